@@ -1,0 +1,26 @@
+// Counting the cells of a tableau before it is built, so that a problem too
+// large to solve is refused before any memory is taken.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kavro {
+
+// Adds states x decisions of one stage to a running total, exactly.
+class ContadorCeldas {
+public:
+  void Sumar(uint64_t estados, uint64_t decisiones);
+  bool Excede(uint64_t maximo) const;
+  std::string Decimal() const;
+
+private:
+  // hi:lo is a 128-bit sum; each term fits 64 bits (both factors < 2^32).
+  uint64_t lo_ = 0;
+  uint64_t hi_ = 0;
+};
+
+// Throws the "too large" refusal when the total exceeds the limit.
+void ComprobarCeldas(const ContadorCeldas& contador);
+
+}  // namespace kavro
