@@ -1,0 +1,66 @@
+// One problem page: its grid, its report, its problem file and whether the
+// report holds a finished solve of it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/informe.h"
+#include "engine/tablero.h"
+#include "workspace/rejilla_pagina.h"
+
+namespace kavro {
+
+enum class TipoProblema { Carga = 0, Diligencia = 1, PlanProd = 2 };
+inline constexpr std::array<TipoProblema, 3> kTipos = {TipoProblema::Carga, TipoProblema::Diligencia,
+                                                       TipoProblema::PlanProd};
+
+// The fixed texts of each kind of page.
+struct DescripcionTipo {
+  std::string_view extension;       // ".kvc"
+  std::string_view tituloTamano;    // caption of the input box
+  std::string_view preguntaTamano;  // its prompt
+  std::string_view botonTamano;     // caption of the size button
+  std::string_view pistaAbrir;      // hint of the open button
+  std::string_view filtro;          // file dialog filter, Qt form
+  std::string_view sufijo;          // default suffix of the save dialog
+};
+const DescripcionTipo& Descripcion(TipoProblema tipo);
+
+struct PaginaProblema {
+  explicit PaginaProblema(TipoProblema t);
+
+  TipoProblema tipo;
+  AlmacenRejilla rejilla;
+  Informe informe;
+  std::string NombreFichero;
+  bool Resuelto = false;
+  std::string cargaMaxima;  // loading page only: the text of the box "Carga máxima"
+
+  // Data rows: the grid's rows less the header row.
+  int NumDatos() const { return rejilla.NumFilas() > 0 ? rejilla.NumFilas() - 1 : 0; }
+};
+
+// The header texts of a page's grid, written after every change of size.
+void Cabeceras(PaginaProblema& pagina);
+
+// Empties a page as the new-problem command does: four data rows (and four
+// columns on the stagecoach page) with empty cells, an empty report, no file
+// name, unsolved; the headers are written again.
+void Vaciar(PaginaProblema& pagina);
+
+// Sets the maximum-load text; line breaks become blanks.
+void FijarCargaMaxima(PaginaProblema& pagina, std::string_view texto);
+
+// The solvability tests: every data cell (and the maximum load) filled.
+bool CargaCompleta(const PaginaProblema& pagina);
+bool PlanProdCompleta(const PaginaProblema& pagina);
+
+// Solves a page: reads its grid into the tableau, solves and writes the
+// report. Throws ErrorKavro on a cell that is not an integer or a refused
+// problem; answers false (nothing solved, report unchanged) when a stagecoach
+// graph cannot be split into stages.
+bool ResolverPagina(PaginaProblema& pagina, Tablero& tablero);
+
+}  // namespace kavro

@@ -1,0 +1,44 @@
+// The store behind a page's grid: it owns every cell text.
+//
+// Like a spreadsheet grid, it keeps the text of cells that a smaller size
+// hides and shows it again when the size grows. Every change (a cell or a
+// size) advances Version(), so a test that depends on the grid can cache its
+// answer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/rejilla.h"
+
+namespace kavro {
+
+// Cell texts never hold a line break: each CR LF, lone CR or lone LF becomes
+// one blank (a break would split a line of the problem file).
+std::string SinSaltos(std::string_view texto);
+
+class AlmacenRejilla : public Rejilla {
+public:
+  AlmacenRejilla(int columnas, int filas);
+
+  int NumFilas() const override { return filas_; }
+  int NumColumnas() const override { return columnas_; }
+  std::string_view Celda(int columna, int fila) const override;
+
+  void FijarCelda(int columna, int fila, std::string_view texto);
+  void FijarNumFilas(int filas);
+  void FijarNumColumnas(int columnas);
+
+  uint64_t Version() const { return version_; }
+
+private:
+  int columnas_;
+  int filas_;
+  uint64_t version_ = 0;
+  // Rows of texts, grown to the largest extent ever written.
+  std::vector<std::vector<std::string>> celdas_;
+};
+
+}  // namespace kavro

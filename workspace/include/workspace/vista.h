@@ -1,0 +1,86 @@
+// What the workspace needs of the window. The desktop window answers with Qt
+// widgets and dialogs; tests answer with a fake that records what was asked
+// and replies from a script. Plain std types only.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "workspace/pagina.h"
+
+namespace kavro {
+
+// Toolbar buttons and menu items whose availability the workspace sets.
+enum class Comando {
+  TBResolver,
+  TBGuardar,
+  TBImprimir,
+  TBCopiar,
+  ResolverProblema,
+  ArchivoGrabarProblema,
+  ArchivoGrabarProblemaComo,
+  ArchivoGrabarSolucion,
+  ArchivoGrabarSolucionComo,
+  ArchivoImprimir,
+};
+
+// A printer page that the report is printed on, in device units. Text is
+// drawn with the font of the report shown on screen.
+class PaginaImpresora {
+public:
+  virtual ~PaginaImpresora() = default;
+  virtual int AnchoTexto(std::string_view texto) = 0;
+  virtual int AnchoMedioCaracter() = 0;
+  virtual int AltoLinea() = 0;
+  // The printable area: (0, 0) is its top left corner.
+  virtual int Ancho() = 0;
+  virtual int Alto() = 0;
+  // Draws texto with its top left corner at (x, y).
+  virtual void Dibujar(int x, int y, std::string_view texto) = 0;
+  virtual void NuevaPagina() = 0;
+  // Ends the print job.
+  virtual void Cerrar() = 0;
+};
+
+class Vista {
+public:
+  virtual ~Vista() = default;
+
+  virtual void Habilitar(Comando comando, bool habilitado) = 0;
+  virtual void FijarTituloTamano(std::string_view titulo) = 0;  // caption of TBItems
+  virtual void FijarPistaAbrir(std::string_view pista) = 0;     // hint of TBAbrir
+
+  // A page's data changed (cells, sizes or the maximum load): show it again.
+  virtual void RejillaCambiada(TipoProblema tipo) = 0;
+  // A page's report changed.
+  virtual void InformeCambiado(TipoProblema tipo) = 0;
+
+  // The input box: the text typed, or `defecto` when cancelled.
+  virtual std::string PedirTexto(std::string_view titulo, std::string_view pregunta,
+                                 std::string_view defecto) = 0;
+
+  // File dialogs: the chosen name, or nothing when cancelled. Each dialog
+  // proposes the name last chosen in it unless `nombre` is given.
+  virtual std::optional<std::string> DialogoAbrir(std::string_view filtro) = 0;
+  virtual std::optional<std::string> DialogoGuardarProblema(std::string_view filtro,
+                                                            std::string_view sufijo) = 0;
+  virtual std::optional<std::string> DialogoGuardarSolucion(std::string_view nombre) = 0;
+
+  virtual void Aviso(std::string_view mensaje) = 0;
+  virtual void Error(std::string_view mensaje) = 0;
+
+  // Printing: the print dialog (false when cancelled), the printer set-up
+  // dialog, and a page on the chosen printer with the report's font.
+  virtual bool DialogoImprimir() = 0;
+  virtual void DialogoConfigurarImpresora() = 0;
+  virtual std::unique_ptr<PaginaImpresora> AbrirImpresora(TipoProblema tipo) = 0;
+
+  // Gives the report of a page the focus and selects all of it, then puts
+  // `texto` (the report, each line ended by CR LF) on the clipboard as plain
+  // text.
+  virtual void CopiarInforme(TipoProblema tipo, std::string_view texto) = 0;
+};
+
+}  // namespace kavro
