@@ -3,7 +3,10 @@
 namespace kavro::mensajes {
 
 std::string NoEsEntero(std::string_view texto) {
-  return "'" + std::string(texto) + "' is not a valid integer value";
+  std::string mensaje;
+  mensaje.reserve(texto.size() + 32);
+  mensaje.append("'").append(texto).append("' is not a valid integer value");
+  return mensaje;
 }
 
 std::string NoHayDatos() { return "No hay datos que resolver"; }
