@@ -1,5 +1,7 @@
 #include "workspace/espacio.h"
 
+#include <exception>
+
 #include "engine/entero.h"
 #include "engine/errores.h"
 
@@ -13,7 +15,8 @@ void Espacio::FormCreate(const std::vector<std::string>& argumentos) {
   if (!argumentos.empty()) {
     try {
       AbrirArgumento(argumentos.front());
-    } catch (const ErrorKavro& e) {
+    } catch (const std::exception& e) {
+      // Start-up goes on with the pages as far as the reader got.
       vista_.Error(e.what());
     }
   }

@@ -1,0 +1,75 @@
+#include "vista_falsa.h"
+
+#include <stdexcept>
+
+namespace kavro::prueba {
+
+void PaginaImpresoraFalsa::Dibujar(int x, int y, std::string_view texto) {
+  if (fallarEnTrazo >= 0 && static_cast<int>(trazos.size()) == fallarEnTrazo) {
+    throw std::runtime_error("fallo de impresora");
+  }
+  trazos.push_back({paginaActual, x, y, std::string(texto)});
+}
+
+namespace {
+
+// Forwards to a page the test keeps, so that the test can look at it after
+// the workspace released its handle.
+class PaginaCompartida : public PaginaImpresora {
+public:
+  explicit PaginaCompartida(std::shared_ptr<PaginaImpresoraFalsa> p) : p_(std::move(p)) {}
+  int AnchoTexto(std::string_view t) override { return p_->AnchoTexto(t); }
+  int AnchoMedioCaracter() override { return p_->AnchoMedioCaracter(); }
+  int AltoLinea() override { return p_->AltoLinea(); }
+  int Ancho() override { return p_->Ancho(); }
+  int Alto() override { return p_->Alto(); }
+  void Dibujar(int x, int y, std::string_view t) override { p_->Dibujar(x, y, t); }
+  void NuevaPagina() override { p_->NuevaPagina(); }
+  void Cerrar() override { p_->Cerrar(); }
+
+private:
+  std::shared_ptr<PaginaImpresoraFalsa> p_;
+};
+
+}  // namespace
+
+std::string VistaFalsa::PedirTexto(std::string_view titulo, std::string_view pregunta,
+                                   std::string_view defecto) {
+  preguntas.push_back(std::string(titulo) + "|" + std::string(pregunta) + "|" + std::string(defecto));
+  if (respuestasTexto.empty()) return std::string(defecto);
+  std::string r = respuestasTexto.front();
+  respuestasTexto.pop_front();
+  return r;
+}
+
+std::optional<std::string> VistaFalsa::DialogoAbrir(std::string_view filtro) {
+  filtrosAbrir.emplace_back(filtro);
+  if (respuestasAbrir.empty()) return std::nullopt;
+  auto r = respuestasAbrir.front();
+  respuestasAbrir.pop_front();
+  return r;
+}
+
+std::optional<std::string> VistaFalsa::DialogoGuardarProblema(std::string_view filtro,
+                                                              std::string_view sufijo) {
+  filtrosGuardar.emplace_back(filtro);
+  sufijosGuardar.emplace_back(sufijo);
+  if (respuestasGuardar.empty()) return std::nullopt;
+  auto r = respuestasGuardar.front();
+  respuestasGuardar.pop_front();
+  return r;
+}
+
+std::optional<std::string> VistaFalsa::DialogoGuardarSolucion(std::string_view nombre) {
+  nombresSolucion.emplace_back(nombre);
+  if (respuestasSolucion.empty()) return std::nullopt;
+  auto r = respuestasSolucion.front();
+  respuestasSolucion.pop_front();
+  return r;
+}
+
+std::unique_ptr<PaginaImpresora> VistaFalsa::AbrirImpresora(TipoProblema) {
+  return std::make_unique<PaginaCompartida>(impresora);
+}
+
+}  // namespace kavro::prueba

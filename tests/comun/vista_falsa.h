@@ -1,0 +1,86 @@
+// A view for tests: records what the workspace asked of the window and
+// answers from a script.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "workspace/vista.h"
+
+namespace kavro::prueba {
+
+// A printer page of fixed metrics: every character is `anchoCaracter` wide.
+class PaginaImpresoraFalsa : public PaginaImpresora {
+public:
+  struct Trazo {
+    int pagina, x, y;
+    std::string texto;
+  };
+  int anchoCaracter = 10, alto = 1000, ancho = 800, altoLinea = 20;
+  std::vector<Trazo> trazos;
+  int paginaActual = 1;
+  bool cerrada = false;
+  int fallarEnTrazo = -1;  // throws when this many strokes were drawn
+
+  int AnchoTexto(std::string_view texto) override {
+    return anchoCaracter * static_cast<int>(texto.size());
+  }
+  int AnchoMedioCaracter() override { return anchoCaracter; }
+  int AltoLinea() override { return altoLinea; }
+  int Ancho() override { return ancho; }
+  int Alto() override { return alto; }
+  void Dibujar(int x, int y, std::string_view texto) override;
+  void NuevaPagina() override { ++paginaActual; }
+  void Cerrar() override { cerrada = true; }
+};
+
+class VistaFalsa : public Vista {
+public:
+  // What was asked.
+  std::map<Comando, bool> habilitado;
+  std::string tituloTamano, pistaAbrir;
+  std::vector<std::string> avisos, errores;
+  std::vector<std::string> preguntas;  // "title|prompt|default" of each input box
+  std::vector<std::string> filtrosAbrir, filtrosGuardar, sufijosGuardar, nombresSolucion;
+  std::vector<TipoProblema> rejillasCambiadas, informesCambiados;
+  std::vector<std::pair<TipoProblema, std::string>> copias;
+  int configuraciones = 0;
+
+  // Scripted answers; an empty queue answers "cancel" (the default for the
+  // input box).
+  std::deque<std::string> respuestasTexto;
+  std::deque<std::optional<std::string>> respuestasAbrir, respuestasGuardar, respuestasSolucion;
+  bool imprimir = true;
+  std::shared_ptr<PaginaImpresoraFalsa> impresora = std::make_shared<PaginaImpresoraFalsa>();
+
+  bool Habilitado(Comando c) const {
+    auto it = habilitado.find(c);
+    return it != habilitado.end() && it->second;
+  }
+
+  void Habilitar(Comando comando, bool h) override { habilitado[comando] = h; }
+  void FijarTituloTamano(std::string_view t) override { tituloTamano = t; }
+  void FijarPistaAbrir(std::string_view p) override { pistaAbrir = p; }
+  void RejillaCambiada(TipoProblema tipo) override { rejillasCambiadas.push_back(tipo); }
+  void InformeCambiado(TipoProblema tipo) override { informesCambiados.push_back(tipo); }
+  std::string PedirTexto(std::string_view titulo, std::string_view pregunta,
+                         std::string_view defecto) override;
+  std::optional<std::string> DialogoAbrir(std::string_view filtro) override;
+  std::optional<std::string> DialogoGuardarProblema(std::string_view filtro,
+                                                    std::string_view sufijo) override;
+  std::optional<std::string> DialogoGuardarSolucion(std::string_view nombre) override;
+  void Aviso(std::string_view m) override { avisos.emplace_back(m); }
+  void Error(std::string_view m) override { errores.emplace_back(m); }
+  bool DialogoImprimir() override { return imprimir; }
+  void DialogoConfigurarImpresora() override { ++configuraciones; }
+  std::unique_ptr<PaginaImpresora> AbrirImpresora(TipoProblema tipo) override;
+  void CopiarInforme(TipoProblema tipo, std::string_view texto) override {
+    copias.emplace_back(tipo, std::string(texto));
+  }
+};
+
+}  // namespace kavro::prueba

@@ -1,0 +1,637 @@
+#include "workspace/espacio.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/errores.h"
+#include "vista_falsa.h"
+
+namespace kavro {
+namespace {
+
+using Filas = std::vector<std::vector<std::string>>;
+using T = TipoProblema;
+
+// A small problem of each kind, as typed into the data cells.
+// Loading, maximum load 5: items 1 and 2 together (value 7) are the only optimum.
+const Filas kCarga = {{"2", "3", "1"}, {"3", "4", "1"}, {"4", "5", "1"}, {"5", "6", "1"}};
+// 4 cities: 1->2:1, 1->3:4, 2->4:5, 3->4:1; the best route is 1-3-4 (5).
+const Filas kDiligencia = {{"", "1", "4", ""}, {"", "", "", "5"}, {"", "", "", "1"}, {"", "", "", ""}};
+// 2 periods: produce 2 in period 1 and hold one (cost 6).
+const Filas kPlanProd = {{"2", "1", "1", "3", "1", "1"}, {"1", "1", "0", "2", "2", "1"}};
+
+std::vector<std::string> FilaDe(const AlmacenRejilla& r, int fila) {
+  std::vector<std::string> textos;
+  for (int c = 0; c < r.NumColumnas(); ++c) textos.emplace_back(r.Celda(c, fila));
+  return textos;
+}
+
+std::vector<std::string> ColumnaDe(const AlmacenRejilla& r, int columna) {
+  std::vector<std::string> textos;
+  for (int f = 0; f < r.NumFilas(); ++f) textos.emplace_back(r.Celda(columna, f));
+  return textos;
+}
+
+// "1" .. "n" after a first text.
+std::vector<std::string> Numeros(std::string primero, int n) {
+  std::vector<std::string> textos{std::move(primero)};
+  for (int i = 1; i <= n; ++i) textos.push_back(std::to_string(i));
+  return textos;
+}
+
+bool DatosVacios(const AlmacenRejilla& r) {
+  for (int f = 1; f < r.NumFilas(); ++f) {
+    for (int c = 1; c < r.NumColumnas(); ++c) {
+      if (!r.Celda(c, f).empty()) return false;
+    }
+  }
+  return true;
+}
+
+std::string MensajeDe(const std::function<void()>& orden) {
+  try {
+    orden();
+  } catch (const ErrorKavro& e) {
+    return e.what();
+  }
+  ADD_FAILURE() << "the command did not fail";
+  return {};
+}
+
+class EspacioBase : public ::testing::Test {
+protected:
+  prueba::VistaFalsa vista;
+  Espacio::Lector lector = [](PaginaProblema&) {};
+  Espacio espacio{vista, [this](PaginaProblema& p) { lector(p); }};
+
+  PaginaProblema& Pagina(T tipo) { return espacio.Pagina(tipo); }
+  bool Activo(Comando c) const { return vista.Habilitado(c); }
+  // Set to false, as opposed to never set.
+  bool Desactivado(Comando c) const { return vista.habilitado.count(c) == 1 && !vista.Habilitado(c); }
+
+  void Mostrar(T tipo) { espacio.PageControl1Change(tipo); }
+
+  // The size dialog on the active page, answered with n.
+  void Tamano(int n) {
+    vista.respuestasTexto.push_back(std::to_string(n));
+    espacio.CambiarTamano();
+  }
+
+  void Rellenar(T tipo, const Filas& filas) {
+    for (size_t f = 0; f < filas.size(); ++f) {
+      for (size_t c = 0; c < filas[f].size(); ++c) {
+        espacio.FijarCelda(tipo, static_cast<int>(c) + 1, static_cast<int>(f) + 1, filas[f][c]);
+      }
+    }
+  }
+
+  // Brings the page to the front and types its example problem.
+  void Ejemplo(T tipo) {
+    Mostrar(tipo);
+    switch (tipo) {
+      case T::Carga:
+        Rellenar(tipo, kCarga);
+        espacio.FijarCargaMaxima("5");
+        break;
+      case T::Diligencia: Rellenar(tipo, kDiligencia); break;
+      case T::PlanProd:
+        Tamano(2);
+        Rellenar(tipo, kPlanProd);
+        break;
+    }
+  }
+
+  // A repaint: availability as the toolbar would show it.
+  bool Resoluble() {
+    espacio.ActualizarComandos();
+    EXPECT_EQ(Activo(Comando::TBResolver), Activo(Comando::ResolverProblema));
+    return Activo(Comando::TBResolver);
+  }
+};
+
+class EspacioTest : public EspacioBase {
+protected:
+  void SetUp() override { espacio.FormCreate({}); }
+};
+
+using Arranque = EspacioBase;
+
+// ---- Start-up -------------------------------------------------------------
+
+TEST_F(Arranque, SinArgumentosCabecerasPaginasVaciasYComandos) {
+  bool leido = false;
+  lector = [&](PaginaProblema&) { leido = true; };
+  espacio.FormCreate({});
+
+  EXPECT_FALSE(leido);
+  EXPECT_EQ(espacio.TipoActivo(), T::Carga);
+  const struct {
+    T tipo;
+    std::vector<std::string> cabecera;
+  } paginas[] = {
+      {T::Carga, {"Item", "Peso", "Valor", "MaxN"}},
+      {T::Diligencia, {"", "1", "2", "3", "4"}},
+      {T::PlanProd, {"n", "Pn", "Dn", "Wn", "Mn", "Vn", "An"}},
+  };
+  for (const auto& p : paginas) {
+    SCOPED_TRACE(static_cast<int>(p.tipo));
+    const PaginaProblema& pagina = Pagina(p.tipo);
+    EXPECT_EQ(FilaDe(pagina.rejilla, 0), p.cabecera);
+    EXPECT_EQ(ColumnaDe(pagina.rejilla, 0), Numeros(p.cabecera[0], 4));
+    EXPECT_TRUE(DatosVacios(pagina.rejilla));
+    EXPECT_FALSE(pagina.Resuelto);
+    EXPECT_TRUE(pagina.informe.Vacio());
+    EXPECT_EQ(pagina.NombreFichero, "");
+  }
+  EXPECT_TRUE(Desactivado(Comando::TBImprimir));
+
+  espacio.ActualizarComandos();  // the first paint
+  for (Comando c : {Comando::TBResolver, Comando::ResolverProblema, Comando::TBImprimir,
+                    Comando::TBCopiar}) {
+    EXPECT_TRUE(Desactivado(c)) << static_cast<int>(c);
+  }
+  EXPECT_TRUE(Activo(Comando::TBGuardar));
+  EXPECT_TRUE(vista.errores.empty());
+}
+
+TEST_F(Arranque, FicheroQueFallaSeMuestraYElArranqueSigue) {
+  const std::string mensaje = "Cannot open file \"x.kvc\". No such file or directory";
+  lector = [&](PaginaProblema& p) {
+    p.rejilla.FijarNumFilas(3);  // the reader got as far as sizing the grid
+    p.rejilla.FijarCelda(1, 1, "7");
+    throw ErrorKavro(mensaje);
+  };
+  EXPECT_NO_THROW(espacio.FormCreate({"x.kvc"}));
+
+  EXPECT_EQ(vista.errores, std::vector<std::string>{mensaje});
+  const AlmacenRejilla& carga = Pagina(T::Carga).rejilla;
+  EXPECT_EQ(FilaDe(carga, 0), (std::vector<std::string>{"Item", "Peso", "Valor", "MaxN"}));
+  EXPECT_EQ(ColumnaDe(carga, 0), Numeros("Item", 2));
+  EXPECT_EQ(carga.Celda(1, 1), "7");  // left as far as the reader got
+  EXPECT_EQ(ColumnaDe(Pagina(T::Diligencia).rejilla, 0), Numeros("", 4));
+  EXPECT_EQ(FilaDe(Pagina(T::PlanProd).rejilla, 0)[6], "An");
+  for (T t : kTipos) EXPECT_FALSE(Pagina(t).Resuelto);
+  EXPECT_TRUE(Desactivado(Comando::TBImprimir));
+  EXPECT_EQ(espacio.TipoActivo(), T::Carga);
+}
+
+TEST(ArranqueArgumento, LaTerminacionEligeLaPaginaYLaCargaSigueDelante) {
+  const struct {
+    const char* caso;
+    std::vector<std::string> argumentos;
+    std::optional<T> pagina;
+  } casos[] = {
+      {"kvc", {"x.kvc"}, T::Carga},
+      {"kvd en una carpeta con punto", {"curso.2024/x.kvd"}, T::Diligencia},
+      {"kvp", {"x.kvp"}, T::PlanProd},
+      {"solo cuenta el primero", {"x.kvd", "y.kvc"}, T::Diligencia},
+      {"mayusculas", {"x.KVC"}, std::nullopt},
+      {"txt", {"x.txt"}, std::nullopt},
+      {"sin punto", {"xkvc"}, std::nullopt},
+      {"primero ajeno, segundo ignorado", {"x.txt", "y.kvc"}, std::nullopt},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    prueba::VistaFalsa vista;
+    std::vector<std::pair<T, std::string>> leidos;
+    Espacio espacio(vista, [&](PaginaProblema& p) { leidos.emplace_back(p.tipo, p.NombreFichero); });
+    espacio.FormCreate(caso.argumentos);
+
+    std::vector<std::pair<T, std::string>> esperado;
+    if (caso.pagina) esperado.emplace_back(*caso.pagina, caso.argumentos.front());
+    EXPECT_EQ(leidos, esperado);
+    for (T t : kTipos) {
+      EXPECT_EQ(espacio.Pagina(t).NombreFichero, caso.pagina == t ? caso.argumentos.front() : "");
+    }
+    EXPECT_EQ(espacio.TipoActivo(), T::Carga);
+    EXPECT_TRUE(vista.errores.empty());
+  }
+}
+
+// A file read at start-up may leave fewer rows than the new-problem grid;
+// the reset numbers all four again.
+TEST_F(Arranque, NuevoTrasUnFicheroPequenoNumeraLasCuatroFilas) {
+  lector = [](PaginaProblema& p) {
+    p.rejilla.FijarNumFilas(3);
+    p.rejilla.FijarNumColumnas(3);
+    p.rejilla.FijarCelda(2, 1, "5");
+    Cabeceras(p);
+  };
+  espacio.FormCreate({"corto.kvd"});
+  Mostrar(T::Diligencia);
+  espacio.NuevoProblema();
+
+  const AlmacenRejilla& r = Pagina(T::Diligencia).rejilla;
+  EXPECT_EQ(FilaDe(r, 0), Numeros("", 4));
+  EXPECT_EQ(ColumnaDe(r, 0), Numeros("", 4));
+  EXPECT_TRUE(DatosVacios(r));
+}
+
+// ---- Availability ----------------------------------------------------------
+
+TEST_F(EspacioTest, CargaDisponibleAlLlenarLaUltimaCelda) {
+  espacio.FijarCargaMaxima("5");
+  Filas casi = kCarga;
+  casi[3][2] = "";
+  Rellenar(T::Carga, casi);
+  EXPECT_FALSE(Resoluble());
+
+  espacio.FijarCelda(T::Carga, 3, 4, "1");
+  EXPECT_TRUE(Resoluble());
+
+  espacio.FijarCargaMaxima("");
+  EXPECT_FALSE(Resoluble());
+}
+
+TEST_F(EspacioTest, CargaMaximaVaciadaTrasDisponibilidadFallaAlResolver) {
+  Ejemplo(T::Carga);
+  ASSERT_TRUE(Resoluble());
+  espacio.Resolver();
+  const std::vector<std::string> informe = Pagina(T::Carga).informe.Lineas();
+
+  espacio.FijarCargaMaxima("");  // no repaint yet: the button stays available
+  EXPECT_TRUE(Activo(Comando::TBResolver));
+  EXPECT_EQ(MensajeDe([&] { espacio.Resolver(); }), "'' is not a valid integer value");
+
+  EXPECT_FALSE(Pagina(T::Carga).Resuelto);
+  EXPECT_EQ(Pagina(T::Carga).informe.Lineas(), informe);
+  EXPECT_TRUE(Desactivado(Comando::TBImprimir));
+  EXPECT_TRUE(Desactivado(Comando::TBCopiar));
+  EXPECT_FALSE(Resoluble());
+}
+
+struct CasoTexto {
+  const char* nombre;
+  T tipo;
+  int columna, fila;
+  std::string texto;
+};
+
+class TextoEnCelda : public EspacioTest, public ::testing::WithParamInterface<CasoTexto> {};
+
+// Only emptiness is tested for availability; the solve then quotes the text.
+TEST_P(TextoEnCelda, PasaLaPruebaYElResolverLoCita) {
+  const CasoTexto& caso = GetParam();
+  Ejemplo(caso.tipo);
+  espacio.Resolver();
+  const std::vector<std::string> informe = Pagina(caso.tipo).informe.Lineas();
+
+  espacio.FijarCelda(caso.tipo, caso.columna, caso.fila, caso.texto);
+  EXPECT_TRUE(Resoluble());
+  EXPECT_EQ(MensajeDe([&] { espacio.Resolver(); }),
+            "'" + caso.texto + "' is not a valid integer value");
+  EXPECT_FALSE(Pagina(caso.tipo).Resuelto);
+  EXPECT_EQ(Pagina(caso.tipo).informe.Lineas(), informe);
+}
+
+INSTANTIATE_TEST_SUITE_P(Workspace, TextoEnCelda,
+                         ::testing::Values(CasoTexto{"PalabraEnCarga", T::Carga, 2, 3, "abc"},
+                                           CasoTexto{"BlancoEnCarga", T::Carga, 1, 4, " "},
+                                           CasoTexto{"PalabraEnPlanProd", T::PlanProd, 6, 2, "dos"}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+struct CasoGrafo {
+  const char* nombre;
+  Filas celdas;
+  bool valido;
+};
+
+class VeredictoDiligencia : public EspacioTest, public ::testing::WithParamInterface<CasoGrafo> {};
+
+// The availability verdict agrees with what a solve then does.
+TEST_P(VeredictoDiligencia, DisponibilidadYResolucion) {
+  const CasoGrafo& caso = GetParam();
+  Mostrar(T::Diligencia);
+  Rellenar(T::Diligencia, caso.celdas);
+  EXPECT_EQ(Resoluble(), caso.valido);
+  EXPECT_TRUE(vista.errores.empty());
+
+  try {
+    espacio.Resolver();
+  } catch (const ErrorKavro&) {
+    EXPECT_FALSE(caso.valido);
+  }
+  EXPECT_EQ(Pagina(T::Diligencia).Resuelto, caso.valido);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Workspace, VeredictoDiligencia,
+    ::testing::Values(
+        CasoGrafo{"RutaValida", kDiligencia, true},
+        CasoGrafo{"CerosYNegativosSonDistancias",
+                  {{"", "0", "-5", ""}, {"", "", "", "0"}, {"", "", "", "-3"}, {"", "", "", ""}},
+                  true},
+        CasoGrafo{"MenosUnoNoEsArco",
+                  {{"-1", "-1", "-1", "2"}, {"", "", "", ""}, {"", "", "", ""}, {"", "", "", ""}},
+                  true},
+        CasoGrafo{"CiudadEnDosEtapas",
+                  {{"", "1", "1", ""}, {"", "", "1", ""}, {"", "", "", "1"}, {"", "", "", ""}},
+                  false},
+        CasoGrafo{"SinCaminoALaUltima",
+                  {{"", "1", "", ""}, {"", "", "", ""}, {"", "", "", ""}, {"", "", "", ""}}, false},
+        CasoGrafo{"UltimaCiudadNoSola",
+                  {{"", "1", "", "1"}, {"", "", "", ""}, {"", "", "", ""}, {"", "", "", ""}}, false},
+        CasoGrafo{"PalabraEnUnaCelda",
+                  {{"", "uno", "4", ""}, {"", "", "", "5"}, {"", "", "", "1"}, {"", "", "", ""}},
+                  false}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(EspacioTest, VeredictoDiligenciaSeRecalculaTrasCadaCambio) {
+  Ejemplo(T::Diligencia);
+  EXPECT_TRUE(Resoluble());
+  EXPECT_TRUE(Resoluble());
+
+  espacio.FijarCelda(T::Diligencia, 3, 2, "1");  // 2->3: city 3 in two stages
+  EXPECT_FALSE(Resoluble());
+  espacio.FijarCelda(T::Diligencia, 3, 2, "");
+  EXPECT_TRUE(Resoluble());
+
+  Tamano(5);  // city 5 cannot be reached
+  EXPECT_FALSE(Resoluble());
+  Pagina(T::Diligencia).rejilla.FijarCelda(5, 4, "2");  // as a reader writes it
+  EXPECT_TRUE(Resoluble());
+  Tamano(3);  // cities 2 and 3 lead nowhere
+  EXPECT_FALSE(Resoluble());
+  Tamano(5);
+  EXPECT_TRUE(Resoluble());
+
+  // A change made while another page is in front is seen on return.
+  Mostrar(T::PlanProd);
+  EXPECT_FALSE(Resoluble());
+  Pagina(T::Diligencia).rejilla.FijarCelda(5, 4, "");
+  Mostrar(T::Diligencia);
+  EXPECT_FALSE(Resoluble());
+}
+
+// ---- New, size, solve --------------------------------------------------------
+
+TEST_F(EspacioTest, NuevoEnDiligenciaDeSieteCiudades) {
+  Ejemplo(T::Diligencia);
+  espacio.Resolver();
+  ASSERT_TRUE(Pagina(T::Diligencia).Resuelto);
+  Tamano(7);
+  auto texto = [](int c, int f) { return std::to_string(10 * f + c); };
+  for (int f = 1; f <= 7; ++f) {
+    for (int c = 1; c <= 7; ++c) {
+      if (f > 4 || c > 4) espacio.FijarCelda(T::Diligencia, c, f, texto(c, f));
+    }
+  }
+  Pagina(T::Diligencia).NombreFichero = "viaje.kvd";
+  espacio.NuevoProblema();
+
+  const PaginaProblema& pagina = Pagina(T::Diligencia);
+  EXPECT_EQ(pagina.rejilla.NumFilas(), 5);
+  EXPECT_EQ(pagina.rejilla.NumColumnas(), 5);
+  EXPECT_EQ(FilaDe(pagina.rejilla, 0), Numeros("", 4));
+  EXPECT_EQ(ColumnaDe(pagina.rejilla, 0), Numeros("", 4));
+  EXPECT_TRUE(DatosVacios(pagina.rejilla));
+  EXPECT_TRUE(pagina.informe.Vacio());
+  EXPECT_EQ(pagina.NombreFichero, "");
+  EXPECT_FALSE(pagina.Resuelto);
+  EXPECT_TRUE(Desactivado(Comando::TBImprimir));
+  EXPECT_TRUE(Desactivado(Comando::TBCopiar));
+
+  Tamano(7);
+  EXPECT_EQ(FilaDe(pagina.rejilla, 0), Numeros("", 7));
+  for (int f = 1; f <= 7; ++f) {
+    for (int c = 1; c <= 7; ++c) {
+      EXPECT_EQ(pagina.rejilla.Celda(c, f), f > 4 || c > 4 ? texto(c, f) : "") << c << "," << f;
+    }
+  }
+}
+
+struct CasoTamano {
+  const char* nombre;
+  T tipo;
+  const char* pregunta;  // "caption|prompt|default"
+  int columnas;          // 0: square
+};
+
+class Tamanos : public EspacioTest, public ::testing::WithParamInterface<CasoTamano> {
+protected:
+  void Comprobar(int n) {
+    const AlmacenRejilla& r = Pagina(GetParam().tipo).rejilla;
+    EXPECT_EQ(r.NumFilas(), n + 1);
+    EXPECT_EQ(r.NumColumnas(), GetParam().columnas ? GetParam().columnas : n + 1);
+    EXPECT_EQ(r.Celda(0, n), std::to_string(n));
+  }
+};
+
+TEST_P(Tamanos, PreguntaAceptaDeUnoACienYRechazaElResto) {
+  const CasoTamano& caso = GetParam();
+  Mostrar(caso.tipo);
+  for (int n : {6, 100, 1}) {
+    Tamano(n);
+    EXPECT_EQ(vista.preguntas.back(), caso.pregunta);
+    Comprobar(n);
+  }
+  espacio.CambiarTamano();  // cancelled: the default
+  Comprobar(4);
+  if (!caso.columnas) {
+    EXPECT_EQ(Pagina(caso.tipo).rejilla.Celda(4, 0), "4");
+  }
+
+  Tamano(6);
+  const struct {
+    const char* respuesta;
+    std::string mensaje;
+  } rechazos[] = {
+      {"abc", "'abc' is not a valid integer value"},
+      {"", "'' is not a valid integer value"},
+      {"0", "El número debe estar entre 1 y 100"},
+      {"101", "El número debe estar entre 1 y 100"},
+      {"-3", "El número debe estar entre 1 y 100"},
+  };
+  for (const auto& r : rechazos) {
+    SCOPED_TRACE(r.respuesta);
+    vista.respuestasTexto.push_back(r.respuesta);
+    EXPECT_EQ(MensajeDe([&] { espacio.CambiarTamano(); }), r.mensaje);
+    Comprobar(6);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Workspace, Tamanos,
+    ::testing::Values(CasoTamano{"Carga", T::Carga, "Problema de Carga|Número de Items|4", 4},
+                      CasoTamano{"Diligencia", T::Diligencia,
+                                 "Problema de Diligencia|Número de Ciudades|4", 0},
+                      CasoTamano{"PlanProd", T::PlanProd,
+                                 "Problema de Plan. Prod.|Número de Períodos|4", 7}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(EspacioTest, CargaDeSeisACuatroYVueltaASeisConservaLosItems) {
+  Tamano(6);
+  const Filas items = {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"},
+                       {"10", "11", "12"}, {"13", "14", "15"}, {"16", "17", "18"}};
+  Rellenar(T::Carga, items);
+  Tamano(4);
+  EXPECT_EQ(Pagina(T::Carga).NumDatos(), 4);
+  Tamano(6);
+
+  const AlmacenRejilla& r = Pagina(T::Carga).rejilla;
+  EXPECT_EQ(ColumnaDe(r, 0), Numeros("Item", 6));
+  for (int f = 5; f <= 6; ++f) {
+    EXPECT_EQ(FilaDe(r, f), (std::vector<std::string>{std::to_string(f), items[f - 1][0],
+                                                      items[f - 1][1], items[f - 1][2]}));
+  }
+}
+
+struct CasoResolver {
+  const char* nombre;
+  T tipo;
+  const char* primera;   // the first stage of the report
+  const char* optimo;    // the "f*1" line
+  const char* politica;  // the one optimal policy
+};
+
+class Resolucion : public EspacioTest, public ::testing::WithParamInterface<CasoResolver> {};
+
+TEST_P(Resolucion, EscribeElInformeYMarcaResuelto) {
+  const CasoResolver& caso = GetParam();
+  Ejemplo(caso.tipo);
+  ASSERT_TRUE(Resoluble());
+  espacio.Resolver();
+
+  const std::vector<std::string> lineas = Pagina(caso.tipo).informe.Lineas();
+  ASSERT_GE(lineas.size(), 3u);
+  EXPECT_EQ(lineas.front(), caso.primera);
+  EXPECT_EQ(lineas[lineas.size() - 3], "");
+  EXPECT_EQ(lineas[lineas.size() - 2], caso.optimo);
+  EXPECT_EQ(lineas.back(), caso.politica);
+  EXPECT_TRUE(Pagina(caso.tipo).Resuelto);
+  EXPECT_EQ(vista.informesCambiados, std::vector<T>{caso.tipo});
+  EXPECT_TRUE(Activo(Comando::TBImprimir));
+  EXPECT_TRUE(Activo(Comando::TBCopiar));
+  EXPECT_TRUE(vista.avisos.empty());
+  for (T t : kTipos) {
+    if (t == caso.tipo) continue;
+    EXPECT_FALSE(Pagina(t).Resuelto);
+    EXPECT_TRUE(Pagina(t).informe.Vacio());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Workspace, Resolucion,
+    ::testing::Values(
+        CasoResolver{"Carga", T::Carga, "N = 4", "f*1\t7", "x*1\t1\t1\t0\t0"},
+        // Two decision stages for four cities: the report counts route stages.
+        CasoResolver{"Diligencia", T::Diligencia, "N = 2", "f*1\t5", "x*1\t3\t4"},
+        CasoResolver{"PlanProd", T::PlanProd, "N = 2", "f*1\t6", "x*1\t2\t0"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(EspacioTest, GrafoRechazadoAvisaYConservaElInformeAnterior) {
+  Mostrar(T::Diligencia);
+  Tamano(3);
+  Rellenar(T::Diligencia, {{"", "1", ""}, {"", "", "1"}, {"", "", ""}});  // 1->2->3
+  espacio.Resolver();
+  ASSERT_TRUE(Pagina(T::Diligencia).Resuelto);
+  const std::vector<std::string> informe = Pagina(T::Diligencia).informe.Lineas();
+
+  espacio.FijarCelda(T::Diligencia, 3, 1, "1");  // 1->3 as well
+  EXPECT_NO_THROW(espacio.Resolver());
+
+  EXPECT_EQ(vista.avisos, std::vector<std::string>{"El grafo no está completo desde la ciudad 1 a "
+                                                   "la ciudad 3 o alguna ciudad pertenece a más "
+                                                   "de una etapa."});
+  EXPECT_TRUE(vista.errores.empty());
+  EXPECT_EQ(Pagina(T::Diligencia).informe.Lineas(), informe);
+  EXPECT_FALSE(Pagina(T::Diligencia).Resuelto);
+  EXPECT_TRUE(Desactivado(Comando::TBImprimir));
+  EXPECT_TRUE(Desactivado(Comando::TBCopiar));
+  EXPECT_TRUE(Desactivado(Comando::TBResolver));
+}
+
+// Editing, resizing or leaving a solved page keeps its report and its print
+// and copy commands; another page's solve does not touch it either.
+TEST_F(EspacioTest, PaginaResueltaConservaSuInforme) {
+  Ejemplo(T::Carga);
+  Pagina(T::Carga).NombreFichero = "mochila.kvc";
+  espacio.Resolver();
+  const std::vector<std::string> informe = Pagina(T::Carga).informe.Lineas();
+
+  espacio.FijarCelda(T::Carga, 2, 1, "9");
+  espacio.FijarCargaMaxima("3");
+  Tamano(5);
+  espacio.ActualizarComandos();
+  EXPECT_TRUE(Activo(Comando::TBImprimir));
+  EXPECT_TRUE(Activo(Comando::TBCopiar));
+
+  Ejemplo(T::PlanProd);
+  espacio.Resolver();
+  Mostrar(T::Carga);
+  espacio.ActualizarComandos();
+  EXPECT_TRUE(Activo(Comando::TBImprimir));
+  EXPECT_TRUE(Activo(Comando::TBCopiar));
+
+  const PaginaProblema& carga = Pagina(T::Carga);
+  EXPECT_TRUE(carga.Resuelto);
+  EXPECT_EQ(carga.informe.Lineas(), informe);
+  EXPECT_EQ(carga.NombreFichero, "mochila.kvc");
+}
+
+TEST_F(EspacioTest, PaginaSinFilasDeDatosSeRechazaAlResolver) {
+  espacio.FijarCargaMaxima("5");
+  for (T t : kTipos) {
+    SCOPED_TRACE(static_cast<int>(t));
+    Mostrar(t);
+    Pagina(t).rejilla.FijarNumFilas(1);
+    if (t == T::Diligencia) Pagina(t).rejilla.FijarNumColumnas(1);
+    // Nothing to test for emptiness: only the stagecoach verdict refuses.
+    EXPECT_EQ(Resoluble(), t != T::Diligencia);
+    EXPECT_EQ(MensajeDe([&] { espacio.Resolver(); }), "No hay datos que resolver");
+    EXPECT_FALSE(Pagina(t).Resuelto);
+    EXPECT_TRUE(Pagina(t).informe.Vacio());
+  }
+}
+
+// ---- File menu and page change ----------------------------------------------
+
+TEST_F(EspacioTest, MenuArchivoSegunLaPaginaResuelta) {
+  const Comando items[] = {Comando::ArchivoGrabarSolucion, Comando::ArchivoGrabarSolucionComo,
+                           Comando::ArchivoImprimir, Comando::ArchivoGrabarProblema,
+                           Comando::ArchivoGrabarProblemaComo};
+  auto menu = [&] {
+    espacio.ArchivoMenuClick();
+    std::vector<bool> estado;
+    for (Comando c : items) {
+      EXPECT_EQ(vista.habilitado.count(c), 1u);
+      estado.push_back(Activo(c));
+    }
+    return estado;
+  };
+  const std::vector<bool> sinResolver = {false, false, false, true, true};
+  EXPECT_EQ(menu(), sinResolver);
+
+  Ejemplo(T::Carga);
+  espacio.Resolver();
+  EXPECT_EQ(menu(), std::vector<bool>(5, true));
+
+  Mostrar(T::PlanProd);
+  EXPECT_EQ(menu(), sinResolver);
+}
+
+TEST_F(EspacioTest, CambioDePaginaTituloYPista) {
+  const struct {
+    T tipo;
+    const char* titulo;
+    const char* pista;
+  } paginas[] = {
+      {T::Diligencia, "Ciudades", "Abrir un problema de diligencia"},
+      {T::PlanProd, "Períodos", "Abrir un problema de planificación de producción"},
+      {T::Carga, "Items", "Abrir un problema de carga"},
+  };
+  for (const auto& p : paginas) {
+    espacio.PageControl1Change(p.tipo);
+    EXPECT_EQ(espacio.TipoActivo(), p.tipo);
+    EXPECT_EQ(vista.tituloTamano, p.titulo);
+    EXPECT_EQ(vista.pistaAbrir, p.pista);
+  }
+}
+
+}  // namespace
+}  // namespace kavro
