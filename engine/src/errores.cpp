@@ -58,4 +58,17 @@ std::string TipoDesconocido(std::string_view fichero) {
 
 std::string TamanoFueraDeRango() { return "El número debe estar entre 1 y 100"; }
 
+std::string UsoSolve() { return "Uso: kavro-solve FICHERO [--output SALIDA]"; }
+std::string FaltaFichero() { return "Falta el fichero del problema"; }
+std::string ArgumentoDeMas(std::string_view argumento) {
+  return "Argumento de más: " + std::string(argumento);
+}
+std::string OpcionDesconocida(std::string_view opcion) {
+  return "Opción desconocida: " + std::string(opcion);
+}
+std::string FaltaValorOpcion(std::string_view opcion) {
+  return "Falta el valor de la opción " + std::string(opcion);
+}
+std::string NoSePuedeEscribirSalida() { return "No se puede escribir en la salida estándar"; }
+
 }  // namespace kavro::mensajes

@@ -1,9 +1,13 @@
+#include "engine/informe.h"
+
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "engine/informe.h"
+#include "ayuda.h"
 #include "engine/planprod.h"
 #include "engine/rejilla.h"
 
@@ -13,7 +17,8 @@ namespace {
 RejillaSimple Produccion(const std::vector<std::vector<std::string>>& periodos) {
   RejillaSimple rejilla(7, static_cast<int>(periodos.size()) + 1);
   for (size_t i = 0; i < periodos.size(); ++i) {
-    for (size_t j = 0; j < 6; ++j) rejilla.FijarCelda(static_cast<int>(j) + 1, static_cast<int>(i) + 1, periodos[i][j]);
+    for (size_t j = 0; j < 6; ++j)
+      rejilla.FijarCelda(static_cast<int>(j) + 1, static_cast<int>(i) + 1, periodos[i][j]);
   }
   return rejilla;
 }
@@ -28,8 +33,8 @@ std::vector<std::string> ResolverProduccion(const RejillaSimple& rejilla) {
 }
 
 TEST(Informe, DosPeriodosLineaALinea) {
-  const auto lineas = ResolverProduccion(Produccion({{"2", "1", "1", "3", "1", "1"},
-                                                     {"1", "1", "0", "2", "2", "1"}}));
+  const auto lineas = ResolverProduccion(
+      Produccion({{"2", "1", "1", "3", "1", "1"}, {"1", "1", "0", "2", "2", "1"}}));
   const std::vector<std::string> esperado = {
       "N = 2",
       "x2\t0\t\t\t\t1\t\t\t",
@@ -45,6 +50,199 @@ TEST(Informe, DosPeriodosLineaALinea) {
       "x*1\t2\t0",
   };
   EXPECT_EQ(lineas, esperado);
+}
+
+// The lines of a report that list a policy.
+std::vector<std::string> LineasDePolitica(const std::vector<std::string>& lineas) {
+  std::vector<std::string> politicas;
+  for (const auto& l : lineas) {
+    if (l.starts_with("x*1\t")) politicas.push_back(l);
+  }
+  return politicas;
+}
+
+TEST(Informe, CargaImprimeSoloLaUltimaFilaDeLaEtapa1) {
+  Tablero t;
+  prueba::ResolverPaginaCarga(t, prueba::RejillaCarga({{2, 3, 2}, {3, 4, 1}}), "5");
+  const std::vector<std::string> esperado = {
+      "N = 2",
+      "x2\t0\t\t\t\t1\t\t\t",
+      "e2\te3\tf3\tc2\tf2\te3\tf3\tc2\tf2\tf*2\tx*2",
+      "0\t0\t0\t0\t0\t-\t-\t-\t-\t0\t0",
+      "1\t1\t0\t0\t0\t-\t-\t-\t-\t0\t0",
+      "2\t2\t0\t0\t0\t-\t-\t-\t-\t0\t0",
+      "3\t3\t0\t0\t0\t0\t0\t4\t4\t4\t1",
+      "4\t4\t0\t0\t0\t1\t0\t4\t4\t4\t1",
+      "5\t5\t0\t0\t0\t2\t0\t4\t4\t4\t1",
+      "N = 1",
+      "x1\t0\t\t\t\t1\t\t\t\t2\t\t\t",
+      "e1\te2\tf2\tc1\tf1\te2\tf2\tc1\tf1\te2\tf2\tc1\tf1\tf*1\tx*1",
+      "5\t5\t4\t0\t4\t3\t4\t3\t7\t1\t0\t6\t6\t7\t1",
+      "",
+      "f*1\t7",
+      "x*1\t1\t1",
+  };
+  EXPECT_EQ(prueba::LineasInforme(t, 2), esperado);
+}
+
+TEST(Informe, UnaSolaEtapaConDosDecisionesOptimas) {
+  Tablero t;
+  prueba::ResolverPaginaCarga(t, prueba::RejillaCarga({{1, 0, 1}}), "1");
+  const std::vector<std::string> esperado = {
+      "N = 1",
+      "x1\t0\t\t\t\t1\t\t\t",
+      "e1\te2\tf2\tc1\tf1\te2\tf2\tc1\tf1\tf*1\tx*1",
+      "1\t1\t0\t0\t0\t0\t0\t0\t0\t0\t0,1",
+      "",
+      "f*1\t0",
+      "x*1\t0",
+      "x*1\t1",
+  };
+  EXPECT_EQ(prueba::LineasInforme(t, 1), esperado);
+}
+
+TEST(Informe, TablaHechaAMano) {
+  // Stage 2: state 0 with a negative total, state 1 without a feasible
+  // decision (its entries hold values that must not show). Stage 1: six
+  // decisions, the best total 2 in columns 0, 2 and 5, all leading to state 0.
+  Tablero t;
+  const std::vector<TamanoEtapa> tamanos = {{1, 6}, {2, 1}};
+  t.DimensionarEtapas(tamanos);
+  t.FijarEstadoFila(2, 1, 0);
+  t.FijarEstadoFila(2, 2, 1);
+  t.FijarDecisionColumna(2, 1, 9);
+  t.Celda(2, 1, 1) = CeldaTabla{0, -3, -3, 4, 0};
+  t.Celda(2, 2, 1) = CeldaTabla{77, 77, 77, 77, CeldaTabla::kTodas};
+  t.SeleccionarOptimos(2, Sentido::Maximizar);
+  t.FijarEstadoFila(1, 1, 6);
+  const int64_t contribucion[] = {5, 1, 5, 0, -8, 5};
+  for (int c = 1; c <= 6; ++c) {
+    t.FijarDecisionColumna(1, c, c - 1);
+    const int64_t v = contribucion[c - 1];
+    t.Celda(1, 1, c) = CeldaTabla{-3, v, v - 3, 0, 0};
+  }
+  t.Celda(1, 1, 4) = CeldaTabla{
+      42, 42, 42, 1, CeldaTabla::kFSiguiente | CeldaTabla::kContribucion | CeldaTabla::kTotal};
+  t.SeleccionarOptimos(1, Sentido::Maximizar);
+
+  const std::vector<std::string> esperado = {
+      "N = 2",
+      "x2\t9\t\t\t",
+      "e2\te3\tf3\tc2\tf2\tf*2\tx*2",
+      "0\t4\t0\t-3\t-3\t-3\t9",
+      "1\t-\t-\t-\t-\t-\t-",
+      "N = 1",
+      "x1\t0\t\t\t\t1\t\t\t\t2\t\t\t\t3\t\t\t\t4\t\t\t\t5\t\t\t",
+      "e1\te2\tf2\tc1\tf1\te2\tf2\tc1\tf1\te2\tf2\tc1\tf1\te2\tf2\tc1\tf1\te2\tf2\tc1\tf1"
+      "\te2\tf2\tc1\tf1\tf*1\tx*1",
+      "6\t0\t-3\t5\t2\t0\t-3\t1\t-2\t0\t-3\t5\t2\t1\t-\t-\t-\t0\t-3\t-8\t-11\t0\t-3\t5\t2\t2"
+      "\t0,2,5",
+      "",
+      "f*1\t2",
+      "x*1\t0\t9",
+      "x*1\t2\t9",
+      "x*1\t5\t9",
+  };
+  EXPECT_EQ(prueba::LineasInforme(t, 2), esperado);
+}
+
+TEST(Informe, EtapaSinColumnasDeDecision) {
+  Tablero t;
+  const TamanoEtapa tamano{1, 0};
+  t.DimensionarEtapas(std::span(&tamano, 1));
+  t.FijarEstadoFila(1, 1, 5);
+  t.SeleccionarOptimos(1, Sentido::Minimizar);
+  EXPECT_EQ(prueba::LineasInforme(t, 1),
+            (std::vector<std::string>{"N = 1", "x1", "e1\tf*1\tx*1", "5\t-\t-", "", "f*1\t-"}));
+}
+
+TEST(Informe, SinDecisionFactibleEnElEstadoInicial) {
+  const auto lineas = ResolverProduccion(Produccion({{"1", "2", "0", "0", "0", "0"}}));
+  const std::vector<std::string> esperado = {
+      "N = 1",
+      "x1\t0\t\t\t\t1\t\t\t",
+      "e1\te2\tf2\tc1\tf1\te2\tf2\tc1\tf1\tf*1\tx*1",
+      "0\t-\t-\t-\t-\t-\t-\t-\t-\t-\t-",
+      "",
+      "f*1\t-",
+  };
+  EXPECT_EQ(lineas, esperado);
+}
+
+TEST(Informe, EmpatesEnElOrdenDeLaTraza) {
+  const auto lineas = ResolverProduccion(Produccion({{"1", "0", "1", "0", "0", "0"},
+                                                     {"1", "0", "1", "0", "0", "0"},
+                                                     {"1", "1", "0", "0", "0", "0"}}));
+  EXPECT_EQ(LineasDePolitica(lineas),
+            (std::vector<std::string>{"x*1\t0\t0\t1", "x*1\t1\t0\t0", "x*1\t0\t1\t0"}));
+  EXPECT_EQ(lineas[lineas.size() - 4], "f*1\t0");
+
+  // Three optimal decisions met on the way become new policies in their order.
+  Tablero t;
+  prueba::ResolverPaginaCarga(t, prueba::RejillaCarga({{1, 0, 1}, {1, 0, 2}}), "2");
+  EXPECT_EQ(
+      LineasDePolitica(prueba::LineasInforme(t, 2)),
+      (std::vector<std::string>{"x*1\t0\t0", "x*1\t1\t0", "x*1\t0\t1", "x*1\t0\t2", "x*1\t1\t1"}));
+}
+
+// n items of value 0, weight 1 and MaxN 1 with a maximum load of n: every
+// one of the 2^n choices is optimal.
+Tablero& Explosion(Tablero& t, int n) {
+  prueba::ResolverPaginaCarga(
+      t, prueba::RejillaCarga(std::vector<std::vector<int64_t>>(static_cast<size_t>(n), {1, 0, 1})),
+      std::to_string(n));
+  return t;
+}
+
+TEST(Informe, DiezMilPoliticasYElTotalExacto) {
+  const auto inicio = std::chrono::steady_clock::now();
+  Tablero t;
+  Informe informe;
+  GenerarInforme(Explosion(t, 30), 30, informe);
+  const double segundos =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  EXPECT_LT(segundos, 2.0);
+
+  const std::vector<std::string> lineas = informe.Lineas();
+  const std::vector<std::string> politicas = LineasDePolitica(lineas);
+  ASSERT_EQ(politicas.size(), 10000u);
+  EXPECT_EQ(std::set<std::string>(politicas.begin(), politicas.end()).size(), 10000u);
+  EXPECT_EQ(lineas.back(), "Hay 1073741824 políticas óptimas; se muestran las primeras 10000");
+  EXPECT_EQ(lineas[lineas.size() - 2], politicas.back());
+  // Trace order: all zeros first, then the second seed, then the first
+  // alternative met while completing the first policy.
+  std::string ceros, uno;
+  for (int k = 0; k < 29; ++k) ceros += "\t0";
+  EXPECT_EQ(politicas[0], "x*1\t0" + ceros);
+  EXPECT_EQ(politicas[1], "x*1\t1" + ceros);
+  EXPECT_EQ(politicas[2], "x*1\t0\t1" + ceros.substr(2));
+}
+
+TEST(Informe, UnTotalDePoliticasDeMasDe64Bits) {
+  Tablero t;
+  const std::vector<std::string> lineas = prueba::LineasInforme(Explosion(t, 70), 70);
+  EXPECT_EQ(LineasDePolitica(lineas).size(), 10000u);
+  EXPECT_EQ(lineas.back(),
+            "Hay 1180591620717411303424 políticas óptimas; se muestran las primeras 10000");
+}
+
+TEST(Informe, OtroInformeReemplazaTodoElAnterior) {
+  Tablero grande, pequeno;
+  Informe informe;
+  GenerarInforme(Explosion(grande, 30), 30, informe);
+  ASSERT_GT(informe.NumLineas(), 10000u);
+
+  prueba::ResolverPaginaCarga(pequeno, prueba::RejillaCarga({{1, 0, 1}}), "1");
+  GenerarInforme(pequeno, 1, informe);
+  const std::vector<std::string> esperado = prueba::LineasInforme(pequeno, 1);
+  EXPECT_EQ(informe.Lineas(), esperado);
+  std::string texto;
+  for (const auto& l : esperado) texto += l + "\n";
+  EXPECT_EQ(informe.Texto(), texto);
+
+  informe.Asignar({"uno", "", "tres"});
+  EXPECT_EQ(informe.Lineas(), (std::vector<std::string>{"uno", "", "tres"}));
+  EXPECT_EQ(informe.Texto(), "uno\n\ntres\n");
 }
 
 }  // namespace

@@ -17,11 +17,19 @@ namespace kavro {
 // without "." gets ".sol"; an empty name gives "sol".
 std::string NombreSolucionPropuesto(std::string_view fichero);
 
+// Saves the active page's report under the proposed name, without a dialog;
+// when the proposal is the page's own problem file, shows the solution dialog
+// instead. NombreSolucion takes the name before the file is written.
 void GuardarSolucion(Espacio& espacio);
+// The solution dialog on the proposed name; a cancel changes nothing.
 void GuardarSolucionComo(Espacio& espacio);
+// Writes the active page's report to NombreSolucion (CR LF, Windows-1252,
+// atomically).
 void EscribirSolucion(Espacio& espacio);
+// The print dialog, then the report on the chosen printer.
 void ImprimirSolucion(Espacio& espacio);
 void FilePrintSetup(Espacio& espacio);
+// The report, each line ended by CR LF, to the clipboard.
 void CopiarSolucion(Espacio& espacio);
 
 // The report as the clipboard and the solution file hold it: each line

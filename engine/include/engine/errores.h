@@ -49,5 +49,13 @@ std::string TipoDesconocido(std::string_view fichero);
 // Size dialog.
 std::string TamanoFueraDeRango();
 
+// The command-line solver.
+std::string UsoSolve();
+std::string FaltaFichero();
+std::string ArgumentoDeMas(std::string_view argumento);
+std::string OpcionDesconocida(std::string_view opcion);
+std::string FaltaValorOpcion(std::string_view opcion);
+std::string NoSePuedeEscribirSalida();
+
 }  // namespace mensajes
 }  // namespace kavro

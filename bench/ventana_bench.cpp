@@ -1,0 +1,210 @@
+// The window's two costs that a user feels: the availability refresh that
+// every repaint of a grid runs (on the stagecoach page it converts the grid
+// and rebuilds the route stages unless the grid is unchanged), and the time
+// from "Resolver" to the report on screen for the largest problems accepted
+// (1,000,000 tableau cells). Runs on the offscreen platform unless another is
+// chosen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <memory>
+#include <string>
+
+#include "dialogos.h"
+#include "memo_informe.h"
+#include "principal.h"
+#include "rejilla.h"
+
+namespace kavro {
+namespace {
+
+using T = TipoProblema;
+
+std::unique_ptr<TMainForm> NuevaVentana() {
+  auto ventana = std::make_unique<TMainForm>();
+  ventana->FormCreate({});
+  ventana->show();
+  QApplication::processEvents();
+  return ventana;
+}
+
+// The size dialog answered with n, on the active page.
+void Tamano(TMainForm& ventana, int n) {
+  Dialogos::FijarSiguienteRespuesta([n](QDialog& d) {
+    static_cast<QInputDialog&>(d).setTextValue(QString::number(n));
+    return QDialog::Accepted;
+  });
+  ventana.TBItemsClick();
+}
+
+// A stagecoach graph of n cities in layers: city 1, layers of about sqrt(n)
+// cities, city n; every arc from one layer to the next. It is valid, so the
+// whole route-stage building runs on every uncached refresh.
+void Grafo(TMainForm& ventana, int n) {
+  ventana.PageControl()->setCurrentIndex(static_cast<int>(T::Diligencia));
+  Tamano(ventana, n);
+  int ancho = 1;
+  while (ancho * ancho < n - 2) ++ancho;
+  auto capa = [&](int ciudad) {
+    return ciudad == 1 ? 0 : ciudad == n ? 1 + (n - 3) / ancho + 1 : 1 + (ciudad - 2) / ancho;
+  };
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      const bool arco = capa(j) == capa(i) + 1;
+      ventana.espacio().FijarCelda(T::Diligencia, j, i,
+                                   arco ? std::to_string((i * 7 + j) % 9 + 1) : "");
+    }
+  }
+  ventana.RejillaCambiada(T::Diligencia);
+  ventana.espacio().ActualizarComandos();
+}
+
+TMainForm& VentanaConGrafo(int n) {
+  static std::unique_ptr<TMainForm> ventana;
+  static int ciudades = 0;
+  if (!ventana) ventana = NuevaVentana();
+  if (ciudades != n) {
+    Grafo(*ventana, n);
+    ciudades = n;
+  }
+  return *ventana;
+}
+
+// The cell changed between two uncached refreshes: an arc of city 1, which
+// keeps the graph valid.
+void CambiarCelda(TMainForm& ventana, bool& alterna) {
+  alterna = !alterna;
+  ventana.espacio().FijarCelda(T::Diligencia, 2, 1, alterna ? "5" : "6");
+}
+
+void Refresco(benchmark::State& estado) {
+  const int n = static_cast<int>(estado.range(0));
+  const bool cache = estado.range(1) != 0;
+  TMainForm& ventana = VentanaConGrafo(n);
+  if (!ventana.findChild<QAction*>(QStringLiteral("TBResolver"))->isEnabled()) {
+    estado.SkipWithError("the graph is not valid");
+    return;
+  }
+  bool alterna = false;
+  for (auto _ : estado) {
+    if (!cache) CambiarCelda(ventana, alterna);
+    ventana.MatrizCargaDrawCell();
+  }
+  estado.SetLabel(cache ? "cached" : "uncached");
+}
+BENCHMARK(Refresco)->ArgsProduct({{20, 100}, {1, 0}})->Unit(benchmark::kMicrosecond);
+
+// The same through the real repaint of the grid: refresh plus drawing every
+// visible cell.
+void Repintado(benchmark::State& estado) {
+  const int n = static_cast<int>(estado.range(0));
+  const bool cache = estado.range(1) != 0;
+  TMainForm& ventana = VentanaConGrafo(n);
+  QWidget* area = ventana.Matriz(T::Diligencia)->viewport();
+  bool alterna = false;
+  for (auto _ : estado) {
+    if (!cache) CambiarCelda(ventana, alterna);
+    area->repaint();
+  }
+  estado.SetLabel(cache ? "cached" : "uncached");
+}
+BENCHMARK(Repintado)->ArgsProduct({{20, 100}, {1, 0}})->Unit(benchmark::kMicrosecond);
+
+enum class Medida {
+  Todo,       // "Resolver" until the report is measured and its first screen drawn
+  Mostrar,    // the report panel's part of it: measuring and drawing
+  Desplazar,  // scrolling sideways through the longest line and drawing
+};
+
+void ResolverHastaVerInforme(benchmark::State& estado, T tipo,
+                             const std::function<void(TMainForm&)>& datos) {
+  const auto medida = static_cast<Medida>(estado.range(0));
+  auto ventana = NuevaVentana();
+  ventana->PageControl()->setCurrentIndex(static_cast<int>(tipo));
+  datos(*ventana);
+  ventana->RejillaCambiada(tipo);
+  MemoInforme* memo = ventana->Memo(tipo);
+  if (medida != Medida::Todo) ventana->TBResolverClick();
+  QScrollBar* barra = memo->horizontalScrollBar();
+  int paso = 0;
+  for (auto _ : estado) {
+    switch (medida) {
+      case Medida::Todo:
+        ventana->TBResolverClick();
+        break;
+      case Medida::Mostrar:
+        memo->InformeCambiado();
+        break;
+      case Medida::Desplazar:
+        barra->setValue(static_cast<int>(barra->maximum() / 7LL * (++paso % 7)));
+        break;
+    }
+    memo->viewport()->repaint();
+  }
+  const char* nombres[] = {"solve+show", "show only", "scroll+draw"};
+  estado.SetLabel(nombres[static_cast<int>(medida)]);
+  if (!ventana->espacio().Pagina(tipo).Resuelto) {
+    estado.SkipWithError("the problem was not solved");
+    return;
+  }
+  const Informe& informe = ventana->espacio().Pagina(tipo).informe;
+  estado.counters["report_MB"] = static_cast<double>(informe.Texto().size()) / 1e6;
+  estado.counters["lines"] = static_cast<double>(informe.NumLineas());
+  estado.counters["cells"] = static_cast<double>(ventana->espacio().tablero().NumCeldas());
+}
+
+void Fila(TMainForm& v, T tipo, int fila, std::initializer_list<const char*> textos) {
+  int c = 1;
+  for (const char* t : textos) v.espacio().FijarCelda(tipo, c++, fila, t);
+}
+
+// One item of weight 1, up to 999 copies, maximum load 999: 1000 x 1000
+// cells in one stage; the report prints one long row.
+void CargaUnItem(benchmark::State& estado) {
+  ResolverHastaVerInforme(estado, T::Carga, [](TMainForm& v) {
+    Tamano(v, 1);
+    v.espacio().FijarCargaMaxima("999");
+    Fila(v, T::Carga, 1, {"1", "3", "999"});
+  });
+}
+BENCHMARK(CargaUnItem)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Two items of weight 1, up to 499 copies, maximum load 999: two stages of
+// 1000 x 500; the report prints 1000 rows of 500 decisions.
+void CargaDosItems(benchmark::State& estado) {
+  ResolverHastaVerInforme(estado, T::Carga, [](TMainForm& v) {
+    Tamano(v, 2);
+    v.espacio().FijarCargaMaxima("999");
+    Fila(v, T::Carga, 1, {"1", "3", "499"});
+    Fila(v, T::Carga, 2, {"1", "2", "499"});
+  });
+}
+BENCHMARK(CargaDosItems)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One period that may produce up to 999,999 units: one state and 1,000,000
+// decisions, so the report holds two lines of several megabytes each.
+void PlanProdUnPeriodo(benchmark::State& estado) {
+  ResolverHastaVerInforme(estado, T::PlanProd, [](TMainForm& v) {
+    Tamano(v, 1);
+    Fila(v, T::PlanProd, 1, {"999999", "500000", "0", "10", "2", "1"});
+  });
+}
+BENCHMARK(PlanProdUnPeriodo)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+}  // namespace kavro
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication aplicacion(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("KAVRO"));
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,248 @@
+#include "documents/ficheros.h"
+
+#include <optional>
+
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+
+#include "documents/codificacion.h"
+#include "engine/campos.h"
+#include "engine/entero.h"
+#include "engine/errores.h"
+#include "utf.h"
+
+namespace kavro {
+namespace {
+
+// A file may hold 0 to 100 rows, the range the size dialog allows (a count of
+// 0 gives a page without data rows).
+constexpr int kMaximoFilas = 100;
+
+// The lines of a loading or stagecoach file: a line ends at LF, CR is never
+// part of a line (before LF it belongs to the line end, elsewhere it is
+// dropped), byte 26 ends the file, and a line asked for after the end of the
+// file reads as empty. A byte-order mark is not recognised.
+class LineasTexto {
+public:
+  explicit LineasTexto(std::string_view bytes) : resto_(bytes.substr(0, bytes.find('\x1A'))) {}
+
+  std::string Siguiente() {
+    const size_t lf = resto_.find('\n');
+    const std::string_view linea = resto_.substr(0, lf);
+    resto_ = lf == std::string_view::npos ? std::string_view{} : resto_.substr(lf + 1);
+    std::string sinCR;
+    sinCR.reserve(linea.size());
+    for (char c : linea) {
+      if (c != '\r') sinCR.push_back(c);
+    }
+    return DecodificarWindows1252(sinCR);
+  }
+
+private:
+  std::string_view resto_;
+};
+
+// The lines of a production file, loaded whole: decoded by its byte-order mark
+// (UTF-8, UTF-16 LE, UTF-16 BE, tried in that order) or else as Windows-1252,
+// and split at CR LF, LF and CR. A line end at the very end adds no line.
+std::vector<std::string> LineasCompletas(std::string_view bytes) {
+  std::string texto;
+  if (bytes.starts_with("\xEF\xBB\xBF")) {
+    texto = utf::DesdeUtf8(bytes.substr(3));
+  } else if (bytes.starts_with("\xFF\xFE")) {
+    texto = utf::DesdeUtf16(bytes.substr(2), false);
+  } else if (bytes.starts_with("\xFE\xFF")) {
+    texto = utf::DesdeUtf16(bytes.substr(2), true);
+  } else {
+    texto = DecodificarWindows1252(bytes);
+  }
+  std::vector<std::string> lineas;
+  size_t inicio = 0;
+  for (size_t i = 0; i < texto.size(); ++i) {
+    if (texto[i] != '\r' && texto[i] != '\n') continue;
+    lineas.emplace_back(texto, inicio, i - inicio);
+    if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
+    inicio = i + 1;
+  }
+  if (inicio < texto.size()) lineas.emplace_back(texto, inicio);
+  return lineas;
+}
+
+// A refused file leaves the page without a file name, so that a later save
+// asks for one instead of replacing the file that could not be read.
+[[noreturn]] void Rechazar(PaginaProblema& pagina, const std::string& mensaje) {
+  pagina.NombreFichero.clear();
+  throw ErrorKavro(mensaje);
+}
+
+int LeerCuenta(PaginaProblema& pagina, const std::string& linea) {
+  const std::optional<int32_t> n = IntentarEntero(linea);
+  if (!n) Rechazar(pagina, mensajes::NoEsEntero(linea));
+  if (*n < 0 || *n > kMaximoFilas) Rechazar(pagina, mensajes::FilasFueraDeRango(linea));
+  return *n;
+}
+
+void FijarCampos(PaginaProblema& pagina, int fila, std::string_view linea, int campos) {
+  for (int c = 1; c <= campos; ++c) pagina.rejilla.FijarCelda(c, fila, CampoVista(linea, c));
+}
+
+void LeerCarga(PaginaProblema& pagina, std::string_view bytes) {
+  LineasTexto lineas(bytes);
+  FijarCargaMaxima(pagina, lineas.Siguiente());
+  const int n = LeerCuenta(pagina, lineas.Siguiente());
+  pagina.rejilla.FijarNumFilas(n + 1);
+  Cabeceras(pagina);
+  for (int i = 1; i <= n; ++i) FijarCampos(pagina, i, lineas.Siguiente(), 3);
+}
+
+void LeerDiligencia(PaginaProblema& pagina, std::string_view bytes) {
+  LineasTexto lineas(bytes);
+  const int n = LeerCuenta(pagina, lineas.Siguiente());
+  pagina.rejilla.FijarNumFilas(n + 1);
+  pagina.rejilla.FijarNumColumnas(n + 1);
+  Cabeceras(pagina);
+  for (int i = 1; i <= n; ++i) FijarCampos(pagina, i, lineas.Siguiente(), n);
+}
+
+void LeerPlanProd(PaginaProblema& pagina, std::string_view bytes) {
+  const std::vector<std::string> lineas = LineasCompletas(bytes);
+  if (lineas.empty()) Rechazar(pagina, mensajes::IndiceFueraDeRango(0));
+  const int n = LeerCuenta(pagina, lineas[0]);
+  pagina.rejilla.FijarNumFilas(n + 1);
+  Cabeceras(pagina);
+  // A row without a line reads as empty cells, as a short line's missing
+  // fields do; lines beyond the count are ignored.
+  for (int k = 1; k <= n; ++k) {
+    const size_t indice = static_cast<size_t>(k);
+    FijarCampos(pagina, k, indice < lineas.size() ? std::string_view(lineas[indice]) : "", 6);
+  }
+}
+
+std::string CargarFichero(PaginaProblema& pagina) {
+  QFile fichero(QString::fromUtf8(pagina.NombreFichero));
+  QByteArray datos;
+  if (fichero.open(QIODevice::ReadOnly)) {
+    datos = fichero.readAll();
+    if (fichero.error() == QFileDevice::NoError) return datos.toStdString();
+  }
+  const std::string nombre = pagina.NombreFichero;
+  Rechazar(pagina, mensajes::NoSePuedeAbrir(nombre, fichero.errorString().toStdString()));
+}
+
+FabricaSalida& Fabrica() {
+  static FabricaSalida fabrica;
+  return fabrica;
+}
+
+}  // namespace
+
+void LeerProblemaDeBytes(PaginaProblema& pagina, std::string_view contenido) {
+  switch (pagina.tipo) {
+    case TipoProblema::Carga: LeerCarga(pagina, contenido); break;
+    case TipoProblema::Diligencia: LeerDiligencia(pagina, contenido); break;
+    case TipoProblema::PlanProd: LeerPlanProd(pagina, contenido); break;
+  }
+}
+
+void LeerProblemaCarga(PaginaProblema& pagina) { LeerCarga(pagina, CargarFichero(pagina)); }
+void LeerProblemaDiligencia(PaginaProblema& pagina) { LeerDiligencia(pagina, CargarFichero(pagina)); }
+void LeerProblemaPlanProd(PaginaProblema& pagina) { LeerPlanProd(pagina, CargarFichero(pagina)); }
+
+void LeerProblema(PaginaProblema& pagina) { LeerProblemaDeBytes(pagina, CargarFichero(pagina)); }
+
+std::vector<std::string> LineasProblema(const PaginaProblema& pagina) {
+  std::vector<std::string> lineas;
+  if (pagina.tipo == TipoProblema::Carga) lineas.push_back(pagina.cargaMaxima);
+  const int n = pagina.NumDatos();
+  lineas.push_back(std::to_string(n));
+  const int columnas = pagina.rejilla.NumColumnas() - 1;
+  for (int i = 1; i <= n; ++i) {
+    std::string linea;
+    for (int c = 1; c <= columnas; ++c) {
+      if (c > 1) linea.push_back('\t');
+      linea.append(pagina.rejilla.Celda(c, i));
+    }
+    lineas.push_back(std::move(linea));
+  }
+  return lineas;
+}
+
+std::string BytesDeLineas(const std::vector<std::string>& lineas) {
+  std::string bytes;
+  for (const std::string& linea : lineas) {
+    bytes += CodificarWindows1252(linea);
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
+void EscribirLineas(const std::string& fichero, const std::vector<std::string>& lineas) {
+  const std::string bytes = BytesDeLineas(lineas);
+  std::unique_ptr<QIODevice> salida;
+  if (Fabrica()) salida = Fabrica()(fichero);
+  if (!salida) salida = std::make_unique<QSaveFile>(QString::fromUtf8(fichero));
+  // A save file writes beside the target and renames over it at commit; where
+  // the folder allows no such file but the file itself is writable, it writes
+  // the file directly.
+  auto* guardado = qobject_cast<QSaveFile*>(salida.get());
+  if (guardado) guardado->setDirectWriteFallback(true);
+
+  const auto fallar = [&](const QString& motivo) {
+    throw ErrorKavro(mensajes::NoSePuedeCrear(fichero, motivo.toStdString()));
+  };
+  if (!salida->open(QIODevice::WriteOnly)) fallar(salida->errorString());
+  const auto tamano = static_cast<qint64>(bytes.size());
+  if (salida->write(bytes.data(), tamano) != tamano) {
+    const QString motivo = salida->errorString();
+    if (guardado) guardado->cancelWriting();  // the earlier file stays as it was
+    fallar(motivo);
+  }
+  if (guardado) {
+    if (!guardado->commit()) fallar(guardado->errorString());
+  } else {
+    salida->close();
+  }
+}
+
+void EscribirProblema(const PaginaProblema& pagina) {
+  EscribirLineas(pagina.NombreFichero, LineasProblema(pagina));
+}
+
+void AbrirProblema(Espacio& espacio) {
+  const TipoProblema tipo = espacio.TipoActivo();
+  const std::optional<std::string> nombre = espacio.vista().DialogoAbrir(Descripcion(tipo).filtro);
+  if (!nombre) return;
+  espacio.Nuevo(tipo);
+  PaginaProblema& pagina = espacio.Pagina(tipo);
+  pagina.NombreFichero = *nombre;
+  try {
+    LeerProblema(pagina);
+  } catch (...) {
+    // The page was reset and may be partly read: show what it holds now.
+    espacio.vista().RejillaCambiada(tipo);
+    throw;
+  }
+  espacio.vista().RejillaCambiada(tipo);
+}
+
+void GuardarProblema(Espacio& espacio) {
+  if (espacio.Activa().NombreFichero.empty()) {
+    GuardarProblemaComo(espacio);
+  } else {
+    EscribirProblema(espacio.Activa());
+  }
+}
+
+void GuardarProblemaComo(Espacio& espacio) {
+  const DescripcionTipo& d = Descripcion(espacio.TipoActivo());
+  const std::optional<std::string> nombre =
+      espacio.vista().DialogoGuardarProblema(d.filtro, d.sufijo);
+  if (!nombre) return;
+  espacio.Activa().NombreFichero = *nombre;
+  EscribirProblema(espacio.Activa());
+}
+
+void FijarFabricaSalidaParaPruebas(FabricaSalida fabrica) { Fabrica() = std::move(fabrica); }
+
+}  // namespace kavro

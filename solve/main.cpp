@@ -1,0 +1,127 @@
+// kavro-solve: reads a problem file, solves it as the window's "Resolver"
+// does and prints the report, or saves it as the window's solution save does.
+//
+//   kavro-solve FILE [--output OUT]
+//
+// Exit status: 0 solved; 1 an error (its message on standard error); 2 a
+// stagecoach graph that cannot be split into stages; 64 wrong usage.
+
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "documents/ficheros.h"
+#include "engine/errores.h"
+#include "engine/tablero.h"
+#include "workspace/pagina.h"
+
+namespace {
+
+constexpr int kResuelto = 0;
+constexpr int kError = 1;
+constexpr int kGrafoRechazado = 2;
+constexpr int kUsoIncorrecto = 64;  // EX_USAGE
+
+struct Opciones {
+  std::string fichero;
+  std::optional<std::string> salida;
+};
+
+void Ayuda() {
+  std::cout << kavro::mensajes::UsoSolve() << "\n\n"
+            << "Resuelve un problema de programación dinámica (.kvc carga, .kvd diligencia,\n"
+            << ".kvp plan de producción) y escribe su informe en la salida estándar.\n\n"
+            << "  --output SALIDA  guarda el informe en SALIDA como lo guarda el programa\n"
+            << "                   (CR LF, Windows-1252)\n"
+            << "  --help           muestra esta ayuda\n"
+            << "  --version        muestra la versión\n\n"
+            << "Estado de salida: 0 resuelto; 1 error; 2 grafo de diligencia no válido;\n"
+            << "64 uso incorrecto.\n";
+}
+
+int UsoIncorrecto(const std::string& mensaje) {
+  std::cerr << "kavro-solve: " << mensaje << "\n" << kavro::mensajes::UsoSolve() << "\n";
+  return kUsoIncorrecto;
+}
+
+std::optional<kavro::TipoProblema> TipoDeFichero(std::string_view fichero) {
+  for (kavro::TipoProblema t : kavro::kTipos) {
+    if (fichero.ends_with(kavro::Descripcion(t).extension)) return t;
+  }
+  return std::nullopt;
+}
+
+int Resolver(const Opciones& opciones) {
+  const std::optional<kavro::TipoProblema> tipo = TipoDeFichero(opciones.fichero);
+  if (!tipo) throw kavro::ErrorKavro(kavro::mensajes::TipoDesconocido(opciones.fichero));
+
+  kavro::PaginaProblema pagina(*tipo);
+  pagina.NombreFichero = opciones.fichero;
+  kavro::LeerProblema(pagina);
+  kavro::Tablero tablero;
+  if (!kavro::ResolverPagina(pagina, tablero)) {
+    std::cerr << kavro::mensajes::AvisoGrafo(pagina.NumDatos()) << "\n";
+    return kGrafoRechazado;
+  }
+
+  if (opciones.salida) {
+    kavro::EscribirLineas(*opciones.salida, pagina.informe.Lineas());
+  } else {
+    const std::string_view texto = pagina.informe.Texto();  // each line ends with "\n"
+    if (std::fwrite(texto.data(), 1, texto.size(), stdout) != texto.size() ||
+        std::fflush(stdout) != 0) {
+      throw kavro::ErrorKavro(kavro::mensajes::NoSePuedeEscribirSalida());
+    }
+  }
+  return kResuelto;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  Opciones opciones;
+  bool hayFichero = false;
+  bool soloFicheros = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (!soloFicheros && arg.starts_with("-") && arg != "-") {
+      if (arg == "--") {
+        soloFicheros = true;
+      } else if (arg == "--help" || arg == "-h") {
+        Ayuda();
+        return kResuelto;
+      } else if (arg == "--version") {
+        std::cout << "kavro-solve " << KAVRO_VERSION << "\n";
+        return kResuelto;
+      } else if (arg == "--output" || arg == "-o") {
+        if (i + 1 >= argc) return UsoIncorrecto(kavro::mensajes::FaltaValorOpcion(arg));
+        opciones.salida = argv[++i];
+      } else if (arg.starts_with("--output=")) {
+        opciones.salida = std::string(arg.substr(9));
+      } else {
+        return UsoIncorrecto(kavro::mensajes::OpcionDesconocida(arg));
+      }
+    } else if (hayFichero) {
+      return UsoIncorrecto(kavro::mensajes::ArgumentoDeMas(arg));
+    } else {
+      opciones.fichero = arg;
+      hayFichero = true;
+    }
+  }
+  if (!hayFichero) return UsoIncorrecto(kavro::mensajes::FaltaFichero());
+  if (opciones.salida && opciones.salida->empty()) {
+    return UsoIncorrecto(kavro::mensajes::FaltaValorOpcion("--output"));
+  }
+
+  try {
+    return Resolver(opciones);
+  } catch (const kavro::ErrorKavro& e) {
+    std::cerr << e.what() << "\n";
+  } catch (const std::exception& e) {
+    std::cerr << "kavro-solve: " << e.what() << "\n";
+  }
+  return kError;
+}

@@ -1,0 +1,497 @@
+#include "documents/ficheros.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "engine/errores.h"
+#include "vista_falsa.h"
+#include "workspace/espacio.h"
+
+namespace kavro {
+namespace {
+
+using Filas = std::vector<std::vector<std::string>>;
+
+std::string LeerBytes(const std::string& ruta) {
+  QFile f(QString::fromStdString(ruta));
+  if (!f.open(QIODevice::ReadOnly)) return "<no se puede leer>";
+  return f.readAll().toStdString();
+}
+
+void EscribirBytes(const std::string& ruta, std::string_view bytes) {
+  QFile f(QString::fromStdString(ruta));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  ASSERT_EQ(f.write(bytes.data(), static_cast<qint64>(bytes.size())),
+            static_cast<qint64>(bytes.size()));
+}
+
+int ColumnasDeDatos(const PaginaProblema& p) { return p.rejilla.NumColumnas() - 1; }
+
+// The data cells of a page, row by row.
+Filas Celdas(const PaginaProblema& p) {
+  Filas filas;
+  for (int f = 1; f <= p.NumDatos(); ++f) {
+    std::vector<std::string> fila;
+    for (int c = 1; c <= ColumnasDeDatos(p); ++c) fila.emplace_back(p.rejilla.Celda(c, f));
+    filas.push_back(std::move(fila));
+  }
+  return filas;
+}
+
+void LlenarPagina(PaginaProblema& p, int filas, const std::vector<std::string>& textos) {
+  p.rejilla.FijarNumFilas(filas + 1);
+  if (p.tipo == TipoProblema::Diligencia) p.rejilla.FijarNumColumnas(filas + 1);
+  Cabeceras(p);
+  size_t k = 0;
+  for (int f = 1; f <= filas; ++f) {
+    for (int c = 1; c <= ColumnasDeDatos(p); ++c) {
+      p.rejilla.FijarCelda(c, f, textos[k++ % textos.size()]);
+    }
+  }
+}
+
+class Ficheros : public ::testing::Test {
+protected:
+  void TearDown() override { FijarFabricaSalidaParaPruebas(nullptr); }
+
+  std::string Ruta(const std::string& nombre) const {
+    return QDir(dir_.path()).filePath(QString::fromStdString(nombre)).toStdString();
+  }
+  PaginaProblema& Activa(TipoProblema tipo) {
+    espacio_.PageControl1Change(tipo);
+    return espacio_.Activa();
+  }
+
+  QTemporaryDir dir_;
+  prueba::VistaFalsa vista_;
+  Espacio espacio_{vista_, LeerProblema};
+};
+
+// ---------------------------------------------------------------------------
+// Save and open again.
+
+struct CasoIdaVuelta {
+  const char* nombre;
+  TipoProblema tipo;
+  int filas;
+};
+
+class IdaYVuelta : public Ficheros, public ::testing::WithParamInterface<CasoIdaVuelta> {};
+
+TEST_P(IdaYVuelta, GuardarYAbrirDevuelveCadaTexto) {
+  const CasoIdaVuelta& caso = GetParam();
+  // Bytes 0x80..0x9F of the code page (the five unassigned ones included),
+  // Spanish letters, blanks, empty cells and texts that are no numbers.
+  const std::vector<std::string> textos = {
+      "3",  "€",  "\u0081", "-12", "",     " 7 ", "\u008D\u008F\u0090\u009D", "período",
+      "Ÿ",  "ñ",  "x y",    "",    "‚ƒ„…", "0",   "†‡ˆ‰Š‹ŒŽ",                 "‘’“”•–—˜™š›œžŸ"};
+  PaginaProblema& p = Activa(caso.tipo);
+  LlenarPagina(p, caso.filas, textos);
+  if (caso.tipo == TipoProblema::Carga) FijarCargaMaxima(p, "¿10?");
+  const Filas antes = Celdas(p);
+  const std::string ruta = Ruta(std::string("problema") + std::string(Descripcion(caso.tipo).extension));
+
+  vista_.respuestasGuardar.push_back(ruta);
+  GuardarProblema(espacio_);
+  ASSERT_EQ(p.NombreFichero, ruta);
+
+  espacio_.Nuevo(caso.tipo);
+  vista_.respuestasAbrir.push_back(ruta);
+  AbrirProblema(espacio_);
+
+  EXPECT_EQ(p.NombreFichero, ruta);
+  EXPECT_EQ(p.NumDatos(), caso.filas);
+  EXPECT_EQ(Celdas(p), antes);
+  if (caso.tipo == TipoProblema::Carga) {
+    EXPECT_EQ(p.cargaMaxima, "¿10?");
+  }
+  if (caso.filas > 0) {
+    EXPECT_EQ(p.rejilla.Celda(0, caso.filas), std::to_string(caso.filas)) << "rows are numbered";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tamanos, IdaYVuelta,
+    ::testing::Values(CasoIdaVuelta{"carga_sin_items", TipoProblema::Carga, 0},
+                      CasoIdaVuelta{"carga_un_item", TipoProblema::Carga, 1},
+                      CasoIdaVuelta{"carga_siete_items", TipoProblema::Carga, 7},
+                      CasoIdaVuelta{"carga_cien_items", TipoProblema::Carga, 100},
+                      CasoIdaVuelta{"diligencia_sin_ciudades", TipoProblema::Diligencia, 0},
+                      CasoIdaVuelta{"diligencia_una_ciudad", TipoProblema::Diligencia, 1},
+                      CasoIdaVuelta{"diligencia_seis_ciudades", TipoProblema::Diligencia, 6},
+                      CasoIdaVuelta{"diligencia_cien_ciudades", TipoProblema::Diligencia, 100},
+                      CasoIdaVuelta{"planprod_sin_periodos", TipoProblema::PlanProd, 0},
+                      CasoIdaVuelta{"planprod_un_periodo", TipoProblema::PlanProd, 1},
+                      CasoIdaVuelta{"planprod_cinco_periodos", TipoProblema::PlanProd, 5},
+                      CasoIdaVuelta{"planprod_cien_periodos", TipoProblema::PlanProd, 100}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(Ficheros, ElFicheroGuardadoEsWindows1252ConCRLF) {
+  PaginaProblema& p = Activa(TipoProblema::Carga);
+  FijarCargaMaxima(p, "10");
+  LlenarPagina(p, 2, {"3", "€", "período", "", "", "漢"});
+  p.NombreFichero = Ruta("a.kvc");
+  GuardarProblema(espacio_);
+  EXPECT_TRUE(vista_.sufijosGuardar.empty()) << "a named page saves without a dialog";
+  EXPECT_EQ(LeerBytes(p.NombreFichero), "10\r\n2\r\n3\t\x80\tper\xEDodo\r\n\t\t?\r\n");
+
+  PaginaProblema& d = Activa(TipoProblema::Diligencia);
+  LlenarPagina(d, 3, {"", "4", "9", "", "", "3", "", "", ""});
+  d.NombreFichero = Ruta("b.kvd");
+  GuardarProblema(espacio_);
+  EXPECT_EQ(LeerBytes(d.NombreFichero), "3\r\n\t4\t9\r\n\t\t3\r\n\t\t\r\n");
+}
+
+TEST_F(Ficheros, UnTabuladorEnUnaCeldaLaDivideEnDos) {
+  PaginaProblema& p = Activa(TipoProblema::Carga);
+  FijarCargaMaxima(p, "5\t6");
+  LlenarPagina(p, 1, {"3\t4", "5", "6"});
+  p.NombreFichero = Ruta("tab.kvc");
+  GuardarProblema(espacio_);
+  EXPECT_EQ(LeerBytes(p.NombreFichero), "5\t6\r\n1\r\n3\t4\t5\t6\r\n");
+
+  vista_.respuestasAbrir.push_back(p.NombreFichero);
+  AbrirProblema(espacio_);
+  EXPECT_EQ(p.cargaMaxima, "5\t6");
+  EXPECT_EQ(Celdas(p), (Filas{{"3", "4", "5"}}));
+}
+
+// ---------------------------------------------------------------------------
+// Reading rules.
+
+struct CasoLectura {
+  const char* nombre;
+  TipoProblema tipo;
+  std::string bytes;
+  std::string carga;  // loading files only
+  Filas filas;
+};
+
+std::string Utf16(std::u16string_view texto, bool bigEndian) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (char16_t u : texto) {
+    const char alto = static_cast<char>(u >> 8), bajo = static_cast<char>(u & 0xFF);
+    bytes += bigEndian ? std::string{alto, bajo} : std::string{bajo, alto};
+  }
+  return bytes;
+}
+
+const std::vector<std::string> kVacia3(3), kVacia6(6);
+const std::vector<std::string> k123 = {"1", "2", "3"};
+
+const CasoLectura kCasosLectura[] = {
+    {"kvc_crlf", TipoProblema::Carga, "7\r\n1\r\n1\t2\t3\r\n", "7", {k123}},
+    {"kvc_lf_solo", TipoProblema::Carga, "7\n2\n1\t2\t3\n4\t5\t6\n", "7", {k123, {"4", "5", "6"}}},
+    {"kvc_cr_suelto_se_quita_de_la_linea", TipoProblema::Carga, "7\r\n1\r\n1\r2\t3\r\r\n",
+     "7", {{"12", "3", ""}}},
+    {"kvc_ultima_linea_sin_fin", TipoProblema::Carga, "7\r\n1\r\n1\t2\t3", "7", {k123}},
+    {"kvc_ctrl_z_termina_el_fichero", TipoProblema::Carga, "7\r\n2\r\n1\t2\t3\r\n\x1A\r\n4\t5\t6\r\n",
+     "7", {k123, kVacia3}},
+    {"kvc_ctrl_z_a_media_linea", TipoProblema::Carga, "7\r\n1\r\n1\t2\x1A\t3\r\n", "7",
+     {{"1", "2", ""}}},
+    {"kvc_lineas_que_faltan_se_leen_vacias", TipoProblema::Carga, "7\r\n3\r\n1\t2\t3", "7",
+     {k123, kVacia3, kVacia3}},
+    {"kvc_linea_corta", TipoProblema::Carga, "7\r\n1\r\n1\r\n", "7", {{"1", "", ""}}},
+    {"kvc_lineas_y_campos_de_mas_se_ignoran", TipoProblema::Carga,
+     "7\r\n1\r\n1\t2\t3\t4\r\n9\t9\t9\r\n", "7", {k123}},
+    {"kvc_carga_vacia", TipoProblema::Carga, "\r\n1\r\n1\t2\t3\r\n", "", {k123}},
+    {"kvc_cuenta_cero_no_lee_lineas", TipoProblema::Carga, "7\r\n0\r\n1\t2\t3\r\n", "7", {}},
+    {"kvc_bom_utf8_no_se_reconoce", TipoProblema::Carga, "\xEF\xBB\xBF" "7\r\n0\r\n", "ï»¿7", {}},
+    {"kvc_windows_1252", TipoProblema::Carga, "\x80\r\n1\r\n\xED\t\x81\t\x9D\r\n", "€",
+     {{"í", "\u0081", "\u009D"}}},
+    {"kvd_cuenta_con_blancos", TipoProblema::Diligencia, " 2 \r\n\t5\r\n\t\r\n", "",
+     {{"", "5"}, {"", ""}}},
+    {"kvd_campos_de_mas_se_ignoran", TipoProblema::Diligencia, "2\r\n1\t2\t3\r\n4\t5\t6\r\n7\r\n",
+     "", {{"1", "2"}, {"4", "5"}}},
+    {"kvd_lineas_que_faltan_se_leen_vacias", TipoProblema::Diligencia, "2\n\t1", "",
+     {{"", "1"}, {"", ""}}},
+    {"kvd_cr_suelto_y_ctrl_z", TipoProblema::Diligencia, "2\r\n\r1\t2\r\n3\x1A\t4\r\n", "",
+     {{"1", "2"}, {"3", ""}}},
+    {"kvp_crlf", TipoProblema::PlanProd, "1\r\n1\t2\t3\t4\t5\t6\r\n", "",
+     {{"1", "2", "3", "4", "5", "6"}}},
+    {"kvp_cr_solo_y_lf_solo_separan_lineas", TipoProblema::PlanProd, "3\r1\t2\n3\r\n4\r", "",
+     {{"1", "2", "", "", "", ""}, {"3", "", "", "", "", ""}, {"4", "", "", "", "", ""}}},
+    {"kvp_linea_vacia_entre_cr_lf", TipoProblema::PlanProd, "2\n\r1\n", "",
+     {kVacia6, {"1", "", "", "", "", ""}}},
+    {"kvp_lineas_que_faltan_se_leen_vacias", TipoProblema::PlanProd, "3\r\n1\t2\t3\t4\t5\t6", "",
+     {{"1", "2", "3", "4", "5", "6"}, kVacia6, kVacia6}},
+    {"kvp_lineas_de_mas_se_ignoran", TipoProblema::PlanProd, "1\r\na\r\nb\r\n", "",
+     {{"a", "", "", "", "", ""}}},
+    {"kvp_cuenta_cero_ignora_las_lineas", TipoProblema::PlanProd, "0\r\na\r\n", "", {}},
+    {"kvp_ctrl_z_es_un_caracter", TipoProblema::PlanProd, "1\r\n\x1A\t2\r\n", "",
+     {{"\x1A", "2", "", "", "", ""}}},
+    {"kvp_sin_bom_es_windows_1252", TipoProblema::PlanProd, "1\r\n\xED\t\x80\r\n", "",
+     {{"í", "€", "", "", "", ""}}},
+    {"kvp_bom_utf8", TipoProblema::PlanProd, "\xEF\xBB\xBF" "1\r\nñ\t€\r\n", "",
+     {{"ñ", "€", "", "", "", ""}}},
+    {"kvp_bom_utf8_mal_formado", TipoProblema::PlanProd, "\xEF\xBB\xBF" "1\n\xC3(\t\xE2\x82\t\xED\xA0\x80\n",
+     "", {{"\uFFFD(", "\uFFFD", "\uFFFD\uFFFD\uFFFD", "", "", ""}}},
+    {"kvp_bom_utf16_le", TipoProblema::PlanProd, Utf16(u"1\r\nñ\t€\t😀\r\n", false), "",
+     {{"ñ", "€", "😀", "", "", ""}}},
+    {"kvp_bom_utf16_be", TipoProblema::PlanProd, Utf16(u"1\nñ\t€", true), "",
+     {{"ñ", "€", "", "", "", ""}}},
+    {"kvp_bom_utf16_mal_formado", TipoProblema::PlanProd, Utf16(u"1\n\xD800x\t\xDC00", false) + "z",
+     "", {{"\uFFFDx", "\uFFFD\uFFFD", "", "", "", ""}}},
+};
+
+class Lectura : public Ficheros, public ::testing::WithParamInterface<CasoLectura> {};
+
+TEST_P(Lectura, ReglasDeLectura) {
+  const CasoLectura& caso = GetParam();
+  const std::string ruta = Ruta(std::string("f") + std::string(Descripcion(caso.tipo).extension));
+  EscribirBytes(ruta, caso.bytes);
+  PaginaProblema& p = Activa(caso.tipo);
+  vista_.respuestasAbrir.push_back(ruta);
+  AbrirProblema(espacio_);
+  EXPECT_EQ(Celdas(p), caso.filas);
+  EXPECT_EQ(p.cargaMaxima, caso.carga);
+  EXPECT_EQ(p.NombreFichero, ruta);
+  if (caso.tipo == TipoProblema::Diligencia) {
+    EXPECT_EQ(p.rejilla.NumColumnas(), p.NumDatos() + 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Lectura, ::testing::ValuesIn(kCasosLectura),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(Ficheros, CadaLectorLeeSuTipoYEscribeLasCabeceras) {
+  for (TipoProblema t : kTipos) {
+    PaginaProblema& p = espacio_.Pagina(t);
+    p.rejilla.FijarCelda(0, 0, "basura");
+    p.NombreFichero = Ruta("c" + std::string(Descripcion(t).extension));
+    EscribirBytes(p.NombreFichero, t == TipoProblema::Carga ? "1\r\n6\r\n" : "6\r\n");
+    switch (t) {
+      case TipoProblema::Carga: LeerProblemaCarga(p); break;
+      case TipoProblema::Diligencia: LeerProblemaDiligencia(p); break;
+      case TipoProblema::PlanProd: LeerProblemaPlanProd(p); break;
+    }
+    EXPECT_EQ(p.NumDatos(), 6);
+    EXPECT_EQ(p.rejilla.Celda(0, 6), "6");
+    const char* esquina[] = {"Item", "", "n"};
+    EXPECT_EQ(p.rejilla.Celda(0, 0), esquina[static_cast<int>(t)]);
+  }
+  EXPECT_EQ(espacio_.Pagina(TipoProblema::Diligencia).rejilla.Celda(6, 0), "6");
+}
+
+TEST_F(Ficheros, FilasOcultasDeOtroProblemaNoReaparecen) {
+  // A larger problem hides its rows 5..8 when the open resets the page to 4
+  // rows; the new file's rows without a line must not show them again.
+  PaginaProblema& p = Activa(TipoProblema::PlanProd);
+  LlenarPagina(p, 8, {"viejo"});
+  const std::string ruta = Ruta("corto.kvp");
+  EscribirBytes(ruta, "8\r\n1\t2\t3\t4\t5\t6\r\n");
+  vista_.respuestasAbrir.push_back(ruta);
+  AbrirProblema(espacio_);
+  Filas esperado(8, kVacia6);
+  esperado[0] = {"1", "2", "3", "4", "5", "6"};
+  EXPECT_EQ(Celdas(p), esperado);
+}
+
+// ---------------------------------------------------------------------------
+// Failures when opening: the message, and a page reset without a file name.
+
+struct CasoFallo {
+  const char* nombre;
+  const char* fichero;  // in the fixture folder
+  std::string mensaje;
+  std::string carga;  // what a loading file left in the maximum load
+};
+
+const CasoFallo kCasosFallo[] = {
+    {"kvc_cuenta_no_numerica", "cuenta-no-numerica.kvc", "'dos' is not a valid integer value", "10"},
+    {"kvc_sin_linea_de_cuenta", "sin-linea-de-cuenta.kvc", "'' is not a valid integer value", "10"},
+    {"kvd_cuenta_vacia", "cuenta-vacia.kvd", "'' is not a valid integer value", ""},
+    {"kvd_cuenta_negativa", "cuenta-negativa.kvd", "Número de filas fuera de rango: -1", ""},
+    {"kvd_cuenta_101_con_blancos", "cuenta-101-con-blancos.kvd",
+     "Número de filas fuera de rango:  101 ", ""},
+    {"kvd_bom_utf8_no_se_reconoce", "bom-utf8.kvd", "'ï»¿2' is not a valid integer value", ""},
+    {"kvp_cuenta_101", "cuenta-101.kvp", "Número de filas fuera de rango: 101", ""},
+    {"kvp_cuenta_desbordada", "cuenta-desbordada.kvp", "'99999999999' is not a valid integer value",
+     ""},
+    {"kvp_cuenta_en_blanco", "cuenta-en-blanco.kvp", "'' is not a valid integer value", ""},
+    {"kvp_vacio", "vacio.kvp", "List index out of bounds (0)", ""},
+    {"kvp_solo_bom", "solo-bom.kvp", "List index out of bounds (0)", ""},
+    {"kvc_no_existe", "no-existe.kvc",
+     "Cannot open file \"" KAVRO_DATOS "/no-existe.kvc\". No such file or directory", ""},
+    {"kvd_no_existe", "no-existe.kvd",
+     "Cannot open file \"" KAVRO_DATOS "/no-existe.kvd\". No such file or directory", ""},
+    {"kvp_no_existe", "no-existe.kvp",
+     "Cannot open file \"" KAVRO_DATOS "/no-existe.kvp\". No such file or directory", ""},
+};
+
+class Fallo : public Ficheros, public ::testing::WithParamInterface<CasoFallo> {};
+
+TEST_P(Fallo, ElMensajeYLaPaginaReiniciadaSinNombre) {
+  const CasoFallo& caso = GetParam();
+  const std::string ruta = std::string(KAVRO_DATOS) + "/" + caso.fichero;
+  const TipoProblema tipo = ruta.ends_with(".kvc")   ? TipoProblema::Carga
+                            : ruta.ends_with(".kvd") ? TipoProblema::Diligencia
+                                                     : TipoProblema::PlanProd;
+  // A page holding an earlier problem, solved, with a file of its own.
+  PaginaProblema& p = Activa(tipo);
+  LlenarPagina(p, 6, {"9"});
+  FijarCargaMaxima(p, "20");
+  p.informe.Asignar({"informe anterior"});
+  p.Resuelto = true;
+  p.NombreFichero = "anterior" + std::string(Descripcion(tipo).extension);
+
+  vista_.respuestasAbrir.push_back(ruta);
+  vista_.rejillasCambiadas.clear();
+  try {
+    AbrirProblema(espacio_);
+    FAIL() << "no error";
+  } catch (const ErrorKavro& e) {
+    EXPECT_EQ(std::string(e.what()), caso.mensaje);
+  }
+  EXPECT_EQ(p.NombreFichero, "");
+  EXPECT_EQ(p.NumDatos(), 4);
+  EXPECT_EQ(ColumnasDeDatos(p), tipo == TipoProblema::Carga ? 3 : tipo == TipoProblema::Diligencia ? 4 : 6);
+  EXPECT_EQ(Celdas(p), Filas(4, std::vector<std::string>(ColumnasDeDatos(p))));
+  EXPECT_EQ(p.cargaMaxima, caso.carga);
+  EXPECT_TRUE(p.informe.Vacio());
+  EXPECT_FALSE(p.Resuelto);
+  EXPECT_EQ(vista_.rejillasCambiadas.back(), tipo) << "the window shows the reset page";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ficheros, Fallo, ::testing::ValuesIn(kCasosFallo),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(Ficheros, UnaCarpetaNoSePuedeAbrirComoFichero) {
+  PaginaProblema& p = Activa(TipoProblema::Diligencia);
+  const std::string carpeta = Ruta("carpeta.kvd");
+  ASSERT_TRUE(QDir().mkdir(QString::fromStdString(carpeta)));
+  p.NombreFichero = carpeta;
+  try {
+    LeerProblema(p);
+    FAIL() << "no error";
+  } catch (const ErrorKavro& e) {
+    EXPECT_TRUE(std::string(e.what()).starts_with("Cannot open file \"" + carpeta + "\". "))
+        << e.what();
+  }
+  EXPECT_EQ(p.NombreFichero, "");
+}
+
+TEST_F(Ficheros, AbrirArgumentoUsaElMismoLector) {
+  const std::string ruta = Ruta("inicio.kvd");
+  EscribirBytes(ruta, "2\r\n\t3\r\n\t\r\n");
+  espacio_.FormCreate({ruta});
+  EXPECT_TRUE(vista_.errores.empty());
+  EXPECT_EQ(espacio_.TipoActivo(), TipoProblema::Carga);
+  const PaginaProblema& d = espacio_.Pagina(TipoProblema::Diligencia);
+  EXPECT_EQ(d.NombreFichero, ruta);
+  EXPECT_EQ(Celdas(d), (Filas{{"", "3"}, {"", ""}}));
+}
+
+// ---------------------------------------------------------------------------
+// Dialogs.
+
+TEST_F(Ficheros, CancelarAbrirNoCambiaNada) {
+  PaginaProblema& p = Activa(TipoProblema::PlanProd);
+  LlenarPagina(p, 2, {"5"});
+  p.NombreFichero = "antes.kvp";
+  AbrirProblema(espacio_);
+  EXPECT_EQ(vista_.filtrosAbrir, std::vector<std::string>{"Problema de Plan. Prod. (*.kvp)"});
+  EXPECT_EQ(p.NombreFichero, "antes.kvp");
+  EXPECT_EQ(Celdas(p), Filas(2, std::vector<std::string>(6, "5")));
+  EXPECT_TRUE(vista_.rejillasCambiadas.empty());
+}
+
+TEST_F(Ficheros, GuardarSinNombrePideUnoYCancelarNoEscribe) {
+  PaginaProblema& p = Activa(TipoProblema::Diligencia);
+  GuardarProblema(espacio_);
+  EXPECT_EQ(vista_.filtrosGuardar, std::vector<std::string>{"Problema de Diligencia (*.kvd)"});
+  EXPECT_EQ(vista_.sufijosGuardar, std::vector<std::string>{"kvd"});
+  EXPECT_EQ(p.NombreFichero, "");
+  EXPECT_TRUE(QDir(dir_.path()).isEmpty());
+}
+
+TEST_F(Ficheros, GuardarComoSiempreMuestraElDialogoYReemplazaElFichero) {
+  PaginaProblema& p = Activa(TipoProblema::Carga);
+  FijarCargaMaxima(p, "3");
+  p.NombreFichero = Ruta("viejo.kvc");
+  const std::string nuevo = Ruta("nuevo.kvc");
+  EscribirBytes(nuevo, "contenido anterior mucho más largo que el nuevo\r\n");
+  vista_.respuestasGuardar.push_back(nuevo);
+  GuardarProblemaComo(espacio_);
+  EXPECT_EQ(vista_.sufijosGuardar, std::vector<std::string>{"kvc"});
+  EXPECT_EQ(p.NombreFichero, nuevo);
+  EXPECT_EQ(LeerBytes(nuevo), "3\r\n4\r\n\t\t\r\n\t\t\r\n\t\t\r\n\t\t\r\n");
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(Ruta("viejo.kvc"))));
+}
+
+// ---------------------------------------------------------------------------
+// Failed saves.
+
+// A save file that accepts `limite` bytes and then fails, as a full disk does.
+class SalidaQueFalla : public QSaveFile {
+public:
+  SalidaQueFalla(const QString& nombre, qint64 limite) : QSaveFile(nombre), limite_(limite) {}
+
+protected:
+  qint64 writeData(const char* datos, qint64 longitud) override {
+    if (escritos_ + longitud <= limite_) {
+      escritos_ += longitud;
+      return QSaveFile::writeData(datos, longitud);
+    }
+    QSaveFile::writeData(datos, limite_ - escritos_);
+    escritos_ = limite_;
+    setErrorString("No queda espacio en el dispositivo");
+    return -1;
+  }
+
+private:
+  qint64 limite_;
+  qint64 escritos_ = 0;
+};
+
+TEST_F(Ficheros, UnGuardadoFallidoDejaElFicheroAnteriorIntacto) {
+  PaginaProblema& p = Activa(TipoProblema::Carga);
+  LlenarPagina(p, 50, {"123456789"});
+  p.NombreFichero = Ruta("mochila.kvc");
+  const std::string anterior = "5\r\n1\r\n2\t3\t4\r\n";
+  EscribirBytes(p.NombreFichero, anterior);
+
+  FijarFabricaSalidaParaPruebas([](const std::string& fichero) -> std::unique_ptr<QIODevice> {
+    return std::make_unique<SalidaQueFalla>(QString::fromStdString(fichero), 40);
+  });
+  try {
+    GuardarProblema(espacio_);
+    FAIL() << "no error";
+  } catch (const ErrorKavro& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot create file \"" + p.NombreFichero + "\". No queda espacio en el dispositivo");
+  }
+  EXPECT_EQ(LeerBytes(p.NombreFichero), anterior);
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList{"mochila.kvc"})
+      << "no temporary file is left behind";
+
+  FijarFabricaSalidaParaPruebas(nullptr);
+  GuardarProblema(espacio_);
+  EXPECT_EQ(LeerBytes(p.NombreFichero).size(), 2 + 4 + 50 * 31u);
+}
+
+TEST_F(Ficheros, GuardarEnUnaCarpetaQueNoExisteFallaConSuNombre) {
+  PaginaProblema& p = Activa(TipoProblema::PlanProd);
+  const std::string nombre = Ruta("no-existe/p.kvp");
+  vista_.respuestasGuardar.push_back(nombre);
+  try {
+    GuardarProblemaComo(espacio_);
+    FAIL() << "no error";
+  } catch (const ErrorKavro& e) {
+    const std::string mensaje = e.what();
+    const std::string inicio = "Cannot create file \"" + nombre + "\". ";
+    EXPECT_TRUE(mensaje.starts_with(inicio)) << mensaje;
+    EXPECT_GT(mensaje.size(), inicio.size()) << "the system's reason follows";
+  }
+  EXPECT_EQ(p.NombreFichero, nombre) << "a save-as keeps the new name also when it fails";
+}
+
+}  // namespace
+}  // namespace kavro

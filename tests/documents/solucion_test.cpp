@@ -1,0 +1,252 @@
+#include "documents/solucion.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "documents/ficheros.h"
+#include "engine/errores.h"
+#include "vista_falsa.h"
+#include "workspace/espacio.h"
+
+namespace kavro::prueba {
+
+// Found by argument-dependent lookup from the comparisons of std::vector.
+bool operator==(const PaginaImpresoraFalsa::Trazo& a, const PaginaImpresoraFalsa::Trazo& b) {
+  return std::tie(a.pagina, a.x, a.y, a.texto) == std::tie(b.pagina, b.x, b.y, b.texto);
+}
+void PrintTo(const PaginaImpresoraFalsa::Trazo& t, std::ostream* os) {
+  *os << "{" << t.pagina << ", " << t.x << ", " << t.y << ", \"" << t.texto << "\"}";
+}
+
+}  // namespace kavro::prueba
+
+namespace kavro {
+namespace {
+
+std::string LeerBytes(const std::string& ruta) {
+  QFile f(QString::fromStdString(ruta));
+  if (!f.open(QIODevice::ReadOnly)) return "<no se puede leer>";
+  return f.readAll().toStdString();
+}
+
+TEST(NombreSolucionPropuesto, CortaEnElPrimerPuntoDelNombreDelFichero) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"/home/ana/curso.2024/mochila.kvc", "/home/ana/curso.2024/mochila.sol"},
+      {"mochila.v2.kvc", "mochila.sol"},
+      {"/home/ana/mochila", "/home/ana/mochila.sol"},
+      {"", "sol"},
+      {"/prob/mochila.kvc", "/prob/mochila.sol"},
+      {"/curso.dos/mochila", "/curso.dos/mochila.sol"},
+      {"./mochila.kvd", "./mochila.sol"},
+      {"período.kvp", "período.sol"},
+  };
+  for (const auto& [fichero, propuesta] : casos) {
+    EXPECT_EQ(NombreSolucionPropuesto(fichero), propuesta) << fichero;
+  }
+}
+
+class Solucion : public ::testing::Test {
+protected:
+  void SetUp() override {
+    // The loading example: maximum load 5, items 2/3/2 and 3/4/1.
+    PaginaProblema& p = espacio_.Activa();
+    FijarCargaMaxima(p, "5");
+    p.rejilla.FijarNumFilas(3);
+    const char* celdas[2][3] = {{"2", "3", "2"}, {"3", "4", "1"}};
+    for (int f = 0; f < 2; ++f) {
+      for (int c = 0; c < 3; ++c) p.rejilla.FijarCelda(c + 1, f + 1, celdas[f][c]);
+    }
+    ASSERT_TRUE(ResolverPagina(p, espacio_.tablero()));
+    informe_ = TextoConCRLF(p.informe);
+  }
+
+  std::string Ruta(const std::string& nombre) const {
+    return QDir(dir_.path()).filePath(QString::fromStdString(nombre)).toStdString();
+  }
+
+  QTemporaryDir dir_;
+  prueba::VistaFalsa vista_;
+  Espacio espacio_{vista_, LeerProblema};
+  std::string informe_;
+};
+
+TEST_F(Solucion, ElTextoConCRLFTerminaCadaLinea) {
+  const Informe& informe = espacio_.Activa().informe;
+  ASSERT_EQ(informe.NumLineas(), 16u);
+  EXPECT_TRUE(informe_.starts_with("N = 2\r\nx2\t0\t\t\t\t1\t\t\t\r\n"));
+  EXPECT_TRUE(informe_.ends_with("\r\n\r\nf*1\t7\r\nx*1\t1\t1\r\n"));
+  EXPECT_EQ(informe_.size(), informe.Texto().size() + informe.NumLineas());
+}
+
+TEST_F(Solucion, GuardarEscribeElInformeConElNombrePropuestoSinDialogo) {
+  espacio_.Activa().NombreFichero = Ruta("mochila.kvc");
+  GuardarSolucion(espacio_);
+  EXPECT_TRUE(vista_.nombresSolucion.empty());
+  EXPECT_EQ(espacio_.NombreSolucion, Ruta("mochila.sol"));
+  EXPECT_EQ(LeerBytes(Ruta("mochila.sol")), informe_);
+
+  // A second save replaces the whole file.
+  espacio_.Activa().informe.Asignar({"corto"});
+  GuardarSolucion(espacio_);
+  EXPECT_EQ(LeerBytes(Ruta("mochila.sol")), "corto\r\n");
+}
+
+TEST_F(Solucion, SobreElPropioFicheroDelProblemaPreguntaAntes) {
+  const std::string problema = Ruta("mochila.sol");
+  const std::string contenido = "5\r\n0\r\n";
+  {
+    QFile f(QString::fromStdString(problema));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(contenido.data(), static_cast<qint64>(contenido.size()));
+  }
+  espacio_.Activa().NombreFichero = problema;
+  espacio_.NombreSolucion = "anterior.sol";
+
+  GuardarSolucion(espacio_);  // cancelled
+  EXPECT_EQ(vista_.nombresSolucion, std::vector<std::string>{problema});
+  EXPECT_EQ(espacio_.NombreSolucion, "anterior.sol");
+  EXPECT_EQ(LeerBytes(problema), contenido);
+
+  vista_.respuestasSolucion.push_back(Ruta("otra.sol"));
+  GuardarSolucion(espacio_);
+  EXPECT_EQ(espacio_.NombreSolucion, Ruta("otra.sol"));
+  EXPECT_EQ(LeerBytes(Ruta("otra.sol")), informe_);
+  EXPECT_EQ(LeerBytes(problema), contenido);
+}
+
+TEST_F(Solucion, GuardarComoProponeElNombreYCancelarNoCambiaNada) {
+  espacio_.Activa().NombreFichero = Ruta("curso.2024/mochila.kvc");
+  espacio_.NombreSolucion = "anterior.sol";
+  GuardarSolucionComo(espacio_);
+  EXPECT_EQ(vista_.nombresSolucion, std::vector<std::string>{Ruta("curso.2024/mochila.sol")});
+  EXPECT_EQ(espacio_.NombreSolucion, "anterior.sol");
+  EXPECT_TRUE(QDir(dir_.path()).isEmpty());
+
+  vista_.respuestasSolucion.push_back(Ruta("elegido.sol"));
+  GuardarSolucionComo(espacio_);
+  EXPECT_EQ(espacio_.NombreSolucion, Ruta("elegido.sol"));
+  EXPECT_EQ(LeerBytes(Ruta("elegido.sol")), informe_);
+}
+
+TEST_F(Solucion, UnFalloAlEscribirDejaElNombreNuevo) {
+  vista_.respuestasSolucion.push_back(Ruta("no-existe/x.sol"));
+  EXPECT_THROW(GuardarSolucionComo(espacio_), ErrorKavro);
+  EXPECT_EQ(espacio_.NombreSolucion, Ruta("no-existe/x.sol"));
+}
+
+TEST_F(Solucion, EscribirLineasUsaWindows1252YCRLF) {
+  const std::string ruta = Ruta("lineas.sol");
+  EscribirLineas(ruta, {"período\t€", "", "漢"});
+  EXPECT_EQ(LeerBytes(ruta), "per\xEDodo\t\x80\r\n\r\n?\r\n");
+  EscribirLineas(ruta, {});
+  EXPECT_EQ(LeerBytes(ruta), "");
+}
+
+TEST_F(Solucion, CopiarPasaElInformeConCRLFYConfigurarMuestraElDialogo) {
+  CopiarSolucion(espacio_);
+  ASSERT_EQ(vista_.copias.size(), 1u);
+  EXPECT_EQ(vista_.copias[0].first, TipoProblema::Carga);
+  EXPECT_EQ(vista_.copias[0].second, informe_);
+  FilePrintSetup(espacio_);
+  EXPECT_EQ(vista_.configuraciones, 1);
+}
+
+TEST_F(Solucion, ImprimirCanceladoNoAbreLaImpresora) {
+  vista_.imprimir = false;
+  ImprimirSolucion(espacio_);
+  EXPECT_TRUE(vista_.impresora->trazos.empty());
+  EXPECT_FALSE(vista_.impresora->cerrada);
+}
+
+TEST_F(Solucion, ImprimirDibujaElInformeYCierraLaImpresora) {
+  vista_.impresora->ancho = 2000;  // no line wraps
+  ImprimirSolucion(espacio_);
+  const auto& trazos = vista_.impresora->trazos;
+  ASSERT_FALSE(trazos.empty());
+  EXPECT_EQ(trazos.front().texto, "N = 2");
+  EXPECT_EQ(trazos.back().texto, "1");
+  EXPECT_EQ(trazos.back().y, 15 * 20);
+  EXPECT_TRUE(vista_.impresora->cerrada);
+}
+
+TEST_F(Solucion, LaImpresoraSeCierraAunqueFalleElDibujo) {
+  vista_.impresora->fallarEnTrazo = 3;
+  EXPECT_THROW(ImprimirSolucion(espacio_), std::runtime_error);
+  EXPECT_EQ(vista_.impresora->trazos.size(), 3u);
+  EXPECT_TRUE(vista_.impresora->cerrada);
+}
+
+// ---------------------------------------------------------------------------
+// Printer layout, on a page whose characters are 10 units wide (so tab stops
+// every 80) and whose lines are 20 high.
+
+using Trazo = prueba::PaginaImpresoraFalsa::Trazo;
+
+struct CasoImpresion {
+  const char* nombre;
+  int ancho, alto;
+  std::vector<std::string> lineas;
+  std::vector<Trazo> trazos;
+  int paginas;
+};
+
+const CasoImpresion kCasosImpresion[] = {
+    {"tabuladores_cada_ocho_caracteres", 800, 1000, {"a\tbc\t\td", "\tx"},
+     {{1, 0, 0, "a"}, {1, 80, 0, "bc"}, {1, 240, 0, "d"}, {1, 80, 20, "x"}}, 1},
+    {"un_tabulador_en_una_parada_va_a_la_siguiente", 800, 1000, {"12345678\tx"},
+     {{1, 0, 0, "12345678"}, {1, 160, 0, "x"}}, 1},
+    {"el_texto_que_acaba_en_el_borde_cabe", 50, 1000, {"abcde", "abcdef"},
+     {{1, 0, 0, "abcde"}, {1, 0, 20, "abcde"}, {1, 0, 40, "f"}}, 1},
+    {"el_texto_tras_un_tabulador_se_parte_en_el_borde", 100, 1000, {"abc\tdefg"},
+     {{1, 0, 0, "abc"}, {1, 80, 0, "de"}, {1, 0, 20, "fg"}}, 1},
+    {"un_tabulador_mas_alla_del_borde_pasa_a_la_linea_siguiente", 100, 1000, {"abcdefghi\tx"},
+     {{1, 0, 0, "abcdefghi"}, {1, 0, 20, "x"}}, 1},
+    {"tabuladores_finales_no_abren_linea", 100, 1000, {"abcdefghi\t\t", "z"},
+     {{1, 0, 0, "abcdefghi"}, {1, 0, 20, "z"}}, 1},
+    // "í" takes two bytes, so the fake page measures it 20 wide.
+    {"un_caracter_de_varios_bytes_no_se_parte", 50, 1000, {"ííí"},
+     {{1, 0, 0, "íí"}, {1, 0, 20, "í"}}, 1},
+    {"un_caracter_mas_ancho_que_la_pagina_se_imprime_solo", 5, 1000, {"ab"},
+     {{1, 0, 0, "a"}, {1, 0, 20, "b"}}, 1},
+    {"nueva_pagina_a_dos_lineas_del_fondo", 800, 100, {"1", "2", "3", "4", "5", "6"},
+     {{1, 0, 0, "1"},
+      {1, 0, 20, "2"},
+      {1, 0, 40, "3"},
+      {1, 0, 60, "4"},
+      {2, 0, 0, "5"},
+      {2, 0, 20, "6"}},
+     2},
+    {"las_lineas_vacias_ocupan_su_sitio", 800, 100, {"a", "", "", "", "b"},
+     {{1, 0, 0, "a"}, {2, 0, 0, "b"}}, 2},
+    {"no_queda_una_pagina_en_blanco_al_final", 800, 100, {"1", "2", "3", "4", ""},
+     {{1, 0, 0, "1"}, {1, 0, 20, "2"}, {1, 0, 40, "3"}, {1, 0, 60, "4"}}, 1},
+    {"el_texto_partido_sigue_en_la_pagina_siguiente", 30, 100, {"abcdefghijklmno"},
+     {{1, 0, 0, "abc"}, {1, 0, 20, "def"}, {1, 0, 40, "ghi"}, {1, 0, 60, "jkl"}, {2, 0, 0, "mno"}},
+     2},
+};
+
+class Impresion : public ::testing::TestWithParam<CasoImpresion> {};
+
+TEST_P(Impresion, Disposicion) {
+  const CasoImpresion& caso = GetParam();
+  prueba::PaginaImpresoraFalsa pagina;
+  pagina.ancho = caso.ancho;
+  pagina.alto = caso.alto;
+  ImprimirLineas(pagina, caso.lineas);
+  EXPECT_EQ(pagina.trazos, caso.trazos);
+  EXPECT_EQ(pagina.paginaActual, caso.paginas);
+  EXPECT_TRUE(pagina.cerrada);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Impresion, ::testing::ValuesIn(kCasosImpresion),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace
+}  // namespace kavro

@@ -1,0 +1,129 @@
+// Helpers of the engine tests: grids built from plain values, solves run the
+// way the solve command runs them, and a compact text of a stage's rows that
+// a failing test can print.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/carga.h"
+#include "engine/diligencia.h"
+#include "engine/informe.h"
+#include "engine/planprod.h"
+#include "engine/rejilla.h"
+#include "engine/tablero.h"
+
+namespace kavro::prueba {
+
+using Filas = std::vector<std::vector<std::string>>;
+
+// A grid with its header row and column and the given data rows; a short row
+// leaves its last cells empty.
+inline RejillaSimple RejillaDeTextos(int columnasDatos, const Filas& filas) {
+  RejillaSimple rejilla(columnasDatos + 1, static_cast<int>(filas.size()) + 1);
+  for (size_t i = 0; i < filas.size(); ++i) {
+    for (size_t j = 0; j < filas[i].size(); ++j) {
+      rejilla.FijarCelda(static_cast<int>(j) + 1, static_cast<int>(i) + 1, filas[i][j]);
+    }
+  }
+  return rejilla;
+}
+
+inline RejillaSimple RejillaDeNumeros(int columnasDatos,
+                                      const std::vector<std::vector<int64_t>>& filas) {
+  Filas textos;
+  for (const auto& fila : filas) {
+    textos.emplace_back();
+    for (int64_t v : fila) textos.back().push_back(std::to_string(v));
+  }
+  return RejillaDeTextos(columnasDatos, textos);
+}
+
+// Items {Peso, Valor, MaxN}.
+inline RejillaSimple RejillaCarga(const std::vector<std::vector<int64_t>>& items) {
+  return RejillaDeNumeros(3, items);
+}
+
+// Periods {Pn, Dn, Wn, Mn, Vn, An}.
+inline RejillaSimple RejillaPlanProd(const std::vector<std::vector<int64_t>>& periodos) {
+  return RejillaDeNumeros(6, periodos);
+}
+
+struct Arco {
+  int desde;
+  int hasta;
+  std::string distancia;
+};
+
+// A stagecoach grid of `ciudades` cities; every cell not given stays empty.
+inline RejillaSimple RejillaDiligencia(int ciudades, const std::vector<Arco>& arcos) {
+  RejillaSimple rejilla(ciudades + 1, ciudades + 1);
+  for (const Arco& a : arcos) rejilla.FijarCelda(a.hasta, a.desde, a.distancia);
+  return rejilla;
+}
+
+inline void ResolverPaginaCarga(Tablero& t, const Rejilla& rejilla, std::string_view carga) {
+  t.LimpiarTablas();
+  LeerDatosCarga(t, rejilla, carga);
+  ResolverCarga(t);
+}
+
+inline void ResolverPaginaPlanProd(Tablero& t, const Rejilla& rejilla) {
+  t.LimpiarTablas();
+  LeerDatosPlanProd(t, rejilla);
+  ResolverPlanProd(t);
+}
+
+inline ResultadoDiligencia ResolverPaginaDiligencia(Tablero& t, const Rejilla& rejilla) {
+  t.LimpiarTablas();
+  LeerDatosDiligencia(t, rejilla);
+  return ResolverDiligencia(t);
+}
+
+inline std::vector<std::string> LineasInforme(const Tablero& t, int etapas) {
+  Informe informe;
+  GenerarInforme(t, etapas, informe);
+  return informe.Lineas();
+}
+
+inline std::string TextoEntrada(Entrada e) { return e.Marca == -1 ? "-" : std::to_string(e.Valor); }
+
+// "Estado,FSiguiente,Contribucion,Total", "-" for an undefined entry.
+inline std::string TextoCelda(const CeldaTabla& c) {
+  return TextoEntrada(c.Estado()) + "," + TextoEntrada(c.FSiguiente()) + "," +
+         TextoEntrada(c.Contribucion()) + "," + TextoEntrada(c.Total());
+}
+
+// One state row: "state | cell | cell | ... | FOptima | decisions", with "-"
+// for the optimum and the decisions of a state without a feasible decision.
+inline std::string TextoFila(const Tablero& t, int etapa, int fila) {
+  std::string texto = std::to_string(t.EstadoFila(etapa, fila));
+  for (int c = 1; c <= t.Tamano(etapa).NumDecisiones; ++c) {
+    texto += " | " + TextoCelda(t.Celda(etapa, fila, c));
+  }
+  if (t.NumOptimas(etapa, fila) == -1) return texto + " | - | -";
+  texto += " | " + std::to_string(t.FOptima(etapa, fila)) + " | ";
+  const std::vector<int32_t> optimas = t.DecisionesOptimas(etapa, fila);
+  for (size_t k = 0; k < optimas.size(); ++k) {
+    if (k > 0) texto += ",";
+    texto += std::to_string(optimas[k]);
+  }
+  return texto;
+}
+
+inline std::vector<std::string> TextoEtapa(const Tablero& t, int etapa) {
+  std::vector<std::string> filas;
+  for (int r = 1; r <= t.Tamano(etapa).NumEstados; ++r) filas.push_back(TextoFila(t, etapa, r));
+  return filas;
+}
+
+inline std::vector<int32_t> Decisiones(const Tablero& t, int etapa) {
+  std::vector<int32_t> valores;
+  for (int c = 1; c <= t.Tamano(etapa).NumDecisiones; ++c) {
+    valores.push_back(t.DecisionColumna(etapa, c));
+  }
+  return valores;
+}
+
+}  // namespace kavro::prueba

@@ -1,0 +1,157 @@
+// kavro-solve run as a separate process on the example files and on files
+// that end in each of its exit statuses.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Resultado {
+  int estado = -1;
+  std::string salida, errores;
+};
+
+Resultado Ejecutar(const std::vector<std::string>& argumentos) {
+  QStringList lista;
+  for (const std::string& a : argumentos) lista << QString::fromStdString(a);
+  QProcess proceso;
+  proceso.start(QStringLiteral(KAVRO_SOLVE), lista);
+  Resultado r;
+  if (!proceso.waitForFinished(60000) || proceso.exitStatus() != QProcess::NormalExit) return r;
+  r.estado = proceso.exitCode();
+  r.salida = proceso.readAllStandardOutput().toStdString();
+  r.errores = proceso.readAllStandardError().toStdString();
+  return r;
+}
+
+std::string LeerBytes(const std::string& ruta) {
+  QFile f(QString::fromStdString(ruta));
+  if (!f.open(QIODevice::ReadOnly)) return "<no se puede leer " + ruta + ">";
+  return f.readAll().toStdString();
+}
+
+std::string ConCRLF(const std::string& texto) {
+  std::string r;
+  for (char c : texto) {
+    if (c == '\n') r += '\r';
+    r += c;
+  }
+  return r;
+}
+
+const std::string kEjemplos = KAVRO_EJEMPLOS;
+const std::string kEsperado = KAVRO_ESPERADO;
+const std::string kDatos = KAVRO_DATOS;
+
+struct Ejemplo {
+  const char* fichero;
+  const char* esperado;
+};
+
+class Ejemplos : public ::testing::TestWithParam<Ejemplo> {};
+
+TEST_P(Ejemplos, ImprimeElInformeEsperado) {
+  const Resultado r = Ejecutar({kEjemplos + "/" + GetParam().fichero});
+  EXPECT_EQ(r.estado, 0);
+  EXPECT_EQ(r.errores, "");
+  EXPECT_EQ(r.salida, LeerBytes(kEsperado + "/" + GetParam().esperado));
+}
+
+TEST_P(Ejemplos, OutputGuardaElInformeComoElPrograma) {
+  QTemporaryDir dir;
+  const std::string salida = QDir(dir.path()).filePath("s.sol").toStdString();
+  const Resultado r = Ejecutar({kEjemplos + "/" + GetParam().fichero, "--output", salida});
+  EXPECT_EQ(r.estado, 0);
+  EXPECT_EQ(r.salida, "");
+  EXPECT_EQ(LeerBytes(salida), ConCRLF(LeerBytes(kEsperado + "/" + GetParam().esperado)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Solve, Ejemplos,
+                         ::testing::Values(Ejemplo{"mochila.kvc", "mochila.txt"},
+                                           Ejemplo{"diligencia.kvd", "diligencia.txt"},
+                                           Ejemplo{"produccion.kvp", "produccion.txt"}),
+                         [](const auto& info) {
+                           const std::string f = info.param.fichero;
+                           return f.substr(0, f.find('.'));
+                         });
+
+TEST(Solve, ElInformeDeProduccionEsElDelEjemploResuelto) {
+  // The two-period production plan solved by hand: produce 2 in period 1
+  // and nothing in period 2, at a cost of 6.
+  const Resultado r = Ejecutar({kEjemplos + "/produccion.kvp"});
+  EXPECT_EQ(r.salida,
+            "N = 2\n"
+            "x2\t0\t\t\t\t1\t\t\t\n"
+            "e2\te3\tf3\tc2\tf2\te3\tf3\tc2\tf2\tf*2\tx*2\n"
+            "0\t-\t-\t-\t-\t0\t0\t4\t4\t4\t1\n"
+            "1\t0\t0\t0\t0\t-\t-\t-\t-\t0\t0\n"
+            "N = 1\n"
+            "x1\t0\t\t\t\t1\t\t\t\t2\t\t\t\n"
+            "e1\te2\tf2\tc1\tf1\te2\tf2\tc1\tf1\te2\tf2\tc1\tf1\tf*1\tx*1\n"
+            "0\t-\t-\t-\t-\t0\t4\t4\t8\t1\t0\t6\t6\t6\t2\n"
+            "\n"
+            "f*1\t6\n"
+            "x*1\t2\t0\n");
+}
+
+struct CasoError {
+  const char* nombre;
+  std::vector<std::string> argumentos;
+  int estado;
+  std::string errores;  // the start of standard error
+};
+
+const CasoError kCasosError[] = {
+    {"sin_argumentos", {}, 64, "kavro-solve: Falta el fichero del problema\n"},
+    {"opcion_desconocida", {"--rapido", "a.kvc"}, 64, "kavro-solve: Opción desconocida: --rapido\n"},
+    {"dos_ficheros", {"a.kvc", "b.kvc"}, 64, "kavro-solve: Argumento de más: b.kvc\n"},
+    {"output_sin_valor", {"a.kvc", "--output"}, 64,
+     "kavro-solve: Falta el valor de la opción --output\n"},
+    {"terminacion_desconocida", {"problema.txt"}, 1, "Tipo de fichero desconocido: problema.txt\n"},
+    {"terminacion_en_mayusculas", {"MOCHILA.KVC"}, 1, "Tipo de fichero desconocido: MOCHILA.KVC\n"},
+    {"fichero_que_no_existe", {kDatos + "/no-existe.kvc"}, 1,
+     "Cannot open file \"" + kDatos + "/no-existe.kvc\". No such file or directory\n"},
+    {"celda_no_numerica", {kDatos + "/celda-no-numerica.kvc"}, 1,
+     "'x' is not a valid integer value\n"},
+    {"problema_sin_datos", {kDatos + "/sin-datos.kvp"}, 1, "No hay datos que resolver\n"},
+    {"grafo_sin_etapas", {kDatos + "/grafo-sin-salida.kvd"}, 2,
+     "El grafo no está completo desde la ciudad 1 a la ciudad 3 o alguna ciudad pertenece a más "
+     "de una etapa.\n"},
+    {"output_en_carpeta_que_no_existe",
+     {kEjemplos + "/mochila.kvc", "--output", "/no-existe/kavro/s.sol"}, 1,
+     "Cannot create file \"/no-existe/kavro/s.sol\". "},
+};
+
+class Errores : public ::testing::TestWithParam<CasoError> {};
+
+TEST_P(Errores, EstadoYMensaje) {
+  const CasoError& caso = GetParam();
+  const Resultado r = Ejecutar(caso.argumentos);
+  EXPECT_EQ(r.estado, caso.estado);
+  EXPECT_TRUE(r.errores.starts_with(caso.errores)) << r.errores;
+  EXPECT_EQ(r.salida, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Solve, Errores, ::testing::ValuesIn(kCasosError),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(Solve, VersionYAyuda) {
+  Resultado r = Ejecutar({"--version"});
+  EXPECT_EQ(r.estado, 0);
+  EXPECT_EQ(r.salida, std::string("kavro-solve ") + KAVRO_VERSION + "\n");
+
+  r = Ejecutar({"--help"});
+  EXPECT_EQ(r.estado, 0);
+  EXPECT_TRUE(r.salida.starts_with("Uso: kavro-solve FICHERO [--output SALIDA]\n")) << r.salida;
+  EXPECT_EQ(r.errores, "");
+}
+
+}  // namespace

@@ -1,0 +1,664 @@
+// The main window driven as a user drives it: actions found by name,
+// keystrokes into the cell editors, dialogs answered through the dialog seam
+// and the message boxes closed as they appear.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "dialogo_fuente.h"
+#include "dialogos.h"
+#include "engine/errores.h"
+#include "memo_informe.h"
+#include "principal.h"
+#include "rejilla.h"
+
+using kavro::Dialogos;
+using kavro::TMainForm;
+using T = kavro::TipoProblema;
+
+Q_DECLARE_METATYPE(kavro::TipoProblema)
+
+namespace {
+
+using Filas = std::vector<std::vector<QString>>;
+
+// Small problems as a user types them. Loading, maximum load 5: items 1 and 2
+// (value 7). Stagecoach: 1->2:1, 1->3:4, 2->4:5, 3->4:1. Production: 2 periods.
+const Filas kCarga = {{"2", "3", "1"}, {"3", "4", "1"}, {"4", "5", "1"}, {"5", "6", "1"}};
+const Filas kDiligencia = {
+    {"", "1", "4", ""}, {"", "", "", "5"}, {"", "", "", "1"}, {"", "", "", ""}};
+const Filas kPlanProd = {{"2", "1", "1", "3", "1", "1"}, {"1", "1", "0", "2", "2", "1"}};
+
+QString Q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Closes each message box as it appears, keeping what it showed.
+class Cajas : public QObject {
+ public:
+  struct Caja {
+    QMessageBox::Icon icono;
+    QString titulo, texto;
+    int botones;
+  };
+  QList<Caja> vistas;
+
+  Cajas() {
+    connect(&reloj_, &QTimer::timeout, this, &Cajas::Cerrar);
+    reloj_.start(10);
+  }
+
+ private:
+  void Cerrar() {
+    auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!caja || !caja->isVisible()) return;
+    vistas.append({caja->icon(), caja->windowTitle(), caja->text(),
+                   static_cast<int>(caja->buttons().size())});
+    caja->button(QMessageBox::Ok)->click();
+  }
+  QTimer reloj_;
+};
+
+}  // namespace
+
+class VentanaTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TMainForm> ventana_;
+  std::unique_ptr<Cajas> cajas_;
+
+  QAction* Accion(const char* nombre) const {
+    return ventana_->findChild<QAction*>(QLatin1String(nombre));
+  }
+  kavro::Espacio& espacio() { return ventana_->espacio(); }
+  QAbstractItemModel* Modelo(T tipo) const { return ventana_->Matriz(tipo)->model(); }
+
+  void Mostrar(T tipo) { ventana_->PageControl()->setCurrentIndex(static_cast<int>(tipo)); }
+
+  // Writes cells as the grid's editor does.
+  void Rellenar(T tipo, const Filas& filas) {
+    for (int f = 0; f < static_cast<int>(filas.size()); ++f) {
+      for (int c = 0; c < static_cast<int>(filas[f].size()); ++c) {
+        Modelo(tipo)->setData(Modelo(tipo)->index(f, c), filas[f][c]);
+      }
+    }
+  }
+
+  // The size dialog, answered with `texto` (or cancelled).
+  void Tamano(const QString& texto, bool aceptar = true) {
+    Dialogos::FijarSiguienteRespuesta([=](QDialog& d) {
+      static_cast<QInputDialog&>(d).setTextValue(texto);
+      return aceptar ? QDialog::Accepted : QDialog::Rejected;
+    });
+    Accion("TBItems")->trigger();
+  }
+
+  void Ejemplo(T tipo) {
+    Mostrar(tipo);
+    switch (tipo) {
+      case T::Carga:
+        ventana_->CajaCarga()->clear();
+        QTest::keyClicks(ventana_->CajaCarga(), "5");
+        Rellenar(tipo, kCarga);
+        break;
+      case T::Diligencia:
+        Rellenar(tipo, kDiligencia);
+        break;
+      case T::PlanProd:
+        Tamano("2");
+        Rellenar(tipo, kPlanProd);
+        break;
+    }
+  }
+
+  // The report as the memo must show it: the lines without the last break.
+  QString InformeEsperado(T tipo) {
+    QString texto = Q(espacio().Pagina(tipo).informe.Texto());
+    if (texto.endsWith(u'\n')) texto.chop(1);
+    return texto;
+  }
+
+  // Types the example and solves it once a repaint has made "Resolver"
+  // available.
+  void Resolver(T tipo) {
+    Ejemplo(tipo);
+    QTRY_VERIFY(Accion("TBResolver")->isEnabled());
+    Accion("TBResolver")->trigger();
+    QVERIFY(espacio().Pagina(tipo).Resuelto);
+  }
+
+ private slots:
+  void initTestCase() { QApplication::setApplicationName(QStringLiteral("KAVRO")); }
+
+  void init() {
+    cajas_ = std::make_unique<Cajas>();
+    ventana_ = std::make_unique<TMainForm>();
+    ventana_->FormCreate({});
+    ventana_->show();
+    QVERIFY(QTest::qWaitForWindowActive(ventana_.get()));
+  }
+
+  void cleanup() {
+    ventana_.reset();
+    cajas_.reset();
+    const int pendientes = Dialogos::RespuestasPendientes();
+    Dialogos::OlvidarRespuestas();
+    QCOMPARE(pendientes, 0);  // every answered dialog was really asked
+  }
+
+  void arranque() {
+    // A window not yet painted shows the design's states.
+    TMainForm nueva;
+    nueva.FormCreate({});
+    QCOMPARE(nueva.windowTitle(), QStringLiteral("KAVRO"));
+    QCOMPARE(nueva.size(), QSize(1109, 741));
+    auto accion = [&](const char* n) { return nueva.findChild<QAction*>(QLatin1String(n)); };
+    for (const char* n :
+         {"TBNuevo", "TBAbrir", "TBGuardar", "TBItems", "TBResolver", "TBCopiar", "TBSalir",
+          "ArchivoNuevo", "ArchivoGrabarSolucion", "Fuente1", "AyudaAcerdaDe"}) {
+      QVERIFY2(accion(n) && accion(n)->isEnabled(), n);
+    }
+    QVERIFY(!accion("ResolverProblema")->isEnabled());
+    QVERIFY(!accion("TBImprimir")->isEnabled());
+
+    // Once painted, availability follows the empty loading page.
+    QTRY_VERIFY(!Accion("TBResolver")->isEnabled());
+    QVERIFY(!Accion("ResolverProblema")->isEnabled());
+    QVERIFY(!Accion("TBImprimir")->isEnabled());
+    QVERIFY(!Accion("TBCopiar")->isEnabled());
+    QVERIFY(Accion("TBGuardar")->isEnabled());
+    QCOMPARE(Accion("TBItems")->text(), QStringLiteral("Items"));
+    QCOMPARE(Accion("TBAbrir")->toolTip(), QStringLiteral("Abrir un problema de carga"));
+    QCOMPARE(ventana_->PageControl()->currentIndex(), 0);
+    QCOMPARE(ventana_->PageControl()->tabText(2), QStringLiteral("Plan. Prod."));
+
+    // Headers, corner included, come from the store.
+    struct Cabecera {
+      T tipo;
+      QString esquina;
+      QStringList columnas;
+    };
+    for (const Cabecera& c : {Cabecera{T::Carga, "Item", {"Peso", "Valor", "MaxN"}},
+                              Cabecera{T::Diligencia, "", {"1", "2", "3", "4"}},
+                              Cabecera{T::PlanProd, "n", {"Pn", "Dn", "Wn", "Mn", "Vn", "An"}}}) {
+      kavro::MatrizRejilla* m = ventana_->Matriz(c.tipo);
+      QCOMPARE(m->Modelo()->Esquina(), c.esquina);
+      QStringList columnas;
+      for (int i = 0; i < m->model()->columnCount(); ++i) {
+        columnas << m->model()->headerData(i, Qt::Horizontal).toString();
+      }
+      QCOMPARE(columnas, c.columnas);
+      QCOMPARE(m->model()->rowCount(), 4);
+      QCOMPARE(m->model()->headerData(3, Qt::Vertical).toString(), QStringLiteral("4"));
+      QCOMPARE(m->columnWidth(0), 50);
+      QCOMPARE(m->rowHeight(0), 24);
+      QCOMPARE(m->verticalHeader()->width(), 50);
+      QCOMPARE(m->horizontalHeader()->height(), 24);
+    }
+  }
+
+  void teclearUltimaCeldaHabilitaResolver() {
+    auto* matriz = ventana_->Matriz(T::Carga);
+    const auto& rejilla = espacio().Pagina(T::Carga).rejilla;
+    QTest::keyClicks(ventana_->CajaCarga(), "5");
+    Filas casi = kCarga;
+    casi[3][2] = "";
+    Rellenar(T::Carga, casi);
+    QTRY_VERIFY(!Accion("TBResolver")->isEnabled());
+
+    matriz->setFocus();
+    const QModelIndex ultima = matriz->model()->index(3, 2);
+    matriz->setCurrentIndex(ultima);
+    QTest::keyClick(matriz, Qt::Key_1);
+    auto* editor = qobject_cast<QLineEdit*>(matriz->indexWidget(ultima));
+    QVERIFY(editor);
+    // The keystroke reached the store and the commands before any repaint.
+    QCOMPARE(Q(rejilla.Celda(3, 4)), QStringLiteral("1"));
+    QVERIFY(Accion("TBResolver")->isEnabled());
+    QVERIFY(Accion("ResolverProblema")->isEnabled());
+
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QCOMPARE(Q(rejilla.Celda(3, 4)), QString());
+    QVERIFY(!Accion("TBResolver")->isEnabled());
+    QTest::keyClicks(editor, "12");
+    QCOMPARE(Q(rejilla.Celda(3, 4)), QStringLiteral("12"));
+    QVERIFY(Accion("TBResolver")->isEnabled());
+
+    // Tab leaves the editor without moving to another cell.
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QTRY_VERIFY(!matriz->indexWidget(ultima));
+    QCOMPARE(matriz->currentIndex(), ultima);
+    QCOMPARE(Q(rejilla.Celda(3, 4)), QStringLiteral("12"));
+
+    // Escape gives the cell back its text.
+    matriz->setFocus();
+    QTest::keyClick(matriz, Qt::Key_9);
+    editor = qobject_cast<QLineEdit*>(matriz->indexWidget(ultima));
+    QVERIFY(editor);
+    QCOMPARE(Q(rejilla.Celda(3, 4)), QStringLiteral("9"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCOMPARE(Q(rejilla.Celda(3, 4)), QStringLiteral("12"));
+    QVERIFY(Accion("TBResolver")->isEnabled());
+  }
+
+  void saltosDeLineaPegados() {
+    auto* matriz = ventana_->Matriz(T::Carga);
+    const QModelIndex celda = matriz->model()->index(0, 0);
+    matriz->setFocus();
+    matriz->setCurrentIndex(celda);
+    QTest::keyClick(matriz, Qt::Key_7);
+    auto* editor = qobject_cast<QLineEdit*>(matriz->indexWidget(celda));
+    QVERIFY(editor);
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\r\n2\r3\n4"));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(editor->text(), QStringLiteral("71 2 3 4"));
+    QCOMPARE(Q(espacio().Pagina(T::Carga).rejilla.Celda(1, 1)), QStringLiteral("71 2 3 4"));
+
+    QLineEdit* carga = ventana_->CajaCarga();
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\n0"));
+    QTest::keyClick(carga, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(carga->text(), QStringLiteral("1 0"));
+    QCOMPARE(Q(espacio().Pagina(T::Carga).cargaMaxima), QStringLiteral("1 0"));
+  }
+
+  void resolverMuestraInforme_data() {
+    QTest::addColumn<T>("tipo");
+    QTest::addColumn<QString>("optimo");
+    QTest::newRow("loading") << T::Carga << "f*1\t7";
+    QTest::newRow("stagecoach") << T::Diligencia << "f*1\t5";
+    QTest::newRow("production") << T::PlanProd << "f*1\t6";
+  }
+
+  void resolverMuestraInforme() {
+    QFETCH(T, tipo);
+    QFETCH(QString, optimo);
+    Ejemplo(tipo);
+    QTRY_VERIFY(Accion("TBResolver")->isEnabled());
+    Accion("TBResolver")->trigger();
+    QVERIFY(cajas_->vistas.isEmpty());
+    kavro::MemoInforme* memo = ventana_->Memo(tipo);
+    QVERIFY(memo->Texto().contains(optimo));
+    QCOMPARE(memo->Texto(), InformeEsperado(tipo));
+    QVERIFY(Accion("TBImprimir")->isEnabled());
+    QVERIFY(Accion("TBCopiar")->isEnabled());
+    // The other pages' reports stay empty.
+    for (T otro : kavro::kTipos) {
+      if (otro != tipo) QCOMPARE(ventana_->Memo(otro)->NumLineas(), size_t{0});
+    }
+  }
+
+  void palabraEnCeldaMuestraError() {
+    Ejemplo(T::Carga);
+    Modelo(T::Carga)->setData(Modelo(T::Carga)->index(1, 1), QStringLiteral("abc"));
+    QTRY_VERIFY(Accion("TBResolver")->isEnabled());
+    Accion("TBResolver")->trigger();
+    QCOMPARE(cajas_->vistas.size(), 1);
+    const Cajas::Caja caja = cajas_->vistas.first();
+    QCOMPARE(caja.icono, QMessageBox::Critical);
+    QCOMPARE(caja.titulo, QStringLiteral("KAVRO"));
+    QCOMPARE(caja.texto, QStringLiteral("'abc' is not a valid integer value."));
+    QCOMPARE(caja.botones, 1);
+    QVERIFY(!Accion("TBCopiar")->isEnabled());
+
+    // The window goes on working.
+    Modelo(T::Carga)->setData(Modelo(T::Carga)->index(1, 1), QStringLiteral("4"));
+    Accion("TBResolver")->trigger();
+    QCOMPARE(cajas_->vistas.size(), 1);
+    QCOMPARE(ventana_->Memo(T::Carga)->Texto(), InformeEsperado(T::Carga));
+    QVERIFY(Accion("TBCopiar")->isEnabled());
+  }
+
+  void grafoRechazadoConservaInforme() {
+    Resolver(T::Diligencia);
+    const QString antes = ventana_->Memo(T::Diligencia)->Texto();
+    QVERIFY(!antes.isEmpty());
+    // An arc back to city 1: no stages. The button is still on until the
+    // grid is drawn again.
+    espacio().FijarCelda(T::Diligencia, 1, 2, "3");
+    QVERIFY(Accion("TBResolver")->isEnabled());
+    Accion("TBResolver")->trigger();
+    QCOMPARE(cajas_->vistas.size(), 1);
+    QCOMPARE(cajas_->vistas.first().icono, QMessageBox::Warning);
+    QCOMPARE(cajas_->vistas.first().titulo, QStringLiteral("KAVRO"));
+    QCOMPARE(cajas_->vistas.first().texto, Q(kavro::mensajes::AvisoGrafo(4)));
+    QCOMPARE(ventana_->Memo(T::Diligencia)->Texto(), antes);
+    QVERIFY(!Accion("TBImprimir")->isEnabled());
+    QVERIFY(!Accion("TBCopiar")->isEnabled());
+    QVERIFY(!Accion("TBResolver")->isEnabled());
+  }
+
+  void dialogoTamano() {
+    QString titulo, pregunta, propuesta;
+    Dialogos::FijarSiguienteRespuesta([&](QDialog& d) {
+      auto& entrada = static_cast<QInputDialog&>(d);
+      titulo = entrada.windowTitle();
+      pregunta = entrada.labelText();
+      propuesta = entrada.textValue();
+      entrada.setTextValue(QStringLiteral("6"));
+      return QDialog::Accepted;
+    });
+    Accion("TBItems")->trigger();
+    QCOMPARE(titulo, QStringLiteral("Problema de Carga"));
+    QCOMPARE(pregunta, QStringLiteral("Número de Items"));
+    QCOMPARE(propuesta, QStringLiteral("4"));
+    QCOMPARE(Modelo(T::Carga)->rowCount(), 6);
+    QCOMPARE(Modelo(T::Carga)->headerData(5, Qt::Vertical).toString(), QStringLiteral("6"));
+
+    Tamano(QStringLiteral("9"), false);  // cancelled: the default "4"
+    QCOMPARE(Modelo(T::Carga)->rowCount(), 4);
+
+    Mostrar(T::Diligencia);
+    Tamano(QStringLiteral("7"));
+    QCOMPARE(Modelo(T::Diligencia)->rowCount(), 7);
+    QCOMPARE(Modelo(T::Diligencia)->columnCount(), 7);
+    Tamano(QStringLiteral("7"), false);
+    QCOMPARE(Modelo(T::Diligencia)->columnCount(), 4);
+
+    Tamano(QStringLiteral("0"));
+    Tamano(QStringLiteral("dos"));
+    QCOMPARE(cajas_->vistas.size(), 2);
+    QCOMPARE(cajas_->vistas[0].texto, Q(kavro::mensajes::TamanoFueraDeRango()) + u'.');
+    QCOMPARE(cajas_->vistas[1].texto, QStringLiteral("'dos' is not a valid integer value."));
+    QCOMPARE(Modelo(T::Diligencia)->rowCount(), 4);
+  }
+
+  void cambioDePagina() {
+    struct Caso {
+      T tipo;
+      QString boton, pista;
+    };
+    for (const Caso& c :
+         {Caso{T::Diligencia, "Ciudades", "Abrir un problema de diligencia"},
+          Caso{T::PlanProd, "Períodos", "Abrir un problema de planificación de producción"},
+          Caso{T::Carga, "Items", "Abrir un problema de carga"}}) {
+      Mostrar(c.tipo);
+      QCOMPARE(espacio().TipoActivo(), c.tipo);
+      QCOMPARE(Accion("TBItems")->text(), c.boton);
+      QCOMPARE(Accion("TBAbrir")->toolTip(), c.pista);
+      QCOMPARE(Accion("TBItems")->toolTip(), QStringLiteral("Especificar número de ítems"));
+    }
+  }
+
+  void dialogosDeFicheros() {
+    QTemporaryDir carpeta;
+    QVERIFY(carpeta.isValid());
+    const QString fichero = carpeta.filePath(QStringLiteral("mochila.kvc"));
+    {
+      QFile f(fichero);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("5\r\n2\r\n2\t3\t1\r\n3\t4\t1\r\n");
+    }
+    QString filtro;
+    Dialogos::FijarSiguienteRespuesta([&](QDialog& d) {
+      auto& dialogo = static_cast<QFileDialog&>(d);
+      filtro = dialogo.nameFilters().join(u';');
+      dialogo.selectFile(fichero);
+      return QDialog::Accepted;
+    });
+    Accion("TBAbrir")->trigger();
+    QVERIFY(cajas_->vistas.isEmpty());
+    QCOMPARE(filtro, QStringLiteral("Problema de Carga (*.kvc)"));
+    QCOMPARE(ventana_->CajaCarga()->text(), QStringLiteral("5"));
+    QCOMPARE(Modelo(T::Carga)->rowCount(), 2);
+    QCOMPARE(Modelo(T::Carga)->index(1, 1).data().toString(), QStringLiteral("4"));
+
+    // On another page the open dialog proposes the file chosen before.
+    Mostrar(T::Diligencia);
+    QString propuesta, sufijo;
+    Dialogos::FijarSiguienteRespuesta([&](QDialog& d) {
+      auto& dialogo = static_cast<QFileDialog&>(d);
+      filtro = dialogo.nameFilters().join(u';');
+      propuesta = dialogo.selectedFiles().value(0);
+      return QDialog::Rejected;
+    });
+    Accion("TBAbrir")->trigger();
+    QCOMPARE(filtro, QStringLiteral("Problema de Diligencia (*.kvd)"));
+    QCOMPARE(propuesta, fichero);
+
+    // The problem save dialog keeps its own last name, whatever the page.
+    const QString guardado = carpeta.filePath(QStringLiteral("ruta.kvd"));
+    Rellenar(T::Diligencia, kDiligencia);
+    Dialogos::FijarSiguienteRespuesta([&](QDialog& d) {
+      auto& dialogo = static_cast<QFileDialog&>(d);
+      filtro = dialogo.nameFilters().join(u';');
+      sufijo = dialogo.defaultSuffix();
+      propuesta = dialogo.selectedFiles().value(0);
+      dialogo.selectFile(guardado);
+      return QDialog::Accepted;
+    });
+    Accion("ArchivoGrabarProblemaComo")->trigger();
+    QCOMPARE(filtro, QStringLiteral("Problema de Diligencia (*.kvd)"));
+    QCOMPARE(sufijo, QStringLiteral("kvd"));
+    QVERIFY(propuesta != fichero);  // not the open dialog's name
+    QVERIFY(QFile::exists(guardado));
+    Mostrar(T::PlanProd);
+    Dialogos::FijarSiguienteRespuesta([&](QDialog& d) {
+      auto& dialogo = static_cast<QFileDialog&>(d);
+      sufijo = dialogo.defaultSuffix();
+      propuesta = dialogo.selectedFiles().value(0);
+      return QDialog::Rejected;
+    });
+    Accion("TBGuardar")->trigger();  // an unnamed page asks for a name
+    QCOMPARE(sufijo, QStringLiteral("kvp"));
+    QCOMPARE(propuesta, guardado);
+
+    // The solution dialog proposes the name derived from the problem file.
+    Mostrar(T::Carga);
+    Accion("TBResolver")->trigger();
+    Dialogos::FijarSiguienteRespuesta([&](QDialog& d) {
+      auto& dialogo = static_cast<QFileDialog&>(d);
+      filtro = dialogo.nameFilters().join(u';');
+      sufijo = dialogo.defaultSuffix();
+      propuesta = dialogo.selectedFiles().value(0);
+      return QDialog::Rejected;
+    });
+    Accion("ArchivoGrabarSolucionComo")->trigger();
+    QCOMPARE(filtro, QStringLiteral("Solución problema de Carga (*.sol)"));
+    QCOMPARE(sufijo, QStringLiteral("sol"));
+    QCOMPARE(propuesta, carpeta.filePath(QStringLiteral("mochila.sol")));
+    QVERIFY(cajas_->vistas.isEmpty());
+  }
+
+  void menuArchivo() {
+    QMenu* menu = ventana_->findChild<QMenu*>(QStringLiteral("ArchivoMenu"));
+    QVERIFY(menu);
+    const char* solucion[] = {"ArchivoGrabarSolucion", "ArchivoGrabarSolucionComo",
+                              "ArchivoImprimir"};
+    const char* problema[] = {"ArchivoGrabarProblema", "ArchivoGrabarProblemaComo"};
+    emit menu->aboutToShow();
+    for (const char* n : solucion) QVERIFY2(!Accion(n)->isEnabled(), n);
+    for (const char* n : problema) QVERIFY2(Accion(n)->isEnabled(), n);
+    Resolver(T::Carga);
+    emit menu->aboutToShow();
+    for (const char* n : solucion) QVERIFY2(Accion(n)->isEnabled(), n);
+    // Another page, unsolved.
+    Mostrar(T::PlanProd);
+    emit menu->aboutToShow();
+    for (const char* n : solucion) QVERIFY2(!Accion(n)->isEnabled(), n);
+    QVERIFY(Accion("Fuente1")->isEnabled());
+    QVERIFY(Accion("ArchivoConfigurarImpresora")->isEnabled());
+  }
+
+  void copiarPoneInformeConCRLF() {
+    Resolver(T::Carga);
+    QGuiApplication::clipboard()->clear();
+    Accion("TBCopiar")->trigger();
+    QString esperado;
+    for (const std::string& linea : espacio().Pagina(T::Carga).informe.Lineas()) {
+      esperado += Q(linea) + QStringLiteral("\r\n");
+    }
+    QCOMPARE(QGuiApplication::clipboard()->text(), esperado);
+    kavro::MemoInforme* memo = ventana_->Memo(T::Carga);
+    QVERIFY(memo->TodoSeleccionado());
+    QTRY_VERIFY(memo->hasFocus());
+  }
+
+  void fuenteDeUnSoloMemo() {
+    Mostrar(T::Diligencia);
+    const QFont inicial = ventana_->Memo(T::Diligencia)->font();
+    QCOMPARE(inicial.family(), QStringLiteral("Courier New"));
+    QCOMPARE(inicial.pixelSize(), 11);
+
+    QFont propuesta;
+    Dialogos::FijarSiguienteRespuesta([&](QDialog& d) {
+      auto& dialogo = static_cast<kavro::DialogoFuente&>(d);
+      propuesta = dialogo.Fuente();
+      dialogo.FijarFuente(QFont(QStringLiteral("DejaVu Serif"), 14));
+      Dialogos::FijarSiguienteRespuesta([](QDialog& color) {
+        static_cast<QColorDialog&>(color).setCurrentColor(Qt::darkRed);
+        return QDialog::Accepted;
+      });
+      dialogo.ElegirColor();
+      return QDialog::Accepted;
+    });
+    Accion("Fuente1")->trigger();
+    QCOMPARE(QFontInfo(propuesta).family(), QFontInfo(inicial).family());
+    QCOMPARE(ventana_->Memo(T::Diligencia)->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(ventana_->Memo(T::Diligencia)->Color(), QColor(Qt::darkRed));
+    for (T otro : {T::Carga, T::PlanProd}) {
+      QCOMPARE(ventana_->Memo(otro)->font(), inicial);
+      QCOMPARE(ventana_->Memo(otro)->Color(), ventana_->palette().color(QPalette::Text));
+    }
+
+    // Cancelling keeps the memo's font.
+    Dialogos::FijarSiguienteRespuesta([](QDialog& d) {
+      static_cast<kavro::DialogoFuente&>(d).FijarFuente(QFont(QStringLiteral("DejaVu Sans"), 20));
+      return QDialog::Rejected;
+    });
+    Accion("Fuente1")->trigger();
+    QCOMPARE(ventana_->Memo(T::Diligencia)->font().family(), QStringLiteral("DejaVu Serif"));
+  }
+
+  void imprimirEnPdf() {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir carpeta;
+    const QString pdf = carpeta.filePath(QStringLiteral("informe.pdf"));
+    Resolver(T::Carga);
+    Dialogos::FijarSiguienteRespuesta([&](QDialog& d) {
+      QPrinter* impresora = static_cast<QPrintDialog&>(d).printer();
+      if (impresora != &ventana_->Impresora()) return QDialog::Rejected;
+      impresora->setOutputFormat(QPrinter::PdfFormat);
+      impresora->setOutputFileName(pdf);
+      return QDialog::Accepted;
+    });
+    Accion("TBImprimir")->trigger();
+    QVERIFY(cajas_->vistas.isEmpty());
+    QVERIFY(QFile::exists(pdf));
+
+    QProcess proceso;
+    proceso.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(proceso.waitForFinished(30000));
+    QCOMPARE(proceso.exitCode(), 0);
+    const QStringList impresas = QString::fromUtf8(proceso.readAllStandardOutput()).split(u'\n');
+    // Each report line, its fields apart, on a line of its own, in order.
+    qsizetype siguiente = 0;
+    for (const std::string& linea : espacio().Pagina(T::Carga).informe.Lineas()) {
+      const QString esperada = Q(linea).simplified();
+      if (esperada.isEmpty()) continue;
+      while (siguiente < impresas.size() && impresas[siguiente].simplified() != esperada)
+        ++siguiente;
+      QVERIFY2(siguiente < impresas.size(), qPrintable(QStringLiteral("missing: ") + esperada));
+      ++siguiente;
+    }
+  }
+
+  void configurarImpresoraAcercaDeYSalir() {
+    QPrinter* configurada = nullptr;
+    Dialogos::FijarSiguienteRespuesta([&](QDialog& d) {
+      if (auto* pagina = qobject_cast<QPageSetupDialog*>(&d)) configurada = pagina->printer();
+      return QDialog::Rejected;
+    });
+    Accion("ArchivoConfigurarImpresora")->trigger();
+    QCOMPARE(configurada, &ventana_->Impresora());
+
+    bool acerca = false;
+    Dialogos::FijarSiguienteRespuesta([&](QDialog& d) {
+      acerca = d.inherits("kavro::TAboutBox");
+      return QDialog::Accepted;
+    });
+    Accion("AyudaAcerdaDe")->trigger();
+    QVERIFY(acerca);
+
+    // Unsaved data asks nothing.
+    Rellenar(T::Carga, kCarga);
+    Accion("TBSalir")->trigger();
+    QVERIFY(!ventana_->isVisible());
+    QVERIFY(cajas_->vistas.isEmpty());
+  }
+
+  void ficheroDeLaLineaDeOrdenes() {
+    QTemporaryDir carpeta;
+    const QString fichero = carpeta.filePath(QStringLiteral("ruta.kvd"));
+    {
+      QFile f(fichero);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("2\r\n\t7\r\n\t\r\n");
+    }
+    TMainForm conFichero;
+    conFichero.FormCreate({fichero.toStdString()});
+    QCOMPARE(conFichero.PageControl()->currentIndex(), 0);
+    QCOMPARE(conFichero.Matriz(T::Diligencia)->model()->rowCount(), 2);
+    QCOMPARE(conFichero.Matriz(T::Diligencia)->model()->index(0, 1).data().toString(),
+             QStringLiteral("7"));
+    QVERIFY(cajas_->vistas.isEmpty());
+
+    // A file that cannot be read is reported and start-up goes on.
+    TMainForm sinFichero;
+    sinFichero.FormCreate({carpeta.filePath(QStringLiteral("falta.kvp")).toStdString()});
+    QCOMPARE(cajas_->vistas.size(), 1);
+    QCOMPARE(cajas_->vistas.first().icono, QMessageBox::Critical);
+    QVERIFY(cajas_->vistas.first().texto.startsWith(QStringLiteral("Cannot open file")));
+    QCOMPARE(sinFichero.Matriz(T::PlanProd)->Modelo()->Esquina(), QStringLiteral("n"));
+  }
+
+  void textoError_data() {
+    QTest::addColumn<QString>("mensaje");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("a plain message gets a full stop") << "No hay datos que resolver"
+                                                      << "No hay datos que resolver.";
+    QTest::newRow("a full stop is not doubled") << "Fin."
+                                                << "Fin.";
+    QTest::newRow("a closing quote is below the stop") << "Cannot open file \"a\""
+                                                       << "Cannot open file \"a\"";
+    QTest::newRow("a blank is below the stop") << "x "
+                                               << "x ";
+    QTest::newRow("a hyphen is below the stop") << "x-"
+                                                << "x-";
+    QTest::newRow("a slash is above the stop") << "x/"
+                                               << "x/.";
+    QTest::newRow("an accented letter is above") << "período"
+                                                 << "período.";
+    QTest::newRow("an empty message stays empty") << ""
+                                                  << "";
+  }
+
+  void textoError() {
+    QFETCH(QString, mensaje);
+    QFETCH(QString, texto);
+    QCOMPARE(kavro::TextoError(mensaje), texto);
+  }
+};
+
+QTEST_MAIN(VentanaTest)
+#include "ventana_test.moc"

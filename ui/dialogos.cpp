@@ -1,0 +1,68 @@
+#include "dialogos.h"
+
+#include <QDialog>
+#include <QMessageBox>
+#include <deque>
+
+namespace kavro {
+namespace {
+
+std::deque<Dialogos::Respuesta>& Cola() {
+  static std::deque<Dialogos::Respuesta> cola;
+  return cola;
+}
+
+void Caja(QWidget* padre, QMessageBox::Icon icono, const QString& texto) {
+  QMessageBox caja(icono, QStringLiteral("KAVRO"), texto, QMessageBox::Ok, padre);
+  caja.exec();
+}
+
+}  // namespace
+
+void Dialogos::FijarSiguienteRespuesta(Respuesta respuesta) {
+  Cola().push_back(std::move(respuesta));
+}
+
+int Dialogos::RespuestasPendientes() { return static_cast<int>(Cola().size()); }
+
+void Dialogos::OlvidarRespuestas() { Cola().clear(); }
+
+int Dialogos::Ejecutar(QDialog& dialogo) {
+  if (Cola().empty()) return dialogo.exec();
+  Respuesta respuesta = std::move(Cola().front());
+  Cola().pop_front();
+  return respuesta(dialogo);
+}
+
+QString TextoError(const QString& mensaje) {
+  if (mensaje.isEmpty() || mensaje.back().unicode() <= u'.') return mensaje;
+  return mensaje + u'.';
+}
+
+void MostrarError(QWidget* padre, const QString& mensaje) {
+  Caja(padre, QMessageBox::Critical, TextoError(mensaje));
+}
+
+void MostrarAviso(QWidget* padre, const QString& mensaje) {
+  Caja(padre, QMessageBox::Warning, mensaje);
+}
+
+QString SinSaltos(const QString& texto) {
+  if (!texto.contains(u'\r') && !texto.contains(u'\n')) return texto;
+  QString limpio;
+  limpio.reserve(texto.size());
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    const QChar c = texto[i];
+    if (c == u'\r') {
+      if (i + 1 < texto.size() && texto[i + 1] == u'\n') ++i;
+      limpio += u' ';
+    } else if (c == u'\n') {
+      limpio += u' ';
+    } else {
+      limpio += c;
+    }
+  }
+  return limpio;
+}
+
+}  // namespace kavro

@@ -1,0 +1,136 @@
+// The main window: toolbar, menu bar and one page per kind of problem, each
+// with its grid and its report. It shows the workspace's pages and answers
+// the workspace's questions (Vista); the commands themselves live in the
+// workspace and the documents layer. Every handler catches what its command
+// throws and shows it in the error box, so nothing reaches Qt's event loop.
+#pragma once
+
+#include <QMainWindow>
+#include <QPrinter>
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "workspace/espacio.h"
+#include "workspace/vista.h"
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QTabWidget;
+class QToolBar;
+class QDialog;
+
+namespace kavro {
+
+class MatrizRejilla;
+class MemoInforme;
+class ModeloRejilla;
+
+class TMainForm : public QMainWindow, public Vista {
+  Q_OBJECT
+ public:
+  explicit TMainForm(QWidget* padre = nullptr);
+  ~TMainForm() override;
+
+  // The creation of the window at start-up: the file named by the first
+  // argument, the headers, the flags.
+  void FormCreate(const std::vector<std::string>& argumentos);
+
+  Espacio& espacio() { return espacio_; }
+  MatrizRejilla* Matriz(TipoProblema tipo) const { return paginas_[Indice(tipo)].matriz; }
+  MemoInforme* Memo(TipoProblema tipo) const { return paginas_[Indice(tipo)].memo; }
+  QLineEdit* CajaCarga() const { return carga_; }
+  QTabWidget* PageControl() const { return pageControl1_; }
+  QPrinter& Impresora() { return impresora_; }
+
+  // Vista
+  void Habilitar(Comando comando, bool habilitado) override;
+  void FijarTituloTamano(std::string_view titulo) override;
+  void FijarPistaAbrir(std::string_view pista) override;
+  void RejillaCambiada(TipoProblema tipo) override;
+  void InformeCambiado(TipoProblema tipo) override;
+  std::string PedirTexto(std::string_view titulo, std::string_view pregunta,
+                         std::string_view defecto) override;
+  std::optional<std::string> DialogoAbrir(std::string_view filtro) override;
+  std::optional<std::string> DialogoGuardarProblema(std::string_view filtro,
+                                                    std::string_view sufijo) override;
+  std::optional<std::string> DialogoGuardarSolucion(std::string_view nombre) override;
+  void Aviso(std::string_view mensaje) override;
+  void Error(std::string_view mensaje) override;
+  bool DialogoImprimir() override;
+  void DialogoConfigurarImpresora() override;
+  std::unique_ptr<PaginaImpresora> AbrirImpresora(TipoProblema tipo) override;
+  void CopiarInforme(TipoProblema tipo, std::string_view texto) override;
+
+ public slots:
+  void TBNuevoClick();
+  void TBAbrirClick();
+  void TBGuardarClick();
+  void TBImprimirClick();
+  void TBItemsClick();
+  void TBResolverClick();
+  void TBCopiarClick();
+  void TBSalirClick();
+  void ArchivoMenuClick();
+  void ArchivoNuevoClick();
+  void ArchivoAbrirClick();
+  void ArchivoGrabarProblemaClick();
+  void ArchivoGrabarProblemaComoClick();
+  void ArchivoGrabarSolucionClick();
+  void ArchivoGrabarSolucionComoClick();
+  void Fuente1Click();
+  void ArchivoImprimirClick();
+  void FilePrintSetup();
+  void FileExit();
+  void ResolverProblemaClick();
+  void AyudaAcerdaDeClick();
+  void PageControl1Change(int indice);
+  void MatrizCargaDrawCell();
+
+ private:
+  struct Pagina {
+    MatrizRejilla* matriz = nullptr;
+    ModeloRejilla* modelo = nullptr;
+    MemoInforme* memo = nullptr;
+  };
+
+  static size_t Indice(TipoProblema tipo) { return static_cast<size_t>(tipo); }
+
+  void CrearAcciones();
+  void CrearMenu();
+  void CrearBarra();
+  void CrearPaginas();
+  QWidget* CrearPagina(TipoProblema tipo, const char* nombre, const char* panel, const char* matriz,
+                       const char* separador, const char* memo);
+  QWidget* CrearPanelCarga();
+
+  // Runs a command, showing in the error box whatever it throws.
+  template <class Orden>
+  void Ejecutar(Orden&& orden);
+  void EscribirCelda(TipoProblema tipo, int columna, int fila, std::string_view texto);
+  void MostrarErrorPendiente();
+
+  Espacio espacio_;
+  std::array<Pagina, 3> paginas_;
+  std::map<Comando, QAction*> comandos_;
+  std::map<std::string, QAction*> acciones_;
+  QToolBar* toolBar1_ = nullptr;
+  QMenu* archivoMenu_ = nullptr;
+  QTabWidget* pageControl1_ = nullptr;
+  QLineEdit* carga_ = nullptr;
+  QPrinter impresora_{QPrinter::HighResolution};
+  QDialog* aboutBox_ = nullptr;
+
+  // The file name last chosen in each file dialog, whatever page it was
+  // used on.
+  QString ultimoAbrir_, ultimoGuardarProblema_, ultimoGuardarSolucion_;
+
+  // An error raised while a grid was painted waits for the paint to end.
+  QString errorPintura_;
+  bool errorPendiente_ = false;
+};
+
+}  // namespace kavro

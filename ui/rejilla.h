@@ -1,0 +1,91 @@
+// The grid of a problem page: a table view over the page's cell store.
+//
+// The store is the only copy of the texts: the model reads every cell from
+// it, and every keystroke in a cell editor is written back at once. Row 0 and
+// column 0 of the store are the fixed header row and column, shown by the
+// view's headers; the corner shows cell (0, 0).
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <functional>
+#include <string_view>
+
+#include "workspace/rejilla_pagina.h"
+
+class QAbstractButton;
+
+namespace kavro {
+
+class ModeloRejilla : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  // Writes one cell of the store, addressed as the store addresses it.
+  using Escritor = std::function<void(int columna, int fila, std::string_view texto)>;
+
+  ModeloRejilla(const AlmacenRejilla& rejilla, Escritor escribir, QObject* padre = nullptr);
+
+  int rowCount(const QModelIndex& padre = {}) const override;
+  int columnCount(const QModelIndex& padre = {}) const override;
+  QVariant data(const QModelIndex& indice, int rol = Qt::DisplayRole) const override;
+  QVariant headerData(int seccion, Qt::Orientation orientacion,
+                      int rol = Qt::DisplayRole) const override;
+  Qt::ItemFlags flags(const QModelIndex& indice) const override;
+  bool setData(const QModelIndex& indice, const QVariant& valor, int rol = Qt::EditRole) override;
+
+  QString Esquina() const;
+  // The store changed as a whole (size, headers, every cell).
+  void Reiniciar();
+
+ private:
+  const AlmacenRejilla& rejilla_;
+  Escritor escribir_;
+};
+
+// The in-place cell editor: writes through on every change, turns line
+// breaks into blanks, and keeps the tab key from moving between cells.
+class DelegadoCelda : public QStyledItemDelegate {
+  Q_OBJECT
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& opcion,
+                        const QModelIndex& indice) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& indice) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* modelo,
+                    const QModelIndex& indice) const override;
+
+  // Runs after every write of an editor, as the cell is drawn again.
+  std::function<void()> alEscribir;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+};
+
+class MatrizRejilla : public QTableView {
+  Q_OBJECT
+ public:
+  explicit MatrizRejilla(QWidget* padre = nullptr);
+
+  void FijarModelo(ModeloRejilla* modelo);
+  ModeloRejilla* Modelo() const { return modelo_; }
+  DelegadoCelda* Delegado() const { return delegado_; }
+  // Shows the store again after a change of size or of many cells, keeping
+  // the current cell where it still exists.
+  void Reiniciar();
+
+  // Runs at the start of every repaint of the cells; must not throw.
+  std::function<void()> alPintar;
+
+ protected:
+  void paintEvent(QPaintEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  ModeloRejilla* modelo_ = nullptr;
+  DelegadoCelda* delegado_;
+  QAbstractButton* esquina_ = nullptr;
+};
+
+}  // namespace kavro
