@@ -1,6 +1,6 @@
 #include "engine/celdas.h"
 
-#include <boost/multiprecision/cpp_int.hpp>
+#include <algorithm>
 
 #include "engine/errores.h"
 #include "engine/tablero.h"
@@ -15,10 +15,15 @@ void ContadorCeldas::Sumar(uint64_t estados, uint64_t decisiones) {
 bool ContadorCeldas::Excede(uint64_t maximo) const { return hi_ != 0 || lo_ > maximo; }
 
 std::string ContadorCeldas::Decimal() const {
-  boost::multiprecision::cpp_int total = hi_;
-  total <<= 64;
-  total += lo_;
-  return total.str();
+  __extension__ using U128 = unsigned __int128;
+  U128 total = (static_cast<U128>(hi_) << 64) | lo_;
+  std::string digitos;
+  do {
+    digitos.push_back(static_cast<char>('0' + static_cast<int>(total % 10)));
+    total /= 10;
+  } while (total != 0);
+  std::reverse(digitos.begin(), digitos.end());
+  return digitos;
 }
 
 void ComprobarCeldas(const ContadorCeldas& contador) {
