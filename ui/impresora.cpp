@@ -12,9 +12,6 @@ QString Texto(std::string_view texto) {
   return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
 }
 
-// The printer refused to start or to go on; Qt gives no reason.
-const char* const kImpresoraNoDisponible = "No se puede imprimir en la impresora elegida";
-
 }  // namespace
 
 QFont FuenteParaImprimir(const QFont& pantalla, int puntosPorPulgada) {
@@ -28,7 +25,7 @@ QFont FuenteParaImprimir(const QFont& pantalla, int puntosPorPulgada) {
 
 PaginaImpresoraQt::PaginaImpresoraQt(QPrinter& impresora, const QFont& fuente, const QColor& color)
     : impresora_(impresora) {
-  if (!pintor_.begin(&impresora_)) throw ErrorKavro(kImpresoraNoDisponible);
+  if (!pintor_.begin(&impresora_)) throw ErrorKavro(mensajes::ImpresoraNoDisponible());
   pintor_.setFont(fuente);
   pintor_.setPen(color);
 }
@@ -54,7 +51,7 @@ void PaginaImpresoraQt::Dibujar(int x, int y, std::string_view texto) {
 }
 
 void PaginaImpresoraQt::NuevaPagina() {
-  if (!impresora_.newPage()) throw ErrorKavro(kImpresoraNoDisponible);
+  if (!impresora_.newPage()) throw ErrorKavro(mensajes::ImpresoraNoDisponible());
 }
 
 void PaginaImpresoraQt::Cerrar() {

@@ -56,6 +56,8 @@ std::string TipoDesconocido(std::string_view fichero) {
   return "Tipo de fichero desconocido: " + std::string(fichero);
 }
 
+std::string ImpresoraNoDisponible() { return "No se puede imprimir en la impresora elegida"; }
+
 std::string TamanoFueraDeRango() { return "El número debe estar entre 1 y 100"; }
 
 std::string UsoSolve() { return "Uso: kavro-solve FICHERO [--output SALIDA]"; }

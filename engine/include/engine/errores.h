@@ -46,6 +46,9 @@ std::string IndiceFueraDeRango(int indice);
 std::string FilasFueraDeRango(std::string_view numero);
 std::string TipoDesconocido(std::string_view fichero);
 
+// Printing: the printer refused to start or to go on (Qt gives no reason).
+std::string ImpresoraNoDisponible();
+
 // Size dialog.
 std::string TamanoFueraDeRango();
 
