@@ -1,7 +1,7 @@
 #include "engine/etapas.h"
 
 #include <algorithm>
-#include <charconv>
+#include <optional>
 
 #include "engine/entero.h"
 
@@ -66,18 +66,12 @@ RutaEtapas CalcularEtapas(const MatrizDatos& datos) {
   return ruta;
 }
 
-void LeerDatosDiligencia(MatrizDatos& datos, const Rejilla& rejilla) {
-  const int filas = Filas(rejilla), columnas = Columnas(rejilla);
-  datos.Dimensionar(filas, columnas);
-  for (int i = 1; i <= filas; ++i) {
-    for (int j = 1; j <= columnas; ++j) {
-      const std::string_view texto = rejilla.Celda(j, i);
-      datos(i, j) = texto.empty() ? -1 : StrToInt(texto);
-    }
-  }
-}
+namespace {
 
-bool IntentarLeerDatosDiligencia(MatrizDatos& datos, const Rejilla& rejilla) {
+// Copies the grid's distances into datos (-1 for an empty cell); stops with
+// false at the first text `convertir` cannot turn into a number.
+template <typename Convertir>
+bool LeerDistancias(MatrizDatos& datos, const Rejilla& rejilla, Convertir convertir) {
   const int filas = Filas(rejilla), columnas = Columnas(rejilla);
   datos.Dimensionar(filas, columnas);
   for (int i = 1; i <= filas; ++i) {
@@ -85,7 +79,7 @@ bool IntentarLeerDatosDiligencia(MatrizDatos& datos, const Rejilla& rejilla) {
       const std::string_view texto = rejilla.Celda(j, i);
       if (texto.empty()) {
         datos(i, j) = -1;
-      } else if (auto valor = IntentarEntero(texto)) {
+      } else if (const std::optional<int32_t> valor = convertir(texto)) {
         datos(i, j) = *valor;
       } else {
         return false;
@@ -93,6 +87,17 @@ bool IntentarLeerDatosDiligencia(MatrizDatos& datos, const Rejilla& rejilla) {
     }
   }
   return true;
+}
+
+}  // namespace
+
+void LeerDatosDiligencia(MatrizDatos& datos, const Rejilla& rejilla) {
+  LeerDistancias(datos, rejilla,
+                 [](std::string_view t) { return std::optional<int32_t>(StrToInt(t)); });
+}
+
+bool IntentarLeerDatosDiligencia(MatrizDatos& datos, const Rejilla& rejilla) {
+  return LeerDistancias(datos, rejilla, IntentarEntero);
 }
 
 }  // namespace kavro
