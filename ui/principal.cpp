@@ -18,6 +18,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "acerca.h"
 #include "dialogo_fuente.h"
 #include "dialogos.h"
 #include "documents/ficheros.h"
@@ -27,9 +28,6 @@
 #include "memo_informe.h"
 #include "rejilla.h"
 
-#ifdef KAVRO_CON_ACERCA
-#include "acerca.h"
-#endif
 
 // Resources compiled into a static library must be registered by name, from
 // the global namespace.
@@ -93,9 +91,7 @@ TMainForm::TMainForm(QWidget* padre) : QMainWindow(padre), espacio_(*this, &Leer
   CrearPaginas();
   move(214, 112);
   resize(1109, 741);
-#ifdef KAVRO_CON_ACERCA
   aboutBox_ = new TAboutBox(this);
-#endif
 }
 
 TMainForm::~TMainForm() {
@@ -524,7 +520,7 @@ void TMainForm::Fuente1Click() {
 }
 
 void TMainForm::AyudaAcerdaDeClick() {
-  if (aboutBox_) Dialogos::Ejecutar(*aboutBox_);
+  Dialogos::Ejecutar(*aboutBox_);
 }
 
 void TMainForm::PageControl1Change(int indice) {
