@@ -67,7 +67,8 @@ bool Rapido(const PaginaProblema& p) {
   double celdas = 0;
   const auto celda = [&](int c, int f) { return Numero(p.rejilla.Celda(c, f)); };
   switch (kTipo) {
-    case TipoProblema::Diligencia: return true;  // at most 100 x 100 cells
+    case TipoProblema::Diligencia:
+      return true;  // at most 100 x 100 cells
     case TipoProblema::Carga: {
       const std::optional<double> carga = Numero(p.cargaMaxima);
       if (!carga || *carga < 0) return true;
@@ -113,7 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
   if (!Rapido(pagina)) return 0;
   static kavro::Tablero tablero;  // reused, as the program reuses its one tableau
   try {
-    if (kavro::ResolverPagina(pagina, tablero)) Comprobar(pagina.Resuelto && !pagina.informe.Vacio());
+    if (kavro::ResolverPagina(pagina, tablero))
+      Comprobar(pagina.Resuelto && !pagina.informe.Vacio());
   } catch (const kavro::ErrorKavro&) {
     Comprobar(!pagina.Resuelto);
   }

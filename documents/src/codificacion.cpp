@@ -15,9 +15,7 @@ constexpr char32_t kAltos[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98..9F
 };
 
-char32_t CodigoDeByte(unsigned char b) {
-  return (b >= 0x80 && b <= 0x9F) ? kAltos[b - 0x80] : b;
-}
+char32_t CodigoDeByte(unsigned char b) { return (b >= 0x80 && b <= 0x9F) ? kAltos[b - 0x80] : b; }
 
 // The byte of a code point, or -1 when the code page has none.
 int ByteDeCodigo(char32_t c) {

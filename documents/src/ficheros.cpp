@@ -1,10 +1,9 @@
 #include "documents/ficheros.h"
 
-#include <optional>
-
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
+#include <optional>
 
 #include "documents/codificacion.h"
 #include "engine/campos.h"
@@ -24,7 +23,7 @@ constexpr int kMaximoFilas = 100;
 // dropped), byte 26 ends the file, and a line asked for after the end of the
 // file reads as empty. A byte-order mark is not recognised.
 class LineasTexto {
-public:
+ public:
   explicit LineasTexto(std::string_view bytes) : resto_(bytes.substr(0, bytes.find('\x1A'))) {}
 
   std::string Siguiente() {
@@ -39,7 +38,7 @@ public:
     return DecodificarWindows1252(sinCR);
   }
 
-private:
+ private:
   std::string_view resto_;
 };
 
@@ -139,14 +138,22 @@ FabricaSalida& Fabrica() {
 
 void LeerProblemaDeBytes(PaginaProblema& pagina, std::string_view contenido) {
   switch (pagina.tipo) {
-    case TipoProblema::Carga: LeerCarga(pagina, contenido); break;
-    case TipoProblema::Diligencia: LeerDiligencia(pagina, contenido); break;
-    case TipoProblema::PlanProd: LeerPlanProd(pagina, contenido); break;
+    case TipoProblema::Carga:
+      LeerCarga(pagina, contenido);
+      break;
+    case TipoProblema::Diligencia:
+      LeerDiligencia(pagina, contenido);
+      break;
+    case TipoProblema::PlanProd:
+      LeerPlanProd(pagina, contenido);
+      break;
   }
 }
 
 void LeerProblemaCarga(PaginaProblema& pagina) { LeerCarga(pagina, CargarFichero(pagina)); }
-void LeerProblemaDiligencia(PaginaProblema& pagina) { LeerDiligencia(pagina, CargarFichero(pagina)); }
+void LeerProblemaDiligencia(PaginaProblema& pagina) {
+  LeerDiligencia(pagina, CargarFichero(pagina));
+}
 void LeerProblemaPlanProd(PaginaProblema& pagina) { LeerPlanProd(pagina, CargarFichero(pagina)); }
 
 void LeerProblema(PaginaProblema& pagina) { LeerProblemaDeBytes(pagina, CargarFichero(pagina)); }

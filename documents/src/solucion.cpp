@@ -34,8 +34,8 @@ void GuardarSolucion(Espacio& espacio) {
 }
 
 void GuardarSolucionComo(Espacio& espacio) {
-  const std::optional<std::string> nombre =
-      espacio.vista().DialogoGuardarSolucion(NombreSolucionPropuesto(espacio.Activa().NombreFichero));
+  const std::optional<std::string> nombre = espacio.vista().DialogoGuardarSolucion(
+      NombreSolucionPropuesto(espacio.Activa().NombreFichero));
   if (!nombre) return;
   espacio.NombreSolucion = *nombre;
   EscribirSolucion(espacio);
@@ -48,7 +48,8 @@ void EscribirSolucion(Espacio& espacio) {
 void ImprimirSolucion(Espacio& espacio) {
   const std::vector<std::string> lineas = espacio.Activa().informe.Lineas();
   if (!espacio.vista().DialogoImprimir()) return;
-  const std::unique_ptr<PaginaImpresora> impresora = espacio.vista().AbrirImpresora(espacio.TipoActivo());
+  const std::unique_ptr<PaginaImpresora> impresora =
+      espacio.vista().AbrirImpresora(espacio.TipoActivo());
   if (!impresora) return;
   ImprimirLineas(*impresora, lineas);
 }
@@ -74,7 +75,7 @@ namespace {
 // Ends the print job however printing ends. A failure while closing after an
 // earlier failure is dropped: the first one is the one the user sees.
 class CierreImpresora {
-public:
+ public:
   explicit CierreImpresora(PaginaImpresora& pagina) : pagina_(pagina) {}
   CierreImpresora(const CierreImpresora&) = delete;
   CierreImpresora& operator=(const CierreImpresora&) = delete;
@@ -90,7 +91,7 @@ public:
     pagina_.Cerrar();
   }
 
-private:
+ private:
   PaginaImpresora& pagina_;
   bool cerrada_ = false;
 };
@@ -101,7 +102,7 @@ private:
 // heights of the bottom. A page is only started when something is drawn on
 // it, so the job never ends with a blank page.
 class Trazador {
-public:
+ public:
   explicit Trazador(PaginaImpresora& pagina)
       : pagina_(pagina),
         ancho_(pagina.Ancho()),
@@ -118,15 +119,15 @@ public:
     size_t inicio = 0;
     while (true) {
       const size_t tab = texto.find('\t', inicio);
-      Texto(texto.substr(inicio, tab == std::string_view::npos ? texto.size() - inicio
-                                                                : tab - inicio));
+      Texto(texto.substr(inicio,
+                         tab == std::string_view::npos ? texto.size() - inicio : tab - inicio));
       if (tab == std::string_view::npos) break;
       x_ = (x_ / tabulador_ + 1) * tabulador_;
       inicio = tab + 1;
     }
   }
 
-private:
+ private:
   void SaltoDeLinea() {
     x_ = 0;
     y_ += altoLinea_;

@@ -20,9 +20,9 @@ TEST(Windows1252, BytesAltosSegunLaTabla) {
     const char* utf8;
   };
   const Caso casos[] = {
-      {0x80, "€"},      {0x81, "\u0081"}, {0x8A, "Š"},      {0x8D, "\u008D"}, {0x8F, "\u008F"},
-      {0x90, "\u0090"}, {0x91, "‘"},      {0x96, "–"},      {0x99, "™"},      {0x9D, "\u009D"},
-      {0x9F, "Ÿ"},      {0xA0, "\u00A0"}, {0xED, "í"},      {0xF1, "ñ"},      {0xFF, "ÿ"},
+      {0x80, "€"},      {0x81, "\u0081"}, {0x8A, "Š"}, {0x8D, "\u008D"}, {0x8F, "\u008F"},
+      {0x90, "\u0090"}, {0x91, "‘"},      {0x96, "–"}, {0x99, "™"},      {0x9D, "\u009D"},
+      {0x9F, "Ÿ"},      {0xA0, "\u00A0"}, {0xED, "í"}, {0xF1, "ñ"},      {0xFF, "ÿ"},
   };
   for (const Caso& c : casos) {
     const std::string byte(1, static_cast<char>(c.byte));

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,7 @@ void LlenarPagina(PaginaProblema& p, int filas, const std::vector<std::string>& 
 }
 
 class Ficheros : public ::testing::Test {
-protected:
+ protected:
   void TearDown() override { FijarFabricaSalidaParaPruebas(nullptr); }
 
   std::string Ruta(const std::string& nombre) const {
@@ -82,20 +83,36 @@ struct CasoIdaVuelta {
   int filas;
 };
 
+void PrintTo(const CasoIdaVuelta& c, std::ostream* os) { *os << c.nombre; }
+
 class IdaYVuelta : public Ficheros, public ::testing::WithParamInterface<CasoIdaVuelta> {};
 
 TEST_P(IdaYVuelta, GuardarYAbrirDevuelveCadaTexto) {
   const CasoIdaVuelta& caso = GetParam();
   // Bytes 0x80..0x9F of the code page (the five unassigned ones included),
   // Spanish letters, blanks, empty cells and texts that are no numbers.
-  const std::vector<std::string> textos = {
-      "3",  "€",  "\u0081", "-12", "",     " 7 ", "\u008D\u008F\u0090\u009D", "período",
-      "Ÿ",  "ñ",  "x y",    "",    "‚ƒ„…", "0",   "†‡ˆ‰Š‹ŒŽ",                 "‘’“”•–—˜™š›œžŸ"};
+  const std::vector<std::string> textos = {"3",
+                                           "€",
+                                           "\u0081",
+                                           "-12",
+                                           "",
+                                           " 7 ",
+                                           "\u008D\u008F\u0090\u009D",
+                                           "período",
+                                           "Ÿ",
+                                           "ñ",
+                                           "x y",
+                                           "",
+                                           "‚ƒ„…",
+                                           "0",
+                                           "†‡ˆ‰Š‹ŒŽ",
+                                           "‘’“”•–—˜™š›œžŸ"};
   PaginaProblema& p = Activa(caso.tipo);
   LlenarPagina(p, caso.filas, textos);
   if (caso.tipo == TipoProblema::Carga) FijarCargaMaxima(p, "¿10?");
   const Filas antes = Celdas(p);
-  const std::string ruta = Ruta(std::string("problema") + std::string(Descripcion(caso.tipo).extension));
+  const std::string ruta =
+      Ruta(std::string("problema") + std::string(Descripcion(caso.tipo).extension));
 
   vista_.respuestasGuardar.push_back(ruta);
   GuardarProblema(espacio_);
@@ -173,6 +190,8 @@ struct CasoLectura {
   Filas filas;
 };
 
+void PrintTo(const CasoLectura& c, std::ostream* os) { *os << c.nombre; }
+
 std::string Utf16(std::u16string_view texto, bool bigEndian) {
   std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
   for (char16_t u : texto) {
@@ -188,56 +207,129 @@ const std::vector<std::string> k123 = {"1", "2", "3"};
 const CasoLectura kCasosLectura[] = {
     {"kvc_crlf", TipoProblema::Carga, "7\r\n1\r\n1\t2\t3\r\n", "7", {k123}},
     {"kvc_lf_solo", TipoProblema::Carga, "7\n2\n1\t2\t3\n4\t5\t6\n", "7", {k123, {"4", "5", "6"}}},
-    {"kvc_cr_suelto_se_quita_de_la_linea", TipoProblema::Carga, "7\r\n1\r\n1\r2\t3\r\r\n",
-     "7", {{"12", "3", ""}}},
+    {"kvc_cr_suelto_se_quita_de_la_linea",
+     TipoProblema::Carga,
+     "7\r\n1\r\n1\r2\t3\r\r\n",
+     "7",
+     {{"12", "3", ""}}},
     {"kvc_ultima_linea_sin_fin", TipoProblema::Carga, "7\r\n1\r\n1\t2\t3", "7", {k123}},
-    {"kvc_ctrl_z_termina_el_fichero", TipoProblema::Carga, "7\r\n2\r\n1\t2\t3\r\n\x1A\r\n4\t5\t6\r\n",
-     "7", {k123, kVacia3}},
-    {"kvc_ctrl_z_a_media_linea", TipoProblema::Carga, "7\r\n1\r\n1\t2\x1A\t3\r\n", "7",
+    {"kvc_ctrl_z_termina_el_fichero",
+     TipoProblema::Carga,
+     "7\r\n2\r\n1\t2\t3\r\n\x1A\r\n4\t5\t6\r\n",
+     "7",
+     {k123, kVacia3}},
+    {"kvc_ctrl_z_a_media_linea",
+     TipoProblema::Carga,
+     "7\r\n1\r\n1\t2\x1A\t3\r\n",
+     "7",
      {{"1", "2", ""}}},
-    {"kvc_lineas_que_faltan_se_leen_vacias", TipoProblema::Carga, "7\r\n3\r\n1\t2\t3", "7",
+    {"kvc_lineas_que_faltan_se_leen_vacias",
+     TipoProblema::Carga,
+     "7\r\n3\r\n1\t2\t3",
+     "7",
      {k123, kVacia3, kVacia3}},
     {"kvc_linea_corta", TipoProblema::Carga, "7\r\n1\r\n1\r\n", "7", {{"1", "", ""}}},
-    {"kvc_lineas_y_campos_de_mas_se_ignoran", TipoProblema::Carga,
-     "7\r\n1\r\n1\t2\t3\t4\r\n9\t9\t9\r\n", "7", {k123}},
+    {"kvc_lineas_y_campos_de_mas_se_ignoran",
+     TipoProblema::Carga,
+     "7\r\n1\r\n1\t2\t3\t4\r\n9\t9\t9\r\n",
+     "7",
+     {k123}},
     {"kvc_carga_vacia", TipoProblema::Carga, "\r\n1\r\n1\t2\t3\r\n", "", {k123}},
     {"kvc_cuenta_cero_no_lee_lineas", TipoProblema::Carga, "7\r\n0\r\n1\t2\t3\r\n", "7", {}},
-    {"kvc_bom_utf8_no_se_reconoce", TipoProblema::Carga, "\xEF\xBB\xBF" "7\r\n0\r\n", "ï»¿7", {}},
-    {"kvc_windows_1252", TipoProblema::Carga, "\x80\r\n1\r\n\xED\t\x81\t\x9D\r\n", "€",
+    {"kvc_bom_utf8_no_se_reconoce",
+     TipoProblema::Carga,
+     "\xEF\xBB\xBF"
+     "7\r\n0\r\n",
+     "ï»¿7",
+     {}},
+    {"kvc_windows_1252",
+     TipoProblema::Carga,
+     "\x80\r\n1\r\n\xED\t\x81\t\x9D\r\n",
+     "€",
      {{"í", "\u0081", "\u009D"}}},
-    {"kvd_cuenta_con_blancos", TipoProblema::Diligencia, " 2 \r\n\t5\r\n\t\r\n", "",
+    {"kvd_cuenta_con_blancos",
+     TipoProblema::Diligencia,
+     " 2 \r\n\t5\r\n\t\r\n",
+     "",
      {{"", "5"}, {"", ""}}},
-    {"kvd_campos_de_mas_se_ignoran", TipoProblema::Diligencia, "2\r\n1\t2\t3\r\n4\t5\t6\r\n7\r\n",
-     "", {{"1", "2"}, {"4", "5"}}},
-    {"kvd_lineas_que_faltan_se_leen_vacias", TipoProblema::Diligencia, "2\n\t1", "",
+    {"kvd_campos_de_mas_se_ignoran",
+     TipoProblema::Diligencia,
+     "2\r\n1\t2\t3\r\n4\t5\t6\r\n7\r\n",
+     "",
+     {{"1", "2"}, {"4", "5"}}},
+    {"kvd_lineas_que_faltan_se_leen_vacias",
+     TipoProblema::Diligencia,
+     "2\n\t1",
+     "",
      {{"", "1"}, {"", ""}}},
-    {"kvd_cr_suelto_y_ctrl_z", TipoProblema::Diligencia, "2\r\n\r1\t2\r\n3\x1A\t4\r\n", "",
+    {"kvd_cr_suelto_y_ctrl_z",
+     TipoProblema::Diligencia,
+     "2\r\n\r1\t2\r\n3\x1A\t4\r\n",
+     "",
      {{"1", "2"}, {"3", ""}}},
-    {"kvp_crlf", TipoProblema::PlanProd, "1\r\n1\t2\t3\t4\t5\t6\r\n", "",
+    {"kvp_crlf",
+     TipoProblema::PlanProd,
+     "1\r\n1\t2\t3\t4\t5\t6\r\n",
+     "",
      {{"1", "2", "3", "4", "5", "6"}}},
-    {"kvp_cr_solo_y_lf_solo_separan_lineas", TipoProblema::PlanProd, "3\r1\t2\n3\r\n4\r", "",
+    {"kvp_cr_solo_y_lf_solo_separan_lineas",
+     TipoProblema::PlanProd,
+     "3\r1\t2\n3\r\n4\r",
+     "",
      {{"1", "2", "", "", "", ""}, {"3", "", "", "", "", ""}, {"4", "", "", "", "", ""}}},
-    {"kvp_linea_vacia_entre_cr_lf", TipoProblema::PlanProd, "2\n\r1\n", "",
+    {"kvp_linea_vacia_entre_cr_lf",
+     TipoProblema::PlanProd,
+     "2\n\r1\n",
+     "",
      {kVacia6, {"1", "", "", "", "", ""}}},
-    {"kvp_lineas_que_faltan_se_leen_vacias", TipoProblema::PlanProd, "3\r\n1\t2\t3\t4\t5\t6", "",
+    {"kvp_lineas_que_faltan_se_leen_vacias",
+     TipoProblema::PlanProd,
+     "3\r\n1\t2\t3\t4\t5\t6",
+     "",
      {{"1", "2", "3", "4", "5", "6"}, kVacia6, kVacia6}},
-    {"kvp_lineas_de_mas_se_ignoran", TipoProblema::PlanProd, "1\r\na\r\nb\r\n", "",
+    {"kvp_lineas_de_mas_se_ignoran",
+     TipoProblema::PlanProd,
+     "1\r\na\r\nb\r\n",
+     "",
      {{"a", "", "", "", "", ""}}},
     {"kvp_cuenta_cero_ignora_las_lineas", TipoProblema::PlanProd, "0\r\na\r\n", "", {}},
-    {"kvp_ctrl_z_es_un_caracter", TipoProblema::PlanProd, "1\r\n\x1A\t2\r\n", "",
+    {"kvp_ctrl_z_es_un_caracter",
+     TipoProblema::PlanProd,
+     "1\r\n\x1A\t2\r\n",
+     "",
      {{"\x1A", "2", "", "", "", ""}}},
-    {"kvp_sin_bom_es_windows_1252", TipoProblema::PlanProd, "1\r\n\xED\t\x80\r\n", "",
+    {"kvp_sin_bom_es_windows_1252",
+     TipoProblema::PlanProd,
+     "1\r\n\xED\t\x80\r\n",
+     "",
      {{"í", "€", "", "", "", ""}}},
-    {"kvp_bom_utf8", TipoProblema::PlanProd, "\xEF\xBB\xBF" "1\r\nñ\t€\r\n", "",
+    {"kvp_bom_utf8",
+     TipoProblema::PlanProd,
+     "\xEF\xBB\xBF"
+     "1\r\nñ\t€\r\n",
+     "",
      {{"ñ", "€", "", "", "", ""}}},
-    {"kvp_bom_utf8_mal_formado", TipoProblema::PlanProd, "\xEF\xBB\xBF" "1\n\xC3(\t\xE2\x82\t\xED\xA0\x80\n",
-     "", {{"\uFFFD(", "\uFFFD", "\uFFFD\uFFFD\uFFFD", "", "", ""}}},
-    {"kvp_bom_utf16_le", TipoProblema::PlanProd, Utf16(u"1\r\nñ\t€\t😀\r\n", false), "",
+    {"kvp_bom_utf8_mal_formado",
+     TipoProblema::PlanProd,
+     "\xEF\xBB\xBF"
+     "1\n\xC3(\t\xE2\x82\t\xED\xA0\x80\n",
+     "",
+     {{"\uFFFD(", "\uFFFD", "\uFFFD\uFFFD\uFFFD", "", "", ""}}},
+    {"kvp_bom_utf16_le",
+     TipoProblema::PlanProd,
+     Utf16(u"1\r\nñ\t€\t😀\r\n", false),
+     "",
      {{"ñ", "€", "😀", "", "", ""}}},
-    {"kvp_bom_utf16_be", TipoProblema::PlanProd, Utf16(u"1\nñ\t€", true), "",
+    {"kvp_bom_utf16_be",
+     TipoProblema::PlanProd,
+     Utf16(u"1\nñ\t€", true),
+     "",
      {{"ñ", "€", "", "", "", ""}}},
-    {"kvp_bom_utf16_mal_formado", TipoProblema::PlanProd, Utf16(u"1\n\xD800x\t\xDC00", false) + "z",
-     "", {{"\uFFFDx", "\uFFFD\uFFFD", "", "", "", ""}}},
+    {"kvp_bom_utf16_mal_formado",
+     TipoProblema::PlanProd,
+     Utf16(u"1\n\xD800x\t\xDC00", false) + "z",
+     "",
+     {{"\uFFFDx", "\uFFFD\uFFFD", "", "", "", ""}}},
 };
 
 class Lectura : public Ficheros, public ::testing::WithParamInterface<CasoLectura> {};
@@ -267,9 +359,15 @@ TEST_F(Ficheros, CadaLectorLeeSuTipoYEscribeLasCabeceras) {
     p.NombreFichero = Ruta("c" + std::string(Descripcion(t).extension));
     EscribirBytes(p.NombreFichero, t == TipoProblema::Carga ? "1\r\n6\r\n" : "6\r\n");
     switch (t) {
-      case TipoProblema::Carga: LeerProblemaCarga(p); break;
-      case TipoProblema::Diligencia: LeerProblemaDiligencia(p); break;
-      case TipoProblema::PlanProd: LeerProblemaPlanProd(p); break;
+      case TipoProblema::Carga:
+        LeerProblemaCarga(p);
+        break;
+      case TipoProblema::Diligencia:
+        LeerProblemaDiligencia(p);
+        break;
+      case TipoProblema::PlanProd:
+        LeerProblemaPlanProd(p);
+        break;
     }
     EXPECT_EQ(p.NumDatos(), 6);
     EXPECT_EQ(p.rejilla.Celda(0, 6), "6");
@@ -303,8 +401,11 @@ struct CasoFallo {
   std::string carga;  // what a loading file left in the maximum load
 };
 
+void PrintTo(const CasoFallo& c, std::ostream* os) { *os << c.nombre; }
+
 const CasoFallo kCasosFallo[] = {
-    {"kvc_cuenta_no_numerica", "cuenta-no-numerica.kvc", "'dos' is not a valid integer value", "10"},
+    {"kvc_cuenta_no_numerica", "cuenta-no-numerica.kvc", "'dos' is not a valid integer value",
+     "10"},
     {"kvc_sin_linea_de_cuenta", "sin-linea-de-cuenta.kvc", "'' is not a valid integer value", "10"},
     {"kvd_cuenta_vacia", "cuenta-vacia.kvd", "'' is not a valid integer value", ""},
     {"kvd_cuenta_negativa", "cuenta-negativa.kvd", "Número de filas fuera de rango: -1", ""},
@@ -351,7 +452,9 @@ TEST_P(Fallo, ElMensajeYLaPaginaReiniciadaSinNombre) {
   }
   EXPECT_EQ(p.NombreFichero, "");
   EXPECT_EQ(p.NumDatos(), 4);
-  EXPECT_EQ(ColumnasDeDatos(p), tipo == TipoProblema::Carga ? 3 : tipo == TipoProblema::Diligencia ? 4 : 6);
+  EXPECT_EQ(ColumnasDeDatos(p), tipo == TipoProblema::Carga        ? 3
+                                : tipo == TipoProblema::Diligencia ? 4
+                                                                   : 6);
   EXPECT_EQ(Celdas(p), Filas(4, std::vector<std::string>(ColumnasDeDatos(p))));
   EXPECT_EQ(p.cargaMaxima, caso.carga);
   EXPECT_TRUE(p.informe.Vacio());
@@ -430,10 +533,10 @@ TEST_F(Ficheros, GuardarComoSiempreMuestraElDialogoYReemplazaElFichero) {
 
 // A save file that accepts `limite` bytes and then fails, as a full disk does.
 class SalidaQueFalla : public QSaveFile {
-public:
+ public:
   SalidaQueFalla(const QString& nombre, qint64 limite) : QSaveFile(nombre), limite_(limite) {}
 
-protected:
+ protected:
   qint64 writeData(const char* datos, qint64 longitud) override {
     if (escritos_ + longitud <= limite_) {
       escritos_ += longitud;
@@ -445,7 +548,7 @@ protected:
     return -1;
   }
 
-private:
+ private:
   qint64 limite_;
   qint64 escritos_ = 0;
 };
@@ -468,8 +571,7 @@ TEST_F(Ficheros, UnGuardadoFallidoDejaElFicheroAnteriorIntacto) {
               "Cannot create file \"" + p.NombreFichero + "\". No queda espacio en el dispositivo");
   }
   EXPECT_EQ(LeerBytes(p.NombreFichero), anterior);
-  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
-            QStringList{"mochila.kvc"})
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"mochila.kvc"})
       << "no temporary file is left behind";
 
   FijarFabricaSalidaParaPruebas(nullptr);

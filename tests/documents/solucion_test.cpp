@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -53,7 +54,7 @@ TEST(NombreSolucionPropuesto, CortaEnElPrimerPuntoDelNombreDelFichero) {
 }
 
 class Solucion : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     // The loading example: maximum load 5, items 2/3/2 and 3/4/1.
     PaginaProblema& p = espacio_.Activa();
@@ -197,25 +198,62 @@ struct CasoImpresion {
   int paginas;
 };
 
+void PrintTo(const CasoImpresion& c, std::ostream* os) { *os << c.nombre; }
+
 const CasoImpresion kCasosImpresion[] = {
-    {"tabuladores_cada_ocho_caracteres", 800, 1000, {"a\tbc\t\td", "\tx"},
-     {{1, 0, 0, "a"}, {1, 80, 0, "bc"}, {1, 240, 0, "d"}, {1, 80, 20, "x"}}, 1},
-    {"un_tabulador_en_una_parada_va_a_la_siguiente", 800, 1000, {"12345678\tx"},
-     {{1, 0, 0, "12345678"}, {1, 160, 0, "x"}}, 1},
-    {"el_texto_que_acaba_en_el_borde_cabe", 50, 1000, {"abcde", "abcdef"},
-     {{1, 0, 0, "abcde"}, {1, 0, 20, "abcde"}, {1, 0, 40, "f"}}, 1},
-    {"el_texto_tras_un_tabulador_se_parte_en_el_borde", 100, 1000, {"abc\tdefg"},
-     {{1, 0, 0, "abc"}, {1, 80, 0, "de"}, {1, 0, 20, "fg"}}, 1},
-    {"un_tabulador_mas_alla_del_borde_pasa_a_la_linea_siguiente", 100, 1000, {"abcdefghi\tx"},
-     {{1, 0, 0, "abcdefghi"}, {1, 0, 20, "x"}}, 1},
-    {"tabuladores_finales_no_abren_linea", 100, 1000, {"abcdefghi\t\t", "z"},
-     {{1, 0, 0, "abcdefghi"}, {1, 0, 20, "z"}}, 1},
+    {"tabuladores_cada_ocho_caracteres",
+     800,
+     1000,
+     {"a\tbc\t\td", "\tx"},
+     {{1, 0, 0, "a"}, {1, 80, 0, "bc"}, {1, 240, 0, "d"}, {1, 80, 20, "x"}},
+     1},
+    {"un_tabulador_en_una_parada_va_a_la_siguiente",
+     800,
+     1000,
+     {"12345678\tx"},
+     {{1, 0, 0, "12345678"}, {1, 160, 0, "x"}},
+     1},
+    {"el_texto_que_acaba_en_el_borde_cabe",
+     50,
+     1000,
+     {"abcde", "abcdef"},
+     {{1, 0, 0, "abcde"}, {1, 0, 20, "abcde"}, {1, 0, 40, "f"}},
+     1},
+    {"el_texto_tras_un_tabulador_se_parte_en_el_borde",
+     100,
+     1000,
+     {"abc\tdefg"},
+     {{1, 0, 0, "abc"}, {1, 80, 0, "de"}, {1, 0, 20, "fg"}},
+     1},
+    {"un_tabulador_mas_alla_del_borde_pasa_a_la_linea_siguiente",
+     100,
+     1000,
+     {"abcdefghi\tx"},
+     {{1, 0, 0, "abcdefghi"}, {1, 0, 20, "x"}},
+     1},
+    {"tabuladores_finales_no_abren_linea",
+     100,
+     1000,
+     {"abcdefghi\t\t", "z"},
+     {{1, 0, 0, "abcdefghi"}, {1, 0, 20, "z"}},
+     1},
     // "í" takes two bytes, so the fake page measures it 20 wide.
-    {"un_caracter_de_varios_bytes_no_se_parte", 50, 1000, {"ííí"},
-     {{1, 0, 0, "íí"}, {1, 0, 20, "í"}}, 1},
-    {"un_caracter_mas_ancho_que_la_pagina_se_imprime_solo", 5, 1000, {"ab"},
-     {{1, 0, 0, "a"}, {1, 0, 20, "b"}}, 1},
-    {"nueva_pagina_a_dos_lineas_del_fondo", 800, 100, {"1", "2", "3", "4", "5", "6"},
+    {"un_caracter_de_varios_bytes_no_se_parte",
+     50,
+     1000,
+     {"ííí"},
+     {{1, 0, 0, "íí"}, {1, 0, 20, "í"}},
+     1},
+    {"un_caracter_mas_ancho_que_la_pagina_se_imprime_solo",
+     5,
+     1000,
+     {"ab"},
+     {{1, 0, 0, "a"}, {1, 0, 20, "b"}},
+     1},
+    {"nueva_pagina_a_dos_lineas_del_fondo",
+     800,
+     100,
+     {"1", "2", "3", "4", "5", "6"},
      {{1, 0, 0, "1"},
       {1, 0, 20, "2"},
       {1, 0, 40, "3"},
@@ -223,11 +261,22 @@ const CasoImpresion kCasosImpresion[] = {
       {2, 0, 0, "5"},
       {2, 0, 20, "6"}},
      2},
-    {"las_lineas_vacias_ocupan_su_sitio", 800, 100, {"a", "", "", "", "b"},
-     {{1, 0, 0, "a"}, {2, 0, 0, "b"}}, 2},
-    {"no_queda_una_pagina_en_blanco_al_final", 800, 100, {"1", "2", "3", "4", ""},
-     {{1, 0, 0, "1"}, {1, 0, 20, "2"}, {1, 0, 40, "3"}, {1, 0, 60, "4"}}, 1},
-    {"el_texto_partido_sigue_en_la_pagina_siguiente", 30, 100, {"abcdefghijklmno"},
+    {"las_lineas_vacias_ocupan_su_sitio",
+     800,
+     100,
+     {"a", "", "", "", "b"},
+     {{1, 0, 0, "a"}, {2, 0, 0, "b"}},
+     2},
+    {"no_queda_una_pagina_en_blanco_al_final",
+     800,
+     100,
+     {"1", "2", "3", "4", ""},
+     {{1, 0, 0, "1"}, {1, 0, 20, "2"}, {1, 0, 40, "3"}, {1, 0, 60, "4"}},
+     1},
+    {"el_texto_partido_sigue_en_la_pagina_siguiente",
+     30,
+     100,
+     {"abcdefghijklmno"},
      {{1, 0, 0, "abc"}, {1, 0, 20, "def"}, {1, 0, 40, "ghi"}, {1, 0, 60, "jkl"}, {2, 0, 0, "mno"}},
      2},
 };

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ struct Ejemplo {
   const char* fichero;
   const char* esperado;
 };
+
+void PrintTo(const Ejemplo& c, std::ostream* os) { *os << c.fichero; }
 
 class Ejemplos : public ::testing::TestWithParam<Ejemplo> {};
 
@@ -109,24 +112,38 @@ struct CasoError {
   std::string errores;  // the start of standard error
 };
 
+void PrintTo(const CasoError& c, std::ostream* os) { *os << c.nombre; }
+
 const CasoError kCasosError[] = {
     {"sin_argumentos", {}, 64, "kavro-solve: Falta el fichero del problema\n"},
-    {"opcion_desconocida", {"--rapido", "a.kvc"}, 64, "kavro-solve: Opción desconocida: --rapido\n"},
+    {"opcion_desconocida",
+     {"--rapido", "a.kvc"},
+     64,
+     "kavro-solve: Opción desconocida: --rapido\n"},
     {"dos_ficheros", {"a.kvc", "b.kvc"}, 64, "kavro-solve: Argumento de más: b.kvc\n"},
-    {"output_sin_valor", {"a.kvc", "--output"}, 64,
+    {"output_sin_valor",
+     {"a.kvc", "--output"},
+     64,
      "kavro-solve: Falta el valor de la opción --output\n"},
     {"terminacion_desconocida", {"problema.txt"}, 1, "Tipo de fichero desconocido: problema.txt\n"},
     {"terminacion_en_mayusculas", {"MOCHILA.KVC"}, 1, "Tipo de fichero desconocido: MOCHILA.KVC\n"},
-    {"fichero_que_no_existe", {kDatos + "/no-existe.kvc"}, 1,
+    {"fichero_que_no_existe",
+     {kDatos + "/no-existe.kvc"},
+     1,
      "Cannot open file \"" + kDatos + "/no-existe.kvc\". No such file or directory\n"},
-    {"celda_no_numerica", {kDatos + "/celda-no-numerica.kvc"}, 1,
+    {"celda_no_numerica",
+     {kDatos + "/celda-no-numerica.kvc"},
+     1,
      "'x' is not a valid integer value\n"},
     {"problema_sin_datos", {kDatos + "/sin-datos.kvp"}, 1, "No hay datos que resolver\n"},
-    {"grafo_sin_etapas", {kDatos + "/grafo-sin-salida.kvd"}, 2,
+    {"grafo_sin_etapas",
+     {kDatos + "/grafo-sin-salida.kvd"},
+     2,
      "El grafo no está completo desde la ciudad 1 a la ciudad 3 o alguna ciudad pertenece a más "
      "de una etapa.\n"},
     {"output_en_carpeta_que_no_existe",
-     {kEjemplos + "/mochila.kvc", "--output", "/no-existe/kavro/s.sol"}, 1,
+     {kEjemplos + "/mochila.kvc", "--output", "/no-existe/kavro/s.sol"},
+     1,
      "Cannot create file \"/no-existe/kavro/s.sol\". "},
 };
 
