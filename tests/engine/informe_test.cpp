@@ -1,6 +1,7 @@
 #include "engine/informe.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <set>
@@ -195,13 +196,20 @@ Tablero& Explosion(Tablero& t, int n) {
 }
 
 TEST(Informe, DiezMilPoliticasYElTotalExacto) {
+  rusage antes{}, despues{};
+  getrusage(RUSAGE_SELF, &antes);
   const auto inicio = std::chrono::steady_clock::now();
   Tablero t;
   Informe informe;
   GenerarInforme(Explosion(t, 30), 30, informe);
   const double segundos =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  getrusage(RUSAGE_SELF, &despues);
   EXPECT_LT(segundos, 2.0);
+  // Neither the 2^30 policies nor their trace are ever held: the peak grows
+  // by far less than 100 MB and the report stays under 1 MB.
+  EXPECT_LT(despues.ru_maxrss - antes.ru_maxrss, 100 * 1024);  // kilobytes
+  EXPECT_LT(informe.Texto().size(), 1000000u);
 
   const std::vector<std::string> lineas = informe.Lineas();
   const std::vector<std::string> politicas = LineasDePolitica(lineas);
