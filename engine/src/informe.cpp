@@ -282,6 +282,23 @@ bool Contar(const Tablero& t, int etapas, T& resultado) {
   return true;
 }
 
+// Decimal text of a count, in groups of 18 digits (cpp_int's own str() trips
+// a false warning of GCC 12 at high optimisation).
+std::string Decimal(boost::multiprecision::cpp_int valor) {
+  constexpr uint64_t kGrupo = 1000000000000000000ULL;
+  std::vector<uint64_t> grupos;
+  do {
+    grupos.push_back(static_cast<uint64_t>(valor % kGrupo));
+    valor /= kGrupo;
+  } while (valor != 0);
+  std::string texto = std::to_string(grupos.back());
+  for (size_t i = grupos.size() - 1; i-- > 0;) {
+    const std::string grupo = std::to_string(grupos[i]);
+    texto.append(18 - grupo.size(), '0').append(grupo);
+  }
+  return texto;
+}
+
 }  // namespace
 
 std::string Redactor::ContarPoliticas(int etapas) const {
@@ -289,7 +306,7 @@ std::string Redactor::ContarPoliticas(int etapas) const {
   if (Contar(t_, etapas, pequeno)) return std::to_string(pequeno);
   boost::multiprecision::cpp_int grande;
   Contar(t_, etapas, grande);
-  return grande.str();
+  return Decimal(std::move(grande));
 }
 
 void GenerarInforme(const Tablero& tablero, int etapas, Informe& informe) {
