@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "principal.h"
+#include "ui/principal.h"
 
 int main(int argc, char* argv[]) {
   QApplication aplicacion(argc, argv);

@@ -1,10 +1,11 @@
-// The window's two costs that a user feels: the availability refresh that
-// every repaint of a grid runs (on the stagecoach page it converts the grid
-// and rebuilds the route stages unless the grid is unchanged), and the time
-// from "Resolver" to the report on screen for the largest problems accepted
-// (1,000,000 tableau cells). Runs on the offscreen platform unless another is
-// chosen.
+// The window's two costs that a user feels: a keystroke in a grid cell,
+// which writes the cell and recomputes the commands' availability (on the
+// stagecoach page that converts the grid and rebuilds the route stages), and
+// the time from "Resolver" to the report on screen for the largest problems
+// accepted (1,000,000 tableau cells). Runs on the offscreen platform unless
+// another is chosen.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QInputDialog>
@@ -14,10 +15,10 @@
 #include <memory>
 #include <string>
 
-#include "dialogos.h"
-#include "memo_informe.h"
-#include "principal.h"
-#include "rejilla.h"
+#include "ui/dialogos.h"
+#include "ui/memo_informe.h"
+#include "ui/principal.h"
+#include "ui/rejilla.h"
 
 namespace kavro {
 namespace {
@@ -60,7 +61,6 @@ void Grafo(TMainForm& ventana, int n) {
     }
   }
   ventana.RejillaCambiada(T::Diligencia);
-  ventana.espacio().ActualizarComandos();
 }
 
 TMainForm& VentanaConGrafo(int n) {
@@ -74,45 +74,24 @@ TMainForm& VentanaConGrafo(int n) {
   return *ventana;
 }
 
-// The cell changed between two uncached refreshes: an arc of city 1, which
-// keeps the graph valid.
-void CambiarCelda(TMainForm& ventana, bool& alterna) {
-  alterna = !alterna;
-  ventana.espacio().FijarCelda(T::Diligencia, 2, 1, alterna ? "5" : "6");
-}
-
-void Refresco(benchmark::State& estado) {
+// A keystroke in a cell editor at n cities: the editor writes the cell
+// through the grid's model, and the workspace judges the graph again (an arc
+// of city 1 changes between 5 and 6, which keeps the graph valid). The
+// refresh must stay far below one frame (16 ms).
+void Tecla(benchmark::State& estado) {
   const int n = static_cast<int>(estado.range(0));
-  const bool cache = estado.range(1) != 0;
   TMainForm& ventana = VentanaConGrafo(n);
-  if (!ventana.findChild<QAction*>(QStringLiteral("TBResolver"))->isEnabled()) {
-    estado.SkipWithError("the graph is not valid");
-    return;
-  }
+  QAbstractItemModel* modelo = ventana.Matriz(T::Diligencia)->model();
+  const QModelIndex celda = modelo->index(0, 1);
+  QAction* resolver = ventana.findChild<QAction*>(QStringLiteral("TBResolver"));
   bool alterna = false;
   for (auto _ : estado) {
-    if (!cache) CambiarCelda(ventana, alterna);
-    ventana.MatrizCargaDrawCell();
+    alterna = !alterna;
+    modelo->setData(celda, alterna ? QStringLiteral("5") : QStringLiteral("6"));
   }
-  estado.SetLabel(cache ? "cached" : "uncached");
+  if (!resolver->isEnabled()) estado.SkipWithError("the graph is not valid");
 }
-BENCHMARK(Refresco)->ArgsProduct({{20, 100}, {1, 0}})->Unit(benchmark::kMicrosecond);
-
-// The same through the real repaint of the grid: refresh plus drawing every
-// visible cell.
-void Repintado(benchmark::State& estado) {
-  const int n = static_cast<int>(estado.range(0));
-  const bool cache = estado.range(1) != 0;
-  TMainForm& ventana = VentanaConGrafo(n);
-  QWidget* area = ventana.Matriz(T::Diligencia)->viewport();
-  bool alterna = false;
-  for (auto _ : estado) {
-    if (!cache) CambiarCelda(ventana, alterna);
-    area->repaint();
-  }
-  estado.SetLabel(cache ? "cached" : "uncached");
-}
-BENCHMARK(Repintado)->ArgsProduct({{20, 100}, {1, 0}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(Tecla)->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 enum class Medida {
   Todo,       // "Resolver" until the report is measured and its first screen drawn
@@ -154,7 +133,11 @@ void ResolverHastaVerInforme(benchmark::State& estado, T tipo,
   const Informe& informe = ventana->espacio().Pagina(tipo).informe;
   estado.counters["report_MB"] = static_cast<double>(informe.Texto().size()) / 1e6;
   estado.counters["lines"] = static_cast<double>(informe.NumLineas());
-  estado.counters["cells"] = static_cast<double>(ventana->espacio().tablero().NumCeldas());
+  estado.counters["cells"] =
+      static_cast<double>(ventana->espacio().Pagina(tipo).tablero.NumCeldas());
+  rusage uso{};
+  getrusage(RUSAGE_SELF, &uso);
+  estado.counters["peak_RSS_MB"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
 }
 
 void Fila(TMainForm& v, T tipo, int fila, std::initializer_list<const char*> textos) {
@@ -194,6 +177,21 @@ void PlanProdUnPeriodo(benchmark::State& estado) {
   });
 }
 BENCHMARK(PlanProdUnPeriodo)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The largest problem a teacher would set at the limit: 10 items of weight
+// 1000 to 1009, up to 9 copies, maximum load 9999: 10 stages of 10,000 states
+// and 10 decisions.
+void CargaDiezItems(benchmark::State& estado) {
+  ResolverHastaVerInforme(estado, T::Carga, [](TMainForm& v) {
+    Tamano(v, 10);
+    v.espacio().FijarCargaMaxima("9999");
+    for (int i = 1; i <= 10; ++i) {
+      const std::string peso = std::to_string(999 + i), valor = std::to_string(i);
+      Fila(v, T::Carga, i, {peso.c_str(), valor.c_str(), "9"});
+    }
+  });
+}
+BENCHMARK(CargaDiezItems)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace kavro

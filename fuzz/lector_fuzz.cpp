@@ -1,10 +1,11 @@
 // Fuzz target of one problem reader (KAVRO_FUZZ_TIPO: Carga, Diligencia or
 // PlanProd). Each input is taken as the whole content of a problem file:
 //
-//   - a refused file must leave the page without a file name;
+//   - a refusal is an ErrorKavro;
 //   - a file that was read must come back the same after being saved and read
 //     again (every cell and the maximum load, up to what Windows-1252 holds);
-//   - a page that was read is solved, any refusal being an ErrorKavro.
+//   - a page that was read is solved, any refusal being an ErrorKavro. The
+//     page is reused from input to input, as the window reuses its pages.
 //
 // Crashes, sanitizer reports and failed checks (abort) are findings.
 
@@ -20,7 +21,6 @@
 #include "documents/ficheros.h"
 #include "engine/entero.h"
 #include "engine/errores.h"
-#include "engine/tablero.h"
 #include "workspace/pagina.h"
 
 namespace {
@@ -39,8 +39,11 @@ std::string Representable(std::string_view texto) {
 }
 
 void ComprobarIdaYVuelta(const PaginaProblema& pagina) {
+  std::string bytes;
+  kavro::CodificarFicheroTexto(kavro::TextoProblema(pagina),
+                               [&](std::string_view trozo) { bytes += trozo; });
   PaginaProblema copia(kTipo);
-  kavro::LeerProblemaDeBytes(copia, kavro::BytesDeLineas(kavro::LineasProblema(pagina)));
+  kavro::LeerProblemaDeBytes(copia, bytes);
   Comprobar(copia.NumDatos() == pagina.NumDatos());
   Comprobar(copia.rejilla.NumColumnas() == pagina.rejilla.NumColumnas());
   Comprobar(copia.cargaMaxima == Representable(pagina.cargaMaxima));
@@ -100,21 +103,18 @@ bool Rapido(const PaginaProblema& p) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
   const std::string_view bytes(reinterpret_cast<const char*>(datos), tamano);
-  PaginaProblema pagina(kTipo);
-  pagina.NombreFichero = "fuzz";
+  static PaginaProblema pagina(kTipo);
+  kavro::Vaciar(pagina);
   try {
     kavro::LeerProblemaDeBytes(pagina, bytes);
   } catch (const kavro::ErrorKavro&) {
-    Comprobar(pagina.NombreFichero.empty());
     return 0;
   }
-  Comprobar(pagina.NombreFichero == "fuzz");
   ComprobarIdaYVuelta(pagina);
 
   if (!Rapido(pagina)) return 0;
-  static kavro::Tablero tablero;  // reused, as the program reuses its one tableau
   try {
-    if (kavro::ResolverPagina(pagina, tablero))
+    if (kavro::ResolverPagina(pagina))
       Comprobar(pagina.Resuelto && !pagina.informe.Vacio());
   } catch (const kavro::ErrorKavro&) {
     Comprobar(!pagina.Resuelto);

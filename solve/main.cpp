@@ -15,7 +15,6 @@
 
 #include "documents/ficheros.h"
 #include "engine/errores.h"
-#include "engine/tablero.h"
 #include "workspace/pagina.h"
 
 namespace {
@@ -47,28 +46,20 @@ int UsoIncorrecto(const std::string& mensaje) {
   return kUsoIncorrecto;
 }
 
-std::optional<kavro::TipoProblema> TipoDeFichero(std::string_view fichero) {
-  for (kavro::TipoProblema t : kavro::kTipos) {
-    if (fichero.ends_with(kavro::Descripcion(t).extension)) return t;
-  }
-  return std::nullopt;
-}
-
 int Resolver(const Opciones& opciones) {
-  const std::optional<kavro::TipoProblema> tipo = TipoDeFichero(opciones.fichero);
+  const std::optional<kavro::TipoProblema> tipo = kavro::TipoDeFichero(opciones.fichero);
   if (!tipo) throw kavro::ErrorKavro(kavro::mensajes::TipoDesconocido(opciones.fichero));
 
+  kavro::FicherosQt ficheros;
   kavro::PaginaProblema pagina(*tipo);
-  pagina.NombreFichero = opciones.fichero;
-  kavro::LeerProblema(pagina);
-  kavro::Tablero tablero;
-  if (!kavro::ResolverPagina(pagina, tablero)) {
+  ficheros.LeerProblema(opciones.fichero, pagina);
+  if (!kavro::ResolverPagina(pagina)) {
     std::cerr << kavro::mensajes::AvisoGrafo(pagina.NumDatos()) << "\n";
     return kGrafoRechazado;
   }
 
   if (opciones.salida) {
-    kavro::EscribirLineas(*opciones.salida, pagina.informe.Lineas());
+    ficheros.EscribirSolucion(*opciones.salida, pagina.informe);
   } else {
     const std::string_view texto = pagina.informe.Texto();  // each line ends with "\n"
     if (std::fwrite(texto.data(), 1, texto.size(), stdout) != texto.size() ||

@@ -1,6 +1,8 @@
 #include "documents/codificacion.h"
 
-#include "utf.h"
+#include <algorithm>
+
+#include "documents/utf.h"
 
 namespace kavro {
 namespace {
@@ -17,13 +19,40 @@ constexpr char32_t kAltos[32] = {
 
 char32_t CodigoDeByte(unsigned char b) { return (b >= 0x80 && b <= 0x9F) ? kAltos[b - 0x80] : b; }
 
-// The byte of a code point, or -1 when the code page has none.
-int ByteDeCodigo(char32_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+// The byte of a code point, or '?' when the code page has none.
+char ByteDeCodigo(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
   for (int i = 0; i < 32; ++i) {
-    if (kAltos[i] == c) return 0x80 + i;
+    if (kAltos[i] == c) return static_cast<char>(0x80 + i);
   }
-  return -1;
+  return '?';
+}
+
+// Encodes utf8 from byte i into destino, stopping when fewer than three bytes
+// of room are left (a line end takes two); `crlf` writes each '\n' as CR LF.
+// Returns the bytes written and advances i.
+size_t Codificar(std::string_view utf8, size_t& i, char* destino, size_t capacidad, bool crlf) {
+  size_t n = 0;
+  while (i < utf8.size() && n + 2 < capacidad) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    if (b < 0x80) {
+      // Runs of plain ASCII, nearly all of a report, are copied as they are.
+      const size_t fin = std::min(utf8.size(), i + (capacidad - 2 - n));
+      size_t j = i;
+      while (j < fin && static_cast<unsigned char>(utf8[j]) < 0x80 && (!crlf || utf8[j] != '\n')) ++j;
+      std::copy(utf8.data() + i, utf8.data() + j, destino + n);
+      n += j - i;
+      i = j;
+      if (crlf && i < utf8.size() && utf8[i] == '\n' && n + 2 <= capacidad) {
+        destino[n++] = '\r';
+        destino[n++] = '\n';
+        ++i;
+      }
+      continue;
+    }
+    destino[n++] = ByteDeCodigo(utf::Siguiente(utf8, i));
+  }
+  return n;
 }
 
 }  // namespace
@@ -36,15 +65,21 @@ std::string DecodificarWindows1252(std::string_view bytes) {
 }
 
 std::string CodificarWindows1252(std::string_view utf8) {
-  std::string bytes;
-  bytes.reserve(utf8.size());
+  // Never longer than its UTF-8 text.
+  std::string bytes(utf8.size() + 2, '\0');
   size_t i = 0;
-  while (i < utf8.size()) {
-    const char32_t c = utf::Siguiente(utf8, i);
-    const int b = ByteDeCodigo(c);
-    bytes.push_back(b < 0 ? '?' : static_cast<char>(b));
-  }
+  bytes.resize(Codificar(utf8, i, bytes.data(), bytes.size(), false));
   return bytes;
+}
+
+void CodificarFicheroTexto(std::string_view texto,
+                           const std::function<void(std::string_view bytes)>& escribir) {
+  char trozo[kTrozo];
+  size_t i = 0;
+  while (i < texto.size()) {
+    const size_t n = Codificar(texto, i, trozo, sizeof trozo, true);
+    escribir(std::string_view(trozo, n));
+  }
 }
 
 }  // namespace kavro

@@ -6,10 +6,11 @@
 #include <optional>
 
 #include "documents/codificacion.h"
+#include "documents/impresion.h"
 #include "engine/campos.h"
 #include "engine/entero.h"
 #include "engine/errores.h"
-#include "utf.h"
+#include "documents/utf.h"
 
 namespace kavro {
 namespace {
@@ -68,17 +69,10 @@ std::vector<std::string> LineasCompletas(std::string_view bytes) {
   return lineas;
 }
 
-// A refused file leaves the page without a file name, so that a later save
-// asks for one instead of replacing the file that could not be read.
-[[noreturn]] void Rechazar(PaginaProblema& pagina, const std::string& mensaje) {
-  pagina.NombreFichero.clear();
-  throw ErrorKavro(mensaje);
-}
-
-int LeerCuenta(PaginaProblema& pagina, const std::string& linea) {
+int LeerCuenta(const std::string& linea) {
   const std::optional<int32_t> n = IntentarEntero(linea);
-  if (!n) Rechazar(pagina, mensajes::NoEsEntero(linea));
-  if (*n < 0 || *n > kMaximoFilas) Rechazar(pagina, mensajes::FilasFueraDeRango(linea));
+  if (!n) throw ErrorKavro(mensajes::NoEsEntero(linea));
+  if (*n < 0 || *n > kMaximoFilas) throw ErrorKavro(mensajes::FilasFueraDeRango(linea));
   return *n;
 }
 
@@ -89,27 +83,23 @@ void FijarCampos(PaginaProblema& pagina, int fila, std::string_view linea, int c
 void LeerCarga(PaginaProblema& pagina, std::string_view bytes) {
   LineasTexto lineas(bytes);
   FijarCargaMaxima(pagina, lineas.Siguiente());
-  const int n = LeerCuenta(pagina, lineas.Siguiente());
-  pagina.rejilla.FijarNumFilas(n + 1);
-  Cabeceras(pagina);
+  const int n = LeerCuenta(lineas.Siguiente());
+  DimensionarPagina(pagina, n);
   for (int i = 1; i <= n; ++i) FijarCampos(pagina, i, lineas.Siguiente(), 3);
 }
 
 void LeerDiligencia(PaginaProblema& pagina, std::string_view bytes) {
   LineasTexto lineas(bytes);
-  const int n = LeerCuenta(pagina, lineas.Siguiente());
-  pagina.rejilla.FijarNumFilas(n + 1);
-  pagina.rejilla.FijarNumColumnas(n + 1);
-  Cabeceras(pagina);
+  const int n = LeerCuenta(lineas.Siguiente());
+  DimensionarPagina(pagina, n);
   for (int i = 1; i <= n; ++i) FijarCampos(pagina, i, lineas.Siguiente(), n);
 }
 
 void LeerPlanProd(PaginaProblema& pagina, std::string_view bytes) {
   const std::vector<std::string> lineas = LineasCompletas(bytes);
-  if (lineas.empty()) Rechazar(pagina, mensajes::IndiceFueraDeRango(0));
-  const int n = LeerCuenta(pagina, lineas[0]);
-  pagina.rejilla.FijarNumFilas(n + 1);
-  Cabeceras(pagina);
+  if (lineas.empty()) throw ErrorKavro(mensajes::IndiceFueraDeRango(0));
+  const int n = LeerCuenta(lineas[0]);
+  DimensionarPagina(pagina, n);
   // A row without a line reads as empty cells, as a short line's missing
   // fields do; lines beyond the count are ignored.
   for (int k = 1; k <= n; ++k) {
@@ -118,20 +108,13 @@ void LeerPlanProd(PaginaProblema& pagina, std::string_view bytes) {
   }
 }
 
-std::string CargarFichero(PaginaProblema& pagina) {
-  QFile fichero(QString::fromUtf8(pagina.NombreFichero));
-  QByteArray datos;
+std::string CargarFichero(const std::string& nombre) {
+  QFile fichero(QString::fromUtf8(nombre));
   if (fichero.open(QIODevice::ReadOnly)) {
-    datos = fichero.readAll();
+    const QByteArray datos = fichero.readAll();
     if (fichero.error() == QFileDevice::NoError) return datos.toStdString();
   }
-  const std::string nombre = pagina.NombreFichero;
-  Rechazar(pagina, mensajes::NoSePuedeAbrir(nombre, fichero.errorString().toStdString()));
-}
-
-FabricaSalida& Fabrica() {
-  static FabricaSalida fabrica;
-  return fabrica;
+  throw ErrorKavro(mensajes::NoSePuedeAbrir(nombre, fichero.errorString().toStdString()));
 }
 
 }  // namespace
@@ -150,44 +133,26 @@ void LeerProblemaDeBytes(PaginaProblema& pagina, std::string_view contenido) {
   }
 }
 
-void LeerProblemaCarga(PaginaProblema& pagina) { LeerCarga(pagina, CargarFichero(pagina)); }
-void LeerProblemaDiligencia(PaginaProblema& pagina) {
-  LeerDiligencia(pagina, CargarFichero(pagina));
-}
-void LeerProblemaPlanProd(PaginaProblema& pagina) { LeerPlanProd(pagina, CargarFichero(pagina)); }
-
-void LeerProblema(PaginaProblema& pagina) { LeerProblemaDeBytes(pagina, CargarFichero(pagina)); }
-
-std::vector<std::string> LineasProblema(const PaginaProblema& pagina) {
-  std::vector<std::string> lineas;
-  if (pagina.tipo == TipoProblema::Carga) lineas.push_back(pagina.cargaMaxima);
+std::string TextoProblema(const PaginaProblema& pagina) {
+  std::string texto;
+  if (pagina.tipo == TipoProblema::Carga) texto.append(pagina.cargaMaxima).push_back('\n');
   const int n = pagina.NumDatos();
-  lineas.push_back(std::to_string(n));
+  texto.append(std::to_string(n)).push_back('\n');
   const int columnas = pagina.rejilla.NumColumnas() - 1;
   for (int i = 1; i <= n; ++i) {
-    std::string linea;
     for (int c = 1; c <= columnas; ++c) {
-      if (c > 1) linea.push_back('\t');
-      linea.append(pagina.rejilla.Celda(c, i));
+      if (c > 1) texto.push_back('\t');
+      texto.append(pagina.rejilla.Celda(c, i));
     }
-    lineas.push_back(std::move(linea));
+    texto.push_back('\n');
   }
-  return lineas;
+  return texto;
 }
 
-std::string BytesDeLineas(const std::vector<std::string>& lineas) {
-  std::string bytes;
-  for (const std::string& linea : lineas) {
-    bytes += CodificarWindows1252(linea);
-    bytes += "\r\n";
-  }
-  return bytes;
-}
-
-void EscribirLineas(const std::string& fichero, const std::vector<std::string>& lineas) {
-  const std::string bytes = BytesDeLineas(lineas);
+void EscribirFicheroTexto(const std::string& fichero, std::string_view texto,
+                          const FabricaSalida& fabrica) {
   std::unique_ptr<QIODevice> salida;
-  if (Fabrica()) salida = Fabrica()(fichero);
+  if (fabrica) salida = fabrica(fichero);
   if (!salida) salida = std::make_unique<QSaveFile>(QString::fromUtf8(fichero));
   // A save file writes beside the target and renames over it at commit; where
   // the folder allows no such file but the file itself is writable, it writes
@@ -199,8 +164,12 @@ void EscribirLineas(const std::string& fichero, const std::vector<std::string>& 
     throw ErrorKavro(mensajes::NoSePuedeCrear(fichero, motivo.toStdString()));
   };
   if (!salida->open(QIODevice::WriteOnly)) fallar(salida->errorString());
-  const auto tamano = static_cast<qint64>(bytes.size());
-  if (salida->write(bytes.data(), tamano) != tamano) {
+  bool escrito = true;
+  CodificarFicheroTexto(texto, [&](std::string_view bytes) {
+    const auto tamano = static_cast<qint64>(bytes.size());
+    if (escrito) escrito = salida->write(bytes.data(), tamano) == tamano;
+  });
+  if (!escrito) {
     const QString motivo = salida->errorString();
     if (guardado) guardado->cancelWriting();  // the earlier file stays as it was
     fallar(motivo);
@@ -212,44 +181,20 @@ void EscribirLineas(const std::string& fichero, const std::vector<std::string>& 
   }
 }
 
-void EscribirProblema(const PaginaProblema& pagina) {
-  EscribirLineas(pagina.NombreFichero, LineasProblema(pagina));
+void FicherosQt::LeerProblema(const std::string& nombre, PaginaProblema& pagina) {
+  LeerProblemaDeBytes(pagina, CargarFichero(nombre));
 }
 
-void AbrirProblema(Espacio& espacio) {
-  const TipoProblema tipo = espacio.TipoActivo();
-  const std::optional<std::string> nombre = espacio.vista().DialogoAbrir(Descripcion(tipo).filtro);
-  if (!nombre) return;
-  espacio.Nuevo(tipo);
-  PaginaProblema& pagina = espacio.Pagina(tipo);
-  pagina.NombreFichero = *nombre;
-  try {
-    LeerProblema(pagina);
-  } catch (...) {
-    // The page was reset and may be partly read: show what it holds now.
-    espacio.vista().RejillaCambiada(tipo);
-    throw;
-  }
-  espacio.vista().RejillaCambiada(tipo);
+void FicherosQt::EscribirProblema(const std::string& nombre, const PaginaProblema& pagina) {
+  EscribirFicheroTexto(nombre, TextoProblema(pagina), fabrica_);
 }
 
-void GuardarProblema(Espacio& espacio) {
-  if (espacio.Activa().NombreFichero.empty()) {
-    GuardarProblemaComo(espacio);
-  } else {
-    EscribirProblema(espacio.Activa());
-  }
+void FicherosQt::EscribirSolucion(const std::string& nombre, const Informe& informe) {
+  EscribirFicheroTexto(nombre, informe.Texto(), fabrica_);
 }
 
-void GuardarProblemaComo(Espacio& espacio) {
-  const DescripcionTipo& d = Descripcion(espacio.TipoActivo());
-  const std::optional<std::string> nombre =
-      espacio.vista().DialogoGuardarProblema(d.filtro, d.sufijo);
-  if (!nombre) return;
-  espacio.Activa().NombreFichero = *nombre;
-  EscribirProblema(espacio.Activa());
+void FicherosQt::ImprimirInforme(const Informe& informe, PaginaImpresora& pagina) {
+  ImprimirTexto(pagina, informe.Texto());
 }
-
-void FijarFabricaSalidaParaPruebas(FabricaSalida fabrica) { Fabrica() = std::move(fabrica); }
 
 }  // namespace kavro

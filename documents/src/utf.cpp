@@ -1,4 +1,4 @@
-#include "utf.h"
+#include "documents/utf.h"
 
 namespace kavro::utf {
 

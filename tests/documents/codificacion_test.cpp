@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace kavro {
@@ -39,6 +40,31 @@ TEST(Windows1252, LoQueElCodigoNoTieneSeEscribeComoInterrogacion) {
   EXPECT_EQ(CodificarWindows1252("😀"), "?");
   // Broken UTF-8 cannot come from the window, but must not be written raw.
   EXPECT_EQ(CodificarWindows1252("a\xC3(b\xFF"), "a?(b?");
+}
+
+// A report of many megabytes is encoded in pieces; a character or a line end
+// that falls on the edge of a piece must come out whole, exactly as the whole
+// text encodes.
+TEST(Windows1252, UnFicheroDeTextoEnTrozosEsElMismoQueEnteroConCRLF) {
+  for (const char* relleno : {"", "a", "ab"}) {
+    std::string texto, esperado;
+    while (texto.size() < 3 * kTrozo) {
+      texto += std::string(relleno) + "período\tx€\n\n";
+      esperado += std::string(relleno) + "per\xEDodo\tx\x80\r\n\r\n";
+    }
+    texto += "sin fin de línea";
+    esperado += "sin fin de l\xEDnea";
+    std::string bytes;
+    size_t trozos = 0, mayor = 0;
+    CodificarFicheroTexto(texto, [&](std::string_view trozo) {
+      bytes += trozo;
+      ++trozos;
+      mayor = std::max(mayor, trozo.size());
+    });
+    EXPECT_EQ(bytes, esperado) << "relleno '" << relleno << "'";
+    EXPECT_GE(trozos, 3u);
+    EXPECT_LE(mayor, kTrozo);
+  }
 }
 
 }  // namespace

@@ -46,9 +46,7 @@ Filas Celdas(const PaginaProblema& p) {
 }
 
 void LlenarPagina(PaginaProblema& p, int filas, const std::vector<std::string>& textos) {
-  p.rejilla.FijarNumFilas(filas + 1);
-  if (p.tipo == TipoProblema::Diligencia) p.rejilla.FijarNumColumnas(filas + 1);
-  Cabeceras(p);
+  DimensionarPagina(p, filas);
   size_t k = 0;
   for (int f = 1; f <= filas; ++f) {
     for (int c = 1; c <= ColumnasDeDatos(p); ++c) {
@@ -59,8 +57,6 @@ void LlenarPagina(PaginaProblema& p, int filas, const std::vector<std::string>& 
 
 class Ficheros : public ::testing::Test {
  protected:
-  void TearDown() override { FijarFabricaSalidaParaPruebas(nullptr); }
-
   std::string Ruta(const std::string& nombre) const {
     return QDir(dir_.path()).filePath(QString::fromStdString(nombre)).toStdString();
   }
@@ -71,7 +67,8 @@ class Ficheros : public ::testing::Test {
 
   QTemporaryDir dir_;
   prueba::VistaFalsa vista_;
-  Espacio espacio_{vista_, LeerProblema};
+  FicherosQt ficheros_;
+  Espacio espacio_{vista_, ficheros_};
 };
 
 // ---------------------------------------------------------------------------
@@ -115,12 +112,12 @@ TEST_P(IdaYVuelta, GuardarYAbrirDevuelveCadaTexto) {
       Ruta(std::string("problema") + std::string(Descripcion(caso.tipo).extension));
 
   vista_.respuestasGuardar.push_back(ruta);
-  GuardarProblema(espacio_);
+  espacio_.GuardarProblema();
   ASSERT_EQ(p.NombreFichero, ruta);
 
-  espacio_.Nuevo(caso.tipo);
+  espacio_.NuevoProblema();
   vista_.respuestasAbrir.push_back(ruta);
-  AbrirProblema(espacio_);
+  espacio_.AbrirProblema();
 
   EXPECT_EQ(p.NombreFichero, ruta);
   EXPECT_EQ(p.NumDatos(), caso.filas);
@@ -154,14 +151,14 @@ TEST_F(Ficheros, ElFicheroGuardadoEsWindows1252ConCRLF) {
   FijarCargaMaxima(p, "10");
   LlenarPagina(p, 2, {"3", "€", "período", "", "", "漢"});
   p.NombreFichero = Ruta("a.kvc");
-  GuardarProblema(espacio_);
+  espacio_.GuardarProblema();
   EXPECT_TRUE(vista_.sufijosGuardar.empty()) << "a named page saves without a dialog";
   EXPECT_EQ(LeerBytes(p.NombreFichero), "10\r\n2\r\n3\t\x80\tper\xEDodo\r\n\t\t?\r\n");
 
   PaginaProblema& d = Activa(TipoProblema::Diligencia);
   LlenarPagina(d, 3, {"", "4", "9", "", "", "3", "", "", ""});
   d.NombreFichero = Ruta("b.kvd");
-  GuardarProblema(espacio_);
+  espacio_.GuardarProblema();
   EXPECT_EQ(LeerBytes(d.NombreFichero), "3\r\n\t4\t9\r\n\t\t3\r\n\t\t\r\n");
 }
 
@@ -170,11 +167,11 @@ TEST_F(Ficheros, UnTabuladorEnUnaCeldaLaDivideEnDos) {
   FijarCargaMaxima(p, "5\t6");
   LlenarPagina(p, 1, {"3\t4", "5", "6"});
   p.NombreFichero = Ruta("tab.kvc");
-  GuardarProblema(espacio_);
+  espacio_.GuardarProblema();
   EXPECT_EQ(LeerBytes(p.NombreFichero), "5\t6\r\n1\r\n3\t4\t5\t6\r\n");
 
   vista_.respuestasAbrir.push_back(p.NombreFichero);
-  AbrirProblema(espacio_);
+  espacio_.AbrirProblema();
   EXPECT_EQ(p.cargaMaxima, "5\t6");
   EXPECT_EQ(Celdas(p), (Filas{{"3", "4", "5"}}));
 }
@@ -340,7 +337,7 @@ TEST_P(Lectura, ReglasDeLectura) {
   EscribirBytes(ruta, caso.bytes);
   PaginaProblema& p = Activa(caso.tipo);
   vista_.respuestasAbrir.push_back(ruta);
-  AbrirProblema(espacio_);
+  espacio_.AbrirProblema();
   EXPECT_EQ(Celdas(p), caso.filas);
   EXPECT_EQ(p.cargaMaxima, caso.carga);
   EXPECT_EQ(p.NombreFichero, ruta);
@@ -356,19 +353,9 @@ TEST_F(Ficheros, CadaLectorLeeSuTipoYEscribeLasCabeceras) {
   for (TipoProblema t : kTipos) {
     PaginaProblema& p = espacio_.Pagina(t);
     p.rejilla.FijarCelda(0, 0, "basura");
-    p.NombreFichero = Ruta("c" + std::string(Descripcion(t).extension));
-    EscribirBytes(p.NombreFichero, t == TipoProblema::Carga ? "1\r\n6\r\n" : "6\r\n");
-    switch (t) {
-      case TipoProblema::Carga:
-        LeerProblemaCarga(p);
-        break;
-      case TipoProblema::Diligencia:
-        LeerProblemaDiligencia(p);
-        break;
-      case TipoProblema::PlanProd:
-        LeerProblemaPlanProd(p);
-        break;
-    }
+    const std::string ruta = Ruta("c" + std::string(Descripcion(t).extension));
+    EscribirBytes(ruta, t == TipoProblema::Carga ? "1\r\n6\r\n" : "6\r\n");
+    ficheros_.LeerProblema(ruta, p);
     EXPECT_EQ(p.NumDatos(), 6);
     EXPECT_EQ(p.rejilla.Celda(0, 6), "6");
     const char* esquina[] = {"Item", "", "n"};
@@ -385,7 +372,7 @@ TEST_F(Ficheros, FilasOcultasDeOtroProblemaNoReaparecen) {
   const std::string ruta = Ruta("corto.kvp");
   EscribirBytes(ruta, "8\r\n1\t2\t3\t4\t5\t6\r\n");
   vista_.respuestasAbrir.push_back(ruta);
-  AbrirProblema(espacio_);
+  espacio_.AbrirProblema();
   Filas esperado(8, kVacia6);
   esperado[0] = {"1", "2", "3", "4", "5", "6"};
   EXPECT_EQ(Celdas(p), esperado);
@@ -438,14 +425,18 @@ TEST_P(Fallo, ElMensajeYLaPaginaReiniciadaSinNombre) {
   PaginaProblema& p = Activa(tipo);
   LlenarPagina(p, 6, {"9"});
   FijarCargaMaxima(p, "20");
-  p.informe.Asignar({"informe anterior"});
-  p.Resuelto = true;
+  if (tipo == TipoProblema::Diligencia) {
+    LlenarPagina(p, 6, {""});
+    for (int c = 2; c <= 6; ++c) p.rejilla.FijarCelda(c, c - 1, "9");  // 1->2->...->6
+  }
+  espacio_.Resolver();
+  ASSERT_TRUE(p.Resuelto);
   p.NombreFichero = "anterior" + std::string(Descripcion(tipo).extension);
 
   vista_.respuestasAbrir.push_back(ruta);
   vista_.rejillasCambiadas.clear();
   try {
-    AbrirProblema(espacio_);
+    espacio_.AbrirProblema();
     FAIL() << "no error";
   } catch (const ErrorKavro& e) {
     EXPECT_EQ(std::string(e.what()), caso.mensaje);
@@ -459,7 +450,8 @@ TEST_P(Fallo, ElMensajeYLaPaginaReiniciadaSinNombre) {
   EXPECT_EQ(p.cargaMaxima, caso.carga);
   EXPECT_TRUE(p.informe.Vacio());
   EXPECT_FALSE(p.Resuelto);
-  EXPECT_EQ(vista_.rejillasCambiadas.back(), tipo) << "the window shows the reset page";
+  EXPECT_EQ(vista_.rejillasCambiadas, std::vector<TipoProblema>{tipo})
+      << "the window shows the reset page, once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ficheros, Fallo, ::testing::ValuesIn(kCasosFallo),
@@ -469,9 +461,9 @@ TEST_F(Ficheros, UnaCarpetaNoSePuedeAbrirComoFichero) {
   PaginaProblema& p = Activa(TipoProblema::Diligencia);
   const std::string carpeta = Ruta("carpeta.kvd");
   ASSERT_TRUE(QDir().mkdir(QString::fromStdString(carpeta)));
-  p.NombreFichero = carpeta;
+  vista_.respuestasAbrir.push_back(carpeta);
   try {
-    LeerProblema(p);
+    espacio_.AbrirProblema();
     FAIL() << "no error";
   } catch (const ErrorKavro& e) {
     EXPECT_TRUE(std::string(e.what()).starts_with("Cannot open file \"" + carpeta + "\". "))
@@ -498,7 +490,7 @@ TEST_F(Ficheros, CancelarAbrirNoCambiaNada) {
   PaginaProblema& p = Activa(TipoProblema::PlanProd);
   LlenarPagina(p, 2, {"5"});
   p.NombreFichero = "antes.kvp";
-  AbrirProblema(espacio_);
+  espacio_.AbrirProblema();
   EXPECT_EQ(vista_.filtrosAbrir, std::vector<std::string>{"Problema de Plan. Prod. (*.kvp)"});
   EXPECT_EQ(p.NombreFichero, "antes.kvp");
   EXPECT_EQ(Celdas(p), Filas(2, std::vector<std::string>(6, "5")));
@@ -507,7 +499,7 @@ TEST_F(Ficheros, CancelarAbrirNoCambiaNada) {
 
 TEST_F(Ficheros, GuardarSinNombrePideUnoYCancelarNoEscribe) {
   PaginaProblema& p = Activa(TipoProblema::Diligencia);
-  GuardarProblema(espacio_);
+  espacio_.GuardarProblema();
   EXPECT_EQ(vista_.filtrosGuardar, std::vector<std::string>{"Problema de Diligencia (*.kvd)"});
   EXPECT_EQ(vista_.sufijosGuardar, std::vector<std::string>{"kvd"});
   EXPECT_EQ(p.NombreFichero, "");
@@ -521,7 +513,7 @@ TEST_F(Ficheros, GuardarComoSiempreMuestraElDialogoYReemplazaElFichero) {
   const std::string nuevo = Ruta("nuevo.kvc");
   EscribirBytes(nuevo, "contenido anterior mucho más largo que el nuevo\r\n");
   vista_.respuestasGuardar.push_back(nuevo);
-  GuardarProblemaComo(espacio_);
+  espacio_.GuardarProblemaComo();
   EXPECT_EQ(vista_.sufijosGuardar, std::vector<std::string>{"kvc"});
   EXPECT_EQ(p.NombreFichero, nuevo);
   EXPECT_EQ(LeerBytes(nuevo), "3\r\n4\r\n\t\t\r\n\t\t\r\n\t\t\r\n\t\t\r\n");
@@ -560,11 +552,11 @@ TEST_F(Ficheros, UnGuardadoFallidoDejaElFicheroAnteriorIntacto) {
   const std::string anterior = "5\r\n1\r\n2\t3\t4\r\n";
   EscribirBytes(p.NombreFichero, anterior);
 
-  FijarFabricaSalidaParaPruebas([](const std::string& fichero) -> std::unique_ptr<QIODevice> {
+  FicherosQt ficheros([](const std::string& fichero) -> std::unique_ptr<QIODevice> {
     return std::make_unique<SalidaQueFalla>(QString::fromStdString(fichero), 40);
   });
   try {
-    GuardarProblema(espacio_);
+    ficheros.EscribirProblema(p.NombreFichero, p);
     FAIL() << "no error";
   } catch (const ErrorKavro& e) {
     EXPECT_EQ(std::string(e.what()),
@@ -574,8 +566,7 @@ TEST_F(Ficheros, UnGuardadoFallidoDejaElFicheroAnteriorIntacto) {
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"mochila.kvc"})
       << "no temporary file is left behind";
 
-  FijarFabricaSalidaParaPruebas(nullptr);
-  GuardarProblema(espacio_);
+  espacio_.GuardarProblema();
   EXPECT_EQ(LeerBytes(p.NombreFichero).size(), 2 + 4 + 50 * 31u);
 }
 
@@ -584,7 +575,7 @@ TEST_F(Ficheros, GuardarEnUnaCarpetaQueNoExisteFallaConSuNombre) {
   const std::string nombre = Ruta("no-existe/p.kvp");
   vista_.respuestasGuardar.push_back(nombre);
   try {
-    GuardarProblemaComo(espacio_);
+    espacio_.GuardarProblemaComo();
     FAIL() << "no error";
   } catch (const ErrorKavro& e) {
     const std::string mensaje = e.what();

@@ -1,4 +1,4 @@
-#include "documents/solucion.h"
+#include "documents/impresion.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "engine/errores.h"
 #include "vista_falsa.h"
 #include "workspace/espacio.h"
+#include "workspace/solucion.h"
 
 namespace kavro::prueba {
 
@@ -37,34 +38,18 @@ std::string LeerBytes(const std::string& ruta) {
   return f.readAll().toStdString();
 }
 
-TEST(NombreSolucionPropuesto, CortaEnElPrimerPuntoDelNombreDelFichero) {
-  const std::pair<const char*, const char*> casos[] = {
-      {"/home/ana/curso.2024/mochila.kvc", "/home/ana/curso.2024/mochila.sol"},
-      {"mochila.v2.kvc", "mochila.sol"},
-      {"/home/ana/mochila", "/home/ana/mochila.sol"},
-      {"", "sol"},
-      {"/prob/mochila.kvc", "/prob/mochila.sol"},
-      {"/curso.dos/mochila", "/curso.dos/mochila.sol"},
-      {"./mochila.kvd", "./mochila.sol"},
-      {"período.kvp", "período.sol"},
-  };
-  for (const auto& [fichero, propuesta] : casos) {
-    EXPECT_EQ(NombreSolucionPropuesto(fichero), propuesta) << fichero;
-  }
-}
-
 class Solucion : public ::testing::Test {
  protected:
   void SetUp() override {
     // The loading example: maximum load 5, items 2/3/2 and 3/4/1.
     PaginaProblema& p = espacio_.Activa();
     FijarCargaMaxima(p, "5");
-    p.rejilla.FijarNumFilas(3);
+    DimensionarPagina(p, 2);
     const char* celdas[2][3] = {{"2", "3", "2"}, {"3", "4", "1"}};
     for (int f = 0; f < 2; ++f) {
       for (int c = 0; c < 3; ++c) p.rejilla.FijarCelda(c + 1, f + 1, celdas[f][c]);
     }
-    ASSERT_TRUE(ResolverPagina(p, espacio_.tablero()));
+    ASSERT_TRUE(ResolverPagina(p));
     informe_ = TextoConCRLF(p.informe);
   }
 
@@ -74,7 +59,8 @@ class Solucion : public ::testing::Test {
 
   QTemporaryDir dir_;
   prueba::VistaFalsa vista_;
-  Espacio espacio_{vista_, LeerProblema};
+  FicherosQt ficheros_;
+  Espacio espacio_{vista_, ficheros_};
   std::string informe_;
 };
 
@@ -88,15 +74,18 @@ TEST_F(Solucion, ElTextoConCRLFTerminaCadaLinea) {
 
 TEST_F(Solucion, GuardarEscribeElInformeConElNombrePropuestoSinDialogo) {
   espacio_.Activa().NombreFichero = Ruta("mochila.kvc");
-  GuardarSolucion(espacio_);
+  espacio_.GuardarSolucion();
   EXPECT_TRUE(vista_.nombresSolucion.empty());
-  EXPECT_EQ(espacio_.NombreSolucion, Ruta("mochila.sol"));
+  EXPECT_EQ(espacio_.NombreSolucion(), Ruta("mochila.sol"));
   EXPECT_EQ(LeerBytes(Ruta("mochila.sol")), informe_);
 
   // A second save replaces the whole file.
-  espacio_.Activa().informe.Asignar({"corto"});
-  GuardarSolucion(espacio_);
-  EXPECT_EQ(LeerBytes(Ruta("mochila.sol")), "corto\r\n");
+  FijarCargaMaxima(espacio_.Activa(), "0");
+  espacio_.Resolver();
+  const std::string corto = TextoConCRLF(espacio_.Activa().informe);
+  ASSERT_LT(corto.size(), informe_.size());
+  espacio_.GuardarSolucion();
+  EXPECT_EQ(LeerBytes(Ruta("mochila.sol")), corto);
 }
 
 TEST_F(Solucion, SobreElPropioFicheroDelProblemaPreguntaAntes) {
@@ -107,68 +96,69 @@ TEST_F(Solucion, SobreElPropioFicheroDelProblemaPreguntaAntes) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(contenido.data(), static_cast<qint64>(contenido.size()));
   }
+  vista_.respuestasSolucion.push_back(Ruta("anterior.sol"));
+  espacio_.GuardarSolucionComo();
+  vista_.nombresSolucion.clear();
   espacio_.Activa().NombreFichero = problema;
-  espacio_.NombreSolucion = "anterior.sol";
 
-  GuardarSolucion(espacio_);  // cancelled
+  espacio_.GuardarSolucion();  // cancelled
   EXPECT_EQ(vista_.nombresSolucion, std::vector<std::string>{problema});
-  EXPECT_EQ(espacio_.NombreSolucion, "anterior.sol");
+  EXPECT_EQ(espacio_.NombreSolucion(), Ruta("anterior.sol"));
   EXPECT_EQ(LeerBytes(problema), contenido);
 
   vista_.respuestasSolucion.push_back(Ruta("otra.sol"));
-  GuardarSolucion(espacio_);
-  EXPECT_EQ(espacio_.NombreSolucion, Ruta("otra.sol"));
+  espacio_.GuardarSolucion();
+  EXPECT_EQ(espacio_.NombreSolucion(), Ruta("otra.sol"));
   EXPECT_EQ(LeerBytes(Ruta("otra.sol")), informe_);
   EXPECT_EQ(LeerBytes(problema), contenido);
 }
 
 TEST_F(Solucion, GuardarComoProponeElNombreYCancelarNoCambiaNada) {
   espacio_.Activa().NombreFichero = Ruta("curso.2024/mochila.kvc");
-  espacio_.NombreSolucion = "anterior.sol";
-  GuardarSolucionComo(espacio_);
+  espacio_.GuardarSolucionComo();
   EXPECT_EQ(vista_.nombresSolucion, std::vector<std::string>{Ruta("curso.2024/mochila.sol")});
-  EXPECT_EQ(espacio_.NombreSolucion, "anterior.sol");
+  EXPECT_EQ(espacio_.NombreSolucion(), "");
   EXPECT_TRUE(QDir(dir_.path()).isEmpty());
 
   vista_.respuestasSolucion.push_back(Ruta("elegido.sol"));
-  GuardarSolucionComo(espacio_);
-  EXPECT_EQ(espacio_.NombreSolucion, Ruta("elegido.sol"));
+  espacio_.GuardarSolucionComo();
+  EXPECT_EQ(espacio_.NombreSolucion(), Ruta("elegido.sol"));
   EXPECT_EQ(LeerBytes(Ruta("elegido.sol")), informe_);
 }
 
 TEST_F(Solucion, UnFalloAlEscribirDejaElNombreNuevo) {
   vista_.respuestasSolucion.push_back(Ruta("no-existe/x.sol"));
-  EXPECT_THROW(GuardarSolucionComo(espacio_), ErrorKavro);
-  EXPECT_EQ(espacio_.NombreSolucion, Ruta("no-existe/x.sol"));
+  EXPECT_THROW(espacio_.GuardarSolucionComo(), ErrorKavro);
+  EXPECT_EQ(espacio_.NombreSolucion(), Ruta("no-existe/x.sol"));
 }
 
-TEST_F(Solucion, EscribirLineasUsaWindows1252YCRLF) {
+TEST_F(Solucion, UnFicheroDeTextoUsaWindows1252YCRLF) {
   const std::string ruta = Ruta("lineas.sol");
-  EscribirLineas(ruta, {"período\t€", "", "漢"});
+  EscribirFicheroTexto(ruta, "período\t€\n\n漢\n");
   EXPECT_EQ(LeerBytes(ruta), "per\xEDodo\t\x80\r\n\r\n?\r\n");
-  EscribirLineas(ruta, {});
+  EscribirFicheroTexto(ruta, "");
   EXPECT_EQ(LeerBytes(ruta), "");
 }
 
 TEST_F(Solucion, CopiarPasaElInformeConCRLFYConfigurarMuestraElDialogo) {
-  CopiarSolucion(espacio_);
+  espacio_.CopiarSolucion();
   ASSERT_EQ(vista_.copias.size(), 1u);
   EXPECT_EQ(vista_.copias[0].first, TipoProblema::Carga);
   EXPECT_EQ(vista_.copias[0].second, informe_);
-  FilePrintSetup(espacio_);
+  espacio_.FilePrintSetup();
   EXPECT_EQ(vista_.configuraciones, 1);
 }
 
 TEST_F(Solucion, ImprimirCanceladoNoAbreLaImpresora) {
   vista_.imprimir = false;
-  ImprimirSolucion(espacio_);
+  espacio_.ImprimirSolucion();
   EXPECT_TRUE(vista_.impresora->trazos.empty());
   EXPECT_FALSE(vista_.impresora->cerrada);
 }
 
 TEST_F(Solucion, ImprimirDibujaElInformeYCierraLaImpresora) {
   vista_.impresora->ancho = 2000;  // no line wraps
-  ImprimirSolucion(espacio_);
+  espacio_.ImprimirSolucion();
   const auto& trazos = vista_.impresora->trazos;
   ASSERT_FALSE(trazos.empty());
   EXPECT_EQ(trazos.front().texto, "N = 2");
@@ -179,7 +169,7 @@ TEST_F(Solucion, ImprimirDibujaElInformeYCierraLaImpresora) {
 
 TEST_F(Solucion, LaImpresoraSeCierraAunqueFalleElDibujo) {
   vista_.impresora->fallarEnTrazo = 3;
-  EXPECT_THROW(ImprimirSolucion(espacio_), std::runtime_error);
+  EXPECT_THROW(espacio_.ImprimirSolucion(), std::runtime_error);
   EXPECT_EQ(vista_.impresora->trazos.size(), 3u);
   EXPECT_TRUE(vista_.impresora->cerrada);
 }
@@ -288,7 +278,9 @@ TEST_P(Impresion, Disposicion) {
   prueba::PaginaImpresoraFalsa pagina;
   pagina.ancho = caso.ancho;
   pagina.alto = caso.alto;
-  ImprimirLineas(pagina, caso.lineas);
+  std::string texto;
+  for (const std::string& linea : caso.lineas) texto += linea + "\n";
+  ImprimirTexto(pagina, texto);
   EXPECT_EQ(pagina.trazos, caso.trazos);
   EXPECT_EQ(pagina.paginaActual, caso.paginas);
   EXPECT_TRUE(pagina.cerrada);

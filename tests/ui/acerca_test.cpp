@@ -1,7 +1,7 @@
 // The about box: what each link hands to the desktop and when, how the box
 // closes, its fixed frame, its texts and pictures, and that a second showing
 // finds it as the first left it.
-#include "acerca.h"
+#include "ui/acerca.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The report panel: what it shows, what the mouse and keys select and copy,
 // and that positions far along a very long line are found exactly.
-#include "memo_informe.h"
+#include "ui/memo_informe.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,22 +11,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/informe.h"
-
-using kavro::Informe;
 using kavro::MemoInforme;
 
 class MemoInformeTest : public QObject {
   Q_OBJECT
 
  private:
-  Informe informe_;
+  std::string texto_;
   std::unique_ptr<MemoInforme> memo_;
   double ancho_ = 0, alto_ = 0, tabulador_ = 0;
   static constexpr int kMargen = 2;
 
   void Mostrar(const std::vector<std::string>& lineas) {
-    informe_.Asignar(lineas);
+    texto_.clear();
+    for (const std::string& linea : lineas) texto_ += linea + "\n";
     memo_->InformeCambiado();
   }
 
@@ -46,7 +44,7 @@ class MemoInformeTest : public QObject {
     fuente.setPixelSize(11);
     memo_->setFont(fuente);
     memo_->resize(500, 300);
-    memo_->FijarInforme(&informe_);
+    memo_->FijarOrigen([this] { return std::string_view(texto_); });
     memo_->show();
     QVERIFY(QTest::qWaitForWindowExposed(memo_.get()));
     const QFontMetricsF medidas(memo_->font());

@@ -24,12 +24,13 @@
 #include <QtTest>
 #include <memory>
 
-#include "dialogo_fuente.h"
-#include "dialogos.h"
+#include "ui/dialogo_fuente.h"
+#include "ui/dialogos.h"
 #include "engine/errores.h"
-#include "memo_informe.h"
-#include "principal.h"
-#include "rejilla.h"
+#include "lineas.h"
+#include "ui/memo_informe.h"
+#include "ui/principal.h"
+#include "ui/rejilla.h"
 
 using kavro::Dialogos;
 using kavro::TMainForm;
@@ -142,7 +143,7 @@ class VentanaTest : public QObject {
   // available.
   void Resolver(T tipo) {
     Ejemplo(tipo);
-    QTRY_VERIFY(Accion("TBResolver")->isEnabled());
+    QVERIFY(Accion("TBResolver")->isEnabled());
     Accion("TBResolver")->trigger();
     QVERIFY(espacio().Pagina(tipo).Resuelto);
   }
@@ -167,22 +168,22 @@ class VentanaTest : public QObject {
   }
 
   void arranque() {
-    // A window not yet painted shows the design's states.
+    // A window never shown: availability already follows the empty loading
+    // page, with nothing painted.
     TMainForm nueva;
     nueva.FormCreate({});
     QCOMPARE(nueva.windowTitle(), QStringLiteral("KAVRO"));
     QCOMPARE(nueva.size(), QSize(1109, 741));
     auto accion = [&](const char* n) { return nueva.findChild<QAction*>(QLatin1String(n)); };
-    for (const char* n :
-         {"TBNuevo", "TBAbrir", "TBGuardar", "TBItems", "TBResolver", "TBCopiar", "TBSalir",
-          "ArchivoNuevo", "ArchivoGrabarSolucion", "Fuente1", "AyudaAcerdaDe"}) {
+    for (const char* n : {"TBNuevo", "TBAbrir", "TBGuardar", "TBItems", "TBSalir", "ArchivoNuevo",
+                          "ArchivoGrabarSolucion", "Fuente1", "AyudaAcercaDe"}) {
       QVERIFY2(accion(n) && accion(n)->isEnabled(), n);
     }
-    QVERIFY(!accion("ResolverProblema")->isEnabled());
-    QVERIFY(!accion("TBImprimir")->isEnabled());
+    for (const char* n : {"TBResolver", "ResolverProblema", "TBImprimir", "TBCopiar"}) {
+      QVERIFY2(accion(n) && !accion(n)->isEnabled(), n);
+    }
 
-    // Once painted, availability follows the empty loading page.
-    QTRY_VERIFY(!Accion("TBResolver")->isEnabled());
+    QVERIFY(!Accion("TBResolver")->isEnabled());
     QVERIFY(!Accion("ResolverProblema")->isEnabled());
     QVERIFY(!Accion("TBImprimir")->isEnabled());
     QVERIFY(!Accion("TBCopiar")->isEnabled());
@@ -224,7 +225,7 @@ class VentanaTest : public QObject {
     Filas casi = kCarga;
     casi[3][2] = "";
     Rellenar(T::Carga, casi);
-    QTRY_VERIFY(!Accion("TBResolver")->isEnabled());
+    QVERIFY(!Accion("TBResolver")->isEnabled());
 
     matriz->setFocus();
     const QModelIndex ultima = matriz->model()->index(3, 2);
@@ -293,7 +294,7 @@ class VentanaTest : public QObject {
     QFETCH(T, tipo);
     QFETCH(QString, optimo);
     Ejemplo(tipo);
-    QTRY_VERIFY(Accion("TBResolver")->isEnabled());
+    QVERIFY(Accion("TBResolver")->isEnabled());
     Accion("TBResolver")->trigger();
     QVERIFY(cajas_->vistas.isEmpty());
     kavro::MemoInforme* memo = ventana_->Memo(tipo);
@@ -310,7 +311,7 @@ class VentanaTest : public QObject {
   void palabraEnCeldaMuestraError() {
     Ejemplo(T::Carga);
     Modelo(T::Carga)->setData(Modelo(T::Carga)->index(1, 1), QStringLiteral("abc"));
-    QTRY_VERIFY(Accion("TBResolver")->isEnabled());
+    QVERIFY(Accion("TBResolver")->isEnabled());
     Accion("TBResolver")->trigger();
     QCOMPARE(cajas_->vistas.size(), 1);
     const Cajas::Caja caja = cajas_->vistas.first();
@@ -332,11 +333,11 @@ class VentanaTest : public QObject {
     Resolver(T::Diligencia);
     const QString antes = ventana_->Memo(T::Diligencia)->Texto();
     QVERIFY(!antes.isEmpty());
-    // An arc back to city 1: no stages. The button is still on until the
-    // grid is drawn again.
+    // An arc back to city 1: no stages, and the button goes off at once. A
+    // solve run all the same shows the warning.
     espacio().FijarCelda(T::Diligencia, 1, 2, "3");
-    QVERIFY(Accion("TBResolver")->isEnabled());
-    Accion("TBResolver")->trigger();
+    QVERIFY(!Accion("TBResolver")->isEnabled());
+    ventana_->TBResolverClick();
     QCOMPARE(cajas_->vistas.size(), 1);
     QCOMPARE(cajas_->vistas.first().icono, QMessageBox::Warning);
     QCOMPARE(cajas_->vistas.first().titulo, QStringLiteral("KAVRO"));
@@ -504,7 +505,7 @@ class VentanaTest : public QObject {
     QGuiApplication::clipboard()->clear();
     Accion("TBCopiar")->trigger();
     QString esperado;
-    for (const std::string& linea : espacio().Pagina(T::Carga).informe.Lineas()) {
+    for (const std::string& linea : kavro::prueba::Lineas(espacio().Pagina(T::Carga).informe)) {
       esperado += Q(linea) + QStringLiteral("\r\n");
     }
     QCOMPARE(QGuiApplication::clipboard()->text(), esperado);
@@ -573,7 +574,7 @@ class VentanaTest : public QObject {
     const QStringList impresas = QString::fromUtf8(proceso.readAllStandardOutput()).split(u'\n');
     // Each report line, its fields apart, on a line of its own, in order.
     qsizetype siguiente = 0;
-    for (const std::string& linea : espacio().Pagina(T::Carga).informe.Lineas()) {
+    for (const std::string& linea : kavro::prueba::Lineas(espacio().Pagina(T::Carga).informe)) {
       const QString esperada = Q(linea).simplified();
       if (esperada.isEmpty()) continue;
       while (siguiente < impresas.size() && impresas[siguiente].simplified() != esperada)
@@ -597,7 +598,7 @@ class VentanaTest : public QObject {
       acerca = d.inherits("kavro::TAboutBox");
       return QDialog::Accepted;
     });
-    Accion("AyudaAcerdaDe")->trigger();
+    Accion("AyudaAcercaDe")->trigger();
     QVERIFY(acerca);
 
     // Unsaved data asks nothing.

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/errores.h"
+#include "ficheros_falsos.h"
+#include "lineas.h"
 #include "vista_falsa.h"
 
 namespace kavro {
@@ -63,11 +65,13 @@ std::string MensajeDe(const std::function<void()>& orden) {
   return {};
 }
 
+std::string TextoDe(const PaginaProblema& p) { return std::string(p.informe.Texto()); }
+
 class EspacioBase : public ::testing::Test {
 protected:
   prueba::VistaFalsa vista;
-  Espacio::Lector lector = [](PaginaProblema&) {};
-  Espacio espacio{vista, [this](PaginaProblema& p) { lector(p); }};
+  prueba::FicherosFalsos ficheros;
+  Espacio espacio{vista, ficheros};
 
   PaginaProblema& Pagina(T tipo) { return espacio.Pagina(tipo); }
   bool Activo(Comando c) const { return vista.Habilitado(c); }
@@ -106,9 +110,8 @@ protected:
     }
   }
 
-  // A repaint: availability as the toolbar would show it.
+  // Availability as the toolbar shows it now, with nothing else run.
   bool Resoluble() {
-    espacio.ActualizarComandos();
     EXPECT_EQ(Activo(Comando::TBResolver), Activo(Comando::ResolverProblema));
     return Activo(Comando::TBResolver);
   }
@@ -124,11 +127,9 @@ using Arranque = EspacioBase;
 // ---- Start-up -------------------------------------------------------------
 
 TEST_F(Arranque, SinArgumentosCabecerasPaginasVaciasYComandos) {
-  bool leido = false;
-  lector = [&](PaginaProblema&) { leido = true; };
   espacio.FormCreate({});
 
-  EXPECT_FALSE(leido);
+  EXPECT_TRUE(ficheros.leidos.empty());
   EXPECT_EQ(espacio.TipoActivo(), T::Carga);
   const struct {
     T tipo;
@@ -148,9 +149,7 @@ TEST_F(Arranque, SinArgumentosCabecerasPaginasVaciasYComandos) {
     EXPECT_TRUE(pagina.informe.Vacio());
     EXPECT_EQ(pagina.NombreFichero, "");
   }
-  EXPECT_TRUE(Desactivado(Comando::TBImprimir));
-
-  espacio.ActualizarComandos();  // the first paint
+  // Availability follows the empty loading page from the start.
   for (Comando c : {Comando::TBResolver, Comando::ResolverProblema, Comando::TBImprimir,
                     Comando::TBCopiar}) {
     EXPECT_TRUE(Desactivado(c)) << static_cast<int>(c);
@@ -161,14 +160,15 @@ TEST_F(Arranque, SinArgumentosCabecerasPaginasVaciasYComandos) {
 
 TEST_F(Arranque, FicheroQueFallaSeMuestraYElArranqueSigue) {
   const std::string mensaje = "Cannot open file \"x.kvc\". No such file or directory";
-  lector = [&](PaginaProblema& p) {
-    p.rejilla.FijarNumFilas(3);  // the reader got as far as sizing the grid
+  ficheros.leer = [&](const std::string&, PaginaProblema& p) {
+    DimensionarPagina(p, 2);  // the reader got as far as sizing the grid
     p.rejilla.FijarCelda(1, 1, "7");
     throw ErrorKavro(mensaje);
   };
   EXPECT_NO_THROW(espacio.FormCreate({"x.kvc"}));
 
   EXPECT_EQ(vista.errores, std::vector<std::string>{mensaje});
+  EXPECT_EQ(Pagina(T::Carga).NombreFichero, "");
   const AlmacenRejilla& carga = Pagina(T::Carga).rejilla;
   EXPECT_EQ(FilaDe(carga, 0), (std::vector<std::string>{"Item", "Peso", "Valor", "MaxN"}));
   EXPECT_EQ(ColumnaDe(carga, 0), Numeros("Item", 2));
@@ -198,8 +198,12 @@ TEST(ArranqueArgumento, LaTerminacionEligeLaPaginaYLaCargaSigueDelante) {
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caso);
     prueba::VistaFalsa vista;
+    prueba::FicherosFalsos ficheros;
     std::vector<std::pair<T, std::string>> leidos;
-    Espacio espacio(vista, [&](PaginaProblema& p) { leidos.emplace_back(p.tipo, p.NombreFichero); });
+    ficheros.leer = [&](const std::string& nombre, PaginaProblema& p) {
+      leidos.emplace_back(p.tipo, nombre);
+    };
+    Espacio espacio(vista, ficheros);
     espacio.FormCreate(caso.argumentos);
 
     std::vector<std::pair<T, std::string>> esperado;
@@ -216,11 +220,9 @@ TEST(ArranqueArgumento, LaTerminacionEligeLaPaginaYLaCargaSigueDelante) {
 // A file read at start-up may leave fewer rows than the new-problem grid;
 // the reset numbers all four again.
 TEST_F(Arranque, NuevoTrasUnFicheroPequenoNumeraLasCuatroFilas) {
-  lector = [](PaginaProblema& p) {
-    p.rejilla.FijarNumFilas(3);
-    p.rejilla.FijarNumColumnas(3);
+  ficheros.leer = [](const std::string&, PaginaProblema& p) {
+    DimensionarPagina(p, 2);
     p.rejilla.FijarCelda(2, 1, "5");
-    Cabeceras(p);
   };
   espacio.FormCreate({"corto.kvd"});
   Mostrar(T::Diligencia);
@@ -248,18 +250,36 @@ TEST_F(EspacioTest, CargaDisponibleAlLlenarLaUltimaCelda) {
   EXPECT_FALSE(Resoluble());
 }
 
-TEST_F(EspacioTest, CargaMaximaVaciadaTrasDisponibilidadFallaAlResolver) {
-  Ejemplo(T::Carga);
-  ASSERT_TRUE(Resoluble());
-  espacio.Resolver();
-  const std::vector<std::string> informe = Pagina(T::Carga).informe.Lineas();
+// The maximum load typed last makes the page solvable at once, with nothing
+// drawn; emptying it takes that back at once.
+TEST_F(EspacioTest, CargaMaximaTecleadaLaUltimaHabilitaResolverAlMomento) {
+  Rellenar(T::Carga, kCarga);
+  EXPECT_FALSE(Resoluble());
+  espacio.FijarCargaMaxima("5");
+  EXPECT_TRUE(Resoluble());
+  espacio.FijarCargaMaxima("");
+  EXPECT_FALSE(Resoluble());
 
-  espacio.FijarCargaMaxima("");  // no repaint yet: the button stays available
-  EXPECT_TRUE(Activo(Comando::TBResolver));
+  // A change on a page not in front is judged when the page comes forward.
+  espacio.FijarCargaMaxima("5");
+  Mostrar(T::PlanProd);
+  EXPECT_FALSE(Resoluble());
+  espacio.FijarCargaMaxima("");
+  Mostrar(T::Carga);
+  EXPECT_FALSE(Resoluble());
+}
+
+// A solve started however the button looks still reads the page afresh.
+TEST_F(EspacioTest, CargaMaximaVaciaFallaAlResolverYConservaElInforme) {
+  Ejemplo(T::Carga);
+  espacio.Resolver();
+  const std::string informe = TextoDe(Pagina(T::Carga));
+
+  espacio.FijarCargaMaxima("");
   EXPECT_EQ(MensajeDe([&] { espacio.Resolver(); }), "'' is not a valid integer value");
 
   EXPECT_FALSE(Pagina(T::Carga).Resuelto);
-  EXPECT_EQ(Pagina(T::Carga).informe.Lineas(), informe);
+  EXPECT_EQ(TextoDe(Pagina(T::Carga)), informe);
   EXPECT_TRUE(Desactivado(Comando::TBImprimir));
   EXPECT_TRUE(Desactivado(Comando::TBCopiar));
   EXPECT_FALSE(Resoluble());
@@ -279,14 +299,14 @@ TEST_P(TextoEnCelda, PasaLaPruebaYElResolverLoCita) {
   const CasoTexto& caso = GetParam();
   Ejemplo(caso.tipo);
   espacio.Resolver();
-  const std::vector<std::string> informe = Pagina(caso.tipo).informe.Lineas();
+  const std::string informe = TextoDe(Pagina(caso.tipo));
 
   espacio.FijarCelda(caso.tipo, caso.columna, caso.fila, caso.texto);
   EXPECT_TRUE(Resoluble());
   EXPECT_EQ(MensajeDe([&] { espacio.Resolver(); }),
             "'" + caso.texto + "' is not a valid integer value");
   EXPECT_FALSE(Pagina(caso.tipo).Resuelto);
-  EXPECT_EQ(Pagina(caso.tipo).informe.Lineas(), informe);
+  EXPECT_EQ(TextoDe(Pagina(caso.tipo)), informe);
 }
 
 INSTANTIATE_TEST_SUITE_P(Workspace, TextoEnCelda,
@@ -353,7 +373,7 @@ TEST_F(EspacioTest, VeredictoDiligenciaSeRecalculaTrasCadaCambio) {
 
   Tamano(5);  // city 5 cannot be reached
   EXPECT_FALSE(Resoluble());
-  Pagina(T::Diligencia).rejilla.FijarCelda(5, 4, "2");  // as a reader writes it
+  espacio.FijarCelda(T::Diligencia, 5, 4, "2");
   EXPECT_TRUE(Resoluble());
   Tamano(3);  // cities 2 and 3 lead nowhere
   EXPECT_FALSE(Resoluble());
@@ -363,7 +383,7 @@ TEST_F(EspacioTest, VeredictoDiligenciaSeRecalculaTrasCadaCambio) {
   // A change made while another page is in front is seen on return.
   Mostrar(T::PlanProd);
   EXPECT_FALSE(Resoluble());
-  Pagina(T::Diligencia).rejilla.FijarCelda(5, 4, "");
+  espacio.FijarCelda(T::Diligencia, 5, 4, "");
   Mostrar(T::Diligencia);
   EXPECT_FALSE(Resoluble());
 }
@@ -497,7 +517,7 @@ TEST_P(Resolucion, EscribeElInformeYMarcaResuelto) {
   ASSERT_TRUE(Resoluble());
   espacio.Resolver();
 
-  const std::vector<std::string> lineas = Pagina(caso.tipo).informe.Lineas();
+  const std::vector<std::string> lineas = prueba::Lineas(Pagina(caso.tipo).informe);
   ASSERT_GE(lineas.size(), 3u);
   EXPECT_EQ(lineas.front(), caso.primera);
   EXPECT_EQ(lineas[lineas.size() - 3], "");
@@ -530,7 +550,7 @@ TEST_F(EspacioTest, GrafoRechazadoAvisaYConservaElInformeAnterior) {
   Rellenar(T::Diligencia, {{"", "1", ""}, {"", "", "1"}, {"", "", ""}});  // 1->2->3
   espacio.Resolver();
   ASSERT_TRUE(Pagina(T::Diligencia).Resuelto);
-  const std::vector<std::string> informe = Pagina(T::Diligencia).informe.Lineas();
+  const std::string informe = TextoDe(Pagina(T::Diligencia));
 
   espacio.FijarCelda(T::Diligencia, 3, 1, "1");  // 1->3 as well
   EXPECT_NO_THROW(espacio.Resolver());
@@ -539,7 +559,7 @@ TEST_F(EspacioTest, GrafoRechazadoAvisaYConservaElInformeAnterior) {
                                                    "la ciudad 3 o alguna ciudad pertenece a más "
                                                    "de una etapa."});
   EXPECT_TRUE(vista.errores.empty());
-  EXPECT_EQ(Pagina(T::Diligencia).informe.Lineas(), informe);
+  EXPECT_EQ(TextoDe(Pagina(T::Diligencia)), informe);
   EXPECT_FALSE(Pagina(T::Diligencia).Resuelto);
   EXPECT_TRUE(Desactivado(Comando::TBImprimir));
   EXPECT_TRUE(Desactivado(Comando::TBCopiar));
@@ -552,25 +572,23 @@ TEST_F(EspacioTest, PaginaResueltaConservaSuInforme) {
   Ejemplo(T::Carga);
   Pagina(T::Carga).NombreFichero = "mochila.kvc";
   espacio.Resolver();
-  const std::vector<std::string> informe = Pagina(T::Carga).informe.Lineas();
+  const std::string informe = TextoDe(Pagina(T::Carga));
 
   espacio.FijarCelda(T::Carga, 2, 1, "9");
   espacio.FijarCargaMaxima("3");
   Tamano(5);
-  espacio.ActualizarComandos();
   EXPECT_TRUE(Activo(Comando::TBImprimir));
   EXPECT_TRUE(Activo(Comando::TBCopiar));
 
   Ejemplo(T::PlanProd);
   espacio.Resolver();
   Mostrar(T::Carga);
-  espacio.ActualizarComandos();
   EXPECT_TRUE(Activo(Comando::TBImprimir));
   EXPECT_TRUE(Activo(Comando::TBCopiar));
 
   const PaginaProblema& carga = Pagina(T::Carga);
   EXPECT_TRUE(carga.Resuelto);
-  EXPECT_EQ(carga.informe.Lineas(), informe);
+  EXPECT_EQ(TextoDe(carga), informe);
   EXPECT_EQ(carga.NombreFichero, "mochila.kvc");
 }
 
@@ -579,8 +597,8 @@ TEST_F(EspacioTest, PaginaSinFilasDeDatosSeRechazaAlResolver) {
   for (T t : kTipos) {
     SCOPED_TRACE(static_cast<int>(t));
     Mostrar(t);
-    Pagina(t).rejilla.FijarNumFilas(1);
-    if (t == T::Diligencia) Pagina(t).rejilla.FijarNumColumnas(1);
+    DimensionarPagina(Pagina(t), 0);  // as a file of count 0 leaves it
+    espacio.PageControl1Change(t);
     // Nothing to test for emptiness: only the stagecoach verdict refuses.
     EXPECT_EQ(Resoluble(), t != T::Diligencia);
     EXPECT_EQ(MensajeDe([&] { espacio.Resolver(); }), "No hay datos que resolver");
@@ -631,6 +649,128 @@ TEST_F(EspacioTest, CambioDePaginaTituloYPista) {
     EXPECT_EQ(vista.tituloTamano, p.titulo);
     EXPECT_EQ(vista.pistaAbrir, p.pista);
   }
+}
+
+
+// ---- Files, through the file layer -------------------------------------------
+
+// Start-up and the open dialog take the same road: the page is reset, read
+// and shown once; a failed read is shown once too and leaves no file name.
+TEST_F(EspacioTest, AbrirReiniciaLeeYMuestraLaPaginaUnaVez) {
+  Ejemplo(T::Diligencia);
+  espacio.Resolver();
+  Tamano(6);
+  vista.rejillasCambiadas.clear();
+  vista.informesCambiados.clear();
+
+  bool reiniciada = false;
+  ficheros.leer = [&](const std::string&, PaginaProblema& p) {
+    reiniciada = p.NumDatos() == 4 && DatosVacios(p.rejilla) && p.informe.Vacio() &&
+                 !p.Resuelto && p.NombreFichero == "viaje.kvd";
+    DimensionarPagina(p, 3);
+    p.rejilla.FijarCelda(2, 1, "5");
+  };
+  vista.respuestasAbrir.push_back("viaje.kvd");
+  espacio.AbrirProblema();
+
+  EXPECT_EQ(vista.filtrosAbrir, std::vector<std::string>{"Problema de Diligencia (*.kvd)"});
+  EXPECT_EQ(ficheros.leidos, std::vector<std::string>{"viaje.kvd"});
+  EXPECT_TRUE(reiniciada);
+  EXPECT_EQ(vista.rejillasCambiadas, std::vector<T>{T::Diligencia});
+  EXPECT_EQ(vista.informesCambiados, std::vector<T>{T::Diligencia});
+  EXPECT_EQ(Pagina(T::Diligencia).NombreFichero, "viaje.kvd");
+  EXPECT_EQ(Pagina(T::Diligencia).NumDatos(), 3);
+  EXPECT_TRUE(Desactivado(Comando::TBImprimir));
+
+  vista.rejillasCambiadas.clear();
+  ficheros.leer = [](const std::string&, PaginaProblema& p) {
+    DimensionarPagina(p, 2);
+    throw ErrorKavro("Número de filas fuera de rango: 200");
+  };
+  vista.respuestasAbrir.push_back("malo.kvd");
+  EXPECT_EQ(MensajeDe([&] { espacio.AbrirProblema(); }), "Número de filas fuera de rango: 200");
+  EXPECT_EQ(vista.rejillasCambiadas, std::vector<T>{T::Diligencia});
+  EXPECT_EQ(Pagina(T::Diligencia).NombreFichero, "");
+  EXPECT_EQ(Pagina(T::Diligencia).NumDatos(), 2);
+
+  // A cancelled dialog reads nothing and changes nothing.
+  espacio.AbrirProblema();
+  EXPECT_EQ(ficheros.leidos.size(), 2u);
+  EXPECT_EQ(Pagina(T::Diligencia).NumDatos(), 2);
+}
+
+TEST_F(EspacioTest, GuardarProblemaPideNombreSoloSinElYUnFalloSeMuestra) {
+  Ejemplo(T::Carga);
+  espacio.GuardarProblema();  // no name: the dialog, cancelled
+  EXPECT_EQ(vista.sufijosGuardar, std::vector<std::string>{"kvc"});
+  EXPECT_TRUE(ficheros.escritos.empty());
+
+  vista.respuestasGuardar.push_back("/tmp/mochila.kvc");
+  espacio.GuardarProblema();
+  const std::string problema = prueba::FicherosFalsos::Problema(Pagina(T::Carga));
+  using Escritos = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(ficheros.escritos, (Escritos{{"/tmp/mochila.kvc", problema}}));
+
+  espacio.GuardarProblema();  // named now: no dialog
+  EXPECT_EQ(vista.sufijosGuardar.size(), 2u);
+  EXPECT_EQ(ficheros.escritos.size(), 2u);
+
+  ficheros.fallarAlEscribir = "Cannot create file \"/solo/x.kvc\". Permission denied";
+  vista.respuestasGuardar.push_back("/solo/x.kvc");
+  EXPECT_EQ(MensajeDe([&] { espacio.GuardarProblemaComo(); }),
+            "Cannot create file \"/solo/x.kvc\". Permission denied");
+  EXPECT_EQ(Pagina(T::Carga).NombreFichero, "/solo/x.kvc");
+}
+
+TEST_F(EspacioTest, SolucionGuardadaImpresaYCopiadaEsElInforme) {
+  Ejemplo(T::PlanProd);
+  Pagina(T::PlanProd).NombreFichero = "/curso.2024/plan.kvp";
+  espacio.Resolver();
+  const std::string informe = TextoDe(Pagina(T::PlanProd));
+
+  espacio.GuardarSolucion();
+  EXPECT_TRUE(vista.nombresSolucion.empty());
+  EXPECT_EQ(espacio.NombreSolucion(), "/curso.2024/plan.sol");
+  ASSERT_EQ(ficheros.escritos.size(), 1u);
+  EXPECT_EQ(ficheros.escritos[0].second, informe);
+
+  // As the dialog proposes; a cancel writes nothing and keeps the name.
+  espacio.GuardarSolucionComo();
+  EXPECT_EQ(vista.nombresSolucion, std::vector<std::string>{"/curso.2024/plan.sol"});
+  EXPECT_EQ(ficheros.escritos.size(), 1u);
+  vista.respuestasSolucion.push_back("otra.sol");
+  espacio.GuardarSolucionComo();
+  EXPECT_EQ(espacio.NombreSolucion(), "otra.sol");
+  EXPECT_EQ(ficheros.escritos.back(), std::make_pair(std::string("otra.sol"), informe));
+
+  vista.imprimir = false;
+  espacio.ImprimirSolucion();
+  EXPECT_TRUE(ficheros.impresos.empty());
+  vista.imprimir = true;
+  espacio.ImprimirSolucion();
+  EXPECT_EQ(ficheros.impresos, std::vector<std::string>{informe});
+  EXPECT_TRUE(vista.impresora->cerrada);
+
+  espacio.CopiarSolucion();
+  ASSERT_EQ(vista.copias.size(), 1u);
+  EXPECT_EQ(vista.copias[0].first, T::PlanProd);
+  std::string conCRLF;
+  for (const std::string& linea : prueba::Lineas(Pagina(T::PlanProd).informe)) {
+    conCRLF += linea + "\r\n";
+  }
+  EXPECT_EQ(vista.copias[0].second, conCRLF);
+}
+
+// A problem file named "x" proposes "x.sol"; one named "x.sol" would be
+// replaced by its own report, so the dialog asks first.
+TEST_F(EspacioTest, SolucionSobreElPropioProblemaPreguntaAntes) {
+  Ejemplo(T::Carga);
+  espacio.Resolver();
+  Pagina(T::Carga).NombreFichero = "mochila.sol";
+  espacio.GuardarSolucion();
+  EXPECT_EQ(vista.nombresSolucion, std::vector<std::string>{"mochila.sol"});
+  EXPECT_TRUE(ficheros.escritos.empty());
+  EXPECT_EQ(espacio.NombreSolucion(), "");
 }
 
 }  // namespace

@@ -4,80 +4,128 @@
 
 #include "engine/entero.h"
 #include "engine/errores.h"
+#include "workspace/solucion.h"
 
 namespace kavro {
 
-Espacio::Espacio(Vista& vista, Lector leer) : vista_(vista), leer_(std::move(leer)) {
-  for (TipoProblema t : kTipos) paginas_.emplace_back(t);
-}
+Espacio::Espacio(Vista& vista, Ficheros& ficheros)
+    : vista_(vista),
+      ficheros_(ficheros),
+      paginas_{PaginaProblema(TipoProblema::Carga), PaginaProblema(TipoProblema::Diligencia),
+               PaginaProblema(TipoProblema::PlanProd)} {}
 
 void Espacio::FormCreate(const std::vector<std::string>& argumentos) {
   if (!argumentos.empty()) {
     try {
       AbrirArgumento(argumentos.front());
     } catch (const std::exception& e) {
-      // Start-up goes on with the pages as far as the reader got.
+      // Start-up goes on with the page as far as the reader got.
       vista_.Error(e.what());
     }
   }
-  for (TipoProblema t : kTipos) {
-    Cabeceras(Pagina(t));
-    Pagina(t).Resuelto = false;
-    vista_.RejillaCambiada(t);
-  }
-  vista_.Habilitar(Comando::TBImprimir, false);
+  ActualizarComandos();
 }
 
 void Espacio::AbrirArgumento(const std::string& fichero) {
-  const std::string_view nombre = fichero;
-  for (TipoProblema t : kTipos) {
-    const std::string_view ext = Descripcion(t).extension;
-    if (nombre.size() >= ext.size() && nombre.substr(nombre.size() - ext.size()) == ext) {
-      PaginaProblema& pagina = Pagina(t);
-      pagina.NombreFichero = fichero;
-      try {
-        leer_(pagina);
-      } catch (...) {
-        vista_.RejillaCambiada(t);
-        throw;
-      }
-      vista_.RejillaCambiada(t);
-      return;
-    }
+  if (const std::optional<TipoProblema> tipo = TipoDeFichero(fichero)) AbrirFichero(*tipo, fichero);
+}
+
+void Espacio::AbrirFichero(TipoProblema tipo, const std::string& nombre) {
+  PaginaProblema& pagina = Pagina(tipo);
+  Vaciar(pagina);
+  pagina.NombreFichero = nombre;
+  try {
+    ficheros_.LeerProblema(nombre, pagina);
+  } catch (...) {
+    pagina.NombreFichero.clear();
+    PaginaCambiada(tipo);
+    throw;
+  }
+  PaginaCambiada(tipo);
+}
+
+void Espacio::PaginaCambiada(TipoProblema tipo) {
+  vista_.InformeCambiado(tipo);
+  vista_.RejillaCambiada(tipo);
+  ActualizarComandos();
+}
+
+void Espacio::NuevoProblema() {
+  Vaciar(Activa());
+  PaginaCambiada(activa_);
+}
+
+void Espacio::AbrirProblema() {
+  const std::optional<std::string> nombre = vista_.DialogoAbrir(Descripcion(activa_).filtro);
+  if (nombre) AbrirFichero(activa_, *nombre);
+}
+
+void Espacio::GuardarProblema() {
+  if (Activa().NombreFichero.empty()) {
+    GuardarProblemaComo();
+  } else {
+    ficheros_.EscribirProblema(Activa().NombreFichero, Activa());
   }
 }
 
-void Espacio::NuevoProblema() { Nuevo(activa_); }
-
-void Espacio::Nuevo(TipoProblema tipo) {
-  Vaciar(Pagina(tipo));
-  vista_.InformeCambiado(tipo);
-  vista_.RejillaCambiada(tipo);
-  vista_.Habilitar(Comando::TBCopiar, false);
-  vista_.Habilitar(Comando::TBImprimir, false);
+void Espacio::GuardarProblemaComo() {
+  const DescripcionTipo& d = Descripcion(activa_);
+  const std::optional<std::string> nombre = vista_.DialogoGuardarProblema(d.filtro, d.sufijo);
+  if (!nombre) return;
+  Activa().NombreFichero = *nombre;
+  ficheros_.EscribirProblema(*nombre, Activa());
 }
+
+void Espacio::GuardarSolucion() {
+  const std::string& problema = Activa().NombreFichero;
+  const std::string propuesta = NombreSolucionPropuesto(problema);
+  // Writing without asking would replace the problem file with its own report.
+  if (propuesta == problema) {
+    GuardarSolucionComo();
+    return;
+  }
+  EscribirSolucion(propuesta);
+}
+
+void Espacio::GuardarSolucionComo() {
+  const std::optional<std::string> nombre =
+      vista_.DialogoGuardarSolucion(NombreSolucionPropuesto(Activa().NombreFichero));
+  if (nombre) EscribirSolucion(*nombre);
+}
+
+void Espacio::EscribirSolucion(const std::string& nombre) {
+  nombreSolucion_ = nombre;
+  ficheros_.EscribirSolucion(nombre, Activa().informe);
+}
+
+void Espacio::ImprimirSolucion() {
+  if (!vista_.DialogoImprimir()) return;
+  const std::unique_ptr<PaginaImpresora> impresora = vista_.AbrirImpresora(activa_);
+  if (impresora) ficheros_.ImprimirInforme(Activa().informe, *impresora);
+}
+
+void Espacio::FilePrintSetup() { vista_.DialogoConfigurarImpresora(); }
+
+void Espacio::CopiarSolucion() { vista_.CopiarInforme(activa_, TextoConCRLF(Activa().informe)); }
 
 void Espacio::CambiarTamano() {
   const DescripcionTipo& d = Descripcion(activa_);
   const std::string respuesta = vista_.PedirTexto(d.tituloTamano, d.preguntaTamano, "4");
   const int32_t n = StrToInt(respuesta);
   if (n < 1 || n > 100) throw ErrorKavro(mensajes::TamanoFueraDeRango());
-  PaginaProblema& pagina = Activa();
-  pagina.rejilla.FijarNumFilas(n + 1);
-  if (activa_ == TipoProblema::Diligencia) pagina.rejilla.FijarNumColumnas(n + 1);
-  Cabeceras(pagina);
+  DimensionarPagina(Activa(), n);
   vista_.RejillaCambiada(activa_);
+  ActualizarComandos();
 }
 
 void Espacio::Resolver() {
   PaginaProblema& pagina = Activa();
   bool resuelto = false;
   try {
-    resuelto = ResolverPagina(pagina, tablero_);
+    resuelto = ResolverPagina(pagina);
   } catch (...) {
     // The page stays unsolved; its report keeps its lines.
-    vista_.Habilitar(Comando::TBImprimir, false);
-    vista_.Habilitar(Comando::TBCopiar, false);
+    ActualizarComandos();
     throw;
   }
   if (resuelto) {
@@ -86,12 +134,6 @@ void Espacio::Resolver() {
     vista_.Aviso(mensajes::AvisoGrafo(pagina.NumDatos()));
   }
   ActualizarComandos();
-}
-
-bool Espacio::CargaCompleta() const { return kavro::CargaCompleta(Pagina(TipoProblema::Carga)); }
-
-bool Espacio::PlanProdCompleta() const {
-  return kavro::PlanProdCompleta(Pagina(TipoProblema::PlanProd));
 }
 
 bool Espacio::DiligenciaValida() {
@@ -107,13 +149,17 @@ bool Espacio::DiligenciaValida() {
   return valido_;
 }
 
-void Espacio::ActualizarComandos() {
-  bool resoluble = false;
+bool Espacio::Resoluble() {
   switch (activa_) {
-    case TipoProblema::Carga: resoluble = CargaCompleta(); break;
-    case TipoProblema::Diligencia: resoluble = DiligenciaValida(); break;
-    case TipoProblema::PlanProd: resoluble = PlanProdCompleta(); break;
+    case TipoProblema::Carga: return CargaCompleta(Activa());
+    case TipoProblema::Diligencia: return DiligenciaValida();
+    case TipoProblema::PlanProd: return PlanProdCompleta(Activa());
   }
+  return false;
+}
+
+void Espacio::ActualizarComandos() {
+  const bool resoluble = Resoluble();
   vista_.Habilitar(Comando::TBResolver, resoluble);
   vista_.Habilitar(Comando::ResolverProblema, resoluble);
   vista_.Habilitar(Comando::TBGuardar, true);
@@ -135,14 +181,17 @@ void Espacio::PageControl1Change(TipoProblema nueva) {
   activa_ = nueva;
   vista_.FijarTituloTamano(Descripcion(nueva).botonTamano);
   vista_.FijarPistaAbrir(Descripcion(nueva).pistaAbrir);
+  ActualizarComandos();
 }
 
 void Espacio::FijarCelda(TipoProblema tipo, int columna, int fila, std::string_view texto) {
   Pagina(tipo).rejilla.FijarCelda(columna, fila, texto);
+  if (tipo == activa_) ActualizarComandos();
 }
 
 void Espacio::FijarCargaMaxima(std::string_view texto) {
   kavro::FijarCargaMaxima(Pagina(TipoProblema::Carga), texto);
+  if (activa_ == TipoProblema::Carga) ActualizarComandos();
 }
 
 }  // namespace kavro

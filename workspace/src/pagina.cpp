@@ -35,7 +35,16 @@ void NumerarFilas(AlmacenRejilla& rejilla) {
 
 const DescripcionTipo& Descripcion(TipoProblema tipo) { return kDescripciones[static_cast<int>(tipo)]; }
 
-PaginaProblema::PaginaProblema(TipoProblema t) : tipo(t), rejilla(ColumnasFijas(t), 5) {}
+std::optional<TipoProblema> TipoDeFichero(std::string_view fichero) {
+  for (TipoProblema t : kTipos) {
+    if (fichero.ends_with(Descripcion(t).extension)) return t;
+  }
+  return std::nullopt;
+}
+
+PaginaProblema::PaginaProblema(TipoProblema t) : tipo(t), rejilla(ColumnasFijas(t), 5) {
+  Cabeceras(*this);
+}
 
 void Cabeceras(PaginaProblema& pagina) {
   AlmacenRejilla& r = pagina.rejilla;
@@ -58,18 +67,22 @@ void Cabeceras(PaginaProblema& pagina) {
   NumerarFilas(r);
 }
 
+void DimensionarPagina(PaginaProblema& pagina, int datos) {
+  pagina.rejilla.FijarNumFilas(datos + 1);
+  if (pagina.tipo == TipoProblema::Diligencia) pagina.rejilla.FijarNumColumnas(datos + 1);
+  Cabeceras(pagina);
+}
+
 void Vaciar(PaginaProblema& pagina) {
   pagina.informe.Vaciar();
+  DimensionarPagina(pagina, 4);
   AlmacenRejilla& r = pagina.rejilla;
-  r.FijarNumFilas(5);
-  if (pagina.tipo == TipoProblema::Diligencia) r.FijarNumColumnas(5);
   for (int f = 1; f <= 4; ++f) {
     for (int c = 1; c < r.NumColumnas(); ++c) r.FijarCelda(c, f, "");
   }
   pagina.cargaMaxima.clear();
   pagina.NombreFichero.clear();
   pagina.Resuelto = false;
-  Cabeceras(pagina);
 }
 
 void FijarCargaMaxima(PaginaProblema& pagina, std::string_view texto) {
@@ -95,10 +108,10 @@ bool CargaCompleta(const PaginaProblema& pagina) {
 
 bool PlanProdCompleta(const PaginaProblema& pagina) { return DatosCompletos(pagina, 6); }
 
-bool ResolverPagina(PaginaProblema& pagina, Tablero& tablero) {
+bool ResolverPagina(PaginaProblema& pagina) {
   pagina.Resuelto = false;
+  Tablero& tablero = pagina.tablero;
   tablero.LimpiarTablas();
-  int etapas = pagina.NumDatos();
   switch (pagina.tipo) {
     case TipoProblema::Carga:
       LeerDatosCarga(tablero, pagina.rejilla, pagina.cargaMaxima);
@@ -106,9 +119,7 @@ bool ResolverPagina(PaginaProblema& pagina, Tablero& tablero) {
       break;
     case TipoProblema::Diligencia: {
       LeerDatosDiligencia(tablero, pagina.rejilla);
-      const ResultadoDiligencia r = ResolverDiligencia(tablero);
-      if (!r.Valido) return false;
-      etapas = r.NumEtapas;
+      if (!ResolverDiligencia(tablero).Valido) return false;
       break;
     }
     case TipoProblema::PlanProd:
@@ -116,7 +127,7 @@ bool ResolverPagina(PaginaProblema& pagina, Tablero& tablero) {
       ResolverPlanProd(tablero);
       break;
   }
-  GenerarInforme(tablero, etapas, pagina.informe);
+  GenerarInforme(tablero, tablero.NumEtapas(), pagina.informe);
   pagina.Resuelto = true;
   return true;
 }

@@ -4,6 +4,7 @@
 // back). A character the code page cannot hold is written as "?".
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,13 @@ namespace kavro {
 
 std::string DecodificarWindows1252(std::string_view bytes);  // -> UTF-8
 std::string CodificarWindows1252(std::string_view utf8);     // UTF-8 ->
+
+// The bytes of a text file holding `texto` (UTF-8 lines, each ended by
+// '\n'): Windows-1252, each line end written as CR LF. They are handed to
+// `escribir` in pieces of at most kTrozo bytes, so that a report of many
+// megabytes is written without a second whole copy.
+inline constexpr size_t kTrozo = 64 * 1024;
+void CodificarFicheroTexto(std::string_view texto,
+                           const std::function<void(std::string_view bytes)>& escribir);
 
 }  // namespace kavro

@@ -1,72 +1,93 @@
-// The workspace: the three problem pages and the commands that act on the
-// page in front. It holds the program's one stage tableau and the solution
-// file name shared by the pages. It knows the window only through Vista.
+// The workspace: the three problem pages and every command that acts on
+// them. Each command works on the page in front (the active page) unless it
+// says otherwise. The workspace reaches the window only through Vista and
+// files only through Ficheros, so every command runs, and is tested, without
+// either.
+//
+// Command availability follows the data: it is recomputed whenever a cell,
+// the maximum load, a grid's size or the active page changes, and after
+// every command that changes a page.
 #pragma once
 
-#include <functional>
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/etapas.h"
 #include "engine/tablero.h"
+#include "workspace/ficheros.h"
 #include "workspace/pagina.h"
 #include "workspace/vista.h"
 
 namespace kavro {
 
 class Espacio {
-public:
-  // `leer` reads the file named by a page's NombreFichero into that page.
-  using Lector = std::function<void(PaginaProblema&)>;
+ public:
+  Espacio(Vista& vista, Ficheros& ficheros);
+  Espacio(const Espacio&) = delete;
+  Espacio& operator=(const Espacio&) = delete;
 
-  Espacio(Vista& vista, Lector leer);
-
-  PaginaProblema& Pagina(TipoProblema tipo) { return paginas_[static_cast<int>(tipo)]; }
-  const PaginaProblema& Pagina(TipoProblema tipo) const { return paginas_[static_cast<int>(tipo)]; }
+  PaginaProblema& Pagina(TipoProblema tipo) { return paginas_[Indice(tipo)]; }
+  const PaginaProblema& Pagina(TipoProblema tipo) const { return paginas_[Indice(tipo)]; }
   PaginaProblema& Activa() { return Pagina(activa_); }
+  const PaginaProblema& Activa() const { return Pagina(activa_); }
   TipoProblema TipoActivo() const { return activa_; }
-  Vista& vista() { return vista_; }
-  Tablero& tablero() { return tablero_; }
 
-  std::string NombreSolucion;
+  // The file chosen by the latest solution save, shared by the three pages.
+  const std::string& NombreSolucion() const { return nombreSolucion_; }
 
-  // Start-up: the file named by the first argument, the headers, the flags.
-  // A file that cannot be read is reported and start-up goes on.
+  // Start-up: the file named by the first argument (a file that cannot be
+  // read is reported and start-up goes on), then the commands' availability.
   void FormCreate(const std::vector<std::string>& argumentos);
+  // Reads a problem file into the page of its kind (by its ending); any
+  // other name reads nothing. The active page stays in front.
   void AbrirArgumento(const std::string& fichero);
 
+  // Commands of the toolbar and the menus.
   void NuevoProblema();
-  void NuevoCarga() { Nuevo(TipoProblema::Carga); }
-  void NuevoDiligencia() { Nuevo(TipoProblema::Diligencia); }
-  void NuevoPlanProd() { Nuevo(TipoProblema::PlanProd); }
-  void Nuevo(TipoProblema tipo);
-
-  void CabecerasCarga() { Cabeceras(Pagina(TipoProblema::Carga)); }
-  void CabecerasDiligencia() { Cabeceras(Pagina(TipoProblema::Diligencia)); }
-  void CabecerasPlanProd() { Cabeceras(Pagina(TipoProblema::PlanProd)); }
-
+  void AbrirProblema();
+  void GuardarProblema();
+  void GuardarProblemaComo();
+  void GuardarSolucion();
+  void GuardarSolucionComo();
+  void ImprimirSolucion();
+  void FilePrintSetup();
+  void CopiarSolucion();
   void CambiarTamano();
   void Resolver();
 
-  void ActualizarComandos();
-  bool CargaCompleta() const;
-  bool DiligenciaValida();
-  bool PlanProdCompleta() const;
-
+  // The "Archivo" menu opens: its items for the active page.
   void ArchivoMenuClick();
-  void MatrizCargaDrawCell() { ActualizarComandos(); }
+  // The user brought another page to the front.
   void PageControl1Change(TipoProblema nueva);
 
-  // Edits from the window.
+  // Edits from the window: one cell (column and row from 0, headers at 0)
+  // or the maximum-load text. Line breaks become blanks.
   void FijarCelda(TipoProblema tipo, int columna, int fila, std::string_view texto);
   void FijarCargaMaxima(std::string_view texto);
 
-private:
+ private:
+  static size_t Indice(TipoProblema tipo) { return static_cast<size_t>(tipo); }
+
+  // The one open path of start-up and of the open dialog: resets the page,
+  // reads the file into it and shows it once, also when the read fails (a
+  // failed read leaves the page without a file name, so that a later save
+  // asks for one instead of replacing the file that could not be read).
+  void AbrirFichero(TipoProblema tipo, const std::string& nombre);
+  // A page was reset or read: its grid and report are shown again.
+  void PaginaCambiada(TipoProblema tipo);
+  void EscribirSolucion(const std::string& nombre);
+
+  bool Resoluble();
+  bool DiligenciaValida();
+  void ActualizarComandos();
+
   Vista& vista_;
-  Lector leer_;
-  std::vector<PaginaProblema> paginas_;
+  Ficheros& ficheros_;
+  std::array<PaginaProblema, 3> paginas_;
   TipoProblema activa_ = TipoProblema::Carga;
-  Tablero tablero_;
+  std::string nombreSolucion_;
 
   // The stagecoach verdict, valid while the grid keeps its version.
   MatrizDatos datosValidez_;

@@ -1,8 +1,9 @@
-// One problem page: its grid, its report, its problem file and whether the
-// report holds a finished solve of it.
+// One problem page: its grid, the tableau and report of its latest solve, its
+// problem file and whether the report holds a finished solve of it.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,11 +29,16 @@ struct DescripcionTipo {
 };
 const DescripcionTipo& Descripcion(TipoProblema tipo);
 
+// The kind of problem a file holds, by its ending (".kvc", ".kvd" or ".kvp",
+// compared exactly); nothing for any other name.
+std::optional<TipoProblema> TipoDeFichero(std::string_view fichero);
+
 struct PaginaProblema {
   explicit PaginaProblema(TipoProblema t);
 
   TipoProblema tipo;
   AlmacenRejilla rejilla;
+  Tablero tablero;  // the latest solve of this page
   Informe informe;
   std::string NombreFichero;
   bool Resuelto = false;
@@ -44,6 +50,10 @@ struct PaginaProblema {
 
 // The header texts of a page's grid, written after every change of size.
 void Cabeceras(PaginaProblema& pagina);
+
+// Gives a page `datos` data rows (and as many cities on the stagecoach page)
+// and writes its headers. Cells a smaller size hides keep their texts.
+void DimensionarPagina(PaginaProblema& pagina, int datos);
 
 // Empties a page as the new-problem command does: four data rows (and four
 // columns on the stagecoach page) with empty cells, an empty report, no file
@@ -57,10 +67,10 @@ void FijarCargaMaxima(PaginaProblema& pagina, std::string_view texto);
 bool CargaCompleta(const PaginaProblema& pagina);
 bool PlanProdCompleta(const PaginaProblema& pagina);
 
-// Solves a page: reads its grid into the tableau, solves and writes the
+// Solves a page: reads its grid into its tableau, solves and writes the
 // report. Throws ErrorKavro on a cell that is not an integer or a refused
 // problem; answers false (nothing solved, report unchanged) when a stagecoach
 // graph cannot be split into stages.
-bool ResolverPagina(PaginaProblema& pagina, Tablero& tablero);
+bool ResolverPagina(PaginaProblema& pagina);
 
 }  // namespace kavro

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "workspace/impresora.h"
 #include "workspace/pagina.h"
 
 namespace kavro {
@@ -24,24 +25,6 @@ enum class Comando {
   ArchivoGrabarSolucion,
   ArchivoGrabarSolucionComo,
   ArchivoImprimir,
-};
-
-// A printer page that the report is printed on, in device units. Text is
-// drawn with the font of the report shown on screen.
-class PaginaImpresora {
-public:
-  virtual ~PaginaImpresora() = default;
-  virtual int AnchoTexto(std::string_view texto) = 0;
-  virtual int AnchoMedioCaracter() = 0;
-  virtual int AltoLinea() = 0;
-  // The printable area: (0, 0) is its top left corner.
-  virtual int Ancho() = 0;
-  virtual int Alto() = 0;
-  // Draws texto with its top left corner at (x, y).
-  virtual void Dibujar(int x, int y, std::string_view texto) = 0;
-  virtual void NuevaPagina() = 0;
-  // Ends the print job.
-  virtual void Cerrar() = 0;
 };
 
 class Vista {

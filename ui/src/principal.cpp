@@ -1,4 +1,4 @@
-#include "principal.h"
+#include "ui/principal.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -14,20 +14,17 @@
 #include <QPrintDialog>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "acerca.h"
-#include "dialogo_fuente.h"
-#include "dialogos.h"
-#include "documents/ficheros.h"
-#include "documents/solucion.h"
+#include "ui/acerca.h"
+#include "ui/dialogo_fuente.h"
+#include "ui/dialogos.h"
 #include "engine/errores.h"
-#include "impresora.h"
-#include "memo_informe.h"
-#include "rejilla.h"
-
+#include "ui/impresora.h"
+#include "ui/memo_informe.h"
+#include "ui/rejilla.h"
+#include "ui/texto.h"
 
 // Resources compiled into a static library must be registered by name, from
 // the global namespace.
@@ -35,10 +32,6 @@ static void IniciarRecursos() { Q_INIT_RESOURCE(recursos); }
 
 namespace kavro {
 namespace {
-
-QString Q(std::string_view texto) {
-  return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
-}
 
 // The toolbar's images, by their index in the design's image list.
 constexpr const char* kImagenes[] = {
@@ -79,7 +72,7 @@ class PanelIzquierdo : public QFrame {
 
 }  // namespace
 
-TMainForm::TMainForm(QWidget* padre) : QMainWindow(padre), espacio_(*this, &LeerProblema) {
+TMainForm::TMainForm(QWidget* padre) : QMainWindow(padre), espacio_(*this, ficheros_) {
   IniciarRecursos();
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("KAVRO"));
@@ -102,6 +95,7 @@ TMainForm::~TMainForm() {
 
 void TMainForm::CrearAcciones() {
   struct Definicion {
+    QAction*& accion;
     const char* nombre;
     const char* texto;
     const char* pista;
@@ -109,55 +103,62 @@ void TMainForm::CrearAcciones() {
     void (TMainForm::*manejador)();
   };
   const Definicion definiciones[] = {
-      {"TBNuevo", "Nuevo", "Nuevo problema", 5, &TMainForm::TBNuevoClick},
-      {"TBAbrir", "Abrir", "Abrir un problema de carga", 1, &TMainForm::TBAbrirClick},
-      {"TBGuardar", "Guardar", "Guardar el problema actual", 4, &TMainForm::TBGuardarClick},
-      {"TBImprimir", "Imprimir", "Imprimir la solución", 7, &TMainForm::TBImprimirClick},
-      {"TBItems", "Items", "Especificar número de ítems", 9, &TMainForm::TBItemsClick},
-      {"TBResolver", "Resolver", "Resolver problema", 2, &TMainForm::TBResolverClick},
-      {"TBCopiar", "Copiar", "Copiar la solución", 8, &TMainForm::TBCopiarClick},
-      {"TBSalir", "Salir", "Salir de KAVRO", 0, &TMainForm::TBSalirClick},
-      {"ArchivoNuevo", "&Nuevo", nullptr, -1, &TMainForm::ArchivoNuevoClick},
-      {"ArchivoAbrir", "&Abrir...", nullptr, -1, &TMainForm::ArchivoAbrirClick},
-      {"ArchivoGrabarProblema", "&Guardar problema", nullptr, -1,
+      {TBNuevo, "TBNuevo", "Nuevo", "Nuevo problema", 5, &TMainForm::TBNuevoClick},
+      {TBAbrir, "TBAbrir", "Abrir", "Abrir un problema de carga", 1, &TMainForm::TBAbrirClick},
+      {TBGuardar, "TBGuardar", "Guardar", "Guardar el problema actual", 4,
+       &TMainForm::TBGuardarClick},
+      {TBImprimir, "TBImprimir", "Imprimir", "Imprimir la solución", 7,
+       &TMainForm::TBImprimirClick},
+      {TBItems, "TBItems", "Items", "Especificar número de ítems", 9, &TMainForm::TBItemsClick},
+      {TBResolver, "TBResolver", "Resolver", "Resolver problema", 2, &TMainForm::TBResolverClick},
+      {TBCopiar, "TBCopiar", "Copiar", "Copiar la solución", 8, &TMainForm::TBCopiarClick},
+      {TBSalir, "TBSalir", "Salir", "Salir de KAVRO", 0, &TMainForm::TBSalirClick},
+      {ArchivoNuevo, "ArchivoNuevo", "&Nuevo", nullptr, -1, &TMainForm::ArchivoNuevoClick},
+      {ArchivoAbrir, "ArchivoAbrir", "&Abrir...", nullptr, -1, &TMainForm::ArchivoAbrirClick},
+      {ArchivoGrabarProblema, "ArchivoGrabarProblema", "&Guardar problema", nullptr, -1,
        &TMainForm::ArchivoGrabarProblemaClick},
-      {"ArchivoGrabarProblemaComo", "Guardar problema &como...", nullptr, -1,
-       &TMainForm::ArchivoGrabarProblemaComoClick},
-      {"ArchivoGrabarSolucion", "Guardar &solucion", nullptr, -1,
+      {ArchivoGrabarProblemaComo, "ArchivoGrabarProblemaComo", "Guardar problema &como...",
+       nullptr, -1, &TMainForm::ArchivoGrabarProblemaComoClick},
+      {ArchivoGrabarSolucion, "ArchivoGrabarSolucion", "Guardar &solucion", nullptr, -1,
        &TMainForm::ArchivoGrabarSolucionClick},
-      {"ArchivoGrabarSolucionComo", "Guardar solucion c&omo...", nullptr, -1,
-       &TMainForm::ArchivoGrabarSolucionComoClick},
-      {"Fuente1", "Fuente", nullptr, -1, &TMainForm::Fuente1Click},
-      {"ArchivoImprimir", "&Imprimir", nullptr, -1, &TMainForm::ArchivoImprimirClick},
-      {"ArchivoConfigurarImpresora", "Con&figurar impresora..", nullptr, -1,
-       &TMainForm::FilePrintSetup},
-      {"ArchivoSalir", "Sali&r", nullptr, -1, &TMainForm::FileExit},
-      {"ResolverProblema", "Resolver problema", nullptr, -1, &TMainForm::ResolverProblemaClick},
-      {"AyudaAcerdaDe", "&Acerca de...", nullptr, -1, &TMainForm::AyudaAcerdaDeClick},
+      {ArchivoGrabarSolucionComo, "ArchivoGrabarSolucionComo", "Guardar solucion c&omo...",
+       nullptr, -1, &TMainForm::ArchivoGrabarSolucionComoClick},
+      {Fuente1, "Fuente1", "Fuente", nullptr, -1, &TMainForm::Fuente1Click},
+      {ArchivoImprimir, "ArchivoImprimir", "&Imprimir", nullptr, -1,
+       &TMainForm::ArchivoImprimirClick},
+      {ArchivoConfigurarImpresora, "ArchivoConfigurarImpresora", "Con&figurar impresora..",
+       nullptr, -1, &TMainForm::FilePrintSetup},
+      {ArchivoSalir, "ArchivoSalir", "Sali&r", nullptr, -1, &TMainForm::FileExit},
+      {ResolverProblema, "ResolverProblema", "Resolver problema", nullptr, -1,
+       &TMainForm::ResolverProblemaClick},
+      {AyudaAcercaDe, "AyudaAcercaDe", "&Acerca de...", nullptr, -1,
+       &TMainForm::AyudaAcercaDeClick},
   };
   for (const Definicion& d : definiciones) {
-    auto* accion = new QAction(QString::fromUtf8(d.texto), this);
-    accion->setObjectName(QString::fromLatin1(d.nombre));
-    if (d.pista) accion->setToolTip(QString::fromUtf8(d.pista));
-    if (d.imagen >= 0) accion->setIcon(QIcon(QString::fromLatin1(kImagenes[d.imagen])));
-    accion->setMenuRole(QAction::NoRole);
-    connect(accion, &QAction::triggered, this, d.manejador);
-    acciones_[d.nombre] = accion;
+    d.accion = new QAction(QString::fromUtf8(d.texto), this);
+    d.accion->setObjectName(QString::fromLatin1(d.nombre));
+    if (d.pista) d.accion->setToolTip(QString::fromUtf8(d.pista));
+    if (d.imagen >= 0) d.accion->setIcon(QIcon(QString::fromLatin1(kImagenes[d.imagen])));
+    d.accion->setMenuRole(QAction::NoRole);
+    connect(d.accion, &QAction::triggered, this, d.manejador);
   }
-  acciones_.at("ResolverProblema")->setEnabled(false);
+  ResolverProblema->setEnabled(false);
+}
 
-  comandos_ = {
-      {Comando::TBResolver, acciones_.at("TBResolver")},
-      {Comando::TBGuardar, acciones_.at("TBGuardar")},
-      {Comando::TBImprimir, acciones_.at("TBImprimir")},
-      {Comando::TBCopiar, acciones_.at("TBCopiar")},
-      {Comando::ResolverProblema, acciones_.at("ResolverProblema")},
-      {Comando::ArchivoGrabarProblema, acciones_.at("ArchivoGrabarProblema")},
-      {Comando::ArchivoGrabarProblemaComo, acciones_.at("ArchivoGrabarProblemaComo")},
-      {Comando::ArchivoGrabarSolucion, acciones_.at("ArchivoGrabarSolucion")},
-      {Comando::ArchivoGrabarSolucionComo, acciones_.at("ArchivoGrabarSolucionComo")},
-      {Comando::ArchivoImprimir, acciones_.at("ArchivoImprimir")},
-  };
+QAction* TMainForm::AccionDe(Comando comando) const {
+  switch (comando) {
+    case Comando::TBResolver: return TBResolver;
+    case Comando::TBGuardar: return TBGuardar;
+    case Comando::TBImprimir: return TBImprimir;
+    case Comando::TBCopiar: return TBCopiar;
+    case Comando::ResolverProblema: return ResolverProblema;
+    case Comando::ArchivoGrabarProblema: return ArchivoGrabarProblema;
+    case Comando::ArchivoGrabarProblemaComo: return ArchivoGrabarProblemaComo;
+    case Comando::ArchivoGrabarSolucion: return ArchivoGrabarSolucion;
+    case Comando::ArchivoGrabarSolucionComo: return ArchivoGrabarSolucionComo;
+    case Comando::ArchivoImprimir: return ArchivoImprimir;
+  }
+  return nullptr;
 }
 
 void TMainForm::CrearMenu() {
@@ -167,29 +168,26 @@ void TMainForm::CrearMenu() {
   archivoMenu_ = menuBar()->addMenu(QStringLiteral("&Archivo"));
   archivoMenu_->setObjectName(QStringLiteral("ArchivoMenu"));
   archivoMenu_->menuAction()->setObjectName(QStringLiteral("ArchivoMenu"));
-  for (const char* nombre :
-       {"ArchivoNuevo", "ArchivoAbrir", "ArchivoGrabarProblema", "ArchivoGrabarProblemaComo",
-        "ArchivoGrabarSolucion", "ArchivoGrabarSolucionComo"}) {
-    archivoMenu_->addAction(acciones_.at(nombre));
-  }
+  archivoMenu_->addActions({ArchivoNuevo, ArchivoAbrir, ArchivoGrabarProblema,
+                            ArchivoGrabarProblemaComo, ArchivoGrabarSolucion,
+                            ArchivoGrabarSolucionComo});
   separador(archivoMenu_, "N2");
-  archivoMenu_->addAction(acciones_.at("Fuente1"));
+  archivoMenu_->addAction(Fuente1);
   separador(archivoMenu_, "N1");
-  archivoMenu_->addAction(acciones_.at("ArchivoImprimir"));
-  archivoMenu_->addAction(acciones_.at("ArchivoConfigurarImpresora"));
+  archivoMenu_->addActions({ArchivoImprimir, ArchivoConfigurarImpresora});
   separador(archivoMenu_, "N4");
-  archivoMenu_->addAction(acciones_.at("ArchivoSalir"));
+  archivoMenu_->addAction(ArchivoSalir);
   connect(archivoMenu_, &QMenu::aboutToShow, this, &TMainForm::ArchivoMenuClick);
 
   QMenu* resolver = menuBar()->addMenu(QStringLiteral("&Resolver"));
   resolver->setObjectName(QStringLiteral("ResolverResolverProblema"));
   resolver->menuAction()->setObjectName(QStringLiteral("ResolverResolverProblema"));
-  resolver->addAction(acciones_.at("ResolverProblema"));
+  resolver->addAction(ResolverProblema);
 
   QMenu* ayuda = menuBar()->addMenu(QStringLiteral("&Ayuda"));
   ayuda->setObjectName(QStringLiteral("AyudaMenu"));
   ayuda->menuAction()->setObjectName(QStringLiteral("AyudaMenu"));
-  ayuda->addAction(acciones_.at("AyudaAcerdaDe"));
+  ayuda->addAction(AyudaAcercaDe);
 }
 
 void TMainForm::CrearBarra() {
@@ -200,8 +198,7 @@ void TMainForm::CrearBarra() {
   toolBar1_->setIconSize(QSize(16, 16));
   toolBar1_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   addToolBar(Qt::TopToolBarArea, toolBar1_);
-  auto boton = [this](const char* nombre) {
-    QAction* accion = acciones_.at(nombre);
+  auto boton = [this](QAction* accion) {
     toolBar1_->addAction(accion);
     toolBar1_->widgetForAction(accion)->setMinimumSize(49, 36);
   };
@@ -210,18 +207,18 @@ void TMainForm::CrearBarra() {
     s->setObjectName(QString::fromLatin1(nombre));
     toolBar1_->widgetForAction(s)->setFixedWidth(8);
   };
-  boton("TBNuevo");
-  boton("TBAbrir");
-  boton("TBGuardar");
-  boton("TBImprimir");
+  boton(TBNuevo);
+  boton(TBAbrir);
+  boton(TBGuardar);
+  boton(TBImprimir);
   separador("ToolButton4");
-  boton("TBItems");
+  boton(TBItems);
   separador("ToolButton5");
-  boton("TBResolver");
+  boton(TBResolver);
   separador("ToolButton1");
-  boton("TBCopiar");
+  boton(TBCopiar);
   separador("ToolButton2");
-  boton("TBSalir");
+  boton(TBSalir);
   separador("ToolButton7");
 }
 
@@ -244,17 +241,13 @@ QWidget* TMainForm::CrearPanelCarga() {
   // pushes it right rather than over the label.
   carga_->setGeometry(std::max(104, label1->geometry().right() + 6), 5, 64, 21);
   connect(carga_, &QLineEdit::textEdited, this, [this](const QString& texto) {
-    const QString limpio = SinSaltos(texto);
+    const QString limpio = SinSaltosQt(texto);
     if (limpio != texto) {
       const int cursor = carga_->cursorPosition();
       carga_->setText(limpio);
       carga_->setCursorPosition(std::min(cursor, static_cast<int>(limpio.size())));
     }
-    const QByteArray utf8 = limpio.toUtf8();
-    Ejecutar([&] {
-      espacio_.FijarCargaMaxima(
-          std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
-    });
+    Ejecutar([&] { espacio_.FijarCargaMaxima(TextoUtf8(limpio)); });
   });
 
   auto* bevel1 = new QFrame(panel2);
@@ -295,14 +288,13 @@ QWidget* TMainForm::CrearPagina(TipoProblema tipo, const char* nombre, const cha
       [this, tipo](int c, int f, std::string_view texto) { EscribirCelda(tipo, c, f, texto); },
       p.matriz);
   p.matriz->FijarModelo(p.modelo);
-  p.matriz->alPintar = [this] { MatrizCargaDrawCell(); };
-  p.matriz->Delegado()->alEscribir = [this] { MatrizCargaDrawCell(); };
   relleno->addWidget(p.matriz);
 
   p.memo = new MemoInforme;
   p.memo->setObjectName(QString::fromLatin1(memo));
   p.memo->setFont(FuenteInforme());
-  p.memo->FijarInforme(&espacio_.Pagina(tipo).informe);
+  const Informe& informe = espacio_.Pagina(tipo).informe;
+  p.memo->FijarOrigen([&informe] { return informe.Texto(); });
 
   splitter->addWidget(izquierdo);
   splitter->addWidget(p.memo);
@@ -357,21 +349,21 @@ void TMainForm::EscribirCelda(TipoProblema tipo, int columna, int fila, std::str
 // Vista
 
 void TMainForm::Habilitar(Comando comando, bool habilitado) {
-  comandos_.at(comando)->setEnabled(habilitado);
+  AccionDe(comando)->setEnabled(habilitado);
 }
 
 void TMainForm::FijarTituloTamano(std::string_view titulo) {
-  acciones_.at("TBItems")->setText(Q(titulo));
+  TBItems->setText(TextoQt(titulo));
 }
 
 void TMainForm::FijarPistaAbrir(std::string_view pista) {
-  acciones_.at("TBAbrir")->setToolTip(Q(pista));
+  TBAbrir->setToolTip(TextoQt(pista));
 }
 
 void TMainForm::RejillaCambiada(TipoProblema tipo) {
   paginas_[Indice(tipo)].matriz->Reiniciar();
   if (tipo == TipoProblema::Carga) {
-    const QString texto = Q(espacio_.Pagina(tipo).cargaMaxima);
+    const QString texto = TextoQt(espacio_.Pagina(tipo).cargaMaxima);
     if (carga_->text() != texto) carga_->setText(texto);
   }
 }
@@ -384,11 +376,11 @@ std::string TMainForm::PedirTexto(std::string_view titulo, std::string_view preg
                                   std::string_view defecto) {
   QInputDialog dialogo(this);
   dialogo.setInputMode(QInputDialog::TextInput);
-  dialogo.setWindowTitle(Q(titulo));
-  dialogo.setLabelText(Q(pregunta));
-  dialogo.setTextValue(Q(defecto));
+  dialogo.setWindowTitle(TextoQt(titulo));
+  dialogo.setLabelText(TextoQt(pregunta));
+  dialogo.setTextValue(TextoQt(defecto));
   if (Dialogos::Ejecutar(dialogo) != QDialog::Accepted) return std::string(defecto);
-  return dialogo.textValue().toStdString();
+  return TextoUtf8(dialogo.textValue());
 }
 
 namespace {
@@ -410,21 +402,21 @@ std::optional<std::string> Elegido(QFileDialog& dialogo, QString& ultimo) {
   const QStringList elegidos = dialogo.selectedFiles();
   if (elegidos.isEmpty() || elegidos.first().isEmpty()) return std::nullopt;
   ultimo = elegidos.first();
-  return ultimo.toStdString();
+  return TextoUtf8(ultimo);
 }
 
 }  // namespace
 
 std::optional<std::string> TMainForm::DialogoAbrir(std::string_view filtro) {
   QFileDialog dialogo(this);
-  PrepararDialogo(dialogo, QFileDialog::AcceptOpen, Q(filtro), {}, ultimoAbrir_);
+  PrepararDialogo(dialogo, QFileDialog::AcceptOpen, TextoQt(filtro), {}, ultimoAbrir_);
   return Elegido(dialogo, ultimoAbrir_);
 }
 
 std::optional<std::string> TMainForm::DialogoGuardarProblema(std::string_view filtro,
                                                              std::string_view sufijo) {
   QFileDialog dialogo(this);
-  PrepararDialogo(dialogo, QFileDialog::AcceptSave, Q(filtro), Q(sufijo), ultimoGuardarProblema_);
+  PrepararDialogo(dialogo, QFileDialog::AcceptSave, TextoQt(filtro), TextoQt(sufijo), ultimoGuardarProblema_);
   return Elegido(dialogo, ultimoGuardarProblema_);
 }
 
@@ -432,13 +424,13 @@ std::optional<std::string> TMainForm::DialogoGuardarSolucion(std::string_view no
   QFileDialog dialogo(this);
   PrepararDialogo(dialogo, QFileDialog::AcceptSave, QString::fromUtf8(kFiltroSolucion),
                   QString::fromLatin1(kSufijoSolucion),
-                  nombre.empty() ? ultimoGuardarSolucion_ : Q(nombre));
+                  nombre.empty() ? ultimoGuardarSolucion_ : TextoQt(nombre));
   return Elegido(dialogo, ultimoGuardarSolucion_);
 }
 
-void TMainForm::Aviso(std::string_view mensaje) { MostrarAviso(this, Q(mensaje)); }
+void TMainForm::Aviso(std::string_view mensaje) { MostrarAviso(this, TextoQt(mensaje)); }
 
-void TMainForm::Error(std::string_view mensaje) { MostrarError(this, Q(mensaje)); }
+void TMainForm::Error(std::string_view mensaje) { MostrarError(this, TextoQt(mensaje)); }
 
 bool TMainForm::DialogoImprimir() {
   QPrintDialog dialogo(&impresora_, this);
@@ -460,7 +452,7 @@ void TMainForm::CopiarInforme(TipoProblema tipo, std::string_view texto) {
   MemoInforme* memo = Memo(tipo);
   memo->setFocus(Qt::OtherFocusReason);
   memo->SeleccionarTodo();
-  QGuiApplication::clipboard()->setText(Q(texto));
+  QGuiApplication::clipboard()->setText(TextoQt(texto));
 }
 
 // Handlers
@@ -469,13 +461,13 @@ void TMainForm::TBNuevoClick() {
   Ejecutar([this] { espacio_.NuevoProblema(); });
 }
 void TMainForm::TBAbrirClick() {
-  Ejecutar([this] { AbrirProblema(espacio_); });
+  Ejecutar([this] { espacio_.AbrirProblema(); });
 }
 void TMainForm::TBGuardarClick() {
-  Ejecutar([this] { GuardarProblema(espacio_); });
+  Ejecutar([this] { espacio_.GuardarProblema(); });
 }
 void TMainForm::TBImprimirClick() {
-  Ejecutar([this] { ImprimirSolucion(espacio_); });
+  Ejecutar([this] { espacio_.ImprimirSolucion(); });
 }
 void TMainForm::TBItemsClick() {
   Ejecutar([this] { espacio_.CambiarTamano(); });
@@ -484,7 +476,7 @@ void TMainForm::TBResolverClick() {
   Ejecutar([this] { espacio_.Resolver(); });
 }
 void TMainForm::TBCopiarClick() {
-  Ejecutar([this] { CopiarSolucion(espacio_); });
+  Ejecutar([this] { espacio_.CopiarSolucion(); });
 }
 void TMainForm::TBSalirClick() { close(); }
 void TMainForm::ArchivoMenuClick() {
@@ -494,17 +486,17 @@ void TMainForm::ArchivoNuevoClick() { TBNuevoClick(); }
 void TMainForm::ArchivoAbrirClick() { TBAbrirClick(); }
 void TMainForm::ArchivoGrabarProblemaClick() { TBGuardarClick(); }
 void TMainForm::ArchivoGrabarProblemaComoClick() {
-  Ejecutar([this] { GuardarProblemaComo(espacio_); });
+  Ejecutar([this] { espacio_.GuardarProblemaComo(); });
 }
 void TMainForm::ArchivoGrabarSolucionClick() {
-  Ejecutar([this] { GuardarSolucion(espacio_); });
+  Ejecutar([this] { espacio_.GuardarSolucion(); });
 }
 void TMainForm::ArchivoGrabarSolucionComoClick() {
-  Ejecutar([this] { GuardarSolucionComo(espacio_); });
+  Ejecutar([this] { espacio_.GuardarSolucionComo(); });
 }
 void TMainForm::ArchivoImprimirClick() { TBImprimirClick(); }
 void TMainForm::FilePrintSetup() {
-  Ejecutar([this] { kavro::FilePrintSetup(espacio_); });
+  Ejecutar([this] { espacio_.FilePrintSetup(); });
 }
 void TMainForm::FileExit() { close(); }
 void TMainForm::ResolverProblemaClick() { TBResolverClick(); }
@@ -519,33 +511,13 @@ void TMainForm::Fuente1Click() {
   });
 }
 
-void TMainForm::AyudaAcerdaDeClick() {
+void TMainForm::AyudaAcercaDeClick() {
   Dialogos::Ejecutar(*aboutBox_);
 }
 
 void TMainForm::PageControl1Change(int indice) {
   if (indice < 0 || indice >= static_cast<int>(kTipos.size())) return;
   Ejecutar([&] { espacio_.PageControl1Change(kTipos[static_cast<size_t>(indice)]); });
-}
-
-void TMainForm::MatrizCargaDrawCell() {
-  // Runs inside a paint: an error waits until the paint is over, and the same
-  // error is not shown again on every later paint.
-  try {
-    espacio_.MatrizCargaDrawCell();
-    errorPintura_.clear();
-  } catch (const std::exception& e) {
-    const QString mensaje = QString::fromUtf8(e.what());
-    if (errorPendiente_ || mensaje == errorPintura_) return;
-    errorPintura_ = mensaje;
-    errorPendiente_ = true;
-    QTimer::singleShot(0, this, &TMainForm::MostrarErrorPendiente);
-  }
-}
-
-void TMainForm::MostrarErrorPendiente() {
-  errorPendiente_ = false;
-  Error(errorPintura_.toStdString());
 }
 
 }  // namespace kavro

@@ -3,8 +3,8 @@
 // A report can reach tens of megabytes, in a few lines of millions of
 // characters (one stage table row per line). A general text editor lays out
 // and shapes every line in full, which takes seconds for such lines; this
-// panel instead reads the lines straight from the page's Informe (it keeps no
-// copy), measures them with per-character advances and tab stops every eight
+// panel instead reads the text straight from where the page keeps it (it
+// keeps no copy, only where each line starts), measures the lines with per-character advances and tab stops every eight
 // average character widths, and draws only the part of each line that is in
 // view. Every few thousand bytes of a line it remembers the horizontal
 // position reached, so that drawing and hit testing far along a long line do
@@ -19,22 +19,23 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 namespace kavro {
 
-class Informe;
-
 class MemoInforme : public QAbstractScrollArea {
   Q_OBJECT
  public:
   explicit MemoInforme(QWidget* padre = nullptr);
 
-  // The report shown; not owned, it must outlive the panel.
-  void FijarInforme(const Informe* informe);
-  // The report's text changed: measure it again and show it from the top.
+  // Where the text shown is read: lines, each ended by '\n' (a report's
+  // Texto()). The text it gives must stay valid until InformeCambiado.
+  using OrigenTexto = std::function<std::string_view()>;
+  void FijarOrigen(OrigenTexto origen);
+  // The text changed: read it again, measure it and show it from the top.
   void InformeCambiado();
 
   QColor Color() const { return color_; }
@@ -99,8 +100,10 @@ class MemoInforme : public QAbstractScrollArea {
   void DibujarLinea(QPainter& pintor, size_t linea, double y, Pos izquierda, Pos derecha) const;
   QString TextoEntre(Posicion inicio, Posicion fin) const;
 
-  const Informe* informe_ = nullptr;
+  OrigenTexto origen_;
+  std::string_view texto_;
   size_t numLineas_ = 0;
+  std::vector<size_t> inicioLineas_;  // per line its first byte, then the end of the text
   std::vector<uint32_t> inicioPuntos_;  // per line, its first remembered point
   std::vector<Punto> puntos_;
   Pos anchoMaximo_ = 0;

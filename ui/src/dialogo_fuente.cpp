@@ -1,4 +1,4 @@
-#include "dialogo_fuente.h"
+#include "ui/dialogo_fuente.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialogos.h"
+#include "ui/dialogos.h"
 
 namespace kavro {
 

@@ -1,18 +1,19 @@
 // The main window: toolbar, menu bar and one page per kind of problem, each
 // with its grid and its report. It shows the workspace's pages and answers
-// the workspace's questions (Vista); the commands themselves live in the
-// workspace and the documents layer. Every handler catches what its command
-// throws and shows it in the error box, so nothing reaches Qt's event loop.
+// the workspace's questions (Vista); every command lives in the workspace,
+// which reaches files through the documents library. Every handler catches
+// what its command throws and shows it in the error box, so nothing reaches
+// Qt's event loop.
 #pragma once
 
 #include <QMainWindow>
 #include <QPrinter>
 #include <array>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "documents/ficheros.h"
 #include "workspace/espacio.h"
 #include "workspace/vista.h"
 
@@ -86,9 +87,8 @@ class TMainForm : public QMainWindow, public Vista {
   void FilePrintSetup();
   void FileExit();
   void ResolverProblemaClick();
-  void AyudaAcerdaDeClick();
+  void AyudaAcercaDeClick();
   void PageControl1Change(int indice);
-  void MatrizCargaDrawCell();
 
  private:
   struct Pagina {
@@ -111,12 +111,33 @@ class TMainForm : public QMainWindow, public Vista {
   template <class Orden>
   void Ejecutar(Orden&& orden);
   void EscribirCelda(TipoProblema tipo, int columna, int fila, std::string_view texto);
-  void MostrarErrorPendiente();
+  QAction* AccionDe(Comando comando) const;
 
+  FicherosQt ficheros_;
   Espacio espacio_;
   std::array<Pagina, 3> paginas_;
-  std::map<Comando, QAction*> comandos_;
-  std::map<std::string, QAction*> acciones_;
+
+  // The actions, named as the window's design names them.
+  QAction* TBNuevo = nullptr;
+  QAction* TBAbrir = nullptr;
+  QAction* TBGuardar = nullptr;
+  QAction* TBImprimir = nullptr;
+  QAction* TBItems = nullptr;
+  QAction* TBResolver = nullptr;
+  QAction* TBCopiar = nullptr;
+  QAction* TBSalir = nullptr;
+  QAction* ArchivoNuevo = nullptr;
+  QAction* ArchivoAbrir = nullptr;
+  QAction* ArchivoGrabarProblema = nullptr;
+  QAction* ArchivoGrabarProblemaComo = nullptr;
+  QAction* ArchivoGrabarSolucion = nullptr;
+  QAction* ArchivoGrabarSolucionComo = nullptr;
+  QAction* Fuente1 = nullptr;
+  QAction* ArchivoImprimir = nullptr;
+  QAction* ArchivoConfigurarImpresora = nullptr;
+  QAction* ArchivoSalir = nullptr;
+  QAction* ResolverProblema = nullptr;
+  QAction* AyudaAcercaDe = nullptr;
   QToolBar* toolBar1_ = nullptr;
   QMenu* archivoMenu_ = nullptr;
   QTabWidget* pageControl1_ = nullptr;
@@ -127,10 +148,6 @@ class TMainForm : public QMainWindow, public Vista {
   // The file name last chosen in each file dialog, whatever page it was
   // used on.
   QString ultimoAbrir_, ultimoGuardarProblema_, ultimoGuardarSolucion_;
-
-  // An error raised while a grid was painted waits for the paint to end.
-  QString errorPintura_;
-  bool errorPendiente_ = false;
 };
 
 }  // namespace kavro

@@ -1,4 +1,4 @@
-#include "memo_informe.h"
+#include "ui/memo_informe.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,7 +12,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/informe.h"
+#include "documents/utf.h"
+#include "ui/texto.h"
 
 namespace kavro {
 namespace {
@@ -20,45 +21,6 @@ namespace {
 constexpr int kMargen = 2;
 // Bytes of a line between two remembered positions.
 constexpr size_t kPaso = 2048;
-
-QString Utf8(std::string_view texto) {
-  return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
-}
-
-// The code point starting at s[i] and its length in bytes; a malformed
-// sequence counts as one byte of U+FFFD.
-char32_t Decodificar(std::string_view s, size_t i, size_t& longitud) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  int resto = 0;
-  char32_t c = 0;
-  if ((b & 0xE0) == 0xC0) {
-    resto = 1;
-    c = b & 0x1F;
-  } else if ((b & 0xF0) == 0xE0) {
-    resto = 2;
-    c = b & 0x0F;
-  } else if ((b & 0xF8) == 0xF0) {
-    resto = 3;
-    c = b & 0x07;
-  } else {
-    longitud = 1;
-    return 0xFFFD;
-  }
-  if (i + static_cast<size_t>(resto) >= s.size()) {
-    longitud = 1;
-    return 0xFFFD;
-  }
-  for (int k = 1; k <= resto; ++k) {
-    const auto sig = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-    if ((sig & 0xC0) != 0x80) {
-      longitud = 1;
-      return 0xFFFD;
-    }
-    c = (c << 6) | (sig & 0x3F);
-  }
-  longitud = static_cast<size_t>(resto) + 1;
-  return c;
-}
 
 }  // namespace
 
@@ -74,8 +36,8 @@ MemoInforme::MemoInforme(QWidget* padre) : QAbstractScrollArea(padre) {
   ActualizarBarras();
 }
 
-void MemoInforme::FijarInforme(const Informe* informe) {
-  informe_ = informe;
+void MemoInforme::FijarOrigen(OrigenTexto origen) {
+  origen_ = std::move(origen);
   InformeCambiado();
 }
 
@@ -95,8 +57,8 @@ void MemoInforme::FijarColor(const QColor& color) {
 }
 
 std::string_view MemoInforme::Linea(size_t i) const {
-  if (!informe_ || i >= numLineas_ || i >= informe_->NumLineas()) return {};
-  return informe_->Linea(i);
+  if (i >= numLineas_) return {};
+  return texto_.substr(inicioLineas_[i], inicioLineas_[i + 1] - 1 - inicioLineas_[i]);
 }
 
 MemoInforme::Pos MemoInforme::Avanzar(std::string_view linea, size_t& i, Pos x) const {
@@ -109,9 +71,7 @@ MemoInforme::Pos MemoInforme::Avanzar(std::string_view linea, size_t& i, Pos x) 
     ++i;
     return x + ascii_[b];
   }
-  size_t longitud = 1;
-  const char32_t c = Decodificar(linea, i, longitud);
-  i += longitud;
+  const char32_t c = utf::Siguiente(linea, i);
   auto it = otros_.find(c);
   if (it == otros_.end()) {
     const double avance = QFontMetricsF(font()).horizontalAdvance(QString::fromUcs4(&c, 1));
@@ -134,7 +94,17 @@ void MemoInforme::MedirFuente() {
 }
 
 void MemoInforme::Medir() {
-  numLineas_ = informe_ ? informe_->NumLineas() : 0;
+  texto_ = origen_ ? origen_() : std::string_view{};
+  inicioLineas_.clear();
+  for (size_t b = 0; b < texto_.size();) {
+    inicioLineas_.push_back(b);
+    const size_t fin = texto_.find('\n', b);
+    b = fin == std::string_view::npos ? texto_.size() + 1 : fin + 1;
+  }
+  numLineas_ = inicioLineas_.size();
+  // A last line without its '\n' ends with the text.
+  inicioLineas_.push_back(texto_.ends_with('\n') || texto_.empty() ? texto_.size()
+                                                                   : texto_.size() + 1);
   inicioPuntos_.clear();
   puntos_.clear();
   anchoMaximo_ = 0;
@@ -254,7 +224,7 @@ void MemoInforme::DibujarLinea(QPainter& pintor, size_t linea, double y, Pos izq
   auto dibujar = [&](size_t fin) {
     if (fin <= inicio) return;
     const QPointF base(origen + static_cast<double>(xInicio) / kEscala, y + ascenso_);
-    pintor.drawText(base, Utf8(texto.substr(inicio, fin - inicio)));
+    pintor.drawText(base, TextoQt(texto.substr(inicio, fin - inicio)));
   };
   while (b < texto.size() && x <= derecha) {
     if (texto[b] == '\t') {
@@ -406,7 +376,7 @@ QString MemoInforme::TextoEntre(Posicion inicio, Posicion fin) const {
     if (l != inicio.linea) texto += '\n';
     if (b > a) texto.append(linea.substr(a, b - a));
   }
-  return QString::fromStdString(texto);
+  return TextoQt(texto);
 }
 
 QString MemoInforme::Texto() const {

@@ -1,19 +1,12 @@
-#include "impresora.h"
+#include "ui/impresora.h"
 
 #include <QFontMetrics>
 #include <QPrinter>
 
 #include "engine/errores.h"
+#include "ui/texto.h"
 
 namespace kavro {
-namespace {
-
-QString Texto(std::string_view texto) {
-  return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
-}
-
-}  // namespace
-
 QFont FuenteParaImprimir(const QFont& pantalla, int puntosPorPulgada) {
   QFont fuente(pantalla);
   if (pantalla.pixelSize() > 0) {
@@ -35,7 +28,7 @@ PaginaImpresoraQt::~PaginaImpresoraQt() {
 }
 
 int PaginaImpresoraQt::AnchoTexto(std::string_view texto) {
-  return pintor_.fontMetrics().horizontalAdvance(Texto(texto));
+  return pintor_.fontMetrics().horizontalAdvance(TextoQt(texto));
 }
 
 int PaginaImpresoraQt::AnchoMedioCaracter() { return pintor_.fontMetrics().averageCharWidth(); }
@@ -47,7 +40,7 @@ int PaginaImpresoraQt::Ancho() { return impresora_.width(); }
 int PaginaImpresoraQt::Alto() { return impresora_.height(); }
 
 void PaginaImpresoraQt::Dibujar(int x, int y, std::string_view texto) {
-  pintor_.drawText(x, y + pintor_.fontMetrics().ascent(), Texto(texto));
+  pintor_.drawText(x, y + pintor_.fontMetrics().ascent(), TextoQt(texto));
 }
 
 void PaginaImpresoraQt::NuevaPagina() {

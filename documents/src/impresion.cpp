@@ -1,74 +1,11 @@
-#include "documents/solucion.h"
+#include "documents/impresion.h"
 
 #include <algorithm>
-#include <optional>
+#include <vector>
 
-#include "documents/ficheros.h"
-#include "utf.h"
+#include "documents/utf.h"
 
 namespace kavro {
-
-std::string NombreSolucionPropuesto(std::string_view fichero) {
-  if (fichero.empty()) return "sol";
-#ifdef _WIN32
-  const size_t barra = fichero.find_last_of("/\\");
-#else
-  const size_t barra = fichero.rfind('/');
-#endif
-  const size_t inicioNombre = barra == std::string_view::npos ? 0 : barra + 1;
-  const size_t punto = fichero.find('.', inicioNombre);
-  if (punto == std::string_view::npos) return std::string(fichero) + ".sol";
-  return std::string(fichero.substr(0, punto + 1)) + "sol";
-}
-
-void GuardarSolucion(Espacio& espacio) {
-  const std::string& problema = espacio.Activa().NombreFichero;
-  const std::string propuesta = NombreSolucionPropuesto(problema);
-  // Writing without asking would replace the problem file with its own report.
-  if (propuesta == problema) {
-    GuardarSolucionComo(espacio);
-    return;
-  }
-  espacio.NombreSolucion = propuesta;
-  EscribirSolucion(espacio);
-}
-
-void GuardarSolucionComo(Espacio& espacio) {
-  const std::optional<std::string> nombre = espacio.vista().DialogoGuardarSolucion(
-      NombreSolucionPropuesto(espacio.Activa().NombreFichero));
-  if (!nombre) return;
-  espacio.NombreSolucion = *nombre;
-  EscribirSolucion(espacio);
-}
-
-void EscribirSolucion(Espacio& espacio) {
-  EscribirLineas(espacio.NombreSolucion, espacio.Activa().informe.Lineas());
-}
-
-void ImprimirSolucion(Espacio& espacio) {
-  const std::vector<std::string> lineas = espacio.Activa().informe.Lineas();
-  if (!espacio.vista().DialogoImprimir()) return;
-  const std::unique_ptr<PaginaImpresora> impresora =
-      espacio.vista().AbrirImpresora(espacio.TipoActivo());
-  if (!impresora) return;
-  ImprimirLineas(*impresora, lineas);
-}
-
-void FilePrintSetup(Espacio& espacio) { espacio.vista().DialogoConfigurarImpresora(); }
-
-void CopiarSolucion(Espacio& espacio) {
-  espacio.vista().CopiarInforme(espacio.TipoActivo(), TextoConCRLF(espacio.Activa().informe));
-}
-
-std::string TextoConCRLF(const Informe& informe) {
-  std::string texto;
-  texto.reserve(informe.Texto().size() + informe.NumLineas());
-  for (size_t i = 0; i < informe.NumLineas(); ++i) {
-    texto += informe.Linea(i);
-    texto += "\r\n";
-  }
-  return texto;
-}
 
 namespace {
 
@@ -194,10 +131,14 @@ class Trazador {
 
 }  // namespace
 
-void ImprimirLineas(PaginaImpresora& pagina, const std::vector<std::string>& lineas) {
+void ImprimirTexto(PaginaImpresora& pagina, std::string_view texto) {
   CierreImpresora cierre(pagina);
   Trazador trazador(pagina);
-  for (const std::string& linea : lineas) trazador.Linea(linea);
+  size_t inicio = 0;
+  for (size_t fin = texto.find('\n'); fin != std::string_view::npos;
+       inicio = fin + 1, fin = texto.find('\n', inicio)) {
+    trazador.Linea(texto.substr(inicio, fin - inicio));
+  }
   cierre.Cerrar();
 }
 

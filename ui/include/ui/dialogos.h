@@ -38,8 +38,4 @@ void MostrarError(QWidget* padre, const QString& mensaje);
 // The warning box: modal, warning icon, caption "KAVRO", one OK button.
 void MostrarAviso(QWidget* padre, const QString& mensaje);
 
-// Cell texts and the maximum load never hold a line break: each CR LF, lone
-// CR or lone LF becomes one blank.
-QString SinSaltos(const QString& texto);
-
 }  // namespace kavro

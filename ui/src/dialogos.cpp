@@ -1,4 +1,4 @@
-#include "dialogos.h"
+#include "ui/dialogos.h"
 
 #include <QDialog>
 #include <QMessageBox>
@@ -45,24 +45,6 @@ void MostrarError(QWidget* padre, const QString& mensaje) {
 
 void MostrarAviso(QWidget* padre, const QString& mensaje) {
   Caja(padre, QMessageBox::Warning, mensaje);
-}
-
-QString SinSaltos(const QString& texto) {
-  if (!texto.contains(u'\r') && !texto.contains(u'\n')) return texto;
-  QString limpio;
-  limpio.reserve(texto.size());
-  for (qsizetype i = 0; i < texto.size(); ++i) {
-    const QChar c = texto[i];
-    if (c == u'\r') {
-      if (i + 1 < texto.size() && texto[i + 1] == u'\n') ++i;
-      limpio += u' ';
-    } else if (c == u'\n') {
-      limpio += u' ';
-    } else {
-      limpio += c;
-    }
-  }
-  return limpio;
 }
 
 }  // namespace kavro

@@ -1,4 +1,4 @@
-#include "acerca.h"
+#include "ui/acerca.h"
 
 #include <QAction>
 #include <QDesktopServices>

@@ -1,4 +1,4 @@
-#include "rejilla.h"
+#include "ui/rejilla.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -9,7 +9,7 @@
 #include <QStyleOptionHeader>
 #include <QStylePainter>
 
-#include "dialogos.h"
+#include "ui/texto.h"
 
 namespace kavro {
 namespace {
@@ -17,10 +17,6 @@ namespace {
 constexpr int kAnchoColumna = 50;
 constexpr int kAltoFila = 24;
 constexpr Qt::Alignment kAlineacion = Qt::AlignLeft | Qt::AlignVCenter;
-
-QString Texto(std::string_view texto) {
-  return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
-}
 
 const char* const kTextoOriginal = "kavroTextoOriginal";
 
@@ -40,7 +36,7 @@ int ModeloRejilla::columnCount(const QModelIndex& padre) const {
 QVariant ModeloRejilla::data(const QModelIndex& indice, int rol) const {
   if (!indice.isValid()) return {};
   if (rol == Qt::DisplayRole || rol == Qt::EditRole) {
-    return Texto(rejilla_.Celda(indice.column() + 1, indice.row() + 1));
+    return TextoQt(rejilla_.Celda(indice.column() + 1, indice.row() + 1));
   }
   if (rol == Qt::TextAlignmentRole) return static_cast<int>(kAlineacion);
   return {};
@@ -49,8 +45,8 @@ QVariant ModeloRejilla::data(const QModelIndex& indice, int rol) const {
 QVariant ModeloRejilla::headerData(int seccion, Qt::Orientation orientacion, int rol) const {
   if (rol == Qt::TextAlignmentRole) return static_cast<int>(kAlineacion);
   if (rol != Qt::DisplayRole) return {};
-  return orientacion == Qt::Horizontal ? Texto(rejilla_.Celda(seccion + 1, 0))
-                                       : Texto(rejilla_.Celda(0, seccion + 1));
+  return orientacion == Qt::Horizontal ? TextoQt(rejilla_.Celda(seccion + 1, 0))
+                                       : TextoQt(rejilla_.Celda(0, seccion + 1));
 }
 
 Qt::ItemFlags ModeloRejilla::flags(const QModelIndex& indice) const {
@@ -67,7 +63,7 @@ bool ModeloRejilla::setData(const QModelIndex& indice, const QVariant& valor, in
   return true;
 }
 
-QString ModeloRejilla::Esquina() const { return Texto(rejilla_.Celda(0, 0)); }
+QString ModeloRejilla::Esquina() const { return TextoQt(rejilla_.Celda(0, 0)); }
 
 void ModeloRejilla::Reiniciar() {
   beginResetModel();
@@ -83,7 +79,7 @@ QWidget* DelegadoCelda::createEditor(QWidget* padre, const QStyleOptionViewItem&
   const QPersistentModelIndex celda(indice);
   connect(editor, &QLineEdit::textEdited, this,
           [this, editor, modelo, celda](const QString& texto) {
-            const QString limpio = SinSaltos(texto);
+            const QString limpio = SinSaltosQt(texto);
             if (limpio != texto) {
               const int cursor = editor->cursorPosition();
               editor->setText(limpio);
@@ -91,7 +87,6 @@ QWidget* DelegadoCelda::createEditor(QWidget* padre, const QStyleOptionViewItem&
             }
             if (!modelo || !celda.isValid()) return;
             modelo->setData(celda, limpio, Qt::EditRole);
-            if (alEscribir) alEscribir();
           });
   return editor;
 }
@@ -109,7 +104,7 @@ void DelegadoCelda::setModelData(QWidget* editor, QAbstractItemModel* modelo,
                                  const QModelIndex& indice) const {
   auto* linea = qobject_cast<QLineEdit*>(editor);
   if (!linea) return;
-  const QString texto = SinSaltos(linea->text());
+  const QString texto = SinSaltosQt(linea->text());
   if (indice.data(Qt::EditRole).toString() != texto) modelo->setData(indice, texto, Qt::EditRole);
 }
 
@@ -134,7 +129,6 @@ bool DelegadoCelda::eventFilter(QObject* objeto, QEvent* evento) {
       // Escape gives the cell back the text it had when editing began.
       editor->setText(editor->property(kTextoOriginal).toString());
       emit commitData(editor);
-      if (alEscribir) alEscribir();
       emit closeEditor(editor, QAbstractItemDelegate::NoHint);
       return true;
     }
@@ -188,11 +182,6 @@ void MatrizRejilla::Reiniciar() {
     setCurrentIndex(modelo_->index(fila, columna));
   }
   if (esquina_) esquina_->update();
-}
-
-void MatrizRejilla::paintEvent(QPaintEvent* evento) {
-  if (alPintar) alPintar();
-  QTableView::paintEvent(evento);
 }
 
 bool MatrizRejilla::eventFilter(QObject* objeto, QEvent* evento) {

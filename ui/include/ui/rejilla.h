@@ -56,9 +56,6 @@ class DelegadoCelda : public QStyledItemDelegate {
   void setModelData(QWidget* editor, QAbstractItemModel* modelo,
                     const QModelIndex& indice) const override;
 
-  // Runs after every write of an editor, as the cell is drawn again.
-  std::function<void()> alEscribir;
-
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 };
@@ -70,16 +67,11 @@ class MatrizRejilla : public QTableView {
 
   void FijarModelo(ModeloRejilla* modelo);
   ModeloRejilla* Modelo() const { return modelo_; }
-  DelegadoCelda* Delegado() const { return delegado_; }
   // Shows the store again after a change of size or of many cells, keeping
   // the current cell where it still exists.
   void Reiniciar();
 
-  // Runs at the start of every repaint of the cells; must not throw.
-  std::function<void()> alPintar;
-
  protected:
-  void paintEvent(QPaintEvent* evento) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:

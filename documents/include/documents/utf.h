@@ -1,4 +1,4 @@
-// UTF-8 and UTF-16 helpers of the file readers and the printer layout.
+// UTF-8 and UTF-16 helpers of the file readers, the printer layout and the report panel.
 //
 // A malformed sequence decodes to one U+FFFD per maximal ill-formed subpart,
 // the practice the Unicode standard recommends (and the one Qt and the web

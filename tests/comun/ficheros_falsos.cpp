@@ -1,0 +1,41 @@
+#include "ficheros_falsos.h"
+
+#include <utility>
+
+#include "engine/errores.h"
+
+namespace kavro::prueba {
+
+void FicherosFalsos::LeerProblema(const std::string& nombre, PaginaProblema& pagina) {
+  leidos.push_back(nombre);
+  if (leer) leer(nombre, pagina);
+}
+
+std::string FicherosFalsos::Problema(const PaginaProblema& pagina) {
+  std::string texto = std::to_string(static_cast<int>(pagina.tipo)) + "|" + pagina.cargaMaxima;
+  for (int f = 1; f < pagina.rejilla.NumFilas(); ++f) {
+    texto += "\n";
+    for (int c = 1; c < pagina.rejilla.NumColumnas(); ++c) {
+      if (c > 1) texto += ",";
+      texto += pagina.rejilla.Celda(c, f);
+    }
+  }
+  return texto;
+}
+
+void FicherosFalsos::EscribirProblema(const std::string& nombre, const PaginaProblema& pagina) {
+  if (fallarAlEscribir) throw ErrorKavro(*std::exchange(fallarAlEscribir, std::nullopt));
+  escritos.emplace_back(nombre, Problema(pagina));
+}
+
+void FicherosFalsos::EscribirSolucion(const std::string& nombre, const Informe& informe) {
+  if (fallarAlEscribir) throw ErrorKavro(*std::exchange(fallarAlEscribir, std::nullopt));
+  escritos.emplace_back(nombre, std::string(informe.Texto()));
+}
+
+void FicherosFalsos::ImprimirInforme(const Informe& informe, PaginaImpresora& pagina) {
+  impresos.emplace_back(informe.Texto());
+  pagina.Cerrar();
+}
+
+}  // namespace kavro::prueba

@@ -1,0 +1,38 @@
+// What the workspace needs of files: the problem files, the solution file
+// and the printed layout of a report. The documents library implements it
+// with real files; tests answer with a fake that keeps files in memory.
+// Plain std types only.
+#pragma once
+
+#include <string>
+
+#include "engine/informe.h"
+#include "workspace/impresora.h"
+#include "workspace/pagina.h"
+
+namespace kavro {
+
+class Ficheros {
+ public:
+  virtual ~Ficheros() = default;
+
+  // Reads the problem file `nombre` into `pagina`, a page of the file's kind
+  // already reset: sizes its grid (DimensionarPagina), fills its cells and,
+  // on the loading page, the maximum load. Throws ErrorKavro with the user's
+  // message when the file cannot be read or its count is refused, leaving
+  // the page as far as the reader got.
+  virtual void LeerProblema(const std::string& nombre, PaginaProblema& pagina) = 0;
+
+  // Writes the page's problem file; throws ErrorKavro "Cannot create file
+  // ..." on failure, leaving an existing file as it was.
+  virtual void EscribirProblema(const std::string& nombre, const PaginaProblema& pagina) = 0;
+
+  // Writes the report as the solution file; fails as EscribirProblema does.
+  virtual void EscribirSolucion(const std::string& nombre, const Informe& informe) = 0;
+
+  // Lays the report's lines out on a printer page and ends the job, also
+  // when drawing fails.
+  virtual void ImprimirInforme(const Informe& informe, PaginaImpresora& pagina) = 0;
+};
+
+}  // namespace kavro
