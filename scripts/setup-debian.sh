@@ -5,12 +5,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format-14
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libqt6opengl6-dev
   qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth poppler-utils xdotool imagemagick
+  xvfb xauth poppler-utils xdotool imagemagick hyperfine time
   dpkg-dev file
 )
 

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The whole process as a script runs it: `kavro-solve FILE --output OUT` on
+# the engine benchmark's problems, from process start to the solution file
+# written. Prints the median of repeated runs (hyperfine) and the peak
+# resident memory of one run (GNU time's maximum resident set).
+#
+#   bench/proceso.sh [KAVRO-SOLVE]   (default: build-bench/solve/kavro-solve)
+set -euo pipefail
+raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+solve="$(realpath "${1:-$raiz/build-bench/solve/kavro-solve}")"
+carpeta="$(mktemp -d)"
+trap 'rm -rf "$carpeta"' EXIT
+
+# Problem files are Windows-1252 with CR LF; these hold only ASCII.
+escribir() { local f="$1"; shift; printf '%s\r\n' "$@" > "$carpeta/$f"; }
+filas=()
+for i in $(seq 1 20); do filas+=("$(printf '1\t%d\t99' "$i")"); done
+escribir carga200k.kvc 99 20 "${filas[@]}"            # 20 x 100 x 100 cells
+filas=()
+for i in $(seq 1 20); do
+  filas+=("$(printf '99\t%d\t99\t15\t%d\t1' $((40 + i % 7)) $((2 + i % 3)))")
+done
+escribir planprod20.kvp 20 "${filas[@]}"              # 20 periods, Pn = Wn = 99
+filas=()
+for i in $(seq 0 9); do filas+=("$(printf '%d\t%d\t9' $((1000 + i)) $((i + 1)))"); done
+escribir limite.kvc 9999 10 "${filas[@]}"             # 10 x 10000 x 10 = 1,000,000 cells
+
+for f in carga200k.kvc planprod20.kvp limite.kvc; do
+  hyperfine -N -w 3 -r 40 --export-csv "$carpeta/tiempos.csv" \
+    "$solve $carpeta/$f --output $carpeta/salida.sol" > /dev/null 2>&1
+  # The CSV's columns: command, mean, stddev, median, ... in seconds.
+  mediana=$(awk -F, 'NR == 2 { printf "%.1f", $4 * 1000 }' "$carpeta/tiempos.csv")
+  pico=$( { /usr/bin/time -f '%M' "$solve" "$carpeta/$f" --output "$carpeta/salida.sol"; } 2>&1 |
+          tail -n 1)
+  printf '%-16s median %6s ms   peak %6.1f MB   solution %5.1f MB\n' "$f" "$mediana" \
+    "$(awk -v k="$pico" 'BEGIN { print k / 1024 }')" \
+    "$(awk -v b="$(stat -c %s "$carpeta/salida.sol")" 'BEGIN { print b / 1e6 }')"
+done
