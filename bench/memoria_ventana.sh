@@ -4,7 +4,7 @@
 # keyboard, and prints the process's peak resident set (VmHWM) before and
 # after the solve.
 #
-#   bench/memoria_ventana.sh KAVRO FILE
+#   bench/memoria_ventana.sh KAVRO FILE.kvc   (the loading page is in front at start)
 set -euo pipefail
 if [ "${1:-}" != "--en-pantalla" ]; then
   exec xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" "$0" --en-pantalla "$@"
