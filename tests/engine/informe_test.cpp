@@ -10,7 +10,6 @@
 
 #include "ayuda.h"
 #include "engine/planprod.h"
-#include "engine/rejilla.h"
 
 namespace kavro {
 namespace {
@@ -29,8 +28,8 @@ std::vector<std::string> ResolverProduccion(const RejillaSimple& rejilla) {
   LeerDatosPlanProd(tablero, rejilla);
   ResolverPlanProd(tablero);
   Informe informe;
-  GenerarInforme(tablero, rejilla.NumFilas() - 1, informe);
-  return informe.Lineas();
+  GenerarInforme(tablero, informe);
+  return prueba::Lineas(informe);
 }
 
 TEST(Informe, DosPeriodosLineaALinea) {
@@ -83,7 +82,7 @@ TEST(Informe, CargaImprimeSoloLaUltimaFilaDeLaEtapa1) {
       "f*1\t7",
       "x*1\t1\t1",
   };
-  EXPECT_EQ(prueba::LineasInforme(t, 2), esperado);
+  EXPECT_EQ(prueba::LineasInforme(t), esperado);
 }
 
 TEST(Informe, UnaSolaEtapaConDosDecisionesOptimas) {
@@ -99,7 +98,7 @@ TEST(Informe, UnaSolaEtapaConDosDecisionesOptimas) {
       "x*1\t0",
       "x*1\t1",
   };
-  EXPECT_EQ(prueba::LineasInforme(t, 1), esperado);
+  EXPECT_EQ(prueba::LineasInforme(t), esperado);
 }
 
 TEST(Informe, TablaHechaAMano) {
@@ -112,18 +111,18 @@ TEST(Informe, TablaHechaAMano) {
   t.FijarEstadoFila(2, 1, 0);
   t.FijarEstadoFila(2, 2, 1);
   t.FijarDecisionColumna(2, 1, 9);
-  t.Celda(2, 1, 1) = CeldaTabla{0, -3, -3, 4, 0};
-  t.Celda(2, 2, 1) = CeldaTabla{77, 77, 77, 77, CeldaTabla::kTodas};
+  t.FijarCelda(2, 1, 1, 4, -3);
+  t.FijarCelda(2, 2, 1, Tablero::kInfactible, 77);
   t.SeleccionarOptimos(2, Sentido::Maximizar);
   t.FijarEstadoFila(1, 1, 6);
   const int64_t contribucion[] = {5, 1, 5, 0, -8, 5};
   for (int c = 1; c <= 6; ++c) {
     t.FijarDecisionColumna(1, c, c - 1);
-    const int64_t v = contribucion[c - 1];
-    t.Celda(1, 1, c) = CeldaTabla{-3, v, v - 3, 0, 0};
+    t.FijarCelda(1, 1, c, 0, contribucion[c - 1]);
   }
-  t.Celda(1, 1, 4) = CeldaTabla{
-      42, 42, 42, 1, CeldaTabla::kFSiguiente | CeldaTabla::kContribucion | CeldaTabla::kTotal};
+  // State 1 of stage 2 has no feasible decision: only the Estado shows, and
+  // the contribution of 42 must not count.
+  t.FijarCelda(1, 1, 4, 1, 42);
   t.SeleccionarOptimos(1, Sentido::Maximizar);
 
   const std::vector<std::string> esperado = {
@@ -144,7 +143,7 @@ TEST(Informe, TablaHechaAMano) {
       "x*1\t2\t9",
       "x*1\t5\t9",
   };
-  EXPECT_EQ(prueba::LineasInforme(t, 2), esperado);
+  EXPECT_EQ(prueba::LineasInforme(t), esperado);
 }
 
 TEST(Informe, EtapaSinColumnasDeDecision) {
@@ -153,7 +152,7 @@ TEST(Informe, EtapaSinColumnasDeDecision) {
   t.DimensionarEtapas(std::span(&tamano, 1));
   t.FijarEstadoFila(1, 1, 5);
   t.SeleccionarOptimos(1, Sentido::Minimizar);
-  EXPECT_EQ(prueba::LineasInforme(t, 1),
+  EXPECT_EQ(prueba::LineasInforme(t),
             (std::vector<std::string>{"N = 1", "x1", "e1\tf*1\tx*1", "5\t-\t-", "", "f*1\t-"}));
 }
 
@@ -182,7 +181,7 @@ TEST(Informe, EmpatesEnElOrdenDeLaTraza) {
   Tablero t;
   prueba::ResolverPaginaCarga(t, prueba::RejillaCarga({{1, 0, 1}, {1, 0, 2}}), "2");
   EXPECT_EQ(
-      LineasDePolitica(prueba::LineasInforme(t, 2)),
+      LineasDePolitica(prueba::LineasInforme(t)),
       (std::vector<std::string>{"x*1\t0\t0", "x*1\t1\t0", "x*1\t0\t1", "x*1\t0\t2", "x*1\t1\t1"}));
 }
 
@@ -201,7 +200,7 @@ TEST(Informe, DiezMilPoliticasYElTotalExacto) {
   const auto inicio = std::chrono::steady_clock::now();
   Tablero t;
   Informe informe;
-  GenerarInforme(Explosion(t, 30), 30, informe);
+  GenerarInforme(Explosion(t, 30), informe);
   const double segundos =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
   getrusage(RUSAGE_SELF, &despues);
@@ -211,7 +210,7 @@ TEST(Informe, DiezMilPoliticasYElTotalExacto) {
   EXPECT_LT(despues.ru_maxrss - antes.ru_maxrss, 100 * 1024);  // kilobytes
   EXPECT_LT(informe.Texto().size(), 1000000u);
 
-  const std::vector<std::string> lineas = informe.Lineas();
+  const std::vector<std::string> lineas = prueba::Lineas(informe);
   const std::vector<std::string> politicas = LineasDePolitica(lineas);
   ASSERT_EQ(politicas.size(), 10000u);
   EXPECT_EQ(std::set<std::string>(politicas.begin(), politicas.end()).size(), 10000u);
@@ -228,7 +227,7 @@ TEST(Informe, DiezMilPoliticasYElTotalExacto) {
 
 TEST(Informe, UnTotalDePoliticasDeMasDe64Bits) {
   Tablero t;
-  const std::vector<std::string> lineas = prueba::LineasInforme(Explosion(t, 70), 70);
+  const std::vector<std::string> lineas = prueba::LineasInforme(Explosion(t, 70));
   EXPECT_EQ(LineasDePolitica(lineas).size(), 10000u);
   EXPECT_EQ(lineas.back(),
             "Hay 1180591620717411303424 políticas óptimas; se muestran las primeras 10000");
@@ -237,20 +236,17 @@ TEST(Informe, UnTotalDePoliticasDeMasDe64Bits) {
 TEST(Informe, OtroInformeReemplazaTodoElAnterior) {
   Tablero grande, pequeno;
   Informe informe;
-  GenerarInforme(Explosion(grande, 30), 30, informe);
+  GenerarInforme(Explosion(grande, 30), informe);
   ASSERT_GT(informe.NumLineas(), 10000u);
 
   prueba::ResolverPaginaCarga(pequeno, prueba::RejillaCarga({{1, 0, 1}}), "1");
-  GenerarInforme(pequeno, 1, informe);
-  const std::vector<std::string> esperado = prueba::LineasInforme(pequeno, 1);
-  EXPECT_EQ(informe.Lineas(), esperado);
+  GenerarInforme(pequeno, informe);
+  const std::vector<std::string> esperado = prueba::LineasInforme(pequeno);
+  EXPECT_EQ(prueba::Lineas(informe), esperado);
   std::string texto;
   for (const auto& l : esperado) texto += l + "\n";
   EXPECT_EQ(informe.Texto(), texto);
-
-  informe.Asignar({"uno", "", "tres"});
-  EXPECT_EQ(informe.Lineas(), (std::vector<std::string>{"uno", "", "tres"}));
-  EXPECT_EQ(informe.Texto(), "uno\n\ntres\n");
+  EXPECT_EQ(informe.NumLineas(), esperado.size());
 }
 
 }  // namespace

@@ -10,23 +10,26 @@
 namespace kavro {
 namespace {
 
+using prueba::DecisionesOptimas;
 using prueba::TextoFila;
 
-CeldaTabla Definida(int32_t estado, int64_t total) {
-  return CeldaTabla{0, total, total, estado, 0};
-}
-CeldaTabla Indefinida(uint8_t indefinidas, int64_t total = 0) {
-  return CeldaTabla{0, total, total, 1, indefinidas};
-}
+// A decision leading to state `estado` with contribution `contribucion`, or
+// an infeasible one.
+struct Decision {
+  int32_t estado;
+  int64_t contribucion;
+};
+Decision Infactible(int64_t contribucion = 0) { return {Tablero::kInfactible, contribucion}; }
 
 // One stage of one state whose cells are `celdas`, decisions 10, 20, 30, ...
-void UnEstado(Tablero& t, const std::vector<CeldaTabla>& celdas) {
+void UnEstado(Tablero& t, const std::vector<Decision>& celdas) {
   const TamanoEtapa tamano{1, static_cast<int>(celdas.size())};
   t.DimensionarEtapas(std::span(&tamano, 1));
   t.FijarEstadoFila(1, 1, 0);
   for (size_t c = 0; c < celdas.size(); ++c) {
-    t.FijarDecisionColumna(1, static_cast<int>(c) + 1, 10 * (static_cast<int32_t>(c) + 1));
-    t.Celda(1, 1, static_cast<int>(c) + 1) = celdas[c];
+    const int columna = static_cast<int>(c) + 1;
+    t.FijarDecisionColumna(1, columna, 10 * columna);
+    t.FijarCelda(1, 1, columna, celdas[c].estado, celdas[c].contribucion);
   }
 }
 
@@ -34,7 +37,7 @@ TEST(Tablero, TrasLimpiarTablasTodaConsultaDaCero) {
   Tablero t;
   prueba::ResolverPaginaCarga(t, prueba::RejillaCarga({{2, 3, 2}, {3, 4, 1}}), "5");
   ASSERT_EQ(t.NumEtapas(), 2);
-  ASSERT_NE(t.OptimoSiguiente(1, 5, Elemento::FOptima, Modo::PorPosicion), 0);
+  ASSERT_NE(t.OptimoSiguiente(1, 5, Elemento::FOptima), 0);
 
   t.LimpiarTablas();
   EXPECT_EQ(t.NumEtapas(), 0);
@@ -43,10 +46,8 @@ TEST(Tablero, TrasLimpiarTablasTodaConsultaDaCero) {
     EXPECT_EQ(t.Tamano(etapa).NumEstados, 0);
     EXPECT_EQ(t.Tamano(etapa).NumDecisiones, 0);
     EXPECT_EQ(t.FilaEstado(etapa, 5), 0);
-    for (Modo modo : {Modo::PorPosicion, Modo::PorBusqueda}) {
-      EXPECT_EQ(t.OptimoSiguiente(etapa, 5, Elemento::FOptima, modo), 0);
-      EXPECT_EQ(t.OptimoSiguiente(etapa, 5, Elemento::NumOptimas, modo), 0);
-    }
+    EXPECT_EQ(t.OptimoSiguiente(etapa, 5, Elemento::FOptima), 0);
+    EXPECT_EQ(t.OptimoSiguiente(etapa, 5, Elemento::NumOptimas), 0);
   }
   // The input of the latest reading step stays.
   EXPECT_EQ(t.CargaMaxima, 5);
@@ -79,7 +80,8 @@ class Busqueda : public testing::Test {
  protected:
   // Stage 1: states 0..2 by position; stage 2: the states 5, 7, 7, 9 by
   // value (7 twice); stage 3: the last one. The optimum of each state is
-  // 100 * stage + row.
+  // 100 * stage + row: its one decision leads to a state that the next stage
+  // does not hold.
   void SetUp() override {
     const std::vector<TamanoEtapa> tamanos = {{3, 1}, {4, 1}, {1, 1}};
     t.DimensionarEtapas(tamanos);
@@ -89,7 +91,7 @@ class Busqueda : public testing::Test {
     t.FijarEstadoFila(3, 1, 0);
     for (int etapa = 1; etapa <= 3; ++etapa) {
       for (int r = 1; r <= t.Tamano(etapa).NumEstados; ++r) {
-        t.Celda(etapa, r, 1) = Definida(0, 100 * etapa + r);
+        t.FijarCelda(etapa, r, 1, 99, 100 * etapa + r);
       }
       t.SeleccionarOptimos(etapa, Sentido::Maximizar);
     }
@@ -97,38 +99,34 @@ class Busqueda : public testing::Test {
   Tablero t;
 };
 
-TEST_F(Busqueda, PorPosicionLeeLaFilaDelValorMasUno) {
-  EXPECT_EQ(t.OptimoSiguiente(1, 0, Elemento::FOptima, Modo::PorPosicion), 101);
-  EXPECT_EQ(t.OptimoSiguiente(1, 2, Elemento::FOptima, Modo::PorPosicion), 103);
-  EXPECT_EQ(t.OptimoSiguiente(1, 2, Elemento::NumOptimas, Modo::PorPosicion), 1);
-  EXPECT_EQ(t.OptimoSiguiente(1, 3, Elemento::FOptima, Modo::PorPosicion), 0);
-  EXPECT_EQ(t.OptimoSiguiente(1, -1, Elemento::NumOptimas, Modo::PorPosicion), 0);
+TEST_F(Busqueda, EstadosConsecutivosEnLaFilaDelValorMasUno) {
+  EXPECT_EQ(t.OptimoSiguiente(1, 0, Elemento::FOptima), 101);
+  EXPECT_EQ(t.OptimoSiguiente(1, 2, Elemento::FOptima), 103);
+  EXPECT_EQ(t.OptimoSiguiente(1, 2, Elemento::NumOptimas), 1);
+  EXPECT_EQ(t.OptimoSiguiente(1, 3, Elemento::FOptima), 0);
+  EXPECT_EQ(t.OptimoSiguiente(1, -1, Elemento::NumOptimas), 0);
   EXPECT_EQ(t.FilaEstado(1, 2), 3);
   EXPECT_EQ(t.FilaEstado(1, 3), 0);
 }
 
-TEST_F(Busqueda, PorBusquedaTomaLaPrimeraFilaConEseEstado) {
+TEST_F(Busqueda, TomaLaPrimeraFilaConEseEstado) {
   EXPECT_EQ(t.FilaEstado(2, 7), 2);
-  EXPECT_EQ(t.OptimoSiguiente(2, 7, Elemento::FOptima, Modo::PorBusqueda), 202);
-  EXPECT_EQ(t.OptimoSiguiente(2, 9, Elemento::FOptima, Modo::PorBusqueda), 204);
-  EXPECT_EQ(t.OptimoSiguiente(2, 9, Elemento::NumOptimas, Modo::PorBusqueda), 1);
-  // By position the value 1 is simply row 2, whatever its header holds.
-  EXPECT_EQ(t.OptimoSiguiente(2, 1, Elemento::FOptima, Modo::PorPosicion), 202);
+  EXPECT_EQ(t.OptimoSiguiente(2, 7, Elemento::FOptima), 202);
+  EXPECT_EQ(t.OptimoSiguiente(2, 9, Elemento::FOptima), 204);
+  EXPECT_EQ(t.OptimoSiguiente(2, 9, Elemento::NumOptimas), 1);
 }
 
 TEST_F(Busqueda, UnEstadoQueNingunaFilaTieneDaCero) {
   for (int64_t valor : {0, 6, 8, 10, -7}) {
     EXPECT_EQ(t.FilaEstado(2, valor), 0) << valor;
-    EXPECT_EQ(t.OptimoSiguiente(2, valor, Elemento::FOptima, Modo::PorBusqueda), 0) << valor;
-    EXPECT_EQ(t.OptimoSiguiente(2, valor, Elemento::NumOptimas, Modo::PorBusqueda), 0) << valor;
+    EXPECT_EQ(t.OptimoSiguiente(2, valor, Elemento::FOptima), 0) << valor;
+    EXPECT_EQ(t.OptimoSiguiente(2, valor, Elemento::NumOptimas), 0) << valor;
   }
 }
 
 TEST_F(Busqueda, LaEtapaTrasLaUltimaDaCero) {
-  for (Modo modo : {Modo::PorPosicion, Modo::PorBusqueda}) {
-    EXPECT_EQ(t.OptimoSiguiente(4, 0, Elemento::FOptima, modo), 0);
-    EXPECT_EQ(t.OptimoSiguiente(4, 0, Elemento::NumOptimas, modo), 0);
-  }
+  EXPECT_EQ(t.OptimoSiguiente(4, 0, Elemento::FOptima), 0);
+  EXPECT_EQ(t.OptimoSiguiente(4, 0, Elemento::NumOptimas), 0);
   EXPECT_EQ(t.FilaEstado(4, 0), 0);
   EXPECT_EQ(t.FilaEstado(0, 0), 0);
 }
@@ -143,17 +141,17 @@ TEST_F(Busqueda, UnaCabeceraCambiadaDejaDeLeersePorPosicion) {
 TEST(SeleccionarOptimos, ListaLosEmpatesEnOrdenDeColumna) {
   Tablero t;
   // Decisions 10..50; the best total, 6, in columns 2, 3 and 5.
-  UnEstado(t, {Definida(0, 4), Definida(0, 6), Definida(0, 6), Definida(0, 5), Definida(0, 6)});
+  UnEstado(t, {{0, 4}, {0, 6}, {0, 6}, {0, 5}, {0, 6}});
   t.SeleccionarOptimos(1, Sentido::Maximizar);
   EXPECT_EQ(t.NumOptimas(1, 1), 3);
   EXPECT_EQ(t.FOptima(1, 1), 6);
-  EXPECT_EQ(t.DecisionesOptimas(1, 1), (std::vector<int32_t>{20, 30, 50}));
+  EXPECT_EQ(DecisionesOptimas(t, 1, 1), (std::vector<int32_t>{20, 30, 50}));
   EXPECT_EQ(t.MarcaCabecera(1, 1), 0);
 
   t.SeleccionarOptimos(1, Sentido::Minimizar);
   EXPECT_EQ(t.NumOptimas(1, 1), 1);
   EXPECT_EQ(t.FOptima(1, 1), 4);
-  EXPECT_EQ(t.DecisionesOptimas(1, 1), (std::vector<int32_t>{10}));
+  EXPECT_EQ(DecisionesOptimas(t, 1, 1), (std::vector<int32_t>{10}));
 }
 
 TEST(SeleccionarOptimos, CadaEtapaConservaSusListas) {
@@ -164,37 +162,52 @@ TEST(SeleccionarOptimos, CadaEtapaConservaSusListas) {
     t.FijarDecisionColumna(etapa, 1, 0);
     t.FijarDecisionColumna(etapa, 2, 1);
     t.EstadosConsecutivos(etapa);
-    t.Celda(etapa, 1, 1) = Definida(0, etapa);
-    t.Celda(etapa, 1, 2) = Definida(0, etapa);
-    t.Celda(etapa, 2, 1) = Definida(0, 0);
-    t.Celda(etapa, 2, 2) = Definida(0, etapa);
+    t.FijarCelda(etapa, 1, 1, 0, etapa);
+    t.FijarCelda(etapa, 1, 2, 0, etapa);
+    t.FijarCelda(etapa, 2, 1, 0, 0);
+    t.FijarCelda(etapa, 2, 2, 0, etapa);
     t.SeleccionarOptimos(etapa, Sentido::Maximizar);
   }
   EXPECT_EQ(TextoFila(t, 2, 1), "0 | 0,0,2,2 | 0,0,2,2 | 2 | 0,1");
   EXPECT_EQ(TextoFila(t, 2, 2), "1 | 0,0,0,0 | 0,0,2,2 | 2 | 1");
-  EXPECT_EQ(TextoFila(t, 1, 1), "0 | 0,0,1,1 | 0,0,1,1 | 1 | 0,1");
-  EXPECT_EQ(TextoFila(t, 1, 2), "1 | 0,0,0,0 | 0,0,1,1 | 1 | 1");
+  // Stage 1 reads f2 = 2 from state 0 of stage 2.
+  EXPECT_EQ(TextoFila(t, 1, 1), "0 | 0,2,1,3 | 0,2,1,3 | 3 | 0,1");
+  EXPECT_EQ(TextoFila(t, 1, 2), "1 | 0,2,0,2 | 0,2,1,3 | 3 | 1");
 }
 
 TEST(SeleccionarOptimos, SoloCuentanLasCeldasConEstadoYTotalDefinidos) {
+  // Stage 2: state 0 with optimum 0, state 1 without a feasible decision.
+  // Stage 1: the two largest contributions are an infeasible decision and
+  // one leading to state 1; neither counts.
   Tablero t;
-  UnEstado(t, {Indefinida(CeldaTabla::kEstado, 9), Indefinida(CeldaTabla::kTotal, 9),
-               Indefinida(CeldaTabla::kFSiguiente | CeldaTabla::kContribucion, 7), Definida(0, 5)});
+  const std::vector<TamanoEtapa> tamanos = {{1, 4}, {2, 1}};
+  t.DimensionarEtapas(tamanos);
+  t.EstadosConsecutivos(2);
+  t.FijarDecisionColumna(2, 1, 0);
+  t.FijarCelda(2, 1, 1, 0, 0);
+  t.FijarCelda(2, 2, 1, Tablero::kInfactible, 0);
+  t.SeleccionarOptimos(2, Sentido::Maximizar);
+  t.FijarEstadoFila(1, 1, 0);
+  const Decision celdas[] = {Infactible(9), {1, 9}, {0, 7}, {0, 5}};
+  for (int c = 1; c <= 4; ++c) {
+    t.FijarDecisionColumna(1, c, 10 * c);
+    t.FijarCelda(1, 1, c, celdas[c - 1].estado, celdas[c - 1].contribucion);
+  }
   t.SeleccionarOptimos(1, Sentido::Maximizar);
-  EXPECT_EQ(t.FOptima(1, 1), 7);
-  EXPECT_EQ(t.DecisionesOptimas(1, 1), (std::vector<int32_t>{30}));
+  EXPECT_EQ(TextoFila(t, 1, 1), "0 | -,-,-,- | 1,-,-,- | 0,0,7,7 | 0,0,5,5 | 7 | 30");
+  EXPECT_EQ(t.Celda(1, 1, 2).Estado().Marca, 0);
+  EXPECT_EQ(t.Celda(1, 1, 2).Total().Marca, -1);
 }
 
 TEST(SeleccionarOptimos, UnEstadoSinCeldaFactibleQuedaMarcado) {
   Tablero t;
-  UnEstado(t, {Indefinida(CeldaTabla::kTodas, 3), Indefinida(CeldaTabla::kTotal, 4)});
+  UnEstado(t, {Infactible(3), Infactible(4)});
   for (Sentido sentido : {Sentido::Maximizar, Sentido::Minimizar}) {
     t.SeleccionarOptimos(1, sentido);
     EXPECT_EQ(t.NumOptimas(1, 1), -1);
     EXPECT_EQ(t.FOptima(1, 1), 0);
     EXPECT_EQ(t.MarcaCabecera(1, 1), -1);
     EXPECT_TRUE(t.ColumnasOptimas(1, 1).empty());
-    EXPECT_TRUE(t.DecisionesOptimas(1, 1).empty());
   }
 }
 
@@ -212,7 +225,7 @@ class Centinela : public testing::TestWithParam<CasoCentinela> {};
 TEST_P(Centinela, SoloCuentaUnTotalEstrictamenteMejor) {
   const CasoCentinela& c = GetParam();
   Tablero t;
-  UnEstado(t, {Definida(0, c.total), Indefinida(CeldaTabla::kTodas)});
+  UnEstado(t, {{0, c.total}, Infactible()});
   t.SeleccionarOptimos(1, c.sentido);
   EXPECT_EQ(t.NumOptimas(1, 1), c.factible ? 1 : -1);
   EXPECT_EQ(t.FOptima(1, 1), c.factible ? c.total : 0);
