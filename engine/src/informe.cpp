@@ -38,14 +38,14 @@ void Informe::Vaciar() {
 }
 
 size_t Informe::BytesReservados() const {
-  return texto_.Bytes() + anchos_.capacity() * sizeof(Anchos) +
-         campos_.capacity() * sizeof(uint32_t) +
+  return texto_.Bytes() + anchos_.capacity() * sizeof(Anchos) + campos_.BytesReservados() +
          (longitud_.capacity() + fila_.capacity()) * sizeof(int);
 }
 
 namespace {
 
 constexpr size_t kMaxNumero = 20;  // digits and sign of an int64
+constexpr size_t kPoliticasIniciales = 256;
 
 // Characters of v in decimal.
 size_t Ancho(int64_t v) {
@@ -313,12 +313,18 @@ void Redactor::FilaEstado(int n, int r, const Anchos& a) {
 // columns of the stages 1..N in the scratch of the report.
 void Redactor::Trazar() {
   const size_t n = static_cast<size_t>(etapas_);
-  auto& campos = inf_.campos_;
   auto& longitud = inf_.longitud_;
   auto& fila = inf_.fila_;
   longitud.clear();
   fila.clear();
   truncado_ = false;
+  // Most solves list a few policies; only a tie explosion reaches the limit.
+  // The columns grow four times at a time, so that a large trace is copied
+  // seldom and a small one touches little fresh memory.
+  longitud.reserve(kMaximoPoliticas);
+  fila.reserve(kMaximoPoliticas);
+  auto& campos = inf_.campos_;
+  campos.Asegurar(kPoliticasIniciales * n);
 
   // A new policy: the first `prefijo` columns of policy `origen`, then `columna`.
   auto nueva = [&](int origen, size_t prefijo, uint32_t columna, int filaEstado) {
@@ -327,12 +333,14 @@ void Redactor::Trazar() {
       return false;
     }
     const size_t q = longitud.size();
-    if (campos.size() < (q + 1) * n) campos.resize(std::max(campos.size() * 2, (q + 1) * n));
+    if ((q + 1) * n > campos.Capacidad()) {
+      campos.Asegurar(std::min<size_t>(4 * campos.Capacidad(), kMaximoPoliticas * n), q * n);
+    }
     if (origen >= 0) {
-      std::memcpy(&campos[q * n], &campos[static_cast<size_t>(origen) * n],
+      std::memcpy(campos.Datos() + q * n, campos.Datos() + static_cast<size_t>(origen) * n,
                   prefijo * sizeof(uint32_t));
     }
-    campos[q * n + prefijo] = columna;
+    campos.Datos()[q * n + prefijo] = columna;
     longitud.push_back(static_cast<int>(prefijo) + 1);
     fila.push_back(filaEstado);
     return true;
@@ -345,7 +353,7 @@ void Redactor::Trazar() {
   for (size_t i = 0; i < longitud.size(); ++i) {
     while (longitud[i] > 0 && static_cast<size_t>(longitud[i]) < n) {
       const int r = longitud[i];
-      const uint32_t columna = campos[i * n + static_cast<size_t>(r) - 1];
+      const uint32_t columna = campos.Datos()[i * n + static_cast<size_t>(r) - 1];
       const int32_t estado = t_.Celda(r, fila[i], static_cast<int>(columna)).estado;
       const int s = t_.FilaEstado(r + 1, estado);
       const auto siguientes = s == 0 ? std::span<const uint32_t>{} : t_.ColumnasOptimas(r + 1, s);
@@ -356,7 +364,7 @@ void Redactor::Trazar() {
       for (size_t j = 1; j < siguientes.size(); ++j) {
         if (!nueva(static_cast<int>(i), static_cast<size_t>(r), siguientes[j], s)) break;
       }
-      campos[i * n + static_cast<size_t>(r)] = siguientes[0];
+      campos.Datos()[i * n + static_cast<size_t>(r)] = siguientes[0];
       longitud[i] = r + 1;
       fila[i] = s;
     }
@@ -366,13 +374,14 @@ void Redactor::Trazar() {
 void Redactor::Politicas() {
   const size_t n = static_cast<size_t>(etapas_);
   const size_t cota = CotaPolitica();
+  const uint32_t* campos = inf_.campos_.Datos();
   for (size_t i = 0; i < inf_.longitud_.size(); ++i) {
     if (static_cast<size_t>(inf_.longitud_[i]) != n) continue;
     char* p = Copiar(Reservar(cota), "x*1");
     for (size_t k = 0; k < n; ++k) {
       *p++ = '\t';
-      p = Numero(p, t_.DecisionColumna(static_cast<int>(k) + 1,
-                                       static_cast<int>(inf_.campos_[i * n + k])));
+      p = Numero(p,
+                 t_.DecisionColumna(static_cast<int>(k) + 1, static_cast<int>(campos[i * n + k])));
     }
     Terminar(p);
   }

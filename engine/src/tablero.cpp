@@ -34,13 +34,14 @@ void Tablero::DimensionarEtapas(std::span<const TamanoEtapa> tamanos) {
   }
   // Cells are written by the solver before they are read, so they need no
   // initialisation here.
-  siguientes_.Asegurar(celdas);
-  contribuciones_.Asegurar(celdas);
-  fOptima_.Asegurar(estados);
-  optimas_.Asegurar(estados);
+  inicioFOptima_ = celdas * sizeof(int64_t);
+  inicioSiguientes_ = inicioFOptima_ + estados * sizeof(int64_t);
+  inicioOptimas_ = inicioSiguientes_ + celdas * sizeof(int32_t);
+  const size_t bytes = inicioOptimas_ + estados * sizeof(uint32_t);
+  if (bytes > memoria_.Bytes()) memoria_ = BloqueGrande(bytes);
   if (estados > 0) {
-    std::memset(fOptima_.Datos(), 0, estados * sizeof(int64_t));
-    std::memset(optimas_.Datos(), 0, estados * sizeof(uint32_t));
+    std::memset(FOptimas(), 0, estados * sizeof(int64_t));
+    std::memset(Optimas(), 0, estados * sizeof(uint32_t));
   }
 }
 
@@ -56,10 +57,9 @@ size_t Tablero::NumCeldas() const {
 }
 
 size_t Tablero::BytesReservados() const {
-  return siguientes_.BytesReservados() + contribuciones_.BytesReservados() +
-         fOptima_.BytesReservados() + optimas_.BytesReservados() +
-         empates_.capacity() * sizeof(uint32_t) + valoresCabecera_.capacity() * sizeof(int32_t) +
-         etapas_.capacity() * sizeof(Info) + DatosProblema.BytesReservados();
+  return memoria_.Bytes() + empates_.capacity() * sizeof(uint32_t) +
+         valoresCabecera_.capacity() * sizeof(int32_t) + etapas_.capacity() * sizeof(Info) +
+         DatosProblema.BytesReservados();
 }
 
 int32_t Tablero::Valor(const Cabecera& c, int posicion) const {
@@ -116,20 +116,20 @@ Tablero::Siguiente Tablero::LeerSiguiente(int etapa) const {
   if (!Existe(etapa + 1)) return {};
   const Info& e = Base(etapa + 1);
   const Cabecera& c = e.cabeceraEstados;
-  return {fOptima_.Datos() + e.estados, optimas_.Datos() + e.estados,
+  return {FOptimas() + e.estados, Optimas() + e.estados,
           c.modo == Cabecera::Modo::Guardados ? valoresCabecera_.data() + c.inicio : nullptr,
           e.tamano.NumEstados, c.modo};
 }
 
 int Tablero::NumOptimas(int etapa, int fila) const {
-  const uint32_t o = optimas_.Datos()[Indice(etapa, fila)];
+  const uint32_t o = Optimas()[Indice(etapa, fila)];
   if (o == kSinOptima) return -1;
   if (o & kEmpate) return static_cast<int>(empates_[o & ~kEmpate]);
   return o == 0 ? 0 : 1;
 }
 
 std::span<const uint32_t> Tablero::ColumnasOptimas(int etapa, int fila) const {
-  const uint32_t* o = optimas_.Datos() + Indice(etapa, fila);
+  const uint32_t* o = Optimas() + Indice(etapa, fila);
   if (*o == kSinOptima || *o == 0) return {};
   if ((*o & kEmpate) == 0) return {o, 1};
   const size_t i = *o & ~kEmpate;
@@ -142,8 +142,8 @@ void Tablero::SeleccionarOptimos(int etapa, Sentido sentido) {
   const bool maximizar = sentido == Sentido::Maximizar;
   const int64_t inicio = maximizar ? -kCentinela : kCentinela;
   const Siguiente siguiente = LeerSiguiente(etapa);
-  int64_t* fOptima = fOptima_.Datos() + e.estados;
-  uint32_t* optimas = optimas_.Datos() + e.estados;
+  int64_t* fOptima = FOptimas() + e.estados;
+  uint32_t* optimas = Optimas() + e.estados;
   for (int r = 1; r <= e.tamano.NumEstados; ++r) {
     const LectorFila fila(std::as_const(*this).Fila(etapa, r), siguiente);
     int64_t mejor = inicio;

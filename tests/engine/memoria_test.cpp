@@ -13,12 +13,12 @@ namespace {
 
 constexpr size_t kMB = size_t{1} << 20;
 
-TEST(BloqueGrande, PequenoDelReparto_GrandeDelNucleoEnPaginasDe2MB) {
+TEST(BloqueGrande, PequenoDelRepartoYGrandeDelNucleoEnPaginasDe2MB) {
   const BloqueGrande pequeno(1000);
   EXPECT_FALSE(pequeno.Mapeado());
   EXPECT_EQ(pequeno.Bytes(), 1000u);
 
-  for (size_t bytes : {kMB, 3 * kMB + 1, 8 * kMB}) {
+  for (size_t bytes : {BloqueGrande::kUmbral, kMB, 3 * kMB + 1, 8 * kMB}) {
     const BloqueGrande grande(bytes);
     ASSERT_TRUE(grande.Mapeado()) << bytes;
     EXPECT_GE(grande.Bytes(), bytes);

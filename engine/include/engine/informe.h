@@ -65,7 +65,7 @@ class Informe {
 
   // Scratch of the measuring and the policy trace, kept between solves.
   std::vector<Anchos> anchos_;
-  std::vector<uint32_t> campos_;
+  ArregloGrande<uint32_t> campos_;
   std::vector<int> longitud_;
   std::vector<int> fila_;
 };

@@ -1,15 +1,18 @@
 // Large buffers for the tableau and the report.
 //
 // A first solve of a large problem used to spend most of its time on fresh
-// memory: a page fault for every 4 KB touched, and copies as buffers grew. A
-// BloqueGrande of 1 MB or more is mapped straight from the kernel, 2 MB
-// aligned and rounded up to 2 MB, and offered to transparent huge pages, so
-// that touching it faults once per 2 MB; pages never touched take no memory
-// at all, so reserving an upper bound costs nothing. Smaller blocks come from
-// the ordinary allocator. The content of a new block is unspecified.
+// memory: a page fault for every 4 KB touched (some microseconds each, more
+// under a hypervisor), and copies as buffers grew. A BloqueGrande of 128 KB or
+// more (the size from which the C library maps fresh pages for every
+// allocation anyway) is mapped straight from the kernel, 2 MB aligned and
+// rounded up to 2 MB, and offered to transparent huge pages, so that touching
+// it faults once per 2 MB; pages never touched take no memory at all, so
+// reserving an upper bound costs nothing. Smaller blocks come from the
+// ordinary allocator. The content of a new block is unspecified.
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <type_traits>
 #include <utility>
 
@@ -17,7 +20,7 @@ namespace kavro {
 
 class BloqueGrande {
  public:
-  static constexpr size_t kUmbral = size_t{1} << 20;
+  static constexpr size_t kUmbral = size_t{128} << 10;
   static constexpr size_t kPaginaGrande = size_t{2} << 20;
 
   BloqueGrande() = default;
@@ -60,10 +63,13 @@ class ArregloGrande {
   static_assert(std::is_trivially_copyable_v<T> && alignof(T) <= 16);
 
  public:
-  // Room for at least n elements. Taking a larger block drops the content;
-  // a smaller n keeps the block as it is.
-  void Asegurar(size_t n) {
-    if (n > Capacidad()) bloque_ = BloqueGrande(n * sizeof(T));
+  // Room for at least n elements. A larger block keeps the first `conservar`
+  // elements and drops the rest; a smaller n keeps the block as it is.
+  void Asegurar(size_t n, size_t conservar = 0) {
+    if (n <= Capacidad()) return;
+    BloqueGrande nuevo(n * sizeof(T));
+    if (conservar > 0) std::memcpy(nuevo.Datos(), bloque_.Datos(), conservar * sizeof(T));
+    bloque_ = std::move(nuevo);
   }
   T* Datos() { return reinterpret_cast<T*>(bloque_.Datos()); }
   const T* Datos() const { return reinterpret_cast<const T*>(bloque_.Datos()); }

@@ -180,11 +180,11 @@ class Tablero {
   };
   FilaCeldas Fila(int etapa, int fila) {
     const size_t i = PrimeraCelda(etapa, fila);
-    return {siguientes_.Datos() + i, contribuciones_.Datos() + i};
+    return {Siguientes() + i, Contribuciones() + i};
   }
   FilaCeldasLectura Fila(int etapa, int fila) const {
     const size_t i = PrimeraCelda(etapa, fila);
-    return {siguientes_.Datos() + i, contribuciones_.Datos() + i};
+    return {Siguientes() + i, Contribuciones() + i};
   }
   void FijarCelda(int etapa, int fila, int columna, int32_t estado, int64_t contribucion) {
     const FilaCeldas f = Fila(etapa, fila);
@@ -212,7 +212,7 @@ class Tablero {
   }
 
   // Optimum of state row r.
-  int64_t FOptima(int etapa, int fila) const { return fOptima_.Datos()[Indice(etapa, fila)]; }
+  int64_t FOptima(int etapa, int fila) const { return FOptimas()[Indice(etapa, fila)]; }
   int NumOptimas(int etapa, int fila) const;
   // The columns of the optimal decisions, in column order (empty unless
   // NumOptimas >= 1).
@@ -269,10 +269,23 @@ class Tablero {
   void Guardar(Cabecera& c, int numero);
 
   std::vector<Info> etapas_;
-  ArregloGrande<int32_t> siguientes_;      // per cell: Estado
-  ArregloGrande<int64_t> contribuciones_;  // per cell: Contribucion
-  ArregloGrande<int64_t> fOptima_;         // per state
-  ArregloGrande<uint32_t> optimas_;        // per state
+  // One block holds the four arrays, so that a first solve maps it once:
+  // Contribucion per cell, FOptima per state, Estado per cell, then the
+  // optimal columns per state, at these byte offsets.
+  BloqueGrande memoria_;
+  size_t inicioFOptima_ = 0;
+  size_t inicioSiguientes_ = 0;
+  size_t inicioOptimas_ = 0;
+  int64_t* Contribuciones() const { return reinterpret_cast<int64_t*>(memoria_.Datos()); }
+  int64_t* FOptimas() const {
+    return reinterpret_cast<int64_t*>(memoria_.Datos() + inicioFOptima_);
+  }
+  int32_t* Siguientes() const {
+    return reinterpret_cast<int32_t*>(memoria_.Datos() + inicioSiguientes_);
+  }
+  uint32_t* Optimas() const {
+    return reinterpret_cast<uint32_t*>(memoria_.Datos() + inicioOptimas_);
+  }
   std::vector<uint32_t> empates_;
   std::vector<int32_t> valoresCabecera_;
 };
