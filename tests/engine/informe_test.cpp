@@ -4,6 +4,8 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -247,6 +249,107 @@ TEST(Informe, OtroInformeReemplazaTodoElAnterior) {
   for (const auto& l : esperado) texto += l + "\n";
   EXPECT_EQ(informe.Texto(), texto);
   EXPECT_EQ(informe.NumLineas(), esperado.size());
+}
+
+// A page solves again and again on its own tableau and report: whatever it
+// held before, the report is the one a first solve gives.
+struct CasoReutilizado {
+  const char* nombre;
+  std::function<void(Tablero&)> antes;
+  std::function<void(Tablero&)> despues;
+
+  friend void PrintTo(const CasoReutilizado& c, std::ostream* os) { *os << c.nombre; }
+};
+
+std::function<void(Tablero&)> Carga(std::vector<std::vector<int64_t>> items, std::string carga) {
+  return [=](Tablero& t) { prueba::ResolverPaginaCarga(t, prueba::RejillaCarga(items), carga); };
+}
+std::function<void(Tablero&)> PlanProd(std::vector<std::vector<int64_t>> periodos) {
+  return [=](Tablero& t) { prueba::ResolverPaginaPlanProd(t, prueba::RejillaPlanProd(periodos)); };
+}
+std::function<void(Tablero&)> Diligencia(int ciudades, std::vector<prueba::Arco> arcos) {
+  return [=](Tablero& t) {
+    prueba::ResolverPaginaDiligencia(t, prueba::RejillaDiligencia(ciudades, arcos));
+  };
+}
+
+class Reutilizado : public testing::TestWithParam<CasoReutilizado> {};
+
+TEST_P(Reutilizado, DaElInformeDeUnaPrimeraResolucion) {
+  const CasoReutilizado& c = GetParam();
+  Tablero nuevo;
+  Informe primero;
+  c.despues(nuevo);
+  GenerarInforme(nuevo, primero);
+
+  Tablero t;
+  Informe informe;
+  c.antes(t);
+  GenerarInforme(t, informe);
+  c.despues(t);
+  GenerarInforme(t, informe);
+  EXPECT_EQ(informe.Texto(), primero.Texto());
+  EXPECT_EQ(informe.NumLineas(), primero.NumLineas());
+}
+
+std::vector<prueba::Arco> SeisCiudades() {
+  return {{1, 2, "2"}, {1, 3, "4"}, {2, 4, "7"}, {2, 5, "4"},
+          {3, 4, "3"}, {3, 5, "2"}, {4, 6, "1"}, {5, 6, "4"}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, Reutilizado,
+    testing::Values(
+        CasoReutilizado{"carga_grande_y_luego_pequena",
+                        Carga({{1, 5, 99}, {2, 7, 50}, {3, -4, 9}}, "900"),
+                        Carga({{2, 3, 2}, {3, 4, 1}}, "5")},
+        CasoReutilizado{"carga_pequena_y_luego_grande", Carga({{2, 3, 2}, {3, 4, 1}}, "5"),
+                        Carga({{1, 5, 99}, {2, 7, 50}, {3, -4, 9}}, "900")},
+        CasoReutilizado{"produccion_con_empates_y_luego_sin_plan",
+                        PlanProd({{1, 0, 1, 0, 0, 0}, {1, 0, 1, 0, 0, 0}, {1, 1, 0, 0, 0, 0}}),
+                        PlanProd({{3, 0, 2, 1, 1, 1}, {0, 2, 0, 5, 5, 5}})},
+        CasoReutilizado{"diligencia_y_luego_otra_con_callejon", Diligencia(6, SeisCiudades()),
+                        Diligencia(4, {{1, 2, "5"}, {1, 3, "1"}, {2, 4, "5"}})},
+        // The cities written one by one must not linger as a header of the
+        // stages that follow.
+        CasoReutilizado{"diligencia_y_luego_carga", Diligencia(6, SeisCiudades()),
+                        Carga({{1, 2, 3}, {2, 3, 1}}, "4")},
+        CasoReutilizado{"carga_y_luego_diligencia", Carga({{1, 0, 3}, {1, 0, 3}}, "6"),
+                        Diligencia(6, SeisCiudades())}),
+    [](const testing::TestParamInfo<CasoReutilizado>& info) {
+      return std::string(info.param.nombre);
+    });
+
+// The text is reserved once, before writing: the reservation holds the whole
+// text with little to spare, and a report written again, or a smaller one,
+// reuses it.
+TEST(Informe, ElTextoSeReservaUnaVez) {
+  // 10 items of weight 1000..1009, MaxN 9, maximum load 9999: the largest
+  // problem accepted, 1,000,000 cells.
+  std::vector<std::vector<int64_t>> items;
+  for (int i = 1; i <= 10; ++i) items.push_back({999 + i, i, 9});
+  Tablero t;
+  prueba::ResolverPaginaCarga(t, prueba::RejillaCarga(items), "9999");
+  ASSERT_EQ(t.NumCeldas(), 1000000u);
+
+  Informe informe;
+  GenerarInforme(t, informe);
+  const std::string_view texto = informe.Texto();
+  EXPECT_LE(texto.size(), informe.BytesReservados());
+  EXPECT_LE(informe.BytesReservados(),
+            texto.size() + texto.size() / 4 + BloqueGrande::kPaginaGrande);
+  const std::string copia(texto);
+  const char* datos = texto.data();
+
+  GenerarInforme(t, informe);
+  EXPECT_EQ(informe.Texto().data(), datos);
+  EXPECT_EQ(informe.Texto(), copia);
+
+  Tablero pequeno;
+  prueba::ResolverPaginaCarga(pequeno, prueba::RejillaCarga({{2, 3, 2}, {3, 4, 1}}), "5");
+  GenerarInforme(pequeno, informe);
+  EXPECT_EQ(informe.Texto().data(), datos);
+  EXPECT_EQ(prueba::Lineas(informe), prueba::LineasInforme(pequeno));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "ayuda.h"
@@ -244,6 +247,65 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CasoCentinela>& info) {
       return std::string(info.param.nombre);
     });
+
+// A tableau of C cells holds 12 bytes per cell, up to the rounding of its two
+// cell arrays to 2 MB: here one state with a million decisions.
+TEST(MemoriaDelTablero, DoceBytesPorCelda) {
+  Tablero t;
+  prueba::ResolverPaginaPlanProd(t, prueba::RejillaPlanProd({{999999, 500000, 0, 10, 2, 1}}));
+  ASSERT_EQ(t.NumCeldas(), 1000000u);
+  EXPECT_LE(t.BytesReservados(), 12 * t.NumCeldas() + 2 * BloqueGrande::kPaginaGrande);
+}
+
+// Each page owns its tableau. The stagecoach page never comes near the limit
+// (100 cities); the other two at the limit in their costliest shape, one
+// decision per state (a million states), still leave the three under 60 MB.
+TEST(MemoriaDelTablero, TresPaginasEnElLimiteCabenEn60MB) {
+  Tablero carga, produccion, diligencia;
+  prueba::ResolverPaginaCarga(carga, prueba::RejillaCarga({{1000000, 1, 5}}), "999999");
+  prueba::ResolverPaginaPlanProd(
+      produccion, prueba::RejillaPlanProd({{0, 0, 999998, 0, 0, 1}, {0, 0, 0, 0, 0, 0}}));
+  // Cities 1 | 2..50 | 51..99 | 100, every arc between neighbouring layers.
+  std::vector<prueba::Arco> arcos;
+  for (int j = 2; j <= 50; ++j) arcos.push_back({1, j, "1"});
+  for (int i = 2; i <= 50; ++i) {
+    for (int j = 51; j <= 99; ++j) arcos.push_back({i, j, std::to_string(i + j)});
+  }
+  for (int i = 51; i <= 99; ++i) arcos.push_back({i, 100, "1"});
+  ASSERT_TRUE(
+      prueba::ResolverPaginaDiligencia(diligencia, prueba::RejillaDiligencia(100, arcos)).Valido);
+
+  EXPECT_EQ(carga.NumCeldas(), 1000000u);
+  EXPECT_EQ(produccion.NumCeldas(), 1000000u);
+  EXPECT_EQ(diligencia.NumCeldas(), 49u + 49 * 49 + 49);
+  EXPECT_LT(carga.BytesReservados() + produccion.BytesReservados() + diligencia.BytesReservados(),
+            60000000u);
+}
+
+static_assert(!std::is_copy_constructible_v<Tablero> && !std::is_copy_assignable_v<Tablero>);
+static_assert(std::is_nothrow_move_constructible_v<Tablero> &&
+              std::is_nothrow_move_assignable_v<Tablero>);
+
+TEST(Tablero, MoverloConservaLaSolucionYDejaElOrigenVacio) {
+  Tablero t;
+  prueba::ResolverPaginaDiligencia(
+      t, prueba::RejillaDiligencia(4, {{1, 2, "5"}, {1, 3, "1"}, {2, 4, "5"}}));
+  const std::vector<std::string> informe = prueba::LineasInforme(t);
+
+  Tablero movido(std::move(t));
+  EXPECT_EQ(prueba::LineasInforme(movido), informe);
+  EXPECT_EQ(t.NumEtapas(), 0);
+  EXPECT_EQ(t.NumCeldas(), 0u);
+
+  Tablero otro;
+  prueba::ResolverPaginaCarga(otro, prueba::RejillaCarga({{2, 3, 2}, {3, 4, 1}}), "5");
+  otro = std::move(movido);
+  EXPECT_EQ(prueba::LineasInforme(otro), informe);
+
+  // The emptied tableau solves again.
+  prueba::ResolverPaginaCarga(t, prueba::RejillaCarga({{1, 0, 1}}), "1");
+  EXPECT_EQ(prueba::LineasInforme(t).back(), "x*1\t1");
+}
 
 }  // namespace
 }  // namespace kavro
