@@ -141,14 +141,19 @@ size_t Redactor::Medir(int n, Anchos& a) const {
   const size_t decisiones = static_cast<size_t>(tam.NumDecisiones);
   a = Anchos{};
   Intervalo estados, celdas, contribuciones, siguientes, optimos;
-  for (int r = PrimeraFila(n); r <= tam.NumEstados; ++r) {
+  const int primera = PrimeraFila(n);
+  for (int r = primera; r <= tam.NumEstados; ++r) {
     estados.Anadir(t_.EstadoFila(n, r));
     optimos.Anadir(t_.FOptima(n, r));
-    a.optimas += t_.ColumnasOptimas(n, r).size();
-    const Tablero::FilaCeldasLectura fila = t_.Fila(n, r);
+    a.optimas += static_cast<size_t>(std::max(t_.NumOptimas(n, r), 0));
+  }
+  // The rows of a stage are stored one after another: one pass over them.
+  if (primera <= tam.NumEstados && decisiones > 0) {
+    const Tablero::FilaCeldasLectura fila = t_.Fila(n, primera);
+    const size_t total = static_cast<size_t>(tam.NumEstados - primera + 1) * decisiones;
     int32_t eMin = 0, eMax = 0;
     int64_t cMin = 0, cMax = 0;
-    for (size_t c = 0; c < decisiones; ++c) {
+    for (size_t c = 0; c < total; ++c) {
       const int32_t e = fila.estado[c] == Tablero::kInfactible ? 0 : fila.estado[c];
       eMin = std::min(eMin, e);
       eMax = std::max(eMax, e);

@@ -62,18 +62,6 @@ size_t Tablero::BytesReservados() const {
          DatosProblema.BytesReservados();
 }
 
-int32_t Tablero::Valor(const Cabecera& c, int posicion) const {
-  switch (c.modo) {
-    case Cabecera::Modo::Ceros:
-      return 0;
-    case Cabecera::Modo::Consecutivos:
-      return posicion - 1;
-    case Cabecera::Modo::Guardados:
-      return valoresCabecera_[c.inicio + static_cast<size_t>(posicion) - 1];
-  }
-  return 0;
-}
-
 // Gives a header its own stored values, the ones it reads now, so that one of
 // them can be changed.
 void Tablero::Guardar(Cabecera& c, int numero) {
@@ -82,14 +70,6 @@ void Tablero::Guardar(Cabecera& c, int numero) {
   for (int k = 1; k <= numero; ++k) valoresCabecera_.push_back(Valor(c, k));
   c.inicio = static_cast<uint32_t>(inicio);
   c.modo = Cabecera::Modo::Guardados;
-}
-
-int32_t Tablero::EstadoFila(int etapa, int fila) const {
-  return Valor(Base(etapa).cabeceraEstados, fila);
-}
-
-int32_t Tablero::DecisionColumna(int etapa, int columna) const {
-  return Valor(Base(etapa).cabeceraDecisiones, columna);
 }
 
 void Tablero::FijarEstadoFila(int etapa, int fila, int32_t valor) {
@@ -119,13 +99,6 @@ Tablero::Siguiente Tablero::LeerSiguiente(int etapa) const {
   return {FOptimas() + e.estados, Optimas() + e.estados,
           c.modo == Cabecera::Modo::Guardados ? valoresCabecera_.data() + c.inicio : nullptr,
           e.tamano.NumEstados, c.modo};
-}
-
-int Tablero::NumOptimas(int etapa, int fila) const {
-  const uint32_t o = Optimas()[Indice(etapa, fila)];
-  if (o == kSinOptima) return -1;
-  if (o & kEmpate) return static_cast<int>(empates_[o & ~kEmpate]);
-  return o == 0 ? 0 : 1;
 }
 
 std::span<const uint32_t> Tablero::ColumnasOptimas(int etapa, int fila) const {

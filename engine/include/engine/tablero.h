@@ -170,6 +170,8 @@ class Tablero {
   // The stored cells of row r: column c + 1 leads to state estado[c]
   // (kInfactible: the decision is infeasible) with contribution
   // contribucion[c], for c in [0, NumDecisiones). A solver writes them here.
+  // The rows of a stage follow one another: row r + 1 starts where row r
+  // ends.
   struct FilaCeldas {
     int32_t* estado;
     int64_t* contribucion;
@@ -289,6 +291,30 @@ class Tablero {
   std::vector<uint32_t> empates_;
   std::vector<int32_t> valoresCabecera_;
 };
+
+inline int32_t Tablero::Valor(const Cabecera& c, int posicion) const {
+  switch (c.modo) {
+    case Cabecera::Modo::Ceros:
+      return 0;
+    case Cabecera::Modo::Consecutivos:
+      return posicion - 1;
+    case Cabecera::Modo::Guardados:
+      return valoresCabecera_[c.inicio + static_cast<size_t>(posicion) - 1];
+  }
+  return 0;
+}
+inline int32_t Tablero::EstadoFila(int etapa, int fila) const {
+  return Valor(Base(etapa).cabeceraEstados, fila);
+}
+inline int32_t Tablero::DecisionColumna(int etapa, int columna) const {
+  return Valor(Base(etapa).cabeceraDecisiones, columna);
+}
+inline int Tablero::NumOptimas(int etapa, int fila) const {
+  const uint32_t o = Optimas()[Indice(etapa, fila)];
+  if (o == kSinOptima) return -1;
+  if (o & kEmpate) return static_cast<int>(empates_[o & ~kEmpate]);
+  return o == 0 ? 0 : 1;
+}
 
 inline CeldaTabla Tablero::LectorFila::operator[](int columna) const {
   const int32_t estado = fila_.estado[columna - 1];
