@@ -323,9 +323,10 @@ void Redactor::Trazar() {
   longitud.clear();
   fila.clear();
   truncado_ = false;
-  // Most solves list a few policies; only a tie explosion reaches the limit.
-  // The columns grow four times at a time, so that a large trace is copied
-  // seldom and a small one touches little fresh memory.
+  // Most solves list a few policies; only a tie explosion goes beyond a few
+  // hundred, and then it usually reaches the limit: the columns take room for
+  // 256 policies, and past those for all of them at once, so that a small
+  // trace touches little fresh memory and a large one is copied once.
   longitud.reserve(kMaximoPoliticas);
   fila.reserve(kMaximoPoliticas);
   auto& campos = inf_.campos_;
@@ -339,7 +340,7 @@ void Redactor::Trazar() {
     }
     const size_t q = longitud.size();
     if ((q + 1) * n > campos.Capacidad()) {
-      campos.Asegurar(std::min<size_t>(4 * campos.Capacidad(), kMaximoPoliticas * n), q * n);
+      campos.Asegurar(kMaximoPoliticas * n, q * n);
     }
     if (origen >= 0) {
       std::memcpy(campos.Datos() + q * n, campos.Datos() + static_cast<size_t>(origen) * n,
