@@ -1,117 +1,184 @@
-// Solve + report of the largest problems a student is likely to type, and of
-// a problem whose ties explode. Each iteration runs the whole road of a solve
-// (reset, read, solve, report) on a tableau and a report reused between
-// iterations, as the program does.
+// Solve + report of the largest problems a student is likely to type, of the
+// largest problem accepted (1,000,000 cells) and of a problem whose ties
+// explode. Each iteration runs the whole road of a solve: reset, read the
+// grid, solve, report. Every problem is measured twice: on a tableau and a
+// report reused between iterations, as a page solved again does, and as a
+// first solve, on a tableau and a report made for the iteration.
+//
+// Counters: cells, report_MB (text), lines, tableau_MB (Tablero's
+// BytesReservados) and peak_RSS_MB, the peak resident memory of the process
+// during that benchmark alone.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/carga.h"
 #include "engine/diligencia.h"
 #include "engine/informe.h"
 #include "engine/planprod.h"
-#include "engine/rejilla.h"
+#include "rejilla_simple.h"
 
 namespace kavro {
 namespace {
 
-RejillaSimple Carga(int items, int peso, int valorBase, int maxN) {
-  RejillaSimple r(4, items + 1);
-  for (int i = 1; i <= items; ++i) {
-    r.FijarCelda(1, i, std::to_string(peso));
-    r.FijarCelda(2, i, std::to_string(valorBase + i));
-    r.FijarCelda(3, i, std::to_string(maxN));
+enum class Tipo { Carga, PlanProd, Diligencia };
+
+struct Problema {
+  Tipo tipo;
+  RejillaSimple rejilla;
+  std::string carga;  // loading only
+};
+
+void Resolver(const Problema& p, Tablero& tablero, Informe& informe) {
+  tablero.LimpiarTablas();
+  switch (p.tipo) {
+    case Tipo::Carga:
+      LeerDatosCarga(tablero, p.rejilla, p.carga);
+      ResolverCarga(tablero);
+      break;
+    case Tipo::PlanProd:
+      LeerDatosPlanProd(tablero, p.rejilla);
+      ResolverPlanProd(tablero);
+      break;
+    case Tipo::Diligencia:
+      LeerDatosDiligencia(tablero, p.rejilla);
+      ResolverDiligencia(tablero);
+      break;
   }
-  return r;
+  GenerarInforme(tablero, informe);
 }
 
-void Contadores(benchmark::State& estado, const Informe& informe, const Tablero& tablero) {
-  estado.counters["report_MB"] = static_cast<double>(informe.Texto().size()) / 1e6;
-  estado.counters["cells"] = static_cast<double>(tablero.NumCeldas());
-  estado.counters["lines"] = static_cast<double>(informe.NumLineas());
-  rusage uso{};
-  getrusage(RUSAGE_SELF, &uso);
-  estado.counters["peak_RSS_MB"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
+// The peak resident memory is counted from here on (Linux: clear_refs 5
+// resets VmHWM of this process).
+void ReiniciarPico() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+double PicoMB() {
+  std::ifstream estado("/proc/self/status");
+  std::string linea;
+  while (std::getline(estado, linea)) {
+    if (linea.rfind("VmHWM:", 0) == 0) return std::stod(linea.substr(6)) / 1024.0;
+  }
+  return 0;
 }
 
-void ResolverCargaBench(benchmark::State& estado, const RejillaSimple& rejilla, const char* carga) {
+struct Medidas {
+  double celdas = 0, informeMB = 0, lineas = 0, tableroMB = 0;
+  Medidas() = default;
+  Medidas(const Tablero& t, const Informe& i)
+      : celdas(static_cast<double>(t.NumCeldas())),
+        informeMB(static_cast<double>(i.Texto().size()) / 1e6),
+        lineas(static_cast<double>(i.NumLineas())),
+        tableroMB(static_cast<double>(t.BytesReservados()) / 1e6) {}
+};
+
+void Contadores(benchmark::State& estado, const Medidas& m) {
+  estado.counters["cells"] = m.celdas;
+  estado.counters["report_MB"] = m.informeMB;
+  estado.counters["lines"] = m.lineas;
+  estado.counters["tableau_MB"] = m.tableroMB;
+  estado.counters["peak_RSS_MB"] = PicoMB();
+}
+
+void Reutilizado(benchmark::State& estado, const Problema* p) {
+  ReiniciarPico();
   Tablero tablero;
   Informe informe;
   for (auto _ : estado) {
-    tablero.LimpiarTablas();
-    LeerDatosCarga(tablero, rejilla, carga);
-    ResolverCarga(tablero);
-    GenerarInforme(tablero, rejilla.NumFilas() - 1, informe);
+    Resolver(*p, tablero, informe);
     benchmark::DoNotOptimize(informe.Texto().data());
   }
-  Contadores(estado, informe, tablero);
+  Contadores(estado, Medidas(tablero, informe));
 }
 
-// 20 items of weight 1 and MaxN 99, maximum load 99: 20 x 100 x 100 cells.
-void BM_Carga200000Celdas(benchmark::State& estado) {
-  ResolverCargaBench(estado, Carga(20, 1, 0, 99), "99");
-}
-BENCHMARK(BM_Carga200000Celdas)->Unit(benchmark::kMillisecond);
-
-// 30 items of value 0, weight 1, MaxN 1, maximum load 30: 2^30 optimal policies.
-void BM_ExplosionDeEmpates(benchmark::State& estado) {
-  RejillaSimple r(4, 31);
-  for (int i = 1; i <= 30; ++i) {
-    r.FijarCelda(1, i, "1");
-    r.FijarCelda(2, i, "0");
-    r.FijarCelda(3, i, "1");
+void PrimeraVez(benchmark::State& estado, const Problema* p) {
+  ReiniciarPico();
+  Medidas m;
+  for (auto _ : estado) {
+    Tablero tablero;
+    Informe informe;
+    Resolver(*p, tablero, informe);
+    benchmark::DoNotOptimize(informe.Texto().data());
+    m = Medidas(tablero, informe);
   }
-  ResolverCargaBench(estado, r, "30");
+  Contadores(estado, m);
 }
-BENCHMARK(BM_ExplosionDeEmpates)->Unit(benchmark::kMillisecond);
+
+// Item i (from 1) weighs peso + pasoPeso * (i - 1) and is worth valor * i.
+Problema Carga(int items, int peso, int pasoPeso, int valor, int maxN, int carga) {
+  Problema p{Tipo::Carga, RejillaSimple(4, items + 1), std::to_string(carga)};
+  for (int i = 1; i <= items; ++i) {
+    p.rejilla.FijarCelda(1, i, std::to_string(peso + pasoPeso * (i - 1)));
+    p.rejilla.FijarCelda(2, i, std::to_string(valor * i));
+    p.rejilla.FijarCelda(3, i, std::to_string(maxN));
+  }
+  return p;
+}
 
 // 20 periods with Pn = Wn = 99.
-void BM_PlanProd20Periodos(benchmark::State& estado) {
-  RejillaSimple r(7, 21);
+Problema PlanProd20Periodos() {
+  Problema p{Tipo::PlanProd, RejillaSimple(7, 21), ""};
   for (int i = 1; i <= 20; ++i) {
-    const std::string fila[] = {"99", std::to_string(40 + i % 7), "99", "15", std::to_string(2 + i % 3), "1"};
-    for (int j = 0; j < 6; ++j) r.FijarCelda(j + 1, i, fila[j]);
+    const std::string fila[] = {"99", std::to_string(40 + i % 7), "99",
+                                "15", std::to_string(2 + i % 3),  "1"};
+    for (int j = 0; j < 6; ++j) p.rejilla.FijarCelda(j + 1, i, fila[j]);
   }
-  Tablero tablero;
-  Informe informe;
-  for (auto _ : estado) {
-    tablero.LimpiarTablas();
-    LeerDatosPlanProd(tablero, r);
-    ResolverPlanProd(tablero);
-    GenerarInforme(tablero, 20, informe);
-    benchmark::DoNotOptimize(informe.Texto().data());
-  }
-  Contadores(estado, informe, tablero);
+  return p;
 }
-BENCHMARK(BM_PlanProd20Periodos)->Unit(benchmark::kMillisecond);
 
 // 20 cities in layers 1 | 2..7 | 8..13 | 14..19 | 20, every arc between
 // neighbouring layers.
-void BM_Diligencia20Ciudades(benchmark::State& estado) {
+Problema Diligencia20Ciudades() {
   const int capas[][2] = {{1, 1}, {2, 7}, {8, 13}, {14, 19}, {20, 20}};
-  RejillaSimple r(21, 21);
+  Problema p{Tipo::Diligencia, RejillaSimple(21, 21), ""};
   for (int k = 0; k + 1 < 5; ++k) {
     for (int i = capas[k][0]; i <= capas[k][1]; ++i) {
       for (int j = capas[k + 1][0]; j <= capas[k + 1][1]; ++j) {
-        r.FijarCelda(j, i, std::to_string((i * 7 + j * 3) % 10 + 1));
+        p.rejilla.FijarCelda(j, i, std::to_string((i * 7 + j * 3) % 10 + 1));
       }
     }
   }
-  Tablero tablero;
-  Informe informe;
-  for (auto _ : estado) {
-    tablero.LimpiarTablas();
-    LeerDatosDiligencia(tablero, r);
-    const ResultadoDiligencia res = ResolverDiligencia(tablero);
-    GenerarInforme(tablero, res.NumEtapas, informe);
-    benchmark::DoNotOptimize(informe.Texto().data());
-  }
-  Contadores(estado, informe, tablero);
+  return p;
 }
-BENCHMARK(BM_Diligencia20Ciudades)->Unit(benchmark::kMicrosecond);
+
+struct Caso {
+  const char* nombre;
+  Problema problema;
+  benchmark::TimeUnit unidad;
+};
+
+const std::vector<Caso>& Casos() {
+  static const std::vector<Caso> casos = {
+      // 20 items of weight 1 and MaxN 99, maximum load 99: 20 x 100 x 100 cells.
+      {"BM_Carga200000Celdas", Carga(20, 1, 0, 1, 99, 99), benchmark::kMillisecond},
+      // 10 items of weight 1000..1009 and MaxN 9, maximum load 9999:
+      // 10 x 10000 x 10 cells, the largest problem accepted.
+      {"BM_CargaLimite1000000Celdas", Carga(10, 1000, 1, 1, 9, 9999), benchmark::kMillisecond},
+      // 30 items of value 0, weight 1, MaxN 1, maximum load 30: 2^30 optimal
+      // policies.
+      {"BM_ExplosionDeEmpates", Carga(30, 1, 0, 0, 1, 30), benchmark::kMillisecond},
+      {"BM_PlanProd20Periodos", PlanProd20Periodos(), benchmark::kMillisecond},
+      {"BM_Diligencia20Ciudades", Diligencia20Ciudades(), benchmark::kMicrosecond},
+  };
+  return casos;
+}
 
 }  // namespace
 }  // namespace kavro
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  for (const kavro::Caso& caso : kavro::Casos()) {
+    const std::string nombre = caso.nombre;
+    benchmark::RegisterBenchmark(nombre.c_str(), kavro::Reutilizado, &caso.problema)
+        ->Unit(caso.unidad);
+    benchmark::RegisterBenchmark((nombre + "_PrimeraVez").c_str(), kavro::PrimeraVez,
+                                 &caso.problema)
+        ->Unit(caso.unidad);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

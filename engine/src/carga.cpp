@@ -66,30 +66,25 @@ void ResolverCarga(Tablero& tablero) {
 }
 
 void EtapaCarga(Tablero& t, int n) {
-  const int items = t.DatosProblema.Filas();
   const int64_t peso = Peso(t, n);
   const int64_t valor = Valor(t, n);
   const TamanoEtapa tamano = t.Tamano(n);
   const int decisiones = tamano.NumDecisiones;
 
   t.EstadosConsecutivos(n);
-  for (int c = 1; c <= decisiones; ++c) t.FijarDecisionColumna(n, c, c - 1);
-
-  // Stage n + 1 holds the states 0..W in rows 1..W+1: f(n+1, s) is entry s.
-  const int64_t* siguiente = n < items ? t.FOptimas(n + 1) : nullptr;
+  t.DecisionesConsecutivas(n);
   for (int r = 1; r <= tamano.NumEstados; ++r) {
     const int64_t s = r - 1;
-    CeldaTabla* fila = t.Fila(n, r);
-    for (int x = 0; x < decisiones; ++x) {
-      CeldaTabla& celda = fila[x];
-      const int64_t proximo = s - peso * x;
-      if (proximo < 0) {
-        celda = CeldaTabla{0, 0, 0, 0, CeldaTabla::kTodas};
-        continue;
-      }
-      const int64_t f = siguiente ? siguiente[proximo] : 0;
-      const int64_t contribucion = valor * x;
-      celda = CeldaTabla{f, contribucion, f + contribucion, static_cast<int32_t>(proximo), 0};
+    const Tablero::FilaCeldas fila = t.Fila(n, r);
+    // x copies fit while Peso * x <= s.
+    const int caben = static_cast<int>(std::min<int64_t>(decisiones, s / peso + 1));
+    for (int x = 0; x < caben; ++x) {
+      fila.estado[x] = static_cast<int32_t>(s - peso * x);
+      fila.contribucion[x] = valor * x;
+    }
+    for (int x = caben; x < decisiones; ++x) {
+      fila.estado[x] = Tablero::kInfactible;
+      fila.contribucion[x] = 0;
     }
   }
   t.SeleccionarOptimos(n, Sentido::Maximizar);

@@ -21,7 +21,8 @@ ResultadoDiligencia ResolverDiligencia(Tablero& tablero) {
   std::vector<TamanoEtapa> tamanos(static_cast<size_t>(s));
   ContadorCeldas celdas;
   for (int n = 1; n <= s; ++n) {
-    const int estados = n == 1 ? 1 : static_cast<int>(ruta.etapas[static_cast<size_t>(n - 2)].size());
+    const int estados =
+        n == 1 ? 1 : static_cast<int>(ruta.etapas[static_cast<size_t>(n - 2)].size());
     const int decisiones = static_cast<int>(ruta.etapas[static_cast<size_t>(n - 1)].size());
     tamanos[static_cast<size_t>(n - 1)] = {estados, decisiones};
     celdas.Sumar(static_cast<uint64_t>(estados), static_cast<uint64_t>(decisiones));
@@ -34,7 +35,6 @@ ResultadoDiligencia ResolverDiligencia(Tablero& tablero) {
 
 void EtapaDiligencia(Tablero& t, int n, const RutaEtapas& ruta) {
   const MatrizDatos& datos = t.DatosProblema;
-  const bool ultima = n == ruta.NumEtapas();
   const TamanoEtapa tamano = t.Tamano(n);
   const std::vector<int32_t>& destinos = ruta.etapas[static_cast<size_t>(n - 1)];
 
@@ -42,30 +42,20 @@ void EtapaDiligencia(Tablero& t, int n, const RutaEtapas& ruta) {
     t.FijarEstadoFila(n, 1, 1);
   } else {
     const std::vector<int32_t>& origenes = ruta.etapas[static_cast<size_t>(n - 2)];
-    for (int r = 1; r <= tamano.NumEstados; ++r) t.FijarEstadoFila(n, r, origenes[static_cast<size_t>(r - 1)]);
+    for (int r = 1; r <= tamano.NumEstados; ++r)
+      t.FijarEstadoFila(n, r, origenes[static_cast<size_t>(r - 1)]);
   }
 
   for (int c = 1; c <= tamano.NumDecisiones; ++c) {
     const int32_t d = destinos[static_cast<size_t>(c - 1)];
     t.FijarDecisionColumna(n, c, d);
-    // The city d is a state of stage n + 1; look it up once for the column.
-    bool continua = true;
-    int64_t f = 0;
-    if (!ultima) {
-      continua = t.OptimoSiguiente(n + 1, d, Elemento::NumOptimas, Modo::PorBusqueda) != -1;
-      if (continua) f = t.OptimoSiguiente(n + 1, d, Elemento::FOptima, Modo::PorBusqueda);
-    }
     for (int r = 1; r <= tamano.NumEstados; ++r) {
       const int32_t e = t.EstadoFila(n, r);
-      CeldaTabla& celda = t.Celda(n, r, c);
       const int32_t distancia = d <= datos.Columnas() ? datos(e, d) : -1;
       if (distancia == -1) {
-        celda = CeldaTabla{0, 0, 0, 0, CeldaTabla::kTodas};
-      } else if (!continua) {
-        celda = CeldaTabla{0, 0, 0, d,
-                           CeldaTabla::kFSiguiente | CeldaTabla::kContribucion | CeldaTabla::kTotal};
+        t.FijarCelda(n, r, c, Tablero::kInfactible, 0);
       } else {
-        celda = CeldaTabla{f, distancia, f + distancia, d, 0};
+        t.FijarCelda(n, r, c, d, distancia);
       }
     }
   }

@@ -13,20 +13,6 @@ int Filas(const Rejilla& rejilla) { return std::max(rejilla.NumFilas() - 1, 0); 
 
 }  // namespace
 
-std::vector<std::string> RutaEtapas::ListaEtapas() const {
-  std::vector<std::string> lista;
-  lista.reserve(etapas.size());
-  for (const auto& etapa : etapas) {
-    std::string campos;
-    for (size_t k = 0; k < etapa.size(); ++k) {
-      if (k > 0) campos.push_back('\t');
-      campos += std::to_string(etapa[k]);
-    }
-    lista.push_back(std::move(campos));
-  }
-  return lista;
-}
-
 void CalcularEtapas(const MatrizDatos& datos, RutaEtapas& ruta) {
   const int n = datos.Filas();
   const int columnas = std::min(datos.Columnas(), n);
@@ -44,7 +30,8 @@ void CalcularEtapas(const MatrizDatos& datos, RutaEtapas& ruta) {
     for (int32_t a : previa) {
       for (int j = 1; j <= columnas; ++j) {
         if (datos(a, j) != -1 && etapaDe[static_cast<size_t>(j)] != numero) {
-          if (etapaDe[static_cast<size_t>(j)] != 0) ruta.Valido = false;  // seen in an earlier stage
+          if (etapaDe[static_cast<size_t>(j)] != 0)
+            ruta.Valido = false;  // seen in an earlier stage
           etapaDe[static_cast<size_t>(j)] = numero;
           nueva.push_back(j);
         }

@@ -1,71 +1,101 @@
 #include "engine/informe.h"
 
+#include <algorithm>
 #include <boost/multiprecision/cpp_int.hpp>
+#include <cassert>
 #include <charconv>
 #include <cstring>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
 
+#include "decimal.h"
 #include "engine/errores.h"
 
 namespace kavro {
 
-std::string_view Informe::Linea(size_t i) const {
-  const size_t inicio = i == 0 ? 0 : finales_[i - 1] + 1;
-  return {texto_.data() + inicio, finales_[i] - inicio};
-}
+// The widest text of each kind of number of one stage's table, and the
+// optimal decisions it lists.
+struct Informe::Anchos {
+  size_t estado = 1;        // state headers of the rows written
+  size_t decision = 1;      // decision headers
+  size_t siguiente = 1;     // Estado of the cells
+  size_t fsiguiente = 1;    // FSiguiente
+  size_t contribucion = 1;  // Contribucion
+  size_t total = 1;         // Total
+  size_t optima = 1;        // FOptima of the rows written
+  size_t optimas = 0;       // optimal decisions listed
+};
 
-std::vector<std::string> Informe::Lineas() const {
-  std::vector<std::string> lineas;
-  lineas.reserve(NumLineas());
-  for (size_t i = 0; i < NumLineas(); ++i) lineas.emplace_back(Linea(i));
-  return lineas;
-}
+Informe::Informe() = default;
+Informe::~Informe() = default;
+Informe::Informe(Informe&&) noexcept = default;
+Informe& Informe::operator=(Informe&&) noexcept = default;
 
 void Informe::Vaciar() {
   usado_ = 0;
-  finales_.clear();
+  numLineas_ = 0;
 }
 
-void Informe::Asignar(const std::vector<std::string>& lineas) {
-  Vaciar();
-  size_t total = 0;
-  for (const auto& l : lineas) total += l.size() + 1;
-  if (texto_.size() < total) texto_.resize(total);
-  for (const auto& l : lineas) {
-    std::memcpy(texto_.data() + usado_, l.data(), l.size());
-    usado_ += l.size();
-    finales_.push_back(usado_);
-    texto_[usado_++] = '\n';
+size_t Informe::BytesReservados() const {
+  return texto_.Bytes() + anchos_.capacity() * sizeof(Anchos) + campos_.BytesReservados() +
+         (longitud_.capacity() + fila_.capacity()) * sizeof(int);
+}
+
+namespace {
+
+constexpr size_t kMaxNumero = 20;  // digits and sign of an int64
+constexpr size_t kPoliticasIniciales = 256;
+
+// Characters of v in decimal.
+size_t Ancho(int64_t v) {
+  uint64_t magnitud = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+  size_t ancho = v < 0 ? 2 : 1;
+  while (magnitud >= 10) {
+    magnitud /= 10;
+    ++ancho;
   }
+  return ancho;
 }
 
-// Writes the report into an Informe's buffer without allocating per cell:
-// room for a whole line is made once, then the line is written through a
-// pointer.
+// The widest number of lo..hi is one of its ends.
+struct Intervalo {
+  int64_t lo = 0;
+  int64_t hi = 0;
+  void Anadir(int64_t v) {
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+  }
+  size_t Ancho() const { return std::max(kavro::Ancho(lo), kavro::Ancho(hi)); }
+};
+
+}  // namespace
+
 class Redactor {
-public:
+ public:
   Redactor(const Tablero& t, Informe& informe) : t_(t), inf_(informe) { inf_.Vaciar(); }
 
-  void Generar(int etapas);
+  void Generar();
 
-private:
-  static constexpr size_t kMaxNumero = 20;  // digits and sign of an int64
+ private:
+  using Anchos = Informe::Anchos;
 
+  // Room for one line of at most `bytes` characters and its '\n'. The lines'
+  // bounds add up to the reservation, so running out of room is a fault of
+  // the measuring, never of the input.
   char* Reservar(size_t bytes) {
-    if (inf_.usado_ + bytes > inf_.texto_.size()) {
-      inf_.texto_.resize(std::max(inf_.texto_.size() * 2, inf_.usado_ + bytes));
-    }
-    return inf_.texto_.data() + inf_.usado_;
+    if (bytes + 1 > capacidad_ - inf_.usado_) throw std::logic_error("Informe: medida excedida");
+    char* p = Texto() + inf_.usado_;
+    finLinea_ = p + bytes;
+    return p;
   }
   void Terminar(char* fin) {
-    inf_.usado_ = static_cast<size_t>(fin - inf_.texto_.data());
-    inf_.finales_.push_back(inf_.usado_);
-    inf_.texto_[inf_.usado_++] = '\n';
+    assert(fin <= finLinea_);
+    *fin++ = '\n';
+    inf_.usado_ = static_cast<size_t>(fin - Texto());
+    ++inf_.numLineas_;
   }
-  void LineaTexto(std::string_view texto) {
-    char* p = Reservar(texto.size() + 1);
-    std::memcpy(p, texto.data(), texto.size());
-    Terminar(p + texto.size());
-  }
+  char* Texto() { return reinterpret_cast<char*>(inf_.texto_.Datos()); }
 
   static char* Numero(char* p, int64_t v) {
     if (static_cast<uint64_t>(v) < 10) {
@@ -74,103 +104,207 @@ private:
     }
     return std::to_chars(p, p + kMaxNumero, v).ptr;
   }
-  static char* Texto(char* p, std::string_view s) {
+  static char* Copiar(char* p, std::string_view s) {
     std::memcpy(p, s.data(), s.size());
     return p + s.size();
   }
-  static char* Entrada(char* p, int64_t valor, bool indefinida) {
-    *p++ = '\t';
-    if (indefinida) {
-      *p++ = '-';
-      return p;
-    }
-    return Numero(p, valor);
+
+  // Rows of stage n written in its table: stage 1 shows only the initial
+  // state, its last row.
+  int PrimeraFila(int n) const { return n == 1 ? std::max(t_.Tamano(1).NumEstados, 1) : 1; }
+
+  size_t Medir(int n, Anchos& a) const;
+  size_t CotaFila(const Anchos& a, size_t decisiones) const {
+    return a.estado + decisiones * (4 + a.siguiente + a.fsiguiente + a.contribucion + a.total) + 2 +
+           std::max<size_t>(a.optima, 2);
   }
+  size_t CotaPolitica() const;
+
+  void Trazar();
+  std::string ContarPoliticas() const;
 
   void Etapa(int n);
-  void FilaEstado(int n, int r);
-  void Politicas(int etapas);
-  std::string ContarPoliticas(int etapas) const;
+  void FilaEstado(int n, int r, const Anchos& a);
+  void Politicas();
 
   const Tablero& t_;
   Informe& inf_;
+  int etapas_ = 0;
+  size_t capacidad_ = 0;
+  char* finLinea_ = nullptr;
+  bool truncado_ = false;
 };
 
-void Redactor::Generar(int etapas) {
-  if (etapas < 1) return;
-  for (int n = etapas; n >= 1; --n) Etapa(n);
-  LineaTexto("");
+// The upper bound of stage n's table, from the widest number of each kind.
+size_t Redactor::Medir(int n, Anchos& a) const {
+  const TamanoEtapa tam = t_.Tamano(n);
+  const size_t decisiones = static_cast<size_t>(tam.NumDecisiones);
+  a = Anchos{};
+  Intervalo estados, celdas, contribuciones, siguientes, optimos;
+  const int primera = PrimeraFila(n);
+  for (int r = primera; r <= tam.NumEstados; ++r) {
+    estados.Anadir(t_.EstadoFila(n, r));
+    optimos.Anadir(t_.FOptima(n, r));
+    a.optimas += static_cast<size_t>(std::max(t_.NumOptimas(n, r), 0));
+  }
+  // The rows of a stage are stored one after another: one pass over them.
+  if (primera <= tam.NumEstados && decisiones > 0) {
+    const Tablero::FilaCeldasLectura fila = t_.Fila(n, primera);
+    const size_t total = static_cast<size_t>(tam.NumEstados - primera + 1) * decisiones;
+    int32_t eMin = 0, eMax = 0;
+    int64_t cMin = 0, cMax = 0;
+    for (size_t c = 0; c < total; ++c) {
+      const int32_t e = fila.estado[c] == Tablero::kInfactible ? 0 : fila.estado[c];
+      eMin = std::min(eMin, e);
+      eMax = std::max(eMax, e);
+      cMin = std::min(cMin, fila.contribucion[c]);
+      cMax = std::max(cMax, fila.contribucion[c]);
+    }
+    celdas.Anadir(eMin);
+    celdas.Anadir(eMax);
+    contribuciones.Anadir(cMin);
+    contribuciones.Anadir(cMax);
+  }
+  for (int r = 1; r <= t_.Tamano(n + 1).NumEstados; ++r) siguientes.Anadir(t_.FOptima(n + 1, r));
+  Intervalo columnas;
+  for (int c = 1; c <= tam.NumDecisiones; ++c) columnas.Anadir(t_.DecisionColumna(n, c));
+
+  a.estado = estados.Ancho();
+  a.decision = columnas.Ancho();
+  a.siguiente = celdas.Ancho();
+  a.fsiguiente = siguientes.Ancho();
+  a.contribucion = contribuciones.Ancho();
+  // |f + c| <= 2 max(|f|, |c|): one digit more than the wider of the two,
+  // and a sign only when one of them has one.
+  a.total = std::max(a.fsiguiente, a.contribucion) + 1;
+  a.optima = optimos.Ancho();
+
+  const size_t wn = Ancho(n), wSiguiente = Ancho(n + 1);
+  const size_t filas = static_cast<size_t>(std::max(tam.NumEstados - PrimeraFila(n) + 1, 0));
+  size_t cota = 4 + wn + 1;                                                        // N = n
+  cota += 1 + wn + decisiones * (4 + a.decision) + 1;                              // x<n>
+  cota += 1 + wn + decisiones * (8 + 2 * wSiguiente + 2 * wn) + 2 * (3 + wn) + 1;  // labels
+  cota += filas * (CotaFila(a, decisiones) + 1) + a.optimas * (a.decision + 1);
+  return cota;
+}
+
+size_t Redactor::CotaPolitica() const {
+  size_t cota = 3;
+  for (const Anchos& a : inf_.anchos_) cota += 1 + a.decision;
+  return cota;
+}
+
+void Redactor::Generar() {
+  etapas_ = t_.NumEtapas();
+  if (etapas_ < 1) return;
+  auto& anchos = inf_.anchos_;
+  anchos.resize(static_cast<size_t>(etapas_));
+  size_t cota = 0;
+  for (int n = 1; n <= etapas_; ++n) cota += Medir(n, anchos[static_cast<size_t>(n - 1)]);
+
   const int inicial = t_.Tamano(1).NumEstados;
-  char* p = Reservar(4 + kMaxNumero + 1);
-  p = Texto(p, "f*1\t");
-  if (inicial < 1 || t_.NumOptimas(1, inicial) < 1) {
+  const bool optimo = inicial >= 1 && t_.NumOptimas(1, inicial) >= 1;
+  cota += 1 + 4 + (optimo ? Ancho(t_.FOptima(1, inicial)) : 1) + 1;  // the empty line, f*1
+  std::string omitidas;
+  inf_.longitud_.clear();
+  if (optimo) {
+    Trazar();
+    const size_t completas =
+        static_cast<size_t>(std::count(inf_.longitud_.begin(), inf_.longitud_.end(), etapas_));
+    cota += completas * (CotaPolitica() + 1);
+    if (truncado_) {
+      omitidas = mensajes::PoliticasOmitidas(ContarPoliticas(), kMaximoPoliticas);
+      cota += omitidas.size() + 1;
+    }
+  }
+
+  if (inf_.texto_.Bytes() < cota) inf_.texto_ = BloqueGrande(cota);
+  capacidad_ = inf_.texto_.Bytes();
+
+  for (int n = etapas_; n >= 1; --n) Etapa(n);
+  Terminar(Reservar(0));
+  char* p = Copiar(Reservar(4 + (optimo ? Ancho(t_.FOptima(1, inicial)) : 1)), "f*1\t");
+  if (!optimo) {
     *p++ = '-';
     Terminar(p);
     return;
   }
-  p = Numero(p, t_.FOptima(1, inicial));
-  Terminar(p);
-  Politicas(etapas);
+  Terminar(Numero(p, t_.FOptima(1, inicial)));
+  Politicas();
+  if (truncado_) Terminar(Copiar(Reservar(omitidas.size()), omitidas));
 }
 
 void Redactor::Etapa(int n) {
+  const Anchos& a = inf_.anchos_[static_cast<size_t>(n - 1)];
   const TamanoEtapa tam = t_.Tamano(n);
   const size_t decisiones = static_cast<size_t>(tam.NumDecisiones);
-  char* p = Reservar(4 + kMaxNumero + 1);
-  p = Numero(Texto(p, "N = "), n);
-  Terminar(p);
+  const size_t wn = Ancho(n);
+  char* p = Reservar(4 + wn);
+  Terminar(Numero(Copiar(p, "N = "), n));
 
-  p = Reservar(1 + kMaxNumero + decisiones * (4 + kMaxNumero) + 1);
+  p = Reservar(1 + wn + decisiones * (4 + a.decision));
   *p++ = 'x';
   p = Numero(p, n);
   for (size_t c = 1; c <= decisiones; ++c) {
     *p++ = '\t';
     p = Numero(p, t_.DecisionColumna(n, static_cast<int>(c)));
-    p = Texto(p, "\t\t\t");
+    p = Copiar(p, "\t\t\t");
   }
   Terminar(p);
 
   // The labels of one decision are the same for every column: build them once.
   char grupo[4 * (3 + kMaxNumero)];
   char* g = grupo;
-  g = Numero(Texto(g, "\te"), n + 1);
-  g = Numero(Texto(g, "\tf"), n + 1);
-  g = Numero(Texto(g, "\tc"), n);
-  g = Numero(Texto(g, "\tf"), n);
+  g = Numero(Copiar(g, "\te"), n + 1);
+  g = Numero(Copiar(g, "\tf"), n + 1);
+  g = Numero(Copiar(g, "\tc"), n);
+  g = Numero(Copiar(g, "\tf"), n);
   const std::string_view etiquetas(grupo, static_cast<size_t>(g - grupo));
-  p = Reservar(1 + kMaxNumero + decisiones * etiquetas.size() + 2 * (3 + kMaxNumero) + 1);
+  p = Reservar(1 + wn + decisiones * etiquetas.size() + 2 * (3 + wn));
   *p++ = 'e';
   p = Numero(p, n);
-  for (size_t c = 1; c <= decisiones; ++c) p = Texto(p, etiquetas);
-  p = Numero(Texto(p, "\tf*"), n);
-  p = Numero(Texto(p, "\tx*"), n);
+  for (size_t c = 1; c <= decisiones; ++c) p = Copiar(p, etiquetas);
+  p = Numero(Copiar(p, "\tf*"), n);
+  p = Numero(Copiar(p, "\tx*"), n);
   Terminar(p);
 
-  // Stage 1 shows only the initial state, its last row.
-  const int primera = n == 1 ? tam.NumEstados : 1;
-  for (int r = std::max(primera, 1); r <= tam.NumEstados; ++r) FilaEstado(n, r);
+  for (int r = PrimeraFila(n); r <= tam.NumEstados; ++r) FilaEstado(n, r, a);
 }
 
-void Redactor::FilaEstado(int n, int r) {
-  const TamanoEtapa tam = t_.Tamano(n);
+void Redactor::FilaEstado(int n, int r, const Anchos& a) {
+  const int decisiones = t_.Tamano(n).NumDecisiones;
   const auto optimas = t_.ColumnasOptimas(n, r);
-  const size_t decisiones = static_cast<size_t>(tam.NumDecisiones);
-  char* p = Reservar(kMaxNumero + decisiones * 4 * (1 + kMaxNumero) + 2 * (1 + kMaxNumero) +
-                     optimas.size() * (1 + kMaxNumero) + 1);
+  char* p =
+      Reservar(CotaFila(a, static_cast<size_t>(decisiones)) + optimas.size() * (a.decision + 1));
   p = Numero(p, t_.EstadoFila(n, r));
-  const CeldaTabla* fila = t_.Fila(n, r);
-  for (size_t c = 0; c < decisiones; ++c) {
-    const CeldaTabla& celda = fila[c];
-    const uint8_t ind = celda.indefinidas;
-    p = Entrada(p, celda.estado, ind & CeldaTabla::kEstado);
-    p = Entrada(p, celda.fsiguiente, ind & CeldaTabla::kFSiguiente);
-    p = Entrada(p, celda.contribucion, ind & CeldaTabla::kContribucion);
-    p = Entrada(p, celda.total, ind & CeldaTabla::kTotal);
+  const Tablero::LectorFila fila = t_.LeerFila(n, r);
+  for (int c = 1; c <= decisiones; ++c) {
+    const CeldaTabla celda = fila[c];
+    switch (celda.tipo) {
+      case CeldaTabla::Tipo::Infactible:
+        p = Copiar(p, "\t-\t-\t-\t-");
+        break;
+      case CeldaTabla::Tipo::SinPlan:
+        *p++ = '\t';
+        p = Copiar(Numero(p, celda.estado), "\t-\t-\t-");
+        break;
+      case CeldaTabla::Tipo::Completa:
+        *p++ = '\t';
+        p = Numero(p, celda.estado);
+        *p++ = '\t';
+        p = Numero(p, celda.fsiguiente);
+        *p++ = '\t';
+        p = Numero(p, celda.contribucion);
+        *p++ = '\t';
+        p = Numero(p, celda.fsiguiente + celda.contribucion);
+        break;
+    }
   }
   if (t_.NumOptimas(n, r) < 1) {
-    p = Texto(p, "\t-\t-");
+    p = Copiar(p, "\t-\t-");
   } else {
-    p = Entrada(p, t_.FOptima(n, r), false);
+    *p++ = '\t';
+    p = Numero(p, t_.FOptima(n, r));
     *p++ = '\t';
     for (size_t k = 0; k < optimas.size(); ++k) {
       if (k > 0) *p++ = ',';
@@ -180,27 +314,39 @@ void Redactor::FilaEstado(int n, int r) {
   Terminar(p);
 }
 
-void Redactor::Politicas(int etapas) {
-  const size_t n = static_cast<size_t>(etapas);
-  auto& campos = inf_.campos_;
+// Lists the optimal policies in the order of the trace, up to the limit, as
+// columns of the stages 1..N in the scratch of the report.
+void Redactor::Trazar() {
+  const size_t n = static_cast<size_t>(etapas_);
   auto& longitud = inf_.longitud_;
   auto& fila = inf_.fila_;
   longitud.clear();
   fila.clear();
-  bool truncado = false;
+  truncado_ = false;
+  // Most solves list a few policies; only a tie explosion goes beyond a few
+  // hundred, and then it usually reaches the limit: the columns take room for
+  // 256 policies, and past those for all of them at once, so that a small
+  // trace touches little fresh memory and a large one is copied once.
+  longitud.reserve(kMaximoPoliticas);
+  fila.reserve(kMaximoPoliticas);
+  auto& campos = inf_.campos_;
+  campos.Asegurar(kPoliticasIniciales * n);
 
   // A new policy: the first `prefijo` columns of policy `origen`, then `columna`.
   auto nueva = [&](int origen, size_t prefijo, uint32_t columna, int filaEstado) {
     if (longitud.size() == static_cast<size_t>(kMaximoPoliticas)) {
-      truncado = true;
+      truncado_ = true;
       return false;
     }
     const size_t q = longitud.size();
-    if (campos.size() < (q + 1) * n) campos.resize(std::max(campos.size() * 2, (q + 1) * n));
-    if (origen >= 0) {
-      std::memcpy(&campos[q * n], &campos[static_cast<size_t>(origen) * n], prefijo * sizeof(uint32_t));
+    if ((q + 1) * n > campos.Capacidad()) {
+      campos.Asegurar(kMaximoPoliticas * n, q * n);
     }
-    campos[q * n + prefijo] = columna;
+    if (origen >= 0) {
+      std::memcpy(campos.Datos() + q * n, campos.Datos() + static_cast<size_t>(origen) * n,
+                  prefijo * sizeof(uint32_t));
+    }
+    campos.Datos()[q * n + prefijo] = columna;
     longitud.push_back(static_cast<int>(prefijo) + 1);
     fila.push_back(filaEstado);
     return true;
@@ -213,7 +359,7 @@ void Redactor::Politicas(int etapas) {
   for (size_t i = 0; i < longitud.size(); ++i) {
     while (longitud[i] > 0 && static_cast<size_t>(longitud[i]) < n) {
       const int r = longitud[i];
-      const uint32_t columna = campos[i * n + static_cast<size_t>(r) - 1];
+      const uint32_t columna = campos.Datos()[i * n + static_cast<size_t>(r) - 1];
       const int32_t estado = t_.Celda(r, fila[i], static_cast<int>(columna)).estado;
       const int s = t_.FilaEstado(r + 1, estado);
       const auto siguientes = s == 0 ? std::span<const uint32_t>{} : t_.ColumnasOptimas(r + 1, s);
@@ -224,25 +370,26 @@ void Redactor::Politicas(int etapas) {
       for (size_t j = 1; j < siguientes.size(); ++j) {
         if (!nueva(static_cast<int>(i), static_cast<size_t>(r), siguientes[j], s)) break;
       }
-      campos[i * n + static_cast<size_t>(r)] = siguientes[0];
+      campos.Datos()[i * n + static_cast<size_t>(r)] = siguientes[0];
       longitud[i] = r + 1;
       fila[i] = s;
     }
   }
+}
 
-  for (size_t i = 0; i < longitud.size(); ++i) {
-    if (static_cast<size_t>(longitud[i]) != n) continue;
-    char* p = Reservar(3 + n * (1 + kMaxNumero) + 1);
-    p = Texto(p, "x*1");
+void Redactor::Politicas() {
+  const size_t n = static_cast<size_t>(etapas_);
+  const size_t cota = CotaPolitica();
+  const uint32_t* campos = inf_.campos_.Datos();
+  for (size_t i = 0; i < inf_.longitud_.size(); ++i) {
+    if (static_cast<size_t>(inf_.longitud_[i]) != n) continue;
+    char* p = Copiar(Reservar(cota), "x*1");
     for (size_t k = 0; k < n; ++k) {
       *p++ = '\t';
-      p = Numero(p, t_.DecisionColumna(static_cast<int>(k) + 1, static_cast<int>(campos[i * n + k])));
+      p = Numero(p,
+                 t_.DecisionColumna(static_cast<int>(k) + 1, static_cast<int>(campos[i * n + k])));
     }
     Terminar(p);
-  }
-  if (truncado) {
-    const std::string total = ContarPoliticas(etapas);
-    LineaTexto(mensajes::PoliticasOmitidas(total, kMaximoPoliticas));
   }
 }
 
@@ -253,7 +400,8 @@ namespace {
 // over its optimal decisions of the count of the state reached. Returns false
 // when a count does not fit T (only for fixed-width T).
 template <typename T>
-bool Contar(const Tablero& t, int etapas, T& resultado) {
+bool Contar(const Tablero& t, T& resultado) {
+  const int etapas = t.NumEtapas();
   std::vector<T> siguiente, actual;
   for (int n = etapas; n >= 1; --n) {
     const int estados = t.Tamano(n).NumEstados;
@@ -282,35 +430,18 @@ bool Contar(const Tablero& t, int etapas, T& resultado) {
   return true;
 }
 
-// Decimal text of a count, in groups of 18 digits (cpp_int's own str() trips
-// a false warning of GCC 12 at high optimisation).
-std::string Decimal(boost::multiprecision::cpp_int valor) {
-  constexpr uint64_t kGrupo = 1000000000000000000ULL;
-  std::vector<uint64_t> grupos;
-  do {
-    grupos.push_back(static_cast<uint64_t>(valor % kGrupo));
-    valor /= kGrupo;
-  } while (valor != 0);
-  std::string texto = std::to_string(grupos.back());
-  for (size_t i = grupos.size() - 1; i-- > 0;) {
-    const std::string grupo = std::to_string(grupos[i]);
-    texto.append(18 - grupo.size(), '0').append(grupo);
-  }
-  return texto;
-}
-
 }  // namespace
 
-std::string Redactor::ContarPoliticas(int etapas) const {
+std::string Redactor::ContarPoliticas() const {
   uint64_t pequeno = 0;
-  if (Contar(t_, etapas, pequeno)) return std::to_string(pequeno);
+  if (Contar(t_, pequeno)) return std::to_string(pequeno);
   boost::multiprecision::cpp_int grande;
-  Contar(t_, etapas, grande);
+  Contar(t_, grande);
   return Decimal(std::move(grande));
 }
 
-void GenerarInforme(const Tablero& tablero, int etapas, Informe& informe) {
-  Redactor(tablero, informe).Generar(etapas);
+void GenerarInforme(const Tablero& tablero, Informe& informe) {
+  Redactor(tablero, informe).Generar();
 }
 
 }  // namespace kavro

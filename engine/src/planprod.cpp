@@ -59,41 +59,36 @@ void ResolverPlanProd(Tablero& tablero) {
 
 void EtapaPlanProd(Tablero& t, uint16_t etapa) {
   const int n = etapa;
-  const int periodos = t.DatosProblema.Filas();
-  const bool ultimo = n == periodos;
+  const bool ultimo = n == t.DatosProblema.Filas();
   const int64_t demanda = Dato(t, n, kD);
   const int64_t almacen = ultimo ? 0 : Dato(t, n, kW);
   const int64_t montaje = Dato(t, n, kM);
   const int64_t unitario = Dato(t, n, kV);
   const int64_t mantener = Dato(t, n, kA);
   const TamanoEtapa tamano = t.Tamano(n);
-  const int decisiones = tamano.NumDecisiones;
+  const int64_t decisiones = tamano.NumDecisiones;
 
   t.EstadosConsecutivos(n);
-  for (int c = 1; c <= decisiones; ++c) t.FijarDecisionColumna(n, c, c - 1);
-
-  // Stage n + 1 holds the inventories 0..W(n) in rows 1..W(n)+1.
-  const int64_t* fSiguiente = ultimo ? nullptr : t.FOptimas(n + 1);
-  const int32_t* optimasSiguiente = ultimo ? nullptr : t.NumOptimasEtapa(n + 1);
+  t.DecisionesConsecutivas(n);
   for (int r = 1; r <= tamano.NumEstados; ++r) {
     const int64_t inventario = r - 1;
-    CeldaTabla* fila = t.Fila(n, r);
-    for (int x = 0; x < decisiones; ++x) {
-      CeldaTabla& celda = fila[x];
+    const Tablero::FilaCeldas fila = t.Fila(n, r);
+    // I' = I + x - D must lie in 0..almacen: x from D - I to almacen + D - I.
+    const int64_t desde = std::clamp<int64_t>(demanda - inventario, 0, decisiones);
+    const int64_t hasta =
+        std::clamp<int64_t>(almacen + demanda - inventario + 1, desde, decisiones);
+    for (int64_t x = 0; x < desde; ++x) {
+      fila.estado[x] = Tablero::kInfactible;
+      fila.contribucion[x] = 0;
+    }
+    for (int64_t x = desde; x < hasta; ++x) {
       const int64_t proximo = inventario + x - demanda;
-      if (proximo < 0 || proximo > almacen) {
-        celda = CeldaTabla{0, 0, 0, 0, CeldaTabla::kTodas};
-        continue;
-      }
-      if (!ultimo && optimasSiguiente[proximo] == -1) {
-        // The inventory is allowed, but no plan goes on from it.
-        celda = CeldaTabla{0, 0, 0, static_cast<int32_t>(proximo),
-                           CeldaTabla::kFSiguiente | CeldaTabla::kContribucion | CeldaTabla::kTotal};
-        continue;
-      }
-      const int64_t f = ultimo ? 0 : fSiguiente[proximo];
-      const int64_t contribucion = CosteMontaje(montaje, x) + unitario * x + mantener * proximo;
-      celda = CeldaTabla{f, contribucion, f + contribucion, static_cast<int32_t>(proximo), 0};
+      fila.estado[x] = static_cast<int32_t>(proximo);
+      fila.contribucion[x] = CosteMontaje(montaje, x) + unitario * x + mantener * proximo;
+    }
+    for (int64_t x = hasta; x < decisiones; ++x) {
+      fila.estado[x] = Tablero::kInfactible;
+      fila.contribucion[x] = 0;
     }
   }
   t.SeleccionarOptimos(n, Sentido::Minimizar);

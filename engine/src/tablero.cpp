@@ -1,6 +1,8 @@
 #include "engine/tablero.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace kavro {
 
@@ -12,66 +14,99 @@ void MatrizDatos::Dimensionar(int filas, int columnas) {
 
 void Tablero::LimpiarTablas() {
   etapas_.clear();
-  numCeldas_ = 0;
-  estados_.clear();
-  decisiones_.clear();
-  fOptima_.clear();
-  numOptimas_.clear();
-  inicioOptimas_.clear();
-  columnasOptimas_.clear();
+  empates_.clear();
+  valoresCabecera_.clear();
 }
 
 void Tablero::DimensionarEtapas(std::span<const TamanoEtapa> tamanos) {
   LimpiarTablas();
   etapas_.resize(tamanos.size());
-  size_t celdas = 0, estados = 0, decisiones = 0;
+  size_t celdas = 0, estados = 0;
   for (size_t i = 0; i < tamanos.size(); ++i) {
     Info& e = etapas_[i];
     e.tamano.NumEstados = std::max(tamanos[i].NumEstados, 0);
     e.tamano.NumDecisiones = std::max(tamanos[i].NumDecisiones, 0);
     e.celdas = celdas;
     e.estados = estados;
-    e.decisiones = decisiones;
-    celdas += static_cast<size_t>(e.tamano.NumEstados) * static_cast<size_t>(e.tamano.NumDecisiones);
+    celdas +=
+        static_cast<size_t>(e.tamano.NumEstados) * static_cast<size_t>(e.tamano.NumDecisiones);
     estados += static_cast<size_t>(e.tamano.NumEstados);
-    decisiones += static_cast<size_t>(e.tamano.NumDecisiones);
   }
-  if (celdas > capacidadCeldas_) {
-    // Cells are written by the solver before they are read, so they need no
-    // initialisation here.
-    celdas_ = std::make_unique_for_overwrite<CeldaTabla[]>(celdas);
-    capacidadCeldas_ = celdas;
+  // Cells are written by the solver before they are read, so they need no
+  // initialisation here.
+  inicioFOptima_ = celdas * sizeof(int64_t);
+  inicioSiguientes_ = inicioFOptima_ + estados * sizeof(int64_t);
+  inicioOptimas_ = inicioSiguientes_ + celdas * sizeof(int32_t);
+  const size_t bytes = inicioOptimas_ + estados * sizeof(uint32_t);
+  if (bytes > memoria_.Bytes()) memoria_ = BloqueGrande(bytes);
+  if (estados > 0) {
+    std::memset(FOptimas(), 0, estados * sizeof(int64_t));
+    std::memset(Optimas(), 0, estados * sizeof(uint32_t));
   }
-  numCeldas_ = celdas;
-  estados_.assign(estados, 0);
-  decisiones_.assign(decisiones, 0);
-  fOptima_.assign(estados, 0);
-  numOptimas_.assign(estados, 0);
-  inicioOptimas_.assign(estados, 0);
-  columnasOptimas_.reserve(estados);
 }
 
 TamanoEtapa Tablero::Tamano(int etapa) const {
   return Existe(etapa) ? Base(etapa).tamano : TamanoEtapa{};
 }
 
-void Tablero::EstadosConsecutivos(int etapa) {
+size_t Tablero::NumCeldas() const {
+  if (etapas_.empty()) return 0;
+  const Info& e = etapas_.back();
+  return e.celdas +
+         static_cast<size_t>(e.tamano.NumEstados) * static_cast<size_t>(e.tamano.NumDecisiones);
+}
+
+size_t Tablero::BytesReservados() const {
+  return memoria_.Bytes() + empates_.capacity() * sizeof(uint32_t) +
+         valoresCabecera_.capacity() * sizeof(int32_t) + etapas_.capacity() * sizeof(Info) +
+         DatosProblema.BytesReservados();
+}
+
+// Gives a header its own stored values, the ones it reads now, so that one of
+// them can be changed.
+void Tablero::Guardar(Cabecera& c, int numero) {
+  if (c.modo == Cabecera::Modo::Guardados) return;
+  const size_t inicio = valoresCabecera_.size();
+  for (int k = 1; k <= numero; ++k) valoresCabecera_.push_back(Valor(c, k));
+  c.inicio = static_cast<uint32_t>(inicio);
+  c.modo = Cabecera::Modo::Guardados;
+}
+
+void Tablero::FijarEstadoFila(int etapa, int fila, int32_t valor) {
   Info& e = Base(etapa);
-  for (int r = 1; r <= e.tamano.NumEstados; ++r) estados_[e.estados + r - 1] = r - 1;
-  e.consecutivos = true;
+  Guardar(e.cabeceraEstados, e.tamano.NumEstados);
+  valoresCabecera_[e.cabeceraEstados.inicio + static_cast<size_t>(fila) - 1] = valor;
+}
+
+void Tablero::FijarDecisionColumna(int etapa, int columna, int32_t valor) {
+  Info& e = Base(etapa);
+  Guardar(e.cabeceraDecisiones, e.tamano.NumDecisiones);
+  valoresCabecera_[e.cabeceraDecisiones.inicio + static_cast<size_t>(columna) - 1] = valor;
+}
+
+void Tablero::EstadosConsecutivos(int etapa) {
+  Base(etapa).cabeceraEstados = {Cabecera::Modo::Consecutivos, 0};
+}
+
+void Tablero::DecisionesConsecutivas(int etapa) {
+  Base(etapa).cabeceraDecisiones = {Cabecera::Modo::Consecutivos, 0};
+}
+
+Tablero::Siguiente Tablero::LeerSiguiente(int etapa) const {
+  if (!Existe(etapa + 1)) return {};
+  const Info& e = Base(etapa + 1);
+  const Cabecera& c = e.cabeceraEstados;
+  return {FOptimas() + e.estados, Optimas() + e.estados,
+          c.modo == Cabecera::Modo::Guardados ? valoresCabecera_.data() + c.inicio : nullptr,
+          e.tamano.NumEstados, c.modo};
 }
 
 std::span<const uint32_t> Tablero::ColumnasOptimas(int etapa, int fila) const {
-  const size_t i = Base(etapa).estados + fila - 1;
-  const int n = numOptimas_[i];
-  if (n < 1) return {};
-  return {columnasOptimas_.data() + inicioOptimas_[i], static_cast<size_t>(n)};
-}
-
-std::vector<int32_t> Tablero::DecisionesOptimas(int etapa, int fila) const {
-  std::vector<int32_t> valores;
-  for (uint32_t c : ColumnasOptimas(etapa, fila)) valores.push_back(DecisionColumna(etapa, static_cast<int>(c)));
-  return valores;
+  const uint32_t* o = Optimas() + Indice(etapa, fila);
+  if (*o == kSinOptima || *o == 0) return {};
+  if ((*o & kEmpate) == 0) return {o, 1};
+  const size_t i = *o & ~kEmpate;
+  return {empates_.data() + i + 1, empates_[i]};
 }
 
 void Tablero::SeleccionarOptimos(int etapa, Sentido sentido) {
@@ -79,57 +114,57 @@ void Tablero::SeleccionarOptimos(int etapa, Sentido sentido) {
   const int decisiones = e.tamano.NumDecisiones;
   const bool maximizar = sentido == Sentido::Maximizar;
   const int64_t inicio = maximizar ? -kCentinela : kCentinela;
+  const Siguiente siguiente = LeerSiguiente(etapa);
+  int64_t* fOptima = FOptimas() + e.estados;
+  uint32_t* optimas = Optimas() + e.estados;
   for (int r = 1; r <= e.tamano.NumEstados; ++r) {
-    const CeldaTabla* fila = Fila(etapa, r);
+    const LectorFila fila(std::as_const(*this).Fila(etapa, r), siguiente);
     int64_t mejor = inicio;
-    for (int c = 0; c < decisiones; ++c) {
-      if (!fila[c].Factible()) continue;
-      const int64_t t = fila[c].total;
-      if (maximizar ? t > mejor : t < mejor) mejor = t;
-    }
-    const size_t i = e.estados + r - 1;
-    if (mejor == inicio) {
-      numOptimas_[i] = -1;
-      fOptima_[i] = 0;
-      continue;
-    }
-    fOptima_[i] = mejor;
-    inicioOptimas_[i] = static_cast<uint32_t>(columnasOptimas_.size());
     int cuenta = 0;
-    for (int c = 0; c < decisiones; ++c) {
-      if (fila[c].Factible() && fila[c].total == mejor) {
-        columnasOptimas_.push_back(static_cast<uint32_t>(c + 1));
+    uint32_t primera = 0;
+    for (int c = 1; c <= decisiones; ++c) {
+      const CeldaTabla celda = fila[c];
+      if (!celda.Factible()) continue;
+      const int64_t t = celda.Total().Valor;
+      if (maximizar ? t > mejor : t < mejor) {
+        mejor = t;
+        cuenta = 1;
+        primera = static_cast<uint32_t>(c);
+      } else if (t == mejor && cuenta > 0) {
         ++cuenta;
       }
     }
-    numOptimas_[i] = cuenta;
+    const size_t i = static_cast<size_t>(r - 1);
+    if (cuenta == 0) {
+      optimas[i] = kSinOptima;
+      fOptima[i] = 0;
+      continue;
+    }
+    fOptima[i] = mejor;
+    if (cuenta == 1) {
+      optimas[i] = primera;
+      continue;
+    }
+    optimas[i] = kEmpate | static_cast<uint32_t>(empates_.size());
+    empates_.push_back(static_cast<uint32_t>(cuenta));
+    for (int c = static_cast<int>(primera); c <= decisiones; ++c) {
+      const CeldaTabla celda = fila[c];
+      if (celda.Factible() && celda.Total().Valor == mejor) {
+        empates_.push_back(static_cast<uint32_t>(c));
+      }
+    }
   }
 }
 
 int Tablero::FilaEstado(int etapa, int64_t valor) const {
   if (!Existe(etapa)) return 0;
-  const Info& e = Base(etapa);
-  if (e.consecutivos) {
-    return valor >= 0 && valor < e.tamano.NumEstados ? static_cast<int>(valor) + 1 : 0;
-  }
-  for (int r = 1; r <= e.tamano.NumEstados; ++r) {
-    if (estados_[e.estados + r - 1] == valor) return r;
-  }
-  return 0;
+  return LeerSiguiente(etapa - 1).Fila(valor) + 1;
 }
 
-int64_t Tablero::OptimoSiguiente(int etapa, int64_t valor, Elemento elemento, Modo modo) const {
-  if (!Existe(etapa)) return 0;
-  const Info& e = Base(etapa);
-  int fila = 0;
-  if (modo == Modo::PorPosicion) {
-    if (valor >= 0 && valor < e.tamano.NumEstados) fila = static_cast<int>(valor) + 1;
-  } else {
-    fila = FilaEstado(etapa, valor);
-  }
+int64_t Tablero::OptimoSiguiente(int etapa, int64_t valor, Elemento elemento) const {
+  const int fila = FilaEstado(etapa, valor);
   if (fila == 0) return 0;
-  const size_t i = e.estados + fila - 1;
-  return elemento == Elemento::FOptima ? fOptima_[i] : numOptimas_[i];
+  return elemento == Elemento::FOptima ? FOptima(etapa, fila) : NumOptimas(etapa, fila);
 }
 
 }  // namespace kavro

@@ -5,14 +5,15 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/carga.h"
 #include "engine/diligencia.h"
 #include "engine/informe.h"
 #include "engine/planprod.h"
-#include "engine/rejilla.h"
 #include "engine/tablero.h"
+#include "rejilla_simple.h"
 
 namespace kavro::prueba {
 
@@ -81,16 +82,46 @@ inline ResultadoDiligencia ResolverPaginaDiligencia(Tablero& t, const Rejilla& r
   return ResolverDiligencia(t);
 }
 
-inline std::vector<std::string> LineasInforme(const Tablero& t, int etapas) {
+// The pieces of texto between separators: "a\tb" gives "a" and "b".
+inline std::vector<std::string> Partir(std::string_view texto, char separador) {
+  std::vector<std::string> piezas;
+  size_t inicio = 0;
+  while (true) {
+    const size_t fin = texto.find(separador, inicio);
+    piezas.emplace_back(
+        texto.substr(inicio, fin == std::string_view::npos ? texto.size() - inicio : fin - inicio));
+    if (fin == std::string_view::npos) return piezas;
+    inicio = fin + 1;
+  }
+}
+
+// The lines of a report, each without its '\n'.
+inline std::vector<std::string> Lineas(const Informe& informe) {
+  std::string_view texto = informe.Texto();
+  if (texto.empty()) return {};
+  texto.remove_suffix(1);
+  return Partir(texto, '\n');
+}
+
+inline std::vector<std::string> LineasInforme(const Tablero& t) {
   Informe informe;
-  GenerarInforme(t, etapas, informe);
-  return informe.Lineas();
+  GenerarInforme(t, informe);
+  return Lineas(informe);
+}
+
+// The values of the optimal decisions of a state, in column order.
+inline std::vector<int32_t> DecisionesOptimas(const Tablero& t, int etapa, int fila) {
+  std::vector<int32_t> valores;
+  for (uint32_t c : t.ColumnasOptimas(etapa, fila)) {
+    valores.push_back(t.DecisionColumna(etapa, static_cast<int>(c)));
+  }
+  return valores;
 }
 
 inline std::string TextoEntrada(Entrada e) { return e.Marca == -1 ? "-" : std::to_string(e.Valor); }
 
 // "Estado,FSiguiente,Contribucion,Total", "-" for an undefined entry.
-inline std::string TextoCelda(const CeldaTabla& c) {
+inline std::string TextoCelda(CeldaTabla c) {
   return TextoEntrada(c.Estado()) + "," + TextoEntrada(c.FSiguiente()) + "," +
          TextoEntrada(c.Contribucion()) + "," + TextoEntrada(c.Total());
 }
@@ -104,7 +135,7 @@ inline std::string TextoFila(const Tablero& t, int etapa, int fila) {
   }
   if (t.NumOptimas(etapa, fila) == -1) return texto + " | - | -";
   texto += " | " + std::to_string(t.FOptima(etapa, fila)) + " | ";
-  const std::vector<int32_t> optimas = t.DecisionesOptimas(etapa, fila);
+  const std::vector<int32_t> optimas = DecisionesOptimas(t, etapa, fila);
   for (size_t k = 0; k < optimas.size(); ++k) {
     if (k > 0) texto += ",";
     texto += std::to_string(optimas[k]);

@@ -40,7 +40,7 @@ TEST(Carga, EjemploDeDosItems) {
                               }));
   // The initial state is the full load, the last row of stage 1.
   EXPECT_EQ(t.FOptima(1, t.Tamano(1).NumEstados), 7);
-  EXPECT_EQ(prueba::LineasInforme(t, 2).back(), "x*1\t1\t1");
+  EXPECT_EQ(prueba::LineasInforme(t).back(), "x*1\t1\t1");
 }
 
 TEST(Carga, CargaMaximaCero) {
@@ -87,9 +87,9 @@ TEST(Carga, ValorCeroListaTodasLasDecisionesEmpatadas) {
   for (int32_t x = 0; x <= 14; ++x) todas.push_back(x);
   EXPECT_EQ(Decisiones(t, 1), todas);
   EXPECT_EQ(t.NumOptimas(1, 30), 15);
-  EXPECT_EQ(t.DecisionesOptimas(1, 30), todas);
+  EXPECT_EQ(prueba::DecisionesOptimas(t, 1, 30), todas);
   // In state 5 only x <= 5 / 2 fits; the rest are undefined.
-  EXPECT_EQ(t.DecisionesOptimas(1, 6), (std::vector<int32_t>{0, 1, 2}));
+  EXPECT_EQ(prueba::DecisionesOptimas(t, 1, 6), (std::vector<int32_t>{0, 1, 2}));
   EXPECT_EQ(prueba::TextoCelda(t.Celda(1, 6, 4)), "-,-,-,-");
   EXPECT_EQ(prueba::TextoCelda(t.Celda(1, 6, 3)), "1,0,0,0");
 }

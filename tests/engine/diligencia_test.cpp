@@ -38,7 +38,7 @@ TEST(Diligencia, EjemploDeSeisCiudades) {
   EXPECT_EQ(Decisiones(t, 1), (std::vector<int32_t>{2, 3}));
   EXPECT_EQ(TextoEtapa(t, 1), (Etapa{"1 | 2,8,2,10 | 3,4,4,8 | 8 | 3"}));
 
-  const std::vector<std::string> informe = prueba::LineasInforme(t, r.NumEtapas);
+  const std::vector<std::string> informe = prueba::LineasInforme(t);
   ASSERT_GE(informe.size(), 2u);
   EXPECT_EQ(informe[informe.size() - 2], "f*1\t8");
   EXPECT_EQ(informe.back(), "x*1\t3\t4\t6");

@@ -27,6 +27,20 @@ struct CasoEtapas {
 
 Arco A(int desde, int hasta, std::string distancia = "1") { return {desde, hasta, distancia}; }
 
+// The stages as field lists of city numbers: "2\t3" for cities 2 and 3.
+std::vector<std::string> Lista(const RutaEtapas& ruta) {
+  std::vector<std::string> lista;
+  for (const auto& etapa : ruta.etapas) {
+    std::string campos;
+    for (size_t k = 0; k < etapa.size(); ++k) {
+      if (k > 0) campos.push_back('\t');
+      campos += std::to_string(etapa[k]);
+    }
+    lista.push_back(campos);
+  }
+  return lista;
+}
+
 class Etapas : public testing::TestWithParam<CasoEtapas> {};
 
 TEST_P(Etapas, ListaYVeredicto) {
@@ -34,7 +48,7 @@ TEST_P(Etapas, ListaYVeredicto) {
   MatrizDatos datos;
   LeerDatosDiligencia(datos, RejillaDiligencia(c.ciudades, c.arcos));
   const RutaEtapas ruta = CalcularEtapas(datos);
-  EXPECT_EQ(ruta.ListaEtapas(), c.lista);
+  EXPECT_EQ(Lista(ruta), c.lista);
   EXPECT_EQ(ruta.Valido, c.valido);
   EXPECT_EQ(ruta.NumEtapas(), static_cast<int>(c.lista.size()));
 }
@@ -95,12 +109,12 @@ TEST(Etapas, ReutilizarLaRutaNoDejaRestos) {
 
   RutaEtapas ruta;
   CalcularEtapas(largo, ruta);
-  ASSERT_EQ(ruta.ListaEtapas(), (std::vector<std::string>{"2", "3", "4", "2"}));
+  ASSERT_EQ(Lista(ruta), (std::vector<std::string>{"2", "3", "4", "2"}));
   CalcularEtapas(corto, ruta);
-  EXPECT_EQ(ruta.ListaEtapas(), (std::vector<std::string>{"2\t3", "3"}));
+  EXPECT_EQ(Lista(ruta), (std::vector<std::string>{"2\t3", "3"}));
   EXPECT_FALSE(ruta.Valido);
   CalcularEtapas(bueno, ruta);
-  EXPECT_EQ(ruta.ListaEtapas(), (std::vector<std::string>{"3"}));
+  EXPECT_EQ(Lista(ruta), (std::vector<std::string>{"3"}));
   EXPECT_TRUE(ruta.Valido);
 }
 

@@ -57,19 +57,20 @@ Leido LeerInforme(const std::vector<std::string>& lineas) {
   Leido l;
   for (const auto& linea : lineas) {
     if (linea.starts_with("f*1\t")) {
-      if (linea != "f*1\t-") l.valor = StrToInt(Campo(linea, 2));
+      if (linea != "f*1\t-") l.valor = StrToInt(CampoVista(linea, 2));
     } else if (linea.starts_with("x*1\t")) {
+      const std::vector<std::string> campos = prueba::Partir(linea, '\t');
       Vector x;
-      for (int k = 2; k <= NumCampos(linea); ++k) x.push_back(StrToInt(Campo(linea, k)));
+      for (size_t k = 1; k < campos.size(); ++k) x.push_back(StrToInt(campos[k]));
       l.politicas.insert(x);
     }
   }
   return l;
 }
 
-void Comparar(const Tablero& t, int etapas, const Optimo& esperado,
+void Comparar(const Tablero& t, const Optimo& esperado,
               const std::function<std::optional<int64_t>(const Vector&)>& objetivo) {
-  const Leido leido = LeerInforme(prueba::LineasInforme(t, etapas));
+  const Leido leido = LeerInforme(prueba::LineasInforme(t));
   const int inicial = t.Tamano(1).NumEstados;
   ASSERT_EQ(leido.valor, esperado.valor);
   if (esperado.valor) {
@@ -109,7 +110,7 @@ TEST(FuerzaBruta, Carga) {
     };
     Vector maximos;
     for (const auto& item : items) maximos.push_back(std::min(carga / item[0], item[2]));
-    Comparar(t, n, Enumerar(0, maximos, true, objetivo), objetivo);
+    Comparar(t, Enumerar(0, maximos, true, objetivo), objetivo);
   }
 }
 
@@ -140,7 +141,7 @@ TEST(FuerzaBruta, PlanProd) {
     };
     Vector maximos;
     for (const auto& p : periodos) maximos.push_back(p[0]);
-    Comparar(t, n, Enumerar(0, maximos, false, objetivo), objetivo);
+    Comparar(t, Enumerar(0, maximos, false, objetivo), objetivo);
   }
 }
 
@@ -251,7 +252,7 @@ TEST(FuerzaBruta, Diligencia) {
       return total;
     };
     const Optimo o = Enumerar(1, Vector(static_cast<size_t>(s), n), false, objetivo);
-    Comparar(t, s, o, objetivo);
+    Comparar(t, o, objetivo);
   }
   // Enough accepted graphs for the comparison to mean something.
   EXPECT_GT(aceptados, 300);

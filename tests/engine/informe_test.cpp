@@ -4,13 +4,14 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "ayuda.h"
 #include "engine/planprod.h"
-#include "engine/rejilla.h"
 
 namespace kavro {
 namespace {
@@ -29,8 +30,8 @@ std::vector<std::string> ResolverProduccion(const RejillaSimple& rejilla) {
   LeerDatosPlanProd(tablero, rejilla);
   ResolverPlanProd(tablero);
   Informe informe;
-  GenerarInforme(tablero, rejilla.NumFilas() - 1, informe);
-  return informe.Lineas();
+  GenerarInforme(tablero, informe);
+  return prueba::Lineas(informe);
 }
 
 TEST(Informe, DosPeriodosLineaALinea) {
@@ -83,7 +84,7 @@ TEST(Informe, CargaImprimeSoloLaUltimaFilaDeLaEtapa1) {
       "f*1\t7",
       "x*1\t1\t1",
   };
-  EXPECT_EQ(prueba::LineasInforme(t, 2), esperado);
+  EXPECT_EQ(prueba::LineasInforme(t), esperado);
 }
 
 TEST(Informe, UnaSolaEtapaConDosDecisionesOptimas) {
@@ -99,7 +100,7 @@ TEST(Informe, UnaSolaEtapaConDosDecisionesOptimas) {
       "x*1\t0",
       "x*1\t1",
   };
-  EXPECT_EQ(prueba::LineasInforme(t, 1), esperado);
+  EXPECT_EQ(prueba::LineasInforme(t), esperado);
 }
 
 TEST(Informe, TablaHechaAMano) {
@@ -112,18 +113,18 @@ TEST(Informe, TablaHechaAMano) {
   t.FijarEstadoFila(2, 1, 0);
   t.FijarEstadoFila(2, 2, 1);
   t.FijarDecisionColumna(2, 1, 9);
-  t.Celda(2, 1, 1) = CeldaTabla{0, -3, -3, 4, 0};
-  t.Celda(2, 2, 1) = CeldaTabla{77, 77, 77, 77, CeldaTabla::kTodas};
+  t.FijarCelda(2, 1, 1, 4, -3);
+  t.FijarCelda(2, 2, 1, Tablero::kInfactible, 77);
   t.SeleccionarOptimos(2, Sentido::Maximizar);
   t.FijarEstadoFila(1, 1, 6);
   const int64_t contribucion[] = {5, 1, 5, 0, -8, 5};
   for (int c = 1; c <= 6; ++c) {
     t.FijarDecisionColumna(1, c, c - 1);
-    const int64_t v = contribucion[c - 1];
-    t.Celda(1, 1, c) = CeldaTabla{-3, v, v - 3, 0, 0};
+    t.FijarCelda(1, 1, c, 0, contribucion[c - 1]);
   }
-  t.Celda(1, 1, 4) = CeldaTabla{
-      42, 42, 42, 1, CeldaTabla::kFSiguiente | CeldaTabla::kContribucion | CeldaTabla::kTotal};
+  // State 1 of stage 2 has no feasible decision: only the Estado shows, and
+  // the contribution of 42 must not count.
+  t.FijarCelda(1, 1, 4, 1, 42);
   t.SeleccionarOptimos(1, Sentido::Maximizar);
 
   const std::vector<std::string> esperado = {
@@ -144,7 +145,7 @@ TEST(Informe, TablaHechaAMano) {
       "x*1\t2\t9",
       "x*1\t5\t9",
   };
-  EXPECT_EQ(prueba::LineasInforme(t, 2), esperado);
+  EXPECT_EQ(prueba::LineasInforme(t), esperado);
 }
 
 TEST(Informe, EtapaSinColumnasDeDecision) {
@@ -153,7 +154,7 @@ TEST(Informe, EtapaSinColumnasDeDecision) {
   t.DimensionarEtapas(std::span(&tamano, 1));
   t.FijarEstadoFila(1, 1, 5);
   t.SeleccionarOptimos(1, Sentido::Minimizar);
-  EXPECT_EQ(prueba::LineasInforme(t, 1),
+  EXPECT_EQ(prueba::LineasInforme(t),
             (std::vector<std::string>{"N = 1", "x1", "e1\tf*1\tx*1", "5\t-\t-", "", "f*1\t-"}));
 }
 
@@ -182,7 +183,7 @@ TEST(Informe, EmpatesEnElOrdenDeLaTraza) {
   Tablero t;
   prueba::ResolverPaginaCarga(t, prueba::RejillaCarga({{1, 0, 1}, {1, 0, 2}}), "2");
   EXPECT_EQ(
-      LineasDePolitica(prueba::LineasInforme(t, 2)),
+      LineasDePolitica(prueba::LineasInforme(t)),
       (std::vector<std::string>{"x*1\t0\t0", "x*1\t1\t0", "x*1\t0\t1", "x*1\t0\t2", "x*1\t1\t1"}));
 }
 
@@ -201,7 +202,7 @@ TEST(Informe, DiezMilPoliticasYElTotalExacto) {
   const auto inicio = std::chrono::steady_clock::now();
   Tablero t;
   Informe informe;
-  GenerarInforme(Explosion(t, 30), 30, informe);
+  GenerarInforme(Explosion(t, 30), informe);
   const double segundos =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
   getrusage(RUSAGE_SELF, &despues);
@@ -211,7 +212,7 @@ TEST(Informe, DiezMilPoliticasYElTotalExacto) {
   EXPECT_LT(despues.ru_maxrss - antes.ru_maxrss, 100 * 1024);  // kilobytes
   EXPECT_LT(informe.Texto().size(), 1000000u);
 
-  const std::vector<std::string> lineas = informe.Lineas();
+  const std::vector<std::string> lineas = prueba::Lineas(informe);
   const std::vector<std::string> politicas = LineasDePolitica(lineas);
   ASSERT_EQ(politicas.size(), 10000u);
   EXPECT_EQ(std::set<std::string>(politicas.begin(), politicas.end()).size(), 10000u);
@@ -228,7 +229,7 @@ TEST(Informe, DiezMilPoliticasYElTotalExacto) {
 
 TEST(Informe, UnTotalDePoliticasDeMasDe64Bits) {
   Tablero t;
-  const std::vector<std::string> lineas = prueba::LineasInforme(Explosion(t, 70), 70);
+  const std::vector<std::string> lineas = prueba::LineasInforme(Explosion(t, 70));
   EXPECT_EQ(LineasDePolitica(lineas).size(), 10000u);
   EXPECT_EQ(lineas.back(),
             "Hay 1180591620717411303424 políticas óptimas; se muestran las primeras 10000");
@@ -237,20 +238,118 @@ TEST(Informe, UnTotalDePoliticasDeMasDe64Bits) {
 TEST(Informe, OtroInformeReemplazaTodoElAnterior) {
   Tablero grande, pequeno;
   Informe informe;
-  GenerarInforme(Explosion(grande, 30), 30, informe);
+  GenerarInforme(Explosion(grande, 30), informe);
   ASSERT_GT(informe.NumLineas(), 10000u);
 
   prueba::ResolverPaginaCarga(pequeno, prueba::RejillaCarga({{1, 0, 1}}), "1");
-  GenerarInforme(pequeno, 1, informe);
-  const std::vector<std::string> esperado = prueba::LineasInforme(pequeno, 1);
-  EXPECT_EQ(informe.Lineas(), esperado);
+  GenerarInforme(pequeno, informe);
+  const std::vector<std::string> esperado = prueba::LineasInforme(pequeno);
+  EXPECT_EQ(prueba::Lineas(informe), esperado);
   std::string texto;
   for (const auto& l : esperado) texto += l + "\n";
   EXPECT_EQ(informe.Texto(), texto);
+  EXPECT_EQ(informe.NumLineas(), esperado.size());
+}
 
-  informe.Asignar({"uno", "", "tres"});
-  EXPECT_EQ(informe.Lineas(), (std::vector<std::string>{"uno", "", "tres"}));
-  EXPECT_EQ(informe.Texto(), "uno\n\ntres\n");
+// A page solves again and again on its own tableau and report: whatever it
+// held before, the report is the one a first solve gives.
+struct CasoReutilizado {
+  const char* nombre;
+  std::function<void(Tablero&)> antes;
+  std::function<void(Tablero&)> despues;
+
+  friend void PrintTo(const CasoReutilizado& c, std::ostream* os) { *os << c.nombre; }
+};
+
+std::function<void(Tablero&)> Carga(std::vector<std::vector<int64_t>> items, std::string carga) {
+  return [=](Tablero& t) { prueba::ResolverPaginaCarga(t, prueba::RejillaCarga(items), carga); };
+}
+std::function<void(Tablero&)> PlanProd(std::vector<std::vector<int64_t>> periodos) {
+  return [=](Tablero& t) { prueba::ResolverPaginaPlanProd(t, prueba::RejillaPlanProd(periodos)); };
+}
+std::function<void(Tablero&)> Diligencia(int ciudades, std::vector<prueba::Arco> arcos) {
+  return [=](Tablero& t) {
+    prueba::ResolverPaginaDiligencia(t, prueba::RejillaDiligencia(ciudades, arcos));
+  };
+}
+
+class Reutilizado : public testing::TestWithParam<CasoReutilizado> {};
+
+TEST_P(Reutilizado, DaElInformeDeUnaPrimeraResolucion) {
+  const CasoReutilizado& c = GetParam();
+  Tablero nuevo;
+  Informe primero;
+  c.despues(nuevo);
+  GenerarInforme(nuevo, primero);
+
+  Tablero t;
+  Informe informe;
+  c.antes(t);
+  GenerarInforme(t, informe);
+  c.despues(t);
+  GenerarInforme(t, informe);
+  EXPECT_EQ(informe.Texto(), primero.Texto());
+  EXPECT_EQ(informe.NumLineas(), primero.NumLineas());
+}
+
+std::vector<prueba::Arco> SeisCiudades() {
+  return {{1, 2, "2"}, {1, 3, "4"}, {2, 4, "7"}, {2, 5, "4"},
+          {3, 4, "3"}, {3, 5, "2"}, {4, 6, "1"}, {5, 6, "4"}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, Reutilizado,
+    testing::Values(
+        CasoReutilizado{"carga_grande_y_luego_pequena",
+                        Carga({{1, 5, 99}, {2, 7, 50}, {3, -4, 9}}, "900"),
+                        Carga({{2, 3, 2}, {3, 4, 1}}, "5")},
+        CasoReutilizado{"carga_pequena_y_luego_grande", Carga({{2, 3, 2}, {3, 4, 1}}, "5"),
+                        Carga({{1, 5, 99}, {2, 7, 50}, {3, -4, 9}}, "900")},
+        CasoReutilizado{"produccion_con_empates_y_luego_sin_plan",
+                        PlanProd({{1, 0, 1, 0, 0, 0}, {1, 0, 1, 0, 0, 0}, {1, 1, 0, 0, 0, 0}}),
+                        PlanProd({{3, 0, 2, 1, 1, 1}, {0, 2, 0, 5, 5, 5}})},
+        CasoReutilizado{"diligencia_y_luego_otra_con_callejon", Diligencia(6, SeisCiudades()),
+                        Diligencia(4, {{1, 2, "5"}, {1, 3, "1"}, {2, 4, "5"}})},
+        // The cities written one by one must not linger as a header of the
+        // stages that follow.
+        CasoReutilizado{"diligencia_y_luego_carga", Diligencia(6, SeisCiudades()),
+                        Carga({{1, 2, 3}, {2, 3, 1}}, "4")},
+        CasoReutilizado{"carga_y_luego_diligencia", Carga({{1, 0, 3}, {1, 0, 3}}, "6"),
+                        Diligencia(6, SeisCiudades())}),
+    [](const testing::TestParamInfo<CasoReutilizado>& info) {
+      return std::string(info.param.nombre);
+    });
+
+// The text is reserved once, before writing: the reservation holds the whole
+// text with little to spare, and a report written again, or a smaller one,
+// reuses it.
+TEST(Informe, ElTextoSeReservaUnaVez) {
+  // 10 items of weight 1000..1009, MaxN 9, maximum load 9999: the largest
+  // problem accepted, 1,000,000 cells.
+  std::vector<std::vector<int64_t>> items;
+  for (int i = 1; i <= 10; ++i) items.push_back({999 + i, i, 9});
+  Tablero t;
+  prueba::ResolverPaginaCarga(t, prueba::RejillaCarga(items), "9999");
+  ASSERT_EQ(t.NumCeldas(), 1000000u);
+
+  Informe informe;
+  GenerarInforme(t, informe);
+  const std::string_view texto = informe.Texto();
+  EXPECT_LE(texto.size(), informe.BytesReservados());
+  EXPECT_LE(informe.BytesReservados(),
+            texto.size() + texto.size() / 4 + BloqueGrande::kPaginaGrande);
+  const std::string copia(texto);
+  const char* datos = texto.data();
+
+  GenerarInforme(t, informe);
+  EXPECT_EQ(informe.Texto().data(), datos);
+  EXPECT_EQ(informe.Texto(), copia);
+
+  Tablero pequeno;
+  prueba::ResolverPaginaCarga(pequeno, prueba::RejillaCarga({{2, 3, 2}, {3, 4, 1}}), "5");
+  GenerarInforme(pequeno, informe);
+  EXPECT_EQ(informe.Texto().data(), datos);
+  EXPECT_EQ(prueba::Lineas(informe), prueba::LineasInforme(pequeno));
 }
 
 }  // namespace

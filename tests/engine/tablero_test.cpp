@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "ayuda.h"
@@ -10,23 +13,26 @@
 namespace kavro {
 namespace {
 
+using prueba::DecisionesOptimas;
 using prueba::TextoFila;
 
-CeldaTabla Definida(int32_t estado, int64_t total) {
-  return CeldaTabla{0, total, total, estado, 0};
-}
-CeldaTabla Indefinida(uint8_t indefinidas, int64_t total = 0) {
-  return CeldaTabla{0, total, total, 1, indefinidas};
-}
+// A decision leading to state `estado` with contribution `contribucion`, or
+// an infeasible one.
+struct Decision {
+  int32_t estado;
+  int64_t contribucion;
+};
+Decision Infactible(int64_t contribucion = 0) { return {Tablero::kInfactible, contribucion}; }
 
 // One stage of one state whose cells are `celdas`, decisions 10, 20, 30, ...
-void UnEstado(Tablero& t, const std::vector<CeldaTabla>& celdas) {
+void UnEstado(Tablero& t, const std::vector<Decision>& celdas) {
   const TamanoEtapa tamano{1, static_cast<int>(celdas.size())};
   t.DimensionarEtapas(std::span(&tamano, 1));
   t.FijarEstadoFila(1, 1, 0);
   for (size_t c = 0; c < celdas.size(); ++c) {
-    t.FijarDecisionColumna(1, static_cast<int>(c) + 1, 10 * (static_cast<int32_t>(c) + 1));
-    t.Celda(1, 1, static_cast<int>(c) + 1) = celdas[c];
+    const int columna = static_cast<int>(c) + 1;
+    t.FijarDecisionColumna(1, columna, 10 * columna);
+    t.FijarCelda(1, 1, columna, celdas[c].estado, celdas[c].contribucion);
   }
 }
 
@@ -34,7 +40,7 @@ TEST(Tablero, TrasLimpiarTablasTodaConsultaDaCero) {
   Tablero t;
   prueba::ResolverPaginaCarga(t, prueba::RejillaCarga({{2, 3, 2}, {3, 4, 1}}), "5");
   ASSERT_EQ(t.NumEtapas(), 2);
-  ASSERT_NE(t.OptimoSiguiente(1, 5, Elemento::FOptima, Modo::PorPosicion), 0);
+  ASSERT_NE(t.OptimoSiguiente(1, 5, Elemento::FOptima), 0);
 
   t.LimpiarTablas();
   EXPECT_EQ(t.NumEtapas(), 0);
@@ -43,10 +49,8 @@ TEST(Tablero, TrasLimpiarTablasTodaConsultaDaCero) {
     EXPECT_EQ(t.Tamano(etapa).NumEstados, 0);
     EXPECT_EQ(t.Tamano(etapa).NumDecisiones, 0);
     EXPECT_EQ(t.FilaEstado(etapa, 5), 0);
-    for (Modo modo : {Modo::PorPosicion, Modo::PorBusqueda}) {
-      EXPECT_EQ(t.OptimoSiguiente(etapa, 5, Elemento::FOptima, modo), 0);
-      EXPECT_EQ(t.OptimoSiguiente(etapa, 5, Elemento::NumOptimas, modo), 0);
-    }
+    EXPECT_EQ(t.OptimoSiguiente(etapa, 5, Elemento::FOptima), 0);
+    EXPECT_EQ(t.OptimoSiguiente(etapa, 5, Elemento::NumOptimas), 0);
   }
   // The input of the latest reading step stays.
   EXPECT_EQ(t.CargaMaxima, 5);
@@ -79,7 +83,8 @@ class Busqueda : public testing::Test {
  protected:
   // Stage 1: states 0..2 by position; stage 2: the states 5, 7, 7, 9 by
   // value (7 twice); stage 3: the last one. The optimum of each state is
-  // 100 * stage + row.
+  // 100 * stage + row: its one decision leads to a state that the next stage
+  // does not hold.
   void SetUp() override {
     const std::vector<TamanoEtapa> tamanos = {{3, 1}, {4, 1}, {1, 1}};
     t.DimensionarEtapas(tamanos);
@@ -89,7 +94,7 @@ class Busqueda : public testing::Test {
     t.FijarEstadoFila(3, 1, 0);
     for (int etapa = 1; etapa <= 3; ++etapa) {
       for (int r = 1; r <= t.Tamano(etapa).NumEstados; ++r) {
-        t.Celda(etapa, r, 1) = Definida(0, 100 * etapa + r);
+        t.FijarCelda(etapa, r, 1, 99, 100 * etapa + r);
       }
       t.SeleccionarOptimos(etapa, Sentido::Maximizar);
     }
@@ -97,38 +102,34 @@ class Busqueda : public testing::Test {
   Tablero t;
 };
 
-TEST_F(Busqueda, PorPosicionLeeLaFilaDelValorMasUno) {
-  EXPECT_EQ(t.OptimoSiguiente(1, 0, Elemento::FOptima, Modo::PorPosicion), 101);
-  EXPECT_EQ(t.OptimoSiguiente(1, 2, Elemento::FOptima, Modo::PorPosicion), 103);
-  EXPECT_EQ(t.OptimoSiguiente(1, 2, Elemento::NumOptimas, Modo::PorPosicion), 1);
-  EXPECT_EQ(t.OptimoSiguiente(1, 3, Elemento::FOptima, Modo::PorPosicion), 0);
-  EXPECT_EQ(t.OptimoSiguiente(1, -1, Elemento::NumOptimas, Modo::PorPosicion), 0);
+TEST_F(Busqueda, EstadosConsecutivosEnLaFilaDelValorMasUno) {
+  EXPECT_EQ(t.OptimoSiguiente(1, 0, Elemento::FOptima), 101);
+  EXPECT_EQ(t.OptimoSiguiente(1, 2, Elemento::FOptima), 103);
+  EXPECT_EQ(t.OptimoSiguiente(1, 2, Elemento::NumOptimas), 1);
+  EXPECT_EQ(t.OptimoSiguiente(1, 3, Elemento::FOptima), 0);
+  EXPECT_EQ(t.OptimoSiguiente(1, -1, Elemento::NumOptimas), 0);
   EXPECT_EQ(t.FilaEstado(1, 2), 3);
   EXPECT_EQ(t.FilaEstado(1, 3), 0);
 }
 
-TEST_F(Busqueda, PorBusquedaTomaLaPrimeraFilaConEseEstado) {
+TEST_F(Busqueda, TomaLaPrimeraFilaConEseEstado) {
   EXPECT_EQ(t.FilaEstado(2, 7), 2);
-  EXPECT_EQ(t.OptimoSiguiente(2, 7, Elemento::FOptima, Modo::PorBusqueda), 202);
-  EXPECT_EQ(t.OptimoSiguiente(2, 9, Elemento::FOptima, Modo::PorBusqueda), 204);
-  EXPECT_EQ(t.OptimoSiguiente(2, 9, Elemento::NumOptimas, Modo::PorBusqueda), 1);
-  // By position the value 1 is simply row 2, whatever its header holds.
-  EXPECT_EQ(t.OptimoSiguiente(2, 1, Elemento::FOptima, Modo::PorPosicion), 202);
+  EXPECT_EQ(t.OptimoSiguiente(2, 7, Elemento::FOptima), 202);
+  EXPECT_EQ(t.OptimoSiguiente(2, 9, Elemento::FOptima), 204);
+  EXPECT_EQ(t.OptimoSiguiente(2, 9, Elemento::NumOptimas), 1);
 }
 
 TEST_F(Busqueda, UnEstadoQueNingunaFilaTieneDaCero) {
   for (int64_t valor : {0, 6, 8, 10, -7}) {
     EXPECT_EQ(t.FilaEstado(2, valor), 0) << valor;
-    EXPECT_EQ(t.OptimoSiguiente(2, valor, Elemento::FOptima, Modo::PorBusqueda), 0) << valor;
-    EXPECT_EQ(t.OptimoSiguiente(2, valor, Elemento::NumOptimas, Modo::PorBusqueda), 0) << valor;
+    EXPECT_EQ(t.OptimoSiguiente(2, valor, Elemento::FOptima), 0) << valor;
+    EXPECT_EQ(t.OptimoSiguiente(2, valor, Elemento::NumOptimas), 0) << valor;
   }
 }
 
 TEST_F(Busqueda, LaEtapaTrasLaUltimaDaCero) {
-  for (Modo modo : {Modo::PorPosicion, Modo::PorBusqueda}) {
-    EXPECT_EQ(t.OptimoSiguiente(4, 0, Elemento::FOptima, modo), 0);
-    EXPECT_EQ(t.OptimoSiguiente(4, 0, Elemento::NumOptimas, modo), 0);
-  }
+  EXPECT_EQ(t.OptimoSiguiente(4, 0, Elemento::FOptima), 0);
+  EXPECT_EQ(t.OptimoSiguiente(4, 0, Elemento::NumOptimas), 0);
   EXPECT_EQ(t.FilaEstado(4, 0), 0);
   EXPECT_EQ(t.FilaEstado(0, 0), 0);
 }
@@ -143,17 +144,17 @@ TEST_F(Busqueda, UnaCabeceraCambiadaDejaDeLeersePorPosicion) {
 TEST(SeleccionarOptimos, ListaLosEmpatesEnOrdenDeColumna) {
   Tablero t;
   // Decisions 10..50; the best total, 6, in columns 2, 3 and 5.
-  UnEstado(t, {Definida(0, 4), Definida(0, 6), Definida(0, 6), Definida(0, 5), Definida(0, 6)});
+  UnEstado(t, {{0, 4}, {0, 6}, {0, 6}, {0, 5}, {0, 6}});
   t.SeleccionarOptimos(1, Sentido::Maximizar);
   EXPECT_EQ(t.NumOptimas(1, 1), 3);
   EXPECT_EQ(t.FOptima(1, 1), 6);
-  EXPECT_EQ(t.DecisionesOptimas(1, 1), (std::vector<int32_t>{20, 30, 50}));
+  EXPECT_EQ(DecisionesOptimas(t, 1, 1), (std::vector<int32_t>{20, 30, 50}));
   EXPECT_EQ(t.MarcaCabecera(1, 1), 0);
 
   t.SeleccionarOptimos(1, Sentido::Minimizar);
   EXPECT_EQ(t.NumOptimas(1, 1), 1);
   EXPECT_EQ(t.FOptima(1, 1), 4);
-  EXPECT_EQ(t.DecisionesOptimas(1, 1), (std::vector<int32_t>{10}));
+  EXPECT_EQ(DecisionesOptimas(t, 1, 1), (std::vector<int32_t>{10}));
 }
 
 TEST(SeleccionarOptimos, CadaEtapaConservaSusListas) {
@@ -164,37 +165,52 @@ TEST(SeleccionarOptimos, CadaEtapaConservaSusListas) {
     t.FijarDecisionColumna(etapa, 1, 0);
     t.FijarDecisionColumna(etapa, 2, 1);
     t.EstadosConsecutivos(etapa);
-    t.Celda(etapa, 1, 1) = Definida(0, etapa);
-    t.Celda(etapa, 1, 2) = Definida(0, etapa);
-    t.Celda(etapa, 2, 1) = Definida(0, 0);
-    t.Celda(etapa, 2, 2) = Definida(0, etapa);
+    t.FijarCelda(etapa, 1, 1, 0, etapa);
+    t.FijarCelda(etapa, 1, 2, 0, etapa);
+    t.FijarCelda(etapa, 2, 1, 0, 0);
+    t.FijarCelda(etapa, 2, 2, 0, etapa);
     t.SeleccionarOptimos(etapa, Sentido::Maximizar);
   }
   EXPECT_EQ(TextoFila(t, 2, 1), "0 | 0,0,2,2 | 0,0,2,2 | 2 | 0,1");
   EXPECT_EQ(TextoFila(t, 2, 2), "1 | 0,0,0,0 | 0,0,2,2 | 2 | 1");
-  EXPECT_EQ(TextoFila(t, 1, 1), "0 | 0,0,1,1 | 0,0,1,1 | 1 | 0,1");
-  EXPECT_EQ(TextoFila(t, 1, 2), "1 | 0,0,0,0 | 0,0,1,1 | 1 | 1");
+  // Stage 1 reads f2 = 2 from state 0 of stage 2.
+  EXPECT_EQ(TextoFila(t, 1, 1), "0 | 0,2,1,3 | 0,2,1,3 | 3 | 0,1");
+  EXPECT_EQ(TextoFila(t, 1, 2), "1 | 0,2,0,2 | 0,2,1,3 | 3 | 1");
 }
 
 TEST(SeleccionarOptimos, SoloCuentanLasCeldasConEstadoYTotalDefinidos) {
+  // Stage 2: state 0 with optimum 0, state 1 without a feasible decision.
+  // Stage 1: the two largest contributions are an infeasible decision and
+  // one leading to state 1; neither counts.
   Tablero t;
-  UnEstado(t, {Indefinida(CeldaTabla::kEstado, 9), Indefinida(CeldaTabla::kTotal, 9),
-               Indefinida(CeldaTabla::kFSiguiente | CeldaTabla::kContribucion, 7), Definida(0, 5)});
+  const std::vector<TamanoEtapa> tamanos = {{1, 4}, {2, 1}};
+  t.DimensionarEtapas(tamanos);
+  t.EstadosConsecutivos(2);
+  t.FijarDecisionColumna(2, 1, 0);
+  t.FijarCelda(2, 1, 1, 0, 0);
+  t.FijarCelda(2, 2, 1, Tablero::kInfactible, 0);
+  t.SeleccionarOptimos(2, Sentido::Maximizar);
+  t.FijarEstadoFila(1, 1, 0);
+  const Decision celdas[] = {Infactible(9), {1, 9}, {0, 7}, {0, 5}};
+  for (int c = 1; c <= 4; ++c) {
+    t.FijarDecisionColumna(1, c, 10 * c);
+    t.FijarCelda(1, 1, c, celdas[c - 1].estado, celdas[c - 1].contribucion);
+  }
   t.SeleccionarOptimos(1, Sentido::Maximizar);
-  EXPECT_EQ(t.FOptima(1, 1), 7);
-  EXPECT_EQ(t.DecisionesOptimas(1, 1), (std::vector<int32_t>{30}));
+  EXPECT_EQ(TextoFila(t, 1, 1), "0 | -,-,-,- | 1,-,-,- | 0,0,7,7 | 0,0,5,5 | 7 | 30");
+  EXPECT_EQ(t.Celda(1, 1, 2).Estado().Marca, 0);
+  EXPECT_EQ(t.Celda(1, 1, 2).Total().Marca, -1);
 }
 
 TEST(SeleccionarOptimos, UnEstadoSinCeldaFactibleQuedaMarcado) {
   Tablero t;
-  UnEstado(t, {Indefinida(CeldaTabla::kTodas, 3), Indefinida(CeldaTabla::kTotal, 4)});
+  UnEstado(t, {Infactible(3), Infactible(4)});
   for (Sentido sentido : {Sentido::Maximizar, Sentido::Minimizar}) {
     t.SeleccionarOptimos(1, sentido);
     EXPECT_EQ(t.NumOptimas(1, 1), -1);
     EXPECT_EQ(t.FOptima(1, 1), 0);
     EXPECT_EQ(t.MarcaCabecera(1, 1), -1);
     EXPECT_TRUE(t.ColumnasOptimas(1, 1).empty());
-    EXPECT_TRUE(t.DecisionesOptimas(1, 1).empty());
   }
 }
 
@@ -212,7 +228,7 @@ class Centinela : public testing::TestWithParam<CasoCentinela> {};
 TEST_P(Centinela, SoloCuentaUnTotalEstrictamenteMejor) {
   const CasoCentinela& c = GetParam();
   Tablero t;
-  UnEstado(t, {Definida(0, c.total), Indefinida(CeldaTabla::kTodas)});
+  UnEstado(t, {{0, c.total}, Infactible()});
   t.SeleccionarOptimos(1, c.sentido);
   EXPECT_EQ(t.NumOptimas(1, 1), c.factible ? 1 : -1);
   EXPECT_EQ(t.FOptima(1, 1), c.factible ? c.total : 0);
@@ -231,6 +247,65 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CasoCentinela>& info) {
       return std::string(info.param.nombre);
     });
+
+// A tableau of C cells holds 12 bytes per cell, up to the rounding of its two
+// cell arrays to 2 MB: here one state with a million decisions.
+TEST(MemoriaDelTablero, DoceBytesPorCelda) {
+  Tablero t;
+  prueba::ResolverPaginaPlanProd(t, prueba::RejillaPlanProd({{999999, 500000, 0, 10, 2, 1}}));
+  ASSERT_EQ(t.NumCeldas(), 1000000u);
+  EXPECT_LE(t.BytesReservados(), 12 * t.NumCeldas() + 2 * BloqueGrande::kPaginaGrande);
+}
+
+// Each page owns its tableau. The stagecoach page never comes near the limit
+// (100 cities); the other two at the limit in their costliest shape, one
+// decision per state (a million states), still leave the three under 60 MB.
+TEST(MemoriaDelTablero, TresPaginasEnElLimiteCabenEn60MB) {
+  Tablero carga, produccion, diligencia;
+  prueba::ResolverPaginaCarga(carga, prueba::RejillaCarga({{1000000, 1, 5}}), "999999");
+  prueba::ResolverPaginaPlanProd(
+      produccion, prueba::RejillaPlanProd({{0, 0, 999998, 0, 0, 1}, {0, 0, 0, 0, 0, 0}}));
+  // Cities 1 | 2..50 | 51..99 | 100, every arc between neighbouring layers.
+  std::vector<prueba::Arco> arcos;
+  for (int j = 2; j <= 50; ++j) arcos.push_back({1, j, "1"});
+  for (int i = 2; i <= 50; ++i) {
+    for (int j = 51; j <= 99; ++j) arcos.push_back({i, j, std::to_string(i + j)});
+  }
+  for (int i = 51; i <= 99; ++i) arcos.push_back({i, 100, "1"});
+  ASSERT_TRUE(
+      prueba::ResolverPaginaDiligencia(diligencia, prueba::RejillaDiligencia(100, arcos)).Valido);
+
+  EXPECT_EQ(carga.NumCeldas(), 1000000u);
+  EXPECT_EQ(produccion.NumCeldas(), 1000000u);
+  EXPECT_EQ(diligencia.NumCeldas(), 49u + 49 * 49 + 49);
+  EXPECT_LT(carga.BytesReservados() + produccion.BytesReservados() + diligencia.BytesReservados(),
+            60000000u);
+}
+
+static_assert(!std::is_copy_constructible_v<Tablero> && !std::is_copy_assignable_v<Tablero>);
+static_assert(std::is_nothrow_move_constructible_v<Tablero> &&
+              std::is_nothrow_move_assignable_v<Tablero>);
+
+TEST(Tablero, MoverloConservaLaSolucionYDejaElOrigenVacio) {
+  Tablero t;
+  prueba::ResolverPaginaDiligencia(
+      t, prueba::RejillaDiligencia(4, {{1, 2, "5"}, {1, 3, "1"}, {2, 4, "5"}}));
+  const std::vector<std::string> informe = prueba::LineasInforme(t);
+
+  Tablero movido(std::move(t));
+  EXPECT_EQ(prueba::LineasInforme(movido), informe);
+  EXPECT_EQ(t.NumEtapas(), 0);
+  EXPECT_EQ(t.NumCeldas(), 0u);
+
+  Tablero otro;
+  prueba::ResolverPaginaCarga(otro, prueba::RejillaCarga({{2, 3, 2}, {3, 4, 1}}), "5");
+  otro = std::move(movido);
+  EXPECT_EQ(prueba::LineasInforme(otro), informe);
+
+  // The emptied tableau solves again.
+  prueba::ResolverPaginaCarga(t, prueba::RejillaCarga({{1, 0, 1}}), "1");
+  EXPECT_EQ(prueba::LineasInforme(t).back(), "x*1\t1");
+}
 
 }  // namespace
 }  // namespace kavro

@@ -8,7 +8,7 @@
 //   f(n, s)  = max over x with Peso*x <= s of  Valor*x + f(n+1, s - Peso*x),
 //   f(N+1, s) = 0; the optimum of the problem is f(1, W).
 // Cost: N * (W + 1) * (K + 1) cell evaluations, each O(1) (the next stage is
-// looked up by position); memory as many tableau cells.
+// looked up by position); memory as many tableau cells, 12 bytes each.
 #pragma once
 
 #include <string_view>

@@ -9,15 +9,15 @@ namespace kavro {
 
 // Adds states x decisions of one stage to a running total, exactly.
 class ContadorCeldas {
-public:
+ public:
   void Sumar(uint64_t estados, uint64_t decisiones);
-  bool Excede(uint64_t maximo) const;
+  bool Excede(uint64_t maximo) const { return total_ > maximo; }
   std::string Decimal() const;
 
-private:
-  // hi:lo is a 128-bit sum; each term fits 64 bits (both factors < 2^32).
-  uint64_t lo_ = 0;
-  uint64_t hi_ = 0;
+ private:
+  // Each term fits 64 bits (both factors < 2^32); their sum may not.
+  __extension__ using Natural128 = unsigned __int128;
+  Natural128 total_ = 0;
 };
 
 // Throws the "too large" refusal when the total exceeds the limit.

@@ -10,7 +10,8 @@
 //             dist(e, d) + f(n+1, d)
 // Totals of 999999999 or more never become an optimum. The optimum of the
 // problem is f(1, 1). Cost: O(N^2) for the stages plus the cells of the
-// tableau, at most N^2.
+// tableau, at most N^2, each finding f(n+1, d) among the cities of the next
+// stage (at most N).
 #pragma once
 
 #include "engine/etapas.h"

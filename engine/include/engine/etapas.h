@@ -12,7 +12,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "engine/rejilla.h"
@@ -28,8 +27,6 @@ struct RutaEtapas {
 
   // The number of decision stages.
   int NumEtapas() const { return static_cast<int>(etapas.size()); }
-  // The stages as field lists of city numbers.
-  std::vector<std::string> ListaEtapas() const;
 };
 
 // Builds the stages of the first N = datos.Filas() cities of datos. A column

@@ -14,16 +14,22 @@
 // the first optimal decision, and every other optimal decision met on the way
 // becomes a new policy at the end of the list. At most 10,000 policies are
 // written; when there are more, a last line gives their exact number, counted
-// over the tableau without listing them. Cost: linear in the tableau's cells
-// plus the lines written; the report's buffers are reused between solves.
+// over the tableau without listing them.
+//
+// Cost: linear in the tableau's cells plus the lines written. The policies
+// are traced and the widest number of every column of every stage measured
+// before anything is written, so the text is reserved once, at an upper bound
+// of its size (a BloqueGrande: the pages the text does not reach are never
+// touched), and written in place; nothing is allocated per cell or per line,
+// and a reused report allocates nothing once it has held a larger one.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/memoria.h"
 #include "engine/tablero.h"
 
 namespace kavro {
@@ -31,32 +37,41 @@ namespace kavro {
 inline constexpr int kMaximoPoliticas = 10000;
 
 class Informe {
-public:
-  size_t NumLineas() const { return finales_.size(); }
-  std::string_view Linea(size_t i) const;
+ public:
+  Informe();
+  ~Informe();
+  Informe(Informe&&) noexcept;
+  Informe& operator=(Informe&&) noexcept;
+  Informe(const Informe&) = delete;
+  Informe& operator=(const Informe&) = delete;
+
   // The whole report: every line followed by '\n'.
-  std::string_view Texto() const { return {texto_.data(), usado_}; }
-  std::vector<std::string> Lineas() const;
-  bool Vacio() const { return finales_.empty(); }
+  std::string_view Texto() const { return {reinterpret_cast<const char*>(texto_.Datos()), usado_}; }
+  size_t NumLineas() const { return numLineas_; }
+  bool Vacio() const { return numLineas_ == 0; }
   void Vaciar();
 
-  // Replaces the report by the given lines (a page's report read back).
-  void Asignar(const std::vector<std::string>& lineas);
+  // The memory the report holds: its text's reservation and the scratch of
+  // the policy trace.
+  size_t BytesReservados() const;
 
-private:
+ private:
   friend class Redactor;
-  std::string texto_;          // lines, each followed by '\n'; valid up to usado_
-  size_t usado_ = 0;
-  std::vector<size_t> finales_;  // end of each line (its '\n')
+  struct Anchos;
 
-  // Scratch of the policy trace, kept to avoid allocating on every solve.
-  std::vector<uint32_t> campos_;
+  BloqueGrande texto_;
+  size_t usado_ = 0;
+  size_t numLineas_ = 0;
+
+  // Scratch of the measuring and the policy trace, kept between solves.
+  std::vector<Anchos> anchos_;
+  ArregloGrande<uint32_t> campos_;
   std::vector<int> longitud_;
   std::vector<int> fila_;
 };
 
-// Writes the report of the latest solve, of `etapas` stages, into `informe`,
-// replacing what it held.
-void GenerarInforme(const Tablero& tablero, int etapas, Informe& informe);
+// Writes the report of the latest solve into `informe`, replacing what it
+// held.
+void GenerarInforme(const Tablero& tablero, Informe& informe);
 
 }  // namespace kavro

@@ -10,23 +10,34 @@
 //   Contribucion  c(s)    the immediate contribution of the decision
 //   Total         f(s)    Contribucion + FSiguiente
 //
-// each a Valor with a Marca (0 defined, -1 undefined: the decision is
-// infeasible). Per state the optimum selection keeps FOptima, the best total,
-// and every decision that reaches it (DecisionesOptimas, in column order);
-// NumOptimas is -1 when the state has no feasible decision. The initial state
-// of every problem is the last row of stage 1.
+// each a Valor with a Marca (0 defined, -1 undefined). A cell stores only its
+// Estado and its Contribucion; FSiguiente, Total and the marks follow from
+// stage s+1 when the cell is read. An infeasible decision (Estado
+// kInfactible) has all four undefined; a decision leading to a state of stage
+// s+1 without a feasible decision has its Estado alone. Per state the optimum
+// selection keeps FOptima, the best total, and every decision that reaches it
+// (ColumnasOptimas, in column order); NumOptimas is -1 when the state has no
+// feasible decision. The initial state of every problem is the last row of
+// stage 1.
 //
-// The tableau is sized for each solve (DimensionarEtapas) and keeps its
-// buffers between solves, so a repeated solve allocates nothing. Memory is
-// 32 bytes per cell plus a few bytes per state; a solve of C cells costs O(C)
-// time. Values are 64-bit, so totals of 32-bit inputs never wrap.
+// Memory: 12 bytes per cell (the next state, 4, and the contribution, 8) and
+// 12 per state (FOptima, 8, and its optimal column, 4, with 4 more per column
+// when several tie); headers cost nothing when they are 0, 1, 2, ... (loading,
+// production) and 4 bytes per value when written one by one (the stagecoach's
+// cities). The large arrays are BloqueGrande, kept between solves, so a
+// repeated solve allocates nothing and a first one takes its memory in a few
+// huge pages. Time: writing a cell is O(1); reading one is O(1) when the next
+// stage's states are 0, 1, 2, ..., else a search of that stage's states (at
+// most 100 cities). Values are 64-bit, so totals of 32-bit inputs never wrap.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <limits>
 #include <span>
 #include <vector>
+
+#include "engine/memoria.h"
 
 namespace kavro {
 
@@ -34,7 +45,6 @@ inline constexpr int64_t kCentinela = 999999999;  // starting value of the optim
 inline constexpr uint64_t kMaximoCeldas = 1000000;
 
 enum class Elemento { FOptima, NumOptimas };
-enum class Modo { PorPosicion, PorBusqueda };
 enum class Sentido { Maximizar, Minimizar };
 
 struct Entrada {
@@ -42,27 +52,26 @@ struct Entrada {
   int Marca;  // 0 defined, -1 undefined
 };
 
-// One cell of a stage table. The four Marcas are kept as bits of
-// `indefinidas`; Estado's value always fits 32 bits (a state of the next
-// stage), the others are 64-bit.
+// A cell as read. Undefined entries read as 0.
 struct CeldaTabla {
-  static constexpr uint8_t kEstado = 1, kFSiguiente = 2, kContribucion = 4, kTotal = 8;
-  static constexpr uint8_t kTodas = 15;
+  enum class Tipo : uint8_t {
+    Infactible,  // no entry defined
+    SinPlan,     // only Estado: no plan goes on from the state it reaches
+    Completa,
+  };
 
+  Tipo tipo;
+  int32_t estado;
   int64_t fsiguiente;
   int64_t contribucion;
-  int64_t total;
-  int32_t estado;
-  uint8_t indefinidas;
 
-  Entrada Estado() const { return {estado, Marca(kEstado)}; }
-  Entrada FSiguiente() const { return {fsiguiente, Marca(kFSiguiente)}; }
-  Entrada Contribucion() const { return {contribucion, Marca(kContribucion)}; }
-  Entrada Total() const { return {total, Marca(kTotal)}; }
+  Entrada Estado() const { return {estado, tipo == Tipo::Infactible ? -1 : 0}; }
+  Entrada FSiguiente() const { return {fsiguiente, Marca()}; }
+  Entrada Contribucion() const { return {contribucion, Marca()}; }
+  Entrada Total() const { return {fsiguiente + contribucion, Marca()}; }
   // The optimum selection counts a cell whose Estado and Total are defined.
-  bool Factible() const { return (indefinidas & (kEstado | kTotal)) == 0; }
-
-  int Marca(uint8_t bit) const { return (indefinidas & bit) ? -1 : 0; }
+  bool Factible() const { return tipo == Tipo::Completa; }
+  int Marca() const { return tipo == Tipo::Completa ? 0 : -1; }
 };
 
 struct TamanoEtapa {
@@ -72,17 +81,17 @@ struct TamanoEtapa {
 
 // The integer input of the latest reading step: rows and columns from 1.
 class MatrizDatos {
-public:
+ public:
   void Dimensionar(int filas, int columnas);
   int Filas() const { return filas_; }
   int Columnas() const { return columnas_; }
   int32_t& operator()(int i, int j) { return datos_[Indice(i, j)]; }
   int32_t operator()(int i, int j) const { return datos_[Indice(i, j)]; }
+  size_t BytesReservados() const { return datos_.capacity() * sizeof(int32_t); }
 
-private:
+ private:
   size_t Indice(int i, int j) const {
-    return static_cast<size_t>(i - 1) * static_cast<size_t>(columnas_) +
-           static_cast<size_t>(j - 1);
+    return static_cast<size_t>(i - 1) * static_cast<size_t>(columnas_) + static_cast<size_t>(j - 1);
   }
   int filas_ = 0;
   int columnas_ = 0;
@@ -90,8 +99,45 @@ private:
 };
 
 class Tablero {
-public:
+  // How a header (the states or the decisions of a stage) holds its values.
+  struct Cabecera {
+    enum class Modo : uint8_t { Ceros, Consecutivos, Guardados };
+    Modo modo = Modo::Ceros;
+    uint32_t inicio = 0;  // first value in valoresCabecera_ (Guardados)
+  };
+  // The stage after one, as its cells read it: the row of a state value and
+  // that row's optimum. A stage not laid out holds no row.
+  struct Siguiente {
+    const int64_t* fOptima = nullptr;
+    const uint32_t* optimas = nullptr;
+    const int32_t* valores = nullptr;  // Guardados
+    int32_t num = 0;
+    Cabecera::Modo modo = Cabecera::Modo::Ceros;
+
+    // The row index from 0; -1 when no row holds the value.
+    int Fila(int64_t valor) const {
+      switch (modo) {
+        case Cabecera::Modo::Consecutivos:
+          return valor >= 0 && valor < num ? static_cast<int>(valor) : -1;
+        case Cabecera::Modo::Ceros:
+          return valor == 0 && num > 0 ? 0 : -1;
+        case Cabecera::Modo::Guardados:
+          for (int r = 0; r < num; ++r) {
+            if (valores[r] == valor) return r;
+          }
+          return -1;
+      }
+      return -1;
+    }
+  };
+
+ public:
+  // The Estado of an infeasible decision's cell.
+  static constexpr int32_t kInfactible = std::numeric_limits<int32_t>::min();
+
   Tablero() = default;
+  Tablero(Tablero&&) noexcept = default;
+  Tablero& operator=(Tablero&&) noexcept = default;
   Tablero(const Tablero&) = delete;
   Tablero& operator=(const Tablero&) = delete;
 
@@ -103,8 +149,7 @@ public:
   void LimpiarTablas();
 
   // Lays out stages 1..tamanos.size(). Every cell of every stage must then be
-  // written by the solver (EscribirCelda or the fields directly); headers and
-  // optima start at 0.
+  // written by the solver (Fila or FijarCelda); headers and optima start at 0.
   void DimensionarEtapas(std::span<const TamanoEtapa> tamanos);
 
   // Stages laid out by the latest DimensionarEtapas (0 after LimpiarTablas).
@@ -113,47 +158,67 @@ public:
   TamanoEtapa Tamano(int etapa) const;
 
   // Headers: the state value of row r, the decision value of column c.
-  int32_t EstadoFila(int etapa, int fila) const { return estados_[Base(etapa).estados + fila - 1]; }
-  int32_t DecisionColumna(int etapa, int columna) const {
-    return decisiones_[Base(etapa).decisiones + columna - 1];
-  }
-  void FijarEstadoFila(int etapa, int fila, int32_t valor) {
-    Info& e = Base(etapa);
-    estados_[e.estados + fila - 1] = valor;
-    e.consecutivos = false;
-  }
-  void FijarDecisionColumna(int etapa, int columna, int32_t valor) {
-    decisiones_[Base(etapa).decisiones + columna - 1] = valor;
-  }
-  // Writes the states 0, 1, 2, ... into rows 1, 2, 3, ..., the layout that
-  // OptimoSiguiente's PorPosicion mode relies on.
+  int32_t EstadoFila(int etapa, int fila) const;
+  int32_t DecisionColumna(int etapa, int columna) const;
+  void FijarEstadoFila(int etapa, int fila, int32_t valor);
+  void FijarDecisionColumna(int etapa, int columna, int32_t valor);
+  // The values 0, 1, 2, ... in rows (columns) 1, 2, 3, ...: nothing is
+  // stored, and a state is found by position.
   void EstadosConsecutivos(int etapa);
+  void DecisionesConsecutivas(int etapa);
 
-  CeldaTabla& Celda(int etapa, int fila, int columna) { return Fila(etapa, fila)[columna - 1]; }
-  const CeldaTabla& Celda(int etapa, int fila, int columna) const {
-    return Fila(etapa, fila)[columna - 1];
+  // The stored cells of row r: column c + 1 leads to state estado[c]
+  // (kInfactible: the decision is infeasible) with contribution
+  // contribucion[c], for c in [0, NumDecisiones). A solver writes them here.
+  // The rows of a stage follow one another: row r + 1 starts where row r
+  // ends.
+  struct FilaCeldas {
+    int32_t* estado;
+    int64_t* contribucion;
+  };
+  struct FilaCeldasLectura {
+    const int32_t* estado;
+    const int64_t* contribucion;
+  };
+  FilaCeldas Fila(int etapa, int fila) {
+    const size_t i = PrimeraCelda(etapa, fila);
+    return {Siguientes() + i, Contribuciones() + i};
   }
-  // The cells of row r, columns 1..NumDecisiones, as [0, NumDecisiones).
-  CeldaTabla* Fila(int etapa, int fila) {
-    const Info& e = Base(etapa);
-    return celdas_.get() + e.celdas + static_cast<size_t>(fila - 1) * e.tamano.NumDecisiones;
+  FilaCeldasLectura Fila(int etapa, int fila) const {
+    const size_t i = PrimeraCelda(etapa, fila);
+    return {Siguientes() + i, Contribuciones() + i};
   }
-  const CeldaTabla* Fila(int etapa, int fila) const {
-    const Info& e = Base(etapa);
-    return celdas_.get() + e.celdas + static_cast<size_t>(fila - 1) * e.tamano.NumDecisiones;
+  void FijarCelda(int etapa, int fila, int columna, int32_t estado, int64_t contribucion) {
+    const FilaCeldas f = Fila(etapa, fila);
+    f.estado[columna - 1] = estado;
+    f.contribucion[columna - 1] = contribucion;
+  }
+
+  // Reads the cells of one row, the lookup of the next stage prepared once.
+  class LectorFila {
+   public:
+    CeldaTabla operator[](int columna) const;  // columna from 1
+
+   private:
+    friend class Tablero;
+    LectorFila(FilaCeldasLectura fila, const Siguiente& siguiente)
+        : fila_(fila), siguiente_(siguiente) {}
+    FilaCeldasLectura fila_;
+    Siguiente siguiente_;
+  };
+  LectorFila LeerFila(int etapa, int fila) const {
+    return {Fila(etapa, fila), LeerSiguiente(etapa)};
+  }
+  CeldaTabla Celda(int etapa, int fila, int columna) const {
+    return LeerFila(etapa, fila)[columna];
   }
 
   // Optimum of state row r.
-  int64_t FOptima(int etapa, int fila) const { return fOptima_[Base(etapa).estados + fila - 1]; }
-  int NumOptimas(int etapa, int fila) const { return numOptimas_[Base(etapa).estados + fila - 1]; }
-  // FOptima of rows 1..NumEstados of a stage, as [0, NumEstados).
-  const int64_t* FOptimas(int etapa) const { return fOptima_.data() + Base(etapa).estados; }
-  const int32_t* NumOptimasEtapa(int etapa) const { return numOptimas_.data() + Base(etapa).estados; }
+  int64_t FOptima(int etapa, int fila) const { return FOptimas()[Indice(etapa, fila)]; }
+  int NumOptimas(int etapa, int fila) const;
   // The columns of the optimal decisions, in column order (empty unless
   // NumOptimas >= 1).
   std::span<const uint32_t> ColumnasOptimas(int etapa, int fila) const;
-  // The optimal decision values, in column order.
-  std::vector<int32_t> DecisionesOptimas(int etapa, int fila) const;
   // The flag of a state without a feasible decision: -1, else 0.
   int MarcaCabecera(int etapa, int fila) const { return NumOptimas(etapa, fila) == -1 ? -1 : 0; }
 
@@ -165,39 +230,100 @@ public:
   // column reaching the best is listed, in column order.
   void SeleccionarOptimos(int etapa, Sentido sentido);
 
-  // FOptima or NumOptimas of the row of `etapa` holding state `valor`: row
-  // valor + 1 (PorPosicion) or the first row with that header (PorBusqueda).
+  // FOptima or NumOptimas of the first row of `etapa` holding state `valor`.
   // A stage not laid out, or a state no row holds, gives 0.
-  int64_t OptimoSiguiente(int etapa, int64_t valor, Elemento elemento, Modo modo) const;
+  int64_t OptimoSiguiente(int etapa, int64_t valor, Elemento elemento) const;
 
   // The first row of `etapa` whose state is `valor`; 0 when none.
   int FilaEstado(int etapa, int64_t valor) const;
 
   // Total cells laid out (the sum over stages of states times decisions).
-  size_t NumCeldas() const { return numCeldas_; }
+  size_t NumCeldas() const;
 
-private:
+  // The memory the tableau holds, reserved for its largest solve so far.
+  size_t BytesReservados() const;
+
+ private:
   struct Info {
     TamanoEtapa tamano;
-    size_t celdas = 0;      // first cell
-    size_t estados = 0;     // first state row
-    size_t decisiones = 0;  // first decision column
-    bool consecutivos = false;
+    size_t celdas = 0;   // first cell
+    size_t estados = 0;  // first state row
+    Cabecera cabeceraEstados;
+    Cabecera cabeceraDecisiones;
   };
+
+  // Per state, the optimal columns: none yet (0), a single column, a tie
+  // (kEmpate | where its count and columns start in empates_), or no
+  // feasible decision (kSinOptima).
+  static constexpr uint32_t kSinOptima = 0xFFFFFFFFu;
+  static constexpr uint32_t kEmpate = 0x80000000u;
+
   const Info& Base(int etapa) const { return etapas_[static_cast<size_t>(etapa - 1)]; }
   Info& Base(int etapa) { return etapas_[static_cast<size_t>(etapa - 1)]; }
   bool Existe(int etapa) const { return etapa >= 1 && etapa <= NumEtapas(); }
+  size_t Indice(int etapa, int fila) const { return Base(etapa).estados + fila - 1; }
+  Siguiente LeerSiguiente(int etapa) const;
+  size_t PrimeraCelda(int etapa, int fila) const {
+    const Info& e = Base(etapa);
+    return e.celdas + static_cast<size_t>(fila - 1) * static_cast<size_t>(e.tamano.NumDecisiones);
+  }
+  int32_t Valor(const Cabecera& c, int posicion) const;
+  void Guardar(Cabecera& c, int numero);
 
   std::vector<Info> etapas_;
-  std::unique_ptr<CeldaTabla[]> celdas_;
-  size_t capacidadCeldas_ = 0;
-  size_t numCeldas_ = 0;
-  std::vector<int32_t> estados_;
-  std::vector<int32_t> decisiones_;
-  std::vector<int64_t> fOptima_;
-  std::vector<int32_t> numOptimas_;
-  std::vector<uint32_t> inicioOptimas_;    // per state: first entry in columnasOptimas_
-  std::vector<uint32_t> columnasOptimas_;  // the optimal columns of all states
+  // One block holds the four arrays, so that a first solve maps it once:
+  // Contribucion per cell, FOptima per state, Estado per cell, then the
+  // optimal columns per state, at these byte offsets.
+  BloqueGrande memoria_;
+  size_t inicioFOptima_ = 0;
+  size_t inicioSiguientes_ = 0;
+  size_t inicioOptimas_ = 0;
+  int64_t* Contribuciones() const { return reinterpret_cast<int64_t*>(memoria_.Datos()); }
+  int64_t* FOptimas() const {
+    return reinterpret_cast<int64_t*>(memoria_.Datos() + inicioFOptima_);
+  }
+  int32_t* Siguientes() const {
+    return reinterpret_cast<int32_t*>(memoria_.Datos() + inicioSiguientes_);
+  }
+  uint32_t* Optimas() const {
+    return reinterpret_cast<uint32_t*>(memoria_.Datos() + inicioOptimas_);
+  }
+  std::vector<uint32_t> empates_;
+  std::vector<int32_t> valoresCabecera_;
 };
+
+inline int32_t Tablero::Valor(const Cabecera& c, int posicion) const {
+  switch (c.modo) {
+    case Cabecera::Modo::Ceros:
+      return 0;
+    case Cabecera::Modo::Consecutivos:
+      return posicion - 1;
+    case Cabecera::Modo::Guardados:
+      return valoresCabecera_[c.inicio + static_cast<size_t>(posicion) - 1];
+  }
+  return 0;
+}
+inline int32_t Tablero::EstadoFila(int etapa, int fila) const {
+  return Valor(Base(etapa).cabeceraEstados, fila);
+}
+inline int32_t Tablero::DecisionColumna(int etapa, int columna) const {
+  return Valor(Base(etapa).cabeceraDecisiones, columna);
+}
+inline int Tablero::NumOptimas(int etapa, int fila) const {
+  const uint32_t o = Optimas()[Indice(etapa, fila)];
+  if (o == kSinOptima) return -1;
+  if (o & kEmpate) return static_cast<int>(empates_[o & ~kEmpate]);
+  return o == 0 ? 0 : 1;
+}
+
+inline CeldaTabla Tablero::LectorFila::operator[](int columna) const {
+  const int32_t estado = fila_.estado[columna - 1];
+  if (estado == kInfactible) return {CeldaTabla::Tipo::Infactible, 0, 0, 0};
+  const int r = siguiente_.Fila(estado);
+  if (r < 0) return {CeldaTabla::Tipo::Completa, estado, 0, fila_.contribucion[columna - 1]};
+  if (siguiente_.optimas[r] == kSinOptima) return {CeldaTabla::Tipo::SinPlan, estado, 0, 0};
+  return {CeldaTabla::Tipo::Completa, estado, siguiente_.fOptima[r],
+          fila_.contribucion[columna - 1]};
+}
 
 }  // namespace kavro
