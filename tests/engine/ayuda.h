@@ -13,6 +13,7 @@
 #include "engine/informe.h"
 #include "engine/planprod.h"
 #include "engine/tablero.h"
+#include "lineas.h"
 #include "rejilla_simple.h"
 
 namespace kavro::prueba {
@@ -93,14 +94,6 @@ inline std::vector<std::string> Partir(std::string_view texto, char separador) {
     if (fin == std::string_view::npos) return piezas;
     inicio = fin + 1;
   }
-}
-
-// The lines of a report, each without its '\n'.
-inline std::vector<std::string> Lineas(const Informe& informe) {
-  std::string_view texto = informe.Texto();
-  if (texto.empty()) return {};
-  texto.remove_suffix(1);
-  return Partir(texto, '\n');
 }
 
 inline std::vector<std::string> LineasInforme(const Tablero& t) {

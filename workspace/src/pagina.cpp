@@ -127,7 +127,7 @@ bool ResolverPagina(PaginaProblema& pagina) {
       ResolverPlanProd(tablero);
       break;
   }
-  GenerarInforme(tablero, tablero.NumEtapas(), pagina.informe);
+  GenerarInforme(tablero, pagina.informe);
   pagina.Resuelto = true;
   return true;
 }
