@@ -114,8 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
 
   if (!Rapido(pagina)) return 0;
   try {
-    if (kavro::ResolverPagina(pagina))
-      Comprobar(pagina.Resuelto && !pagina.informe.Vacio());
+    if (kavro::ResolverPagina(pagina)) Comprobar(pagina.Resuelto && !pagina.informe.Vacio());
   } catch (const kavro::ErrorKavro&) {
     Comprobar(!pagina.Resuelto);
   }

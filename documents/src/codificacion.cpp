@@ -39,7 +39,8 @@ size_t Codificar(std::string_view utf8, size_t& i, char* destino, size_t capacid
       // Runs of plain ASCII, nearly all of a report, are copied as they are.
       const size_t fin = std::min(utf8.size(), i + (capacidad - 2 - n));
       size_t j = i;
-      while (j < fin && static_cast<unsigned char>(utf8[j]) < 0x80 && (!crlf || utf8[j] != '\n')) ++j;
+      while (j < fin && static_cast<unsigned char>(utf8[j]) < 0x80 && (!crlf || utf8[j] != '\n'))
+        ++j;
       std::copy(utf8.data() + i, utf8.data() + j, destino + n);
       n += j - i;
       i = j;

@@ -7,10 +7,10 @@
 
 #include "documents/codificacion.h"
 #include "documents/impresion.h"
+#include "documents/utf.h"
 #include "engine/campos.h"
 #include "engine/entero.h"
 #include "engine/errores.h"
-#include "documents/utf.h"
 
 namespace kavro {
 namespace {

@@ -26,13 +26,12 @@ std::string WnNegativo(int periodo) {
 std::string DivisionPorCero() { return "Floating point division by zero"; }
 std::string OperacionInvalida() { return "Invalid floating point operation"; }
 std::string DemasiadoGrande(std::string_view celdas) {
-  return "El problema es demasiado grande: " + std::string(celdas) +
-         " celdas (máximo 1000000)";
+  return "El problema es demasiado grande: " + std::string(celdas) + " celdas (máximo 1000000)";
 }
 
 std::string AvisoGrafo(int ciudades) {
-  return "El grafo no está completo desde la ciudad 1 a la ciudad " +
-         std::to_string(ciudades) + " o alguna ciudad pertenece a más de una etapa.";
+  return "El grafo no está completo desde la ciudad 1 a la ciudad " + std::to_string(ciudades) +
+         " o alguna ciudad pertenece a más de una etapa.";
 }
 
 std::string PoliticasOmitidas(std::string_view total, int mostradas) {

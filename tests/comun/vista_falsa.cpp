@@ -16,7 +16,7 @@ namespace {
 // Forwards to a page the test keeps, so that the test can look at it after
 // the workspace released its handle.
 class PaginaCompartida : public PaginaImpresora {
-public:
+ public:
   explicit PaginaCompartida(std::shared_ptr<PaginaImpresoraFalsa> p) : p_(std::move(p)) {}
   int AnchoTexto(std::string_view t) override { return p_->AnchoTexto(t); }
   int AnchoMedioCaracter() override { return p_->AnchoMedioCaracter(); }
@@ -27,7 +27,7 @@ public:
   void NuevaPagina() override { p_->NuevaPagina(); }
   void Cerrar() override { p_->Cerrar(); }
 
-private:
+ private:
   std::shared_ptr<PaginaImpresoraFalsa> p_;
 };
 
@@ -35,7 +35,8 @@ private:
 
 std::string VistaFalsa::PedirTexto(std::string_view titulo, std::string_view pregunta,
                                    std::string_view defecto) {
-  preguntas.push_back(std::string(titulo) + "|" + std::string(pregunta) + "|" + std::string(defecto));
+  preguntas.push_back(std::string(titulo) + "|" + std::string(pregunta) + "|" +
+                      std::string(defecto));
   if (respuestasTexto.empty()) return std::string(defecto);
   std::string r = respuestasTexto.front();
   respuestasTexto.pop_front();

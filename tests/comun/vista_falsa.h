@@ -15,7 +15,7 @@ namespace kavro::prueba {
 
 // A printer page of fixed metrics: every character is `anchoCaracter` wide.
 class PaginaImpresoraFalsa : public PaginaImpresora {
-public:
+ public:
   struct Trazo {
     int pagina, x, y;
     std::string texto;
@@ -39,7 +39,7 @@ public:
 };
 
 class VistaFalsa : public Vista {
-public:
+ public:
   // What was asked.
   std::map<Comando, bool> habilitado;
   std::string tituloTamano, pistaAbrir;

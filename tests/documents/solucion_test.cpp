@@ -1,4 +1,4 @@
-#include "documents/impresion.h"
+#include "workspace/solucion.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "documents/ficheros.h"
+#include "documents/impresion.h"
 #include "engine/errores.h"
 #include "vista_falsa.h"
 #include "workspace/espacio.h"
-#include "workspace/solucion.h"
 
 namespace kavro::prueba {
 

@@ -24,10 +24,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "ui/dialogo_fuente.h"
-#include "ui/dialogos.h"
 #include "engine/errores.h"
 #include "lineas.h"
+#include "ui/dialogo_fuente.h"
+#include "ui/dialogos.h"
 #include "ui/memo_informe.h"
 #include "ui/principal.h"
 #include "ui/rejilla.h"

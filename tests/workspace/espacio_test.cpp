@@ -23,7 +23,8 @@ using T = TipoProblema;
 // Loading, maximum load 5: items 1 and 2 together (value 7) are the only optimum.
 const Filas kCarga = {{"2", "3", "1"}, {"3", "4", "1"}, {"4", "5", "1"}, {"5", "6", "1"}};
 // 4 cities: 1->2:1, 1->3:4, 2->4:5, 3->4:1; the best route is 1-3-4 (5).
-const Filas kDiligencia = {{"", "1", "4", ""}, {"", "", "", "5"}, {"", "", "", "1"}, {"", "", "", ""}};
+const Filas kDiligencia = {
+    {"", "1", "4", ""}, {"", "", "", "5"}, {"", "", "", "1"}, {"", "", "", ""}};
 // 2 periods: produce 2 in period 1 and hold one (cost 6).
 const Filas kPlanProd = {{"2", "1", "1", "3", "1", "1"}, {"1", "1", "0", "2", "2", "1"}};
 
@@ -68,7 +69,7 @@ std::string MensajeDe(const std::function<void()>& orden) {
 std::string TextoDe(const PaginaProblema& p) { return std::string(p.informe.Texto()); }
 
 class EspacioBase : public ::testing::Test {
-protected:
+ protected:
   prueba::VistaFalsa vista;
   prueba::FicherosFalsos ficheros;
   Espacio espacio{vista, ficheros};
@@ -76,7 +77,9 @@ protected:
   PaginaProblema& Pagina(T tipo) { return espacio.Pagina(tipo); }
   bool Activo(Comando c) const { return vista.Habilitado(c); }
   // Set to false, as opposed to never set.
-  bool Desactivado(Comando c) const { return vista.habilitado.count(c) == 1 && !vista.Habilitado(c); }
+  bool Desactivado(Comando c) const {
+    return vista.habilitado.count(c) == 1 && !vista.Habilitado(c);
+  }
 
   void Mostrar(T tipo) { espacio.PageControl1Change(tipo); }
 
@@ -102,7 +105,9 @@ protected:
         Rellenar(tipo, kCarga);
         espacio.FijarCargaMaxima("5");
         break;
-      case T::Diligencia: Rellenar(tipo, kDiligencia); break;
+      case T::Diligencia:
+        Rellenar(tipo, kDiligencia);
+        break;
       case T::PlanProd:
         Tamano(2);
         Rellenar(tipo, kPlanProd);
@@ -118,7 +123,7 @@ protected:
 };
 
 class EspacioTest : public EspacioBase {
-protected:
+ protected:
   void SetUp() override { espacio.FormCreate({}); }
 };
 
@@ -150,8 +155,8 @@ TEST_F(Arranque, SinArgumentosCabecerasPaginasVaciasYComandos) {
     EXPECT_EQ(pagina.NombreFichero, "");
   }
   // Availability follows the empty loading page from the start.
-  for (Comando c : {Comando::TBResolver, Comando::ResolverProblema, Comando::TBImprimir,
-                    Comando::TBCopiar}) {
+  for (Comando c :
+       {Comando::TBResolver, Comando::ResolverProblema, Comando::TBImprimir, Comando::TBCopiar}) {
     EXPECT_TRUE(Desactivado(c)) << static_cast<int>(c);
   }
   EXPECT_TRUE(Activo(Comando::TBGuardar));
@@ -312,7 +317,8 @@ TEST_P(TextoEnCelda, PasaLaPruebaYElResolverLoCita) {
 INSTANTIATE_TEST_SUITE_P(Workspace, TextoEnCelda,
                          ::testing::Values(CasoTexto{"PalabraEnCarga", T::Carga, 2, 3, "abc"},
                                            CasoTexto{"BlancoEnCarga", T::Carga, 1, 4, " "},
-                                           CasoTexto{"PalabraEnPlanProd", T::PlanProd, 6, 2, "dos"}),
+                                           CasoTexto{"PalabraEnPlanProd", T::PlanProd, 6, 2,
+                                                     "dos"}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 struct CasoGrafo {
@@ -353,9 +359,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"", "1", "1", ""}, {"", "", "1", ""}, {"", "", "", "1"}, {"", "", "", ""}},
                   false},
         CasoGrafo{"SinCaminoALaUltima",
-                  {{"", "1", "", ""}, {"", "", "", ""}, {"", "", "", ""}, {"", "", "", ""}}, false},
+                  {{"", "1", "", ""}, {"", "", "", ""}, {"", "", "", ""}, {"", "", "", ""}},
+                  false},
         CasoGrafo{"UltimaCiudadNoSola",
-                  {{"", "1", "", "1"}, {"", "", "", ""}, {"", "", "", ""}, {"", "", "", ""}}, false},
+                  {{"", "1", "", "1"}, {"", "", "", ""}, {"", "", "", ""}, {"", "", "", ""}},
+                  false},
         CasoGrafo{"PalabraEnUnaCelda",
                   {{"", "uno", "4", ""}, {"", "", "", "5"}, {"", "", "", "1"}, {"", "", "", ""}},
                   false}),
@@ -433,7 +441,7 @@ struct CasoTamano {
 };
 
 class Tamanos : public EspacioTest, public ::testing::WithParamInterface<CasoTamano> {
-protected:
+ protected:
   void Comprobar(int n) {
     const AlmacenRejilla& r = Pagina(GetParam().tipo).rejilla;
     EXPECT_EQ(r.NumFilas(), n + 1);
@@ -461,10 +469,8 @@ TEST_P(Tamanos, PreguntaAceptaDeUnoACienYRechazaElResto) {
     const char* respuesta;
     std::string mensaje;
   } rechazos[] = {
-      {"abc", "'abc' is not a valid integer value"},
-      {"", "'' is not a valid integer value"},
-      {"0", "El número debe estar entre 1 y 100"},
-      {"101", "El número debe estar entre 1 y 100"},
+      {"abc", "'abc' is not a valid integer value"}, {"", "'' is not a valid integer value"},
+      {"0", "El número debe estar entre 1 y 100"},   {"101", "El número debe estar entre 1 y 100"},
       {"-3", "El número debe estar entre 1 y 100"},
   };
   for (const auto& r : rechazos) {
@@ -477,16 +483,15 @@ TEST_P(Tamanos, PreguntaAceptaDeUnoACienYRechazaElResto) {
 
 INSTANTIATE_TEST_SUITE_P(
     Workspace, Tamanos,
-    ::testing::Values(CasoTamano{"Carga", T::Carga, "Problema de Carga|Número de Items|4", 4},
-                      CasoTamano{"Diligencia", T::Diligencia,
-                                 "Problema de Diligencia|Número de Ciudades|4", 0},
-                      CasoTamano{"PlanProd", T::PlanProd,
-                                 "Problema de Plan. Prod.|Número de Períodos|4", 7}),
+    ::testing::Values(
+        CasoTamano{"Carga", T::Carga, "Problema de Carga|Número de Items|4", 4},
+        CasoTamano{"Diligencia", T::Diligencia, "Problema de Diligencia|Número de Ciudades|4", 0},
+        CasoTamano{"PlanProd", T::PlanProd, "Problema de Plan. Prod.|Número de Períodos|4", 7}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(EspacioTest, CargaDeSeisACuatroYVueltaASeisConservaLosItems) {
   Tamano(6);
-  const Filas items = {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"},
+  const Filas items = {{"1", "2", "3"},    {"4", "5", "6"},    {"7", "8", "9"},
                        {"10", "11", "12"}, {"13", "14", "15"}, {"16", "17", "18"}};
   Rellenar(T::Carga, items);
   Tamano(4);
@@ -537,11 +542,10 @@ TEST_P(Resolucion, EscribeElInformeYMarcaResuelto) {
 
 INSTANTIATE_TEST_SUITE_P(
     Workspace, Resolucion,
-    ::testing::Values(
-        CasoResolver{"Carga", T::Carga, "N = 4", "f*1\t7", "x*1\t1\t1\t0\t0"},
-        // Two decision stages for four cities: the report counts route stages.
-        CasoResolver{"Diligencia", T::Diligencia, "N = 2", "f*1\t5", "x*1\t3\t4"},
-        CasoResolver{"PlanProd", T::PlanProd, "N = 2", "f*1\t6", "x*1\t2\t0"}),
+    ::testing::Values(CasoResolver{"Carga", T::Carga, "N = 4", "f*1\t7", "x*1\t1\t1\t0\t0"},
+                      // Two decision stages for four cities: the report counts route stages.
+                      CasoResolver{"Diligencia", T::Diligencia, "N = 2", "f*1\t5", "x*1\t3\t4"},
+                      CasoResolver{"PlanProd", T::PlanProd, "N = 2", "f*1\t6", "x*1\t2\t0"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(EspacioTest, GrafoRechazadoAvisaYConservaElInformeAnterior) {
@@ -651,7 +655,6 @@ TEST_F(EspacioTest, CambioDePaginaTituloYPista) {
   }
 }
 
-
 // ---- Files, through the file layer -------------------------------------------
 
 // Start-up and the open dialog take the same road: the page is reset, read
@@ -665,8 +668,8 @@ TEST_F(EspacioTest, AbrirReiniciaLeeYMuestraLaPaginaUnaVez) {
 
   bool reiniciada = false;
   ficheros.leer = [&](const std::string&, PaginaProblema& p) {
-    reiniciada = p.NumDatos() == 4 && DatosVacios(p.rejilla) && p.informe.Vacio() &&
-                 !p.Resuelto && p.NombreFichero == "viaje.kvd";
+    reiniciada = p.NumDatos() == 4 && DatosVacios(p.rejilla) && p.informe.Vacio() && !p.Resuelto &&
+                 p.NombreFichero == "viaje.kvd";
     DimensionarPagina(p, 3);
     p.rejilla.FijarCelda(2, 1, "5");
   };

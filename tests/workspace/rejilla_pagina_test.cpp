@@ -56,16 +56,16 @@ TEST_P(Saltos, CadaSaltoEsUnBlanco) {
   EXPECT_EQ(carga.cargaMaxima, caso.esperado);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Workspace, Saltos,
-    ::testing::Values(CasoSaltos{"CRLF", "1\r\n2", "1 2"}, CasoSaltos{"CR_solo", "1\r2", "1 2"},
-                      CasoSaltos{"LF_solo", "1\n2", "1 2"},
-                      CasoSaltos{"LF_CR_son_dos_saltos", "1\n\r2", "1  2"},
-                      CasoSaltos{"dos_CRLF", "\r\n\r\n", "  "},
-                      CasoSaltos{"CR_al_final", "12\r", "12 "},
-                      CasoSaltos{"tabulador_se_queda", "1\t2", "1\t2"},
-                      CasoSaltos{"sin_saltos", "abc", "abc"}),
-    [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Workspace, Saltos,
+                         ::testing::Values(CasoSaltos{"CRLF", "1\r\n2", "1 2"},
+                                           CasoSaltos{"CR_solo", "1\r2", "1 2"},
+                                           CasoSaltos{"LF_solo", "1\n2", "1 2"},
+                                           CasoSaltos{"LF_CR_son_dos_saltos", "1\n\r2", "1  2"},
+                                           CasoSaltos{"dos_CRLF", "\r\n\r\n", "  "},
+                                           CasoSaltos{"CR_al_final", "12\r", "12 "},
+                                           CasoSaltos{"tabulador_se_queda", "1\t2", "1\t2"},
+                                           CasoSaltos{"sin_saltos", "abc", "abc"}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace
 }  // namespace kavro

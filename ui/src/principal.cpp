@@ -17,10 +17,10 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "engine/errores.h"
 #include "ui/acerca.h"
 #include "ui/dialogo_fuente.h"
 #include "ui/dialogos.h"
-#include "engine/errores.h"
 #include "ui/impresora.h"
 #include "ui/memo_informe.h"
 #include "ui/rejilla.h"
@@ -117,17 +117,17 @@ void TMainForm::CrearAcciones() {
       {ArchivoAbrir, "ArchivoAbrir", "&Abrir...", nullptr, -1, &TMainForm::ArchivoAbrirClick},
       {ArchivoGrabarProblema, "ArchivoGrabarProblema", "&Guardar problema", nullptr, -1,
        &TMainForm::ArchivoGrabarProblemaClick},
-      {ArchivoGrabarProblemaComo, "ArchivoGrabarProblemaComo", "Guardar problema &como...",
-       nullptr, -1, &TMainForm::ArchivoGrabarProblemaComoClick},
+      {ArchivoGrabarProblemaComo, "ArchivoGrabarProblemaComo", "Guardar problema &como...", nullptr,
+       -1, &TMainForm::ArchivoGrabarProblemaComoClick},
       {ArchivoGrabarSolucion, "ArchivoGrabarSolucion", "Guardar &solucion", nullptr, -1,
        &TMainForm::ArchivoGrabarSolucionClick},
-      {ArchivoGrabarSolucionComo, "ArchivoGrabarSolucionComo", "Guardar solucion c&omo...",
-       nullptr, -1, &TMainForm::ArchivoGrabarSolucionComoClick},
+      {ArchivoGrabarSolucionComo, "ArchivoGrabarSolucionComo", "Guardar solucion c&omo...", nullptr,
+       -1, &TMainForm::ArchivoGrabarSolucionComoClick},
       {Fuente1, "Fuente1", "Fuente", nullptr, -1, &TMainForm::Fuente1Click},
       {ArchivoImprimir, "ArchivoImprimir", "&Imprimir", nullptr, -1,
        &TMainForm::ArchivoImprimirClick},
-      {ArchivoConfigurarImpresora, "ArchivoConfigurarImpresora", "Con&figurar impresora..",
-       nullptr, -1, &TMainForm::FilePrintSetup},
+      {ArchivoConfigurarImpresora, "ArchivoConfigurarImpresora", "Con&figurar impresora..", nullptr,
+       -1, &TMainForm::FilePrintSetup},
       {ArchivoSalir, "ArchivoSalir", "Sali&r", nullptr, -1, &TMainForm::FileExit},
       {ResolverProblema, "ResolverProblema", "Resolver problema", nullptr, -1,
        &TMainForm::ResolverProblemaClick},
@@ -147,16 +147,26 @@ void TMainForm::CrearAcciones() {
 
 QAction* TMainForm::AccionDe(Comando comando) const {
   switch (comando) {
-    case Comando::TBResolver: return TBResolver;
-    case Comando::TBGuardar: return TBGuardar;
-    case Comando::TBImprimir: return TBImprimir;
-    case Comando::TBCopiar: return TBCopiar;
-    case Comando::ResolverProblema: return ResolverProblema;
-    case Comando::ArchivoGrabarProblema: return ArchivoGrabarProblema;
-    case Comando::ArchivoGrabarProblemaComo: return ArchivoGrabarProblemaComo;
-    case Comando::ArchivoGrabarSolucion: return ArchivoGrabarSolucion;
-    case Comando::ArchivoGrabarSolucionComo: return ArchivoGrabarSolucionComo;
-    case Comando::ArchivoImprimir: return ArchivoImprimir;
+    case Comando::TBResolver:
+      return TBResolver;
+    case Comando::TBGuardar:
+      return TBGuardar;
+    case Comando::TBImprimir:
+      return TBImprimir;
+    case Comando::TBCopiar:
+      return TBCopiar;
+    case Comando::ResolverProblema:
+      return ResolverProblema;
+    case Comando::ArchivoGrabarProblema:
+      return ArchivoGrabarProblema;
+    case Comando::ArchivoGrabarProblemaComo:
+      return ArchivoGrabarProblemaComo;
+    case Comando::ArchivoGrabarSolucion:
+      return ArchivoGrabarSolucion;
+    case Comando::ArchivoGrabarSolucionComo:
+      return ArchivoGrabarSolucionComo;
+    case Comando::ArchivoImprimir:
+      return ArchivoImprimir;
   }
   return nullptr;
 }
@@ -352,13 +362,9 @@ void TMainForm::Habilitar(Comando comando, bool habilitado) {
   AccionDe(comando)->setEnabled(habilitado);
 }
 
-void TMainForm::FijarTituloTamano(std::string_view titulo) {
-  TBItems->setText(TextoQt(titulo));
-}
+void TMainForm::FijarTituloTamano(std::string_view titulo) { TBItems->setText(TextoQt(titulo)); }
 
-void TMainForm::FijarPistaAbrir(std::string_view pista) {
-  TBAbrir->setToolTip(TextoQt(pista));
-}
+void TMainForm::FijarPistaAbrir(std::string_view pista) { TBAbrir->setToolTip(TextoQt(pista)); }
 
 void TMainForm::RejillaCambiada(TipoProblema tipo) {
   paginas_[Indice(tipo)].matriz->Reiniciar();
@@ -416,7 +422,8 @@ std::optional<std::string> TMainForm::DialogoAbrir(std::string_view filtro) {
 std::optional<std::string> TMainForm::DialogoGuardarProblema(std::string_view filtro,
                                                              std::string_view sufijo) {
   QFileDialog dialogo(this);
-  PrepararDialogo(dialogo, QFileDialog::AcceptSave, TextoQt(filtro), TextoQt(sufijo), ultimoGuardarProblema_);
+  PrepararDialogo(dialogo, QFileDialog::AcceptSave, TextoQt(filtro), TextoQt(sufijo),
+                  ultimoGuardarProblema_);
   return Elegido(dialogo, ultimoGuardarProblema_);
 }
 
@@ -511,9 +518,7 @@ void TMainForm::Fuente1Click() {
   });
 }
 
-void TMainForm::AyudaAcercaDeClick() {
-  Dialogos::Ejecutar(*aboutBox_);
-}
+void TMainForm::AyudaAcercaDeClick() { Dialogos::Ejecutar(*aboutBox_); }
 
 void TMainForm::PageControl1Change(int indice) {
   if (indice < 0 || indice >= static_cast<int>(kTipos.size())) return;

@@ -151,9 +151,12 @@ bool Espacio::DiligenciaValida() {
 
 bool Espacio::Resoluble() {
   switch (activa_) {
-    case TipoProblema::Carga: return CargaCompleta(Activa());
-    case TipoProblema::Diligencia: return DiligenciaValida();
-    case TipoProblema::PlanProd: return PlanProdCompleta(Activa());
+    case TipoProblema::Carga:
+      return CargaCompleta(Activa());
+    case TipoProblema::Diligencia:
+      return DiligenciaValida();
+    case TipoProblema::PlanProd:
+      return PlanProdCompleta(Activa());
   }
   return false;
 }

@@ -20,9 +20,12 @@ constexpr DescripcionTipo kDescripciones[] = {
 
 int ColumnasFijas(TipoProblema tipo) {
   switch (tipo) {
-    case TipoProblema::Carga: return 4;
-    case TipoProblema::Diligencia: return 5;
-    case TipoProblema::PlanProd: return 7;
+    case TipoProblema::Carga:
+      return 4;
+    case TipoProblema::Diligencia:
+      return 5;
+    case TipoProblema::PlanProd:
+      return 7;
   }
   return 0;
 }
@@ -33,7 +36,9 @@ void NumerarFilas(AlmacenRejilla& rejilla) {
 
 }  // namespace
 
-const DescripcionTipo& Descripcion(TipoProblema tipo) { return kDescripciones[static_cast<int>(tipo)]; }
+const DescripcionTipo& Descripcion(TipoProblema tipo) {
+  return kDescripciones[static_cast<int>(tipo)];
+}
 
 std::optional<TipoProblema> TipoDeFichero(std::string_view fichero) {
   for (TipoProblema t : kTipos) {

@@ -13,7 +13,7 @@
 namespace kavro {
 
 class ErrorKavro : public std::runtime_error {
-public:
+ public:
   explicit ErrorKavro(const std::string& mensaje) : std::runtime_error(mensaje) {}
 };
 

@@ -4,8 +4,8 @@
 // characters (one stage table row per line). A general text editor lays out
 // and shapes every line in full, which takes seconds for such lines; this
 // panel instead reads the text straight from where the page keeps it (it
-// keeps no copy, only where each line starts), measures the lines with per-character advances and tab stops every eight
-// average character widths, and draws only the part of each line that is in
+// keeps no copy, only where each line starts), measures the lines with per-character advances and
+// tab stops every eight average character widths, and draws only the part of each line that is in
 // view. Every few thousand bytes of a line it remembers the horizontal
 // position reached, so that drawing and hit testing far along a long line do
 // not measure it from its start.
@@ -103,7 +103,7 @@ class MemoInforme : public QAbstractScrollArea {
   OrigenTexto origen_;
   std::string_view texto_;
   size_t numLineas_ = 0;
-  std::vector<size_t> inicioLineas_;  // per line its first byte, then the end of the text
+  std::vector<size_t> inicioLineas_;    // per line its first byte, then the end of the text
   std::vector<uint32_t> inicioPuntos_;  // per line, its first remembered point
   std::vector<Punto> puntos_;
   Pos anchoMaximo_ = 0;

@@ -14,8 +14,8 @@
 namespace kavro {
 
 enum class TipoProblema { Carga = 0, Diligencia = 1, PlanProd = 2 };
-inline constexpr std::array<TipoProblema, 3> kTipos = {TipoProblema::Carga, TipoProblema::Diligencia,
-                                                       TipoProblema::PlanProd};
+inline constexpr std::array<TipoProblema, 3> kTipos = {
+    TipoProblema::Carga, TipoProblema::Diligencia, TipoProblema::PlanProd};
 
 // The fixed texts of each kind of page.
 struct DescripcionTipo {

@@ -20,7 +20,7 @@ namespace kavro {
 std::string SinSaltos(std::string_view texto);
 
 class AlmacenRejilla : public Rejilla {
-public:
+ public:
   AlmacenRejilla(int columnas, int filas);
 
   int NumFilas() const override { return filas_; }
@@ -33,7 +33,7 @@ public:
 
   uint64_t Version() const { return version_; }
 
-private:
+ private:
   int columnas_;
   int filas_;
   uint64_t version_ = 0;

@@ -28,7 +28,7 @@ enum class Comando {
 };
 
 class Vista {
-public:
+ public:
   virtual ~Vista() = default;
 
   virtual void Habilitar(Comando comando, bool habilitado) = 0;
