@@ -1,6 +1,8 @@
 #include "documents/codificacion.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "documents/utf.h"
 
@@ -28,30 +30,43 @@ char ByteDeCodigo(char32_t c) {
   return '?';
 }
 
+// The length of the run of bytes below 0x80 that starts p, at most n.
+size_t PrefijoAscii(const char* p, size_t n) {
+  size_t i = 0;
+  for (uint64_t ocho; i + 8 <= n; i += 8) {
+    std::memcpy(&ocho, p + i, 8);
+    if (ocho & 0x8080808080808080ULL) break;
+  }
+  while (i < n && static_cast<unsigned char>(p[i]) < 0x80) ++i;
+  return i;
+}
+
 // Encodes utf8 from byte i into destino, stopping when fewer than three bytes
 // of room are left (a line end takes two); `crlf` writes each '\n' as CR LF.
-// Returns the bytes written and advances i.
+// Returns the bytes written and advances i. Every byte written consumes at
+// least one byte read, so a piece never overflows. Runs of plain ASCII,
+// nearly all of a report, are copied as they are.
 size_t Codificar(std::string_view utf8, size_t& i, char* destino, size_t capacidad, bool crlf) {
   size_t n = 0;
   while (i < utf8.size() && n + 2 < capacidad) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    if (b < 0x80) {
-      // Runs of plain ASCII, nearly all of a report, are copied as they are.
-      const size_t fin = std::min(utf8.size(), i + (capacidad - 2 - n));
-      size_t j = i;
-      while (j < fin && static_cast<unsigned char>(utf8[j]) < 0x80 && (!crlf || utf8[j] != '\n'))
-        ++j;
-      std::copy(utf8.data() + i, utf8.data() + j, destino + n);
-      n += j - i;
-      i = j;
-      if (crlf && i < utf8.size() && utf8[i] == '\n' && n + 2 <= capacidad) {
-        destino[n++] = '\r';
-        destino[n++] = '\n';
-        ++i;
-      }
-      continue;
+    const char* p = utf8.data() + i;
+    const size_t resto = std::min(utf8.size() - i, capacidad - 2 - n);
+    const auto* lf = crlf ? static_cast<const char*>(std::memchr(p, '\n', resto)) : nullptr;
+    // The piece up to the line end (or the room left); a character that
+    // straddles its end is taken whole, and none ever swallows the '\n'.
+    const size_t fin = i + static_cast<size_t>(lf ? lf - p : static_cast<std::ptrdiff_t>(resto));
+    while (i < fin) {
+      const size_t ascii = PrefijoAscii(utf8.data() + i, fin - i);
+      std::memcpy(destino + n, utf8.data() + i, ascii);
+      n += ascii;
+      i += ascii;
+      if (i < fin) destino[n++] = ByteDeCodigo(utf::Siguiente(utf8, i));
     }
-    destino[n++] = ByteDeCodigo(utf::Siguiente(utf8, i));
+    if (lf && i == fin) {
+      destino[n++] = '\r';
+      destino[n++] = '\n';
+      ++i;
+    }
   }
   return n;
 }
