@@ -54,7 +54,7 @@ int Resolver(const Opciones& opciones) {
   kavro::PaginaProblema pagina(*tipo);
   ficheros.LeerProblema(opciones.fichero, pagina);
   if (!kavro::ResolverPagina(pagina)) {
-    std::cerr << kavro::mensajes::AvisoGrafo(pagina.NumDatos()) << "\n";
+    std::cerr << kavro::mensajes::AvisoGrafo(pagina.NumDatos()).Texto() << "\n";
     return kGrafoRechazado;
   }
 
@@ -64,7 +64,7 @@ int Resolver(const Opciones& opciones) {
     const std::string_view texto = pagina.informe.Texto();  // each line ends with "\n"
     if (std::fwrite(texto.data(), 1, texto.size(), stdout) != texto.size() ||
         std::fflush(stdout) != 0) {
-      throw kavro::ErrorKavro(kavro::mensajes::NoSePuedeEscribirSalida());
+      throw kavro::ErrorKavro(kavro::mensajes::Otro(kavro::mensajes::NoSePuedeEscribirSalida()));
     }
   }
   return kResuelto;

@@ -1,63 +1,125 @@
 #include "engine/errores.h"
 
-namespace kavro::mensajes {
+namespace kavro {
+namespace {
 
-std::string NoEsEntero(std::string_view texto) {
-  std::string mensaje;
-  mensaje.reserve(texto.size() + 32);
-  mensaje.append("'").append(texto).append("' is not a valid integer value");
-  return mensaje;
-}
+// The mark by which Qt Linguist finds every template of this file.
+#define KAVRO_MENSAJE(texto) QT_TRANSLATE_NOOP("kavro::mensajes", texto)
 
-std::string NoHayDatos() { return "No hay datos que resolver"; }
-std::string CargaMaximaNegativa() { return "La carga máxima no puede ser negativa"; }
-std::string PesoNegativo(int item) {
-  return "El peso del item " + std::to_string(item) + " no puede ser negativo";
-}
-std::string MaxNNegativo(int item) {
-  return "MaxN del item " + std::to_string(item) + " no puede ser negativo";
-}
-std::string PnNegativo(int periodo) {
-  return "Pn del período " + std::to_string(periodo) + " no puede ser negativo";
-}
-std::string WnNegativo(int periodo) {
-  return "Wn del período " + std::to_string(periodo) + " no puede ser negativo";
-}
-std::string DivisionPorCero() { return "Floating point division by zero"; }
-std::string OperacionInvalida() { return "Invalid floating point operation"; }
-std::string DemasiadoGrande(std::string_view celdas) {
-  return "El problema es demasiado grande: " + std::string(celdas) + " celdas (máximo 1000000)";
+Argumento Numero(int64_t n) { return {std::to_string(n), false}; }
+Argumento Texto(std::string_view t) { return {std::string(t), false}; }
+
+std::string TextoDe(const Mensaje& mensaje, const Mensaje& detalle) {
+  std::string texto = mensaje.Texto();
+  if (!detalle.Vacio()) texto.append("\n").append(detalle.Texto());
+  return texto;
 }
 
-std::string AvisoGrafo(int ciudades) {
-  return "El grafo no está completo desde la ciudad 1 a la ciudad " + std::to_string(ciudades) +
-         " o alguna ciudad pertenece a más de una etapa.";
+}  // namespace
+
+std::string Componer(std::string_view plantilla, const std::vector<std::string>& argumentos) {
+  std::string texto;
+  texto.reserve(plantilla.size() + 16 * argumentos.size());
+  for (size_t i = 0; i < plantilla.size(); ++i) {
+    const char c = plantilla[i];
+    if (c == '%' && i + 1 < plantilla.size() && plantilla[i + 1] >= '1' &&
+        plantilla[i + 1] <= '9') {
+      const auto n = static_cast<size_t>(plantilla[i + 1] - '1');
+      if (n < argumentos.size()) {
+        texto += argumentos[n];
+        ++i;
+        continue;
+      }
+    }
+    texto.push_back(c);
+  }
+  return texto;
+}
+
+std::string Mensaje::Texto() const {
+  std::vector<std::string> textos;
+  textos.reserve(argumentos_.size());
+  for (const Argumento& a : argumentos_) textos.push_back(a.texto);
+  return Componer(Plantilla(), textos);
+}
+
+ErrorKavro::ErrorKavro(Mensaje mensaje, Mensaje detalle, Lugar lugar)
+    : std::runtime_error(TextoDe(mensaje, detalle)),
+      mensaje_(std::move(mensaje)),
+      detalle_(std::move(detalle)),
+      lugar_(lugar) {}
+
+namespace mensajes {
+
+Mensaje Otro(std::string_view texto) { return Mensaje("%1", {Texto(texto)}); }
+
+Mensaje NoEsEntero(std::string_view texto) {
+  return Mensaje(KAVRO_MENSAJE("'%1' is not a valid integer value"), {Texto(texto)});
+}
+
+Mensaje NoHayDatos() { return Mensaje(KAVRO_MENSAJE("No hay datos que resolver")); }
+Mensaje CargaMaximaNegativa() {
+  return Mensaje(KAVRO_MENSAJE("La carga máxima no puede ser negativa"));
+}
+Mensaje PesoNegativo(int item) {
+  return Mensaje(KAVRO_MENSAJE("El peso del item %1 no puede ser negativo"), {Numero(item)});
+}
+Mensaje MaxNNegativo(int item) {
+  return Mensaje(KAVRO_MENSAJE("MaxN del item %1 no puede ser negativo"), {Numero(item)});
+}
+Mensaje PnNegativo(int periodo) {
+  return Mensaje(KAVRO_MENSAJE("Pn del período %1 no puede ser negativo"), {Numero(periodo)});
+}
+Mensaje WnNegativo(int periodo) {
+  return Mensaje(KAVRO_MENSAJE("Wn del período %1 no puede ser negativo"), {Numero(periodo)});
+}
+Mensaje DivisionPorCero() { return Mensaje(KAVRO_MENSAJE("Floating point division by zero")); }
+Mensaje OperacionInvalida() { return Mensaje(KAVRO_MENSAJE("Invalid floating point operation")); }
+Mensaje DemasiadoGrande(std::string_view celdas) {
+  return Mensaje(KAVRO_MENSAJE("El problema es demasiado grande: %1 celdas (máximo 1000000)"),
+                 {Texto(celdas)});
+}
+
+Mensaje LugarCelda(int fila, std::string_view columna) {
+  return Mensaje(KAVRO_MENSAJE("Fila %1, columna %2"),
+                 {Numero(fila), {std::string(columna), true}});
+}
+Mensaje LugarCargaMaxima() { return Mensaje(KAVRO_MENSAJE("Carga máxima")); }
+
+Mensaje AvisoGrafo(int ciudades) {
+  return Mensaje(KAVRO_MENSAJE("El grafo no está completo desde la ciudad 1 a la ciudad %1 o "
+                               "alguna ciudad pertenece a más de una etapa."),
+                 {Numero(ciudades)});
+}
+
+Mensaje NoSePuedeAbrir(std::string_view fichero, std::string_view motivo) {
+  return Mensaje(KAVRO_MENSAJE("Cannot open file \"%1\". %2"), {Texto(fichero), Texto(motivo)});
+}
+Mensaje NoSePuedeCrear(std::string_view fichero, std::string_view motivo) {
+  return Mensaje(KAVRO_MENSAJE("Cannot create file \"%1\". %2"), {Texto(fichero), Texto(motivo)});
+}
+Mensaje IndiceFueraDeRango(int indice) {
+  return Mensaje(KAVRO_MENSAJE("List index out of bounds (%1)"), {Numero(indice)});
+}
+Mensaje FilasFueraDeRango(std::string_view numero) {
+  return Mensaje(KAVRO_MENSAJE("Número de filas fuera de rango: %1"), {Texto(numero)});
+}
+Mensaje TipoDesconocido(std::string_view fichero) {
+  return Mensaje(KAVRO_MENSAJE("Tipo de fichero desconocido: %1"), {Texto(fichero)});
+}
+
+Mensaje ImpresoraNoDisponible() {
+  return Mensaje(KAVRO_MENSAJE("No se puede imprimir en la impresora elegida"));
+}
+
+Mensaje TamanoFueraDeRango() {
+  return Mensaje(KAVRO_MENSAJE("El número debe estar entre 1 y 100"));
 }
 
 std::string PoliticasOmitidas(std::string_view total, int mostradas) {
   return "Hay " + std::string(total) + " políticas óptimas; se muestran las primeras " +
          std::to_string(mostradas);
 }
-
-std::string NoSePuedeAbrir(std::string_view fichero, std::string_view motivo) {
-  return "Cannot open file \"" + std::string(fichero) + "\". " + std::string(motivo);
-}
-std::string NoSePuedeCrear(std::string_view fichero, std::string_view motivo) {
-  return "Cannot create file \"" + std::string(fichero) + "\". " + std::string(motivo);
-}
-std::string IndiceFueraDeRango(int indice) {
-  return "List index out of bounds (" + std::to_string(indice) + ")";
-}
-std::string FilasFueraDeRango(std::string_view numero) {
-  return "Número de filas fuera de rango: " + std::string(numero);
-}
-std::string TipoDesconocido(std::string_view fichero) {
-  return "Tipo de fichero desconocido: " + std::string(fichero);
-}
-
-std::string ImpresoraNoDisponible() { return "No se puede imprimir en la impresora elegida"; }
-
-std::string TamanoFueraDeRango() { return "El número debe estar entre 1 y 100"; }
 
 std::string UsoSolve() { return "Uso: kavro-solve FICHERO [--output SALIDA]"; }
 std::string FaltaFichero() { return "Falta el fichero del problema"; }
@@ -72,4 +134,5 @@ std::string FaltaValorOpcion(std::string_view opcion) {
 }
 std::string NoSePuedeEscribirSalida() { return "No se puede escribir en la salida estándar"; }
 
-}  // namespace kavro::mensajes
+}  // namespace mensajes
+}  // namespace kavro

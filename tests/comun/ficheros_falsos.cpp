@@ -24,12 +24,14 @@ std::string FicherosFalsos::Problema(const PaginaProblema& pagina) {
 }
 
 void FicherosFalsos::EscribirProblema(const std::string& nombre, const PaginaProblema& pagina) {
-  if (fallarAlEscribir) throw ErrorKavro(*std::exchange(fallarAlEscribir, std::nullopt));
+  if (fallarAlEscribir)
+    throw ErrorKavro(mensajes::Otro(*std::exchange(fallarAlEscribir, std::nullopt)));
   escritos.emplace_back(nombre, Problema(pagina));
 }
 
 void FicherosFalsos::EscribirSolucion(const std::string& nombre, const Informe& informe) {
-  if (fallarAlEscribir) throw ErrorKavro(*std::exchange(fallarAlEscribir, std::nullopt));
+  if (fallarAlEscribir)
+    throw ErrorKavro(mensajes::Otro(*std::exchange(fallarAlEscribir, std::nullopt)));
   escritos.emplace_back(nombre, std::string(informe.Texto()));
 }
 

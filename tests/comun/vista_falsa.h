@@ -44,6 +44,7 @@ class VistaFalsa : public Vista {
   std::map<Comando, bool> habilitado;
   std::string tituloTamano, pistaAbrir;
   std::vector<std::string> avisos, errores;
+  std::vector<Lugar> lugaresError;
   std::vector<std::string> preguntas;  // "title|prompt|default" of each input box
   std::vector<std::string> filtrosAbrir, filtrosGuardar, sufijosGuardar, nombresSolucion;
   std::vector<TipoProblema> rejillasCambiadas, informesCambiados;
@@ -73,8 +74,14 @@ class VistaFalsa : public Vista {
   std::optional<std::string> DialogoGuardarProblema(std::string_view filtro,
                                                     std::string_view sufijo) override;
   std::optional<std::string> DialogoGuardarSolucion(std::string_view nombre) override;
-  void Aviso(std::string_view m) override { avisos.emplace_back(m); }
-  void Error(std::string_view m) override { errores.emplace_back(m); }
+  // Each as its whole text: the message, then its second line if any.
+  void Aviso(const Mensaje& m, const Mensaje& detalle) override {
+    avisos.push_back(detalle.Vacio() ? m.Texto() : m.Texto() + "\n" + detalle.Texto());
+  }
+  void Error(const ErrorKavro& e) override {
+    errores.emplace_back(e.what());
+    lugaresError.push_back(e.Donde());
+  }
   bool DialogoImprimir() override { return imprimir; }
   void DialogoConfigurarImpresora() override { ++configuraciones; }
   std::unique_ptr<PaginaImpresora> AbrirImpresora(TipoProblema tipo) override;

@@ -128,7 +128,7 @@ TEST(Diligencia, UnGrafoRechazadoNoTocaElTablero) {
 }
 
 TEST(Diligencia, AvisoDelGrafo) {
-  EXPECT_EQ(mensajes::AvisoGrafo(5),
+  EXPECT_EQ(mensajes::AvisoGrafo(5).Texto(),
             "El grafo no está completo desde la ciudad 1 a la ciudad 5 o alguna ciudad "
             "pertenece a más de una etapa.");
 }

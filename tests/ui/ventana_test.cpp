@@ -341,7 +341,7 @@ class VentanaTest : public QObject {
     QCOMPARE(cajas_->vistas.size(), 1);
     QCOMPARE(cajas_->vistas.first().icono, QMessageBox::Warning);
     QCOMPARE(cajas_->vistas.first().titulo, QStringLiteral("KAVRO"));
-    QCOMPARE(cajas_->vistas.first().texto, Q(kavro::mensajes::AvisoGrafo(4)));
+    QCOMPARE(cajas_->vistas.first().texto, Q(kavro::mensajes::AvisoGrafo(4).Texto()));
     QCOMPARE(ventana_->Memo(T::Diligencia)->Texto(), antes);
     QVERIFY(!Accion("TBImprimir")->isEnabled());
     QVERIFY(!Accion("TBCopiar")->isEnabled());
@@ -378,7 +378,7 @@ class VentanaTest : public QObject {
     Tamano(QStringLiteral("0"));
     Tamano(QStringLiteral("dos"));
     QCOMPARE(cajas_->vistas.size(), 2);
-    QCOMPARE(cajas_->vistas[0].texto, Q(kavro::mensajes::TamanoFueraDeRango()) + u'.');
+    QCOMPARE(cajas_->vistas[0].texto, Q(kavro::mensajes::TamanoFueraDeRango().Texto()) + u'.');
     QCOMPARE(cajas_->vistas[1].texto, QStringLiteral("'dos' is not a valid integer value."));
     QCOMPARE(Modelo(T::Diligencia)->rowCount(), 4);
   }

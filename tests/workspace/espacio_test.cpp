@@ -168,7 +168,7 @@ TEST_F(Arranque, FicheroQueFallaSeMuestraYElArranqueSigue) {
   ficheros.leer = [&](const std::string&, PaginaProblema& p) {
     DimensionarPagina(p, 2);  // the reader got as far as sizing the grid
     p.rejilla.FijarCelda(1, 1, "7");
-    throw ErrorKavro(mensaje);
+    throw ErrorKavro(mensajes::Otro(mensaje));
   };
   EXPECT_NO_THROW(espacio.FormCreate({"x.kvc"}));
 
@@ -688,7 +688,7 @@ TEST_F(EspacioTest, AbrirReiniciaLeeYMuestraLaPaginaUnaVez) {
   vista.rejillasCambiadas.clear();
   ficheros.leer = [](const std::string&, PaginaProblema& p) {
     DimensionarPagina(p, 2);
-    throw ErrorKavro("Número de filas fuera de rango: 200");
+    throw ErrorKavro(mensajes::FilasFueraDeRango("200"));
   };
   vista.respuestasAbrir.push_back("malo.kvd");
   EXPECT_EQ(MensajeDe([&] { espacio.AbrirProblema(); }), "Número de filas fuera de rango: 200");

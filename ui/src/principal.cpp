@@ -342,9 +342,9 @@ void TMainForm::Ejecutar(Orden&& orden) {
   try {
     orden();
   } catch (const ErrorKavro& e) {
-    Error(e.what());
+    Error(e);
   } catch (const std::exception& e) {
-    Error(e.what());
+    Error(ErrorKavro(mensajes::Otro(e.what())));
   }
 }
 
@@ -435,9 +435,12 @@ std::optional<std::string> TMainForm::DialogoGuardarSolucion(std::string_view no
   return Elegido(dialogo, ultimoGuardarSolucion_);
 }
 
-void TMainForm::Aviso(std::string_view mensaje) { MostrarAviso(this, TextoQt(mensaje)); }
+void TMainForm::Aviso(const Mensaje& mensaje, const Mensaje& detalle) {
+  MostrarAviso(
+      this, TextoQt(detalle.Vacio() ? mensaje.Texto() : mensaje.Texto() + "\n" + detalle.Texto()));
+}
 
-void TMainForm::Error(std::string_view mensaje) { MostrarError(this, TextoQt(mensaje)); }
+void TMainForm::Error(const ErrorKavro& error) { MostrarError(this, TextoQt(error.what())); }
 
 bool TMainForm::DialogoImprimir() {
   QPrintDialog dialogo(&impresora_, this);

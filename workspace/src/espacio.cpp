@@ -18,9 +18,9 @@ void Espacio::FormCreate(const std::vector<std::string>& argumentos) {
   if (!argumentos.empty()) {
     try {
       AbrirArgumento(argumentos.front());
-    } catch (const std::exception& e) {
+    } catch (const ErrorKavro& e) {
       // Start-up goes on with the page as far as the reader got.
-      vista_.Error(e.what());
+      vista_.Error(e);
     }
   }
   ActualizarComandos();
@@ -131,7 +131,7 @@ void Espacio::Resolver() {
   if (resuelto) {
     vista_.InformeCambiado(activa_);
   } else {
-    vista_.Aviso(mensajes::AvisoGrafo(pagina.NumDatos()));
+    vista_.Aviso(mensajes::AvisoGrafo(pagina.NumDatos()), {});
   }
   ActualizarComandos();
 }

@@ -1,58 +1,134 @@
 // Errors and every user-visible message text of KAVRO.
 //
-// Every command reports a failure by throwing ErrorKavro, whose what() is the
-// exact text the user sees. The texts are built here and nowhere else, so this
-// file lists every message the program can show.
+// Every command reports a failure by throwing ErrorKavro. Its first line is
+// the message (scripts and tests rely on it); an error about a place adds a
+// second line that names the place, and carries the place itself so that
+// the window can select it. The texts are built here and nowhere else, so
+// this file lists every message the program can show.
+//
+// A message is a Spanish template with %1..%9 for its arguments. The window
+// translates the template (Qt Linguist finds each one by its
+// QT_TRANSLATE_NOOP mark, context "kavro::mensajes") and the arguments
+// marked as translatable (a column's name: context "kavro::textos"); the
+// headless solver, the report and the tests read the Spanish text.
 #pragma once
 
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
+
+// Marks a text that the window translates; here it is the text itself. Qt
+// defines the same macro the same way.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
 
 namespace kavro {
 
+struct Argumento {
+  std::string texto;
+  bool traducible = false;  // a fixed text of the program, such as a column's name
+};
+
+class Mensaje {
+ public:
+  Mensaje() = default;
+  explicit Mensaje(const char* plantilla, std::vector<Argumento> argumentos = {})
+      : plantilla_(plantilla), argumentos_(std::move(argumentos)) {}
+
+  bool Vacio() const { return plantilla_ == nullptr; }
+  // The Spanish template, with %1..%9; "" for an empty message.
+  const char* Plantilla() const { return plantilla_ ? plantilla_ : ""; }
+  const std::vector<Argumento>& Argumentos() const { return argumentos_; }
+  // The message in Spanish.
+  std::string Texto() const;
+
+ private:
+  const char* plantilla_ = nullptr;
+  std::vector<Argumento> argumentos_;
+};
+
+// Puts the arguments into a template in one pass: %1 is the first argument,
+// ..., %9 the ninth; an argument's own "%" signs are never replaced. A %n
+// without its argument stays as it is.
+std::string Componer(std::string_view plantilla, const std::vector<std::string>& argumentos);
+
+// Where an error is: a cell (as the grid addresses it, headers at row and
+// column 0) or the maximum-load box.
+struct Lugar {
+  enum class Tipo { Ninguno, Celda, CargaMaxima };
+  Tipo tipo = Tipo::Ninguno;
+  int columna = 0;
+  int fila = 0;
+
+  static Lugar Celda(int columna, int fila) { return {Tipo::Celda, columna, fila}; }
+  static Lugar CargaMaxima() { return {Tipo::CargaMaxima, 0, 0}; }
+  bool operator==(const Lugar&) const = default;
+};
+
 class ErrorKavro : public std::runtime_error {
  public:
-  explicit ErrorKavro(const std::string& mensaje) : std::runtime_error(mensaje) {}
+  explicit ErrorKavro(Mensaje mensaje, Mensaje detalle = {}, Lugar lugar = {});
+
+  const Mensaje& Principal() const { return mensaje_; }
+  // The second line (empty when the error names no place), and the place.
+  const Mensaje& Detalle() const { return detalle_; }
+  const Lugar& Donde() const { return lugar_; }
+
+ private:
+  Mensaje mensaje_;
+  Mensaje detalle_;
+  Lugar lugar_;
 };
 
 namespace mensajes {
 
+// An error that is not the program's own (the system ran out of memory, ...),
+// by its text.
+Mensaje Otro(std::string_view texto);
+
 // Integer conversion: 'TEXT' is not a valid integer value
-std::string NoEsEntero(std::string_view texto);
+Mensaje NoEsEntero(std::string_view texto);
 
 // Refusals before a solve.
-std::string NoHayDatos();
-std::string CargaMaximaNegativa();
-std::string PesoNegativo(int item);
-std::string MaxNNegativo(int item);
-std::string PnNegativo(int periodo);
-std::string WnNegativo(int periodo);
-std::string DivisionPorCero();
-std::string OperacionInvalida();
-std::string DemasiadoGrande(std::string_view celdas);
+Mensaje NoHayDatos();
+Mensaje CargaMaximaNegativa();
+Mensaje PesoNegativo(int item);
+Mensaje MaxNNegativo(int item);
+Mensaje PnNegativo(int periodo);
+Mensaje WnNegativo(int periodo);
+Mensaje DivisionPorCero();
+Mensaje OperacionInvalida();
+Mensaje DemasiadoGrande(std::string_view celdas);
+
+// The second line of an error about a place: a cell, by its row and the
+// name its column's header shows ("Peso", or a city's number), or the
+// maximum load.
+Mensaje LugarCelda(int fila, std::string_view columna);
+Mensaje LugarCargaMaxima();
 
 // The stagecoach warning for a graph that cannot be split into stages.
-std::string AvisoGrafo(int ciudades);
-
-// Report lines.
-std::string PoliticasOmitidas(std::string_view total, int mostradas);
+Mensaje AvisoGrafo(int ciudades);
 
 // Files.
-std::string NoSePuedeAbrir(std::string_view fichero, std::string_view motivo);
-std::string NoSePuedeCrear(std::string_view fichero, std::string_view motivo);
-std::string IndiceFueraDeRango(int indice);
-std::string FilasFueraDeRango(std::string_view numero);
-std::string TipoDesconocido(std::string_view fichero);
+Mensaje NoSePuedeAbrir(std::string_view fichero, std::string_view motivo);
+Mensaje NoSePuedeCrear(std::string_view fichero, std::string_view motivo);
+Mensaje IndiceFueraDeRango(int indice);
+Mensaje FilasFueraDeRango(std::string_view numero);
+Mensaje TipoDesconocido(std::string_view fichero);
 
 // Printing: the printer refused to start or to go on (Qt gives no reason).
-std::string ImpresoraNoDisponible();
+Mensaje ImpresoraNoDisponible();
 
 // Size dialog.
-std::string TamanoFueraDeRango();
+Mensaje TamanoFueraDeRango();
 
-// The command-line solver.
+// Report lines: part of the report, never translated.
+std::string PoliticasOmitidas(std::string_view total, int mostradas);
+
+// The command-line solver: for scripts, never translated.
 std::string UsoSolve();
 std::string FaltaFichero();
 std::string ArgumentoDeMas(std::string_view argumento);

@@ -59,8 +59,8 @@ class TMainForm : public QMainWindow, public Vista {
   std::optional<std::string> DialogoGuardarProblema(std::string_view filtro,
                                                     std::string_view sufijo) override;
   std::optional<std::string> DialogoGuardarSolucion(std::string_view nombre) override;
-  void Aviso(std::string_view mensaje) override;
-  void Error(std::string_view mensaje) override;
+  void Aviso(const Mensaje& mensaje, const Mensaje& detalle) override;
+  void Error(const ErrorKavro& error) override;
   bool DialogoImprimir() override;
   void DialogoConfigurarImpresora() override;
   std::unique_ptr<PaginaImpresora> AbrirImpresora(TipoProblema tipo) override;

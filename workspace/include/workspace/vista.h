@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/errores.h"
 #include "workspace/impresora.h"
 #include "workspace/pagina.h"
 
@@ -51,8 +52,10 @@ class Vista {
                                                             std::string_view sufijo) = 0;
   virtual std::optional<std::string> DialogoGuardarSolucion(std::string_view nombre) = 0;
 
-  virtual void Aviso(std::string_view mensaje) = 0;
-  virtual void Error(std::string_view mensaje) = 0;
+  // The warning box (a message and, when not empty, a second line), and the
+  // error box, which names the error's place on its second line.
+  virtual void Aviso(const Mensaje& mensaje, const Mensaje& detalle) = 0;
+  virtual void Error(const ErrorKavro& error) = 0;
 
   // Printing: the print dialog (false when cancelled), the printer set-up
   // dialog, and a page on the chosen printer with the report's font.
