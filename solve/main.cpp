@@ -3,8 +3,9 @@
 //
 //   kavro-solve FILE [--output OUT]
 //
-// Exit status: 0 solved; 1 an error (its message on standard error); 2 a
-// stagecoach graph that cannot be split into stages; 64 wrong usage.
+// Exit status: 0 solved; 1 an error (its message on standard error, with the
+// place on a second line when it names one); 2 a stagecoach graph that cannot
+// be split into stages; 64 wrong usage.
 
 #include <cstdio>
 #include <exception>

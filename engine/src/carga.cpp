@@ -1,37 +1,50 @@
 #include "engine/carga.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/celdas.h"
-#include "engine/entero.h"
 #include "engine/errores.h"
+#include "lectura.h"
 
 namespace kavro {
 namespace {
 
-int32_t Peso(const Tablero& t, int n) { return t.DatosProblema(n, 1); }
-int32_t Valor(const Tablero& t, int n) { return t.DatosProblema(n, 2); }
-int32_t MaxN(const Tablero& t, int n) { return t.DatosProblema(n, 3); }
+enum Columna { kPeso = 1, kValor, kMaxN };
+
+int32_t Peso(const Tablero& t, int n) { return t.DatosProblema(n, kPeso); }
+int32_t Valor(const Tablero& t, int n) { return t.DatosProblema(n, kValor); }
+int32_t MaxN(const Tablero& t, int n) { return t.DatosProblema(n, kMaxN); }
 
 // K for item n: the copies that fit the maximum load, at most MaxN.
 int64_t Decisiones(const Tablero& t, int n) {
   return std::min<int64_t>(t.CargaMaxima / Peso(t, n), MaxN(t, n));
 }
 
+// A refusal about the cell of item n in column j.
+ErrorKavro ErrorEnCelda(Mensaje mensaje, int n, Columna j) {
+  return ErrorKavro(std::move(mensaje), mensajes::LugarCelda(n, mensajes::ColumnaCarga(j)),
+                    Lugar::Celda(j, n));
+}
+
 void Validar(const Tablero& t) {
   const int items = t.DatosProblema.Filas();
   if (items == 0) throw ErrorKavro(mensajes::NoHayDatos());
-  if (t.CargaMaxima < 0) throw ErrorKavro(mensajes::CargaMaximaNegativa());
+  if (t.CargaMaxima < 0) {
+    throw ErrorKavro(mensajes::CargaMaximaNegativa(), mensajes::LugarCargaMaxima(),
+                     Lugar::CargaMaxima());
+  }
   for (int n = 1; n <= items; ++n) {
-    if (Peso(t, n) < 0) throw ErrorKavro(mensajes::PesoNegativo(n));
-    if (MaxN(t, n) < 0) throw ErrorKavro(mensajes::MaxNNegativo(n));
+    if (Peso(t, n) < 0) throw ErrorEnCelda(mensajes::PesoNegativo(n), n, kPeso);
+    if (MaxN(t, n) < 0) throw ErrorEnCelda(mensajes::MaxNNegativo(n), n, kMaxN);
   }
   // The backward solve meets the last item first.
   for (int n = items; n >= 1; --n) {
     if (Peso(t, n) == 0) {
-      throw ErrorKavro(t.CargaMaxima == 0 ? mensajes::OperacionInvalida()
-                                          : mensajes::DivisionPorCero());
+      throw ErrorKavro(
+          t.CargaMaxima == 0 ? mensajes::OperacionInvalida() : mensajes::DivisionPorCero(),
+          mensajes::PesaCero(n), Lugar::Celda(kPeso, n));
     }
   }
   ContadorCeldas celdas;
@@ -48,9 +61,11 @@ void LeerDatosCarga(Tablero& tablero, const Rejilla& rejilla, std::string_view c
   const int items = std::max(rejilla.NumFilas() - 1, 0);
   tablero.DatosProblema.Dimensionar(items, 3);
   for (int i = 1; i <= items; ++i) {
-    for (int j = 1; j <= 3; ++j) tablero.DatosProblema(i, j) = StrToInt(rejilla.Celda(j, i));
+    for (int j = kPeso; j <= kMaxN; ++j) {
+      tablero.DatosProblema(i, j) = lectura::Celda(rejilla, j, i, mensajes::ColumnaCarga(j));
+    }
   }
-  tablero.CargaMaxima = StrToInt(cargaMaxima);
+  tablero.CargaMaxima = lectura::CargaMaxima(cargaMaxima);
 }
 
 void ResolverCarga(Tablero& tablero) {

@@ -5,6 +5,8 @@ namespace {
 
 // The mark by which Qt Linguist finds every template of this file.
 #define KAVRO_MENSAJE(texto) QT_TRANSLATE_NOOP("kavro::mensajes", texto)
+// The mark of the fixed texts that a message takes as arguments.
+#define KAVRO_TEXTO(texto) QT_TRANSLATE_NOOP("kavro::textos", texto)
 
 Argumento Numero(int64_t n) { return {std::to_string(n), false}; }
 Argumento Texto(std::string_view t) { return {std::string(t), false}; }
@@ -90,6 +92,27 @@ Mensaje AvisoGrafo(int ciudades) {
   return Mensaje(KAVRO_MENSAJE("El grafo no está completo desde la ciudad 1 a la ciudad %1 o "
                                "alguna ciudad pertenece a más de una etapa."),
                  {Numero(ciudades)});
+}
+
+// Column names.
+
+std::string_view ColumnaCarga(int columna) {
+  static constexpr const char* kNombres[] = {KAVRO_TEXTO("Peso"), KAVRO_TEXTO("Valor"),
+                                             KAVRO_TEXTO("MaxN")};
+  return columna >= 1 && columna <= 3 ? kNombres[columna - 1] : "";
+}
+std::string_view ColumnaPlanProd(int columna) {
+  static constexpr const char* kNombres[] = {KAVRO_TEXTO("Pn"), KAVRO_TEXTO("Dn"),
+                                             KAVRO_TEXTO("Wn"), KAVRO_TEXTO("Mn"),
+                                             KAVRO_TEXTO("Vn"), KAVRO_TEXTO("An")};
+  return columna >= 1 && columna <= 6 ? kNombres[columna - 1] : "";
+}
+
+// The weight-0 errors.
+
+Mensaje PesaCero(int item) {
+  return Mensaje(KAVRO_MENSAJE("El item %1 pesa 0: cada item debe pesar al menos 1."),
+                 {Numero(item)});
 }
 
 Mensaje NoSePuedeAbrir(std::string_view fichero, std::string_view motivo) {

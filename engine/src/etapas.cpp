@@ -1,17 +1,10 @@
 #include "engine/etapas.h"
 
 #include <algorithm>
-#include <optional>
 
-#include "engine/entero.h"
+#include "lectura.h"
 
 namespace kavro {
-namespace {
-
-int Columnas(const Rejilla& rejilla) { return std::max(rejilla.NumColumnas() - 1, 0); }
-int Filas(const Rejilla& rejilla) { return std::max(rejilla.NumFilas() - 1, 0); }
-
-}  // namespace
 
 void CalcularEtapas(const MatrizDatos& datos, RutaEtapas& ruta) {
   const int n = datos.Filas();
@@ -53,38 +46,16 @@ RutaEtapas CalcularEtapas(const MatrizDatos& datos) {
   return ruta;
 }
 
-namespace {
-
-// Copies the grid's distances into datos (-1 for an empty cell); stops with
-// false at the first text `convertir` cannot turn into a number.
-template <typename Convertir>
-bool LeerDistancias(MatrizDatos& datos, const Rejilla& rejilla, Convertir convertir) {
-  const int filas = Filas(rejilla), columnas = Columnas(rejilla);
-  datos.Dimensionar(filas, columnas);
-  for (int i = 1; i <= filas; ++i) {
-    for (int j = 1; j <= columnas; ++j) {
-      const std::string_view texto = rejilla.Celda(j, i);
-      if (texto.empty()) {
-        datos(i, j) = -1;
-      } else if (const std::optional<int32_t> valor = convertir(texto)) {
-        datos(i, j) = *valor;
-      } else {
-        return false;
-      }
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
 void LeerDatosDiligencia(MatrizDatos& datos, const Rejilla& rejilla) {
-  LeerDistancias(datos, rejilla,
-                 [](std::string_view t) { return std::optional<int32_t>(StrToInt(t)); });
+  const Lugar fallo = lectura::Distancias(datos, rejilla);
+  if (fallo.tipo == Lugar::Tipo::Ninguno) return;
+  throw ErrorKavro(
+      mensajes::NoEsEntero(rejilla.Celda(fallo.columna, fallo.fila)),
+      mensajes::LugarCelda(fallo.fila, lectura::NombreColumna(rejilla, fallo.columna, "")), fallo);
 }
 
 bool IntentarLeerDatosDiligencia(MatrizDatos& datos, const Rejilla& rejilla) {
-  return LeerDistancias(datos, rejilla, IntentarEntero);
+  return lectura::Distancias(datos, rejilla).tipo == Lugar::Tipo::Ninguno;
 }
 
 }  // namespace kavro

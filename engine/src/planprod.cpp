@@ -1,11 +1,12 @@
 #include "engine/planprod.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/celdas.h"
-#include "engine/entero.h"
 #include "engine/errores.h"
+#include "lectura.h"
 
 namespace kavro {
 namespace {
@@ -17,13 +18,19 @@ int64_t Dato(const Tablero& t, int n, Columna j) { return t.DatosProblema(n, j);
 // The largest state of stage n: the inventory that period n - 1 may carry.
 int64_t EstadoMaximo(const Tablero& t, int n) { return n == 1 ? 0 : Dato(t, n - 1, kW); }
 
+// A refusal about the cell of period n in column j.
+ErrorKavro ErrorEnCelda(Mensaje mensaje, int n, Columna j) {
+  return ErrorKavro(std::move(mensaje), mensajes::LugarCelda(n, mensajes::ColumnaPlanProd(j)),
+                    Lugar::Celda(j, n));
+}
+
 void Validar(const Tablero& t) {
   const int periodos = t.DatosProblema.Filas();
   if (periodos == 0) throw ErrorKavro(mensajes::NoHayDatos());
   for (int n = 1; n <= periodos; ++n) {
-    if (Dato(t, n, kP) < 0) throw ErrorKavro(mensajes::PnNegativo(n));
+    if (Dato(t, n, kP) < 0) throw ErrorEnCelda(mensajes::PnNegativo(n), n, kP);
     // W of the last period is never used.
-    if (n < periodos && Dato(t, n, kW) < 0) throw ErrorKavro(mensajes::WnNegativo(n));
+    if (n < periodos && Dato(t, n, kW) < 0) throw ErrorEnCelda(mensajes::WnNegativo(n), n, kW);
   }
   ContadorCeldas celdas;
   for (int n = 1; n <= periodos; ++n) {
@@ -41,7 +48,9 @@ void LeerDatosPlanProd(Tablero& tablero, const Rejilla& rejilla) {
   const int periodos = std::max(rejilla.NumFilas() - 1, 0);
   tablero.DatosProblema.Dimensionar(periodos, 6);
   for (int i = 1; i <= periodos; ++i) {
-    for (int j = 1; j <= 6; ++j) tablero.DatosProblema(i, j) = StrToInt(rejilla.Celda(j, i));
+    for (int j = kP; j <= kA; ++j) {
+      tablero.DatosProblema(i, j) = lectura::Celda(rejilla, j, i, mensajes::ColumnaPlanProd(j));
+    }
   }
 }
 

@@ -4,26 +4,61 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/carga.h"
 #include "engine/diligencia.h"
+#include "engine/errores.h"
 #include "engine/informe.h"
 #include "engine/planprod.h"
 #include "engine/tablero.h"
 #include "lineas.h"
 #include "rejilla_simple.h"
 
+namespace kavro {
+
+// A place as a failing test prints it.
+inline void PrintTo(const Lugar& l, std::ostream* os) {
+  switch (l.tipo) {
+    case Lugar::Tipo::Ninguno:
+      *os << "ningún lugar";
+      break;
+    case Lugar::Tipo::Celda:
+      *os << "celda (columna " << l.columna << ", fila " << l.fila << ")";
+      break;
+    case Lugar::Tipo::CargaMaxima:
+      *os << "carga máxima";
+      break;
+  }
+}
+
+}  // namespace kavro
+
 namespace kavro::prueba {
 
 using Filas = std::vector<std::vector<std::string>>;
 
+// The headers of the data columns as the pages show them.
+inline const std::vector<std::string> kCabecerasCarga = {"Peso", "Valor", "MaxN"};
+inline const std::vector<std::string> kCabecerasPlanProd = {"Pn", "Dn", "Wn", "Mn", "Vn", "An"};
+inline std::vector<std::string> CabecerasDiligencia(int ciudades) {
+  std::vector<std::string> cabeceras;
+  for (int c = 1; c <= ciudades; ++c) cabeceras.push_back(std::to_string(c));
+  return cabeceras;
+}
+
 // A grid with its header row and column and the given data rows; a short row
-// leaves its last cells empty.
-inline RejillaSimple RejillaDeTextos(int columnasDatos, const Filas& filas) {
+// leaves its last cells empty. `cabeceras` head the data columns (none: the
+// headers stay empty).
+inline RejillaSimple RejillaDeTextos(int columnasDatos, const Filas& filas,
+                                     const std::vector<std::string>& cabeceras = {}) {
   RejillaSimple rejilla(columnasDatos + 1, static_cast<int>(filas.size()) + 1);
+  for (size_t j = 0; j < cabeceras.size(); ++j) {
+    rejilla.FijarCelda(static_cast<int>(j) + 1, 0, cabeceras[j]);
+  }
   for (size_t i = 0; i < filas.size(); ++i) {
     for (size_t j = 0; j < filas[i].size(); ++j) {
       rejilla.FijarCelda(static_cast<int>(j) + 1, static_cast<int>(i) + 1, filas[i][j]);
@@ -32,24 +67,24 @@ inline RejillaSimple RejillaDeTextos(int columnasDatos, const Filas& filas) {
   return rejilla;
 }
 
-inline RejillaSimple RejillaDeNumeros(int columnasDatos,
+inline RejillaSimple RejillaDeNumeros(const std::vector<std::string>& cabeceras,
                                       const std::vector<std::vector<int64_t>>& filas) {
   Filas textos;
   for (const auto& fila : filas) {
     textos.emplace_back();
     for (int64_t v : fila) textos.back().push_back(std::to_string(v));
   }
-  return RejillaDeTextos(columnasDatos, textos);
+  return RejillaDeTextos(static_cast<int>(cabeceras.size()), textos, cabeceras);
 }
 
 // Items {Peso, Valor, MaxN}.
 inline RejillaSimple RejillaCarga(const std::vector<std::vector<int64_t>>& items) {
-  return RejillaDeNumeros(3, items);
+  return RejillaDeNumeros(kCabecerasCarga, items);
 }
 
 // Periods {Pn, Dn, Wn, Mn, Vn, An}.
 inline RejillaSimple RejillaPlanProd(const std::vector<std::vector<int64_t>>& periodos) {
-  return RejillaDeNumeros(6, periodos);
+  return RejillaDeNumeros(kCabecerasPlanProd, periodos);
 }
 
 struct Arco {
@@ -60,7 +95,8 @@ struct Arco {
 
 // A stagecoach grid of `ciudades` cities; every cell not given stays empty.
 inline RejillaSimple RejillaDiligencia(int ciudades, const std::vector<Arco>& arcos) {
-  RejillaSimple rejilla(ciudades + 1, ciudades + 1);
+  RejillaSimple rejilla = RejillaDeTextos(ciudades, Filas(static_cast<size_t>(ciudades)),
+                                          CabecerasDiligencia(ciudades));
   for (const Arco& a : arcos) rejilla.FijarCelda(a.hasta, a.desde, a.distancia);
   return rejilla;
 }

@@ -94,7 +94,8 @@ TEST(Carga, ValorCeroListaTodasLasDecisionesEmpatadas) {
   EXPECT_EQ(prueba::TextoCelda(t.Celda(1, 6, 3)), "1,0,0,0");
 }
 
-// Every refusal before a solve, in the order they are checked.
+// Every refusal before a solve, in the order they are checked, with the
+// place it names: its second line and the cell (or the maximum load).
 enum class Pagina { Carga, PlanProd, Diligencia };
 
 struct CasoRechazo {
@@ -102,10 +103,14 @@ struct CasoRechazo {
   Pagina pagina;
   prueba::Filas filas;
   std::string carga;    // loading page only
-  std::string mensaje;  // empty: the problem is solved
+  std::string mensaje;  // the first line; empty: the problem is solved
+  std::string detalle = {};
+  Lugar lugar = {};
 
   friend void PrintTo(const CasoRechazo& c, std::ostream* os) { *os << c.nombre; }
 };
+
+Lugar Celda(int columna, int fila) { return Lugar::Celda(columna, fila); }
 
 __extension__ typedef unsigned __int128 Natural128;
 
@@ -136,48 +141,58 @@ std::vector<CasoRechazo> CasosRechazo() {
       {"sin_periodos", Pagina::PlanProd, {}, "", mensajes::NoHayDatos().Texto()},
       {"sin_ciudades", Pagina::Diligencia, {}, "", mensajes::NoHayDatos().Texto()},
       {"carga_negativa_antes_que_peso", Pagina::Carga, {{"-1", "1", "-1"}}, "-1",
-       mensajes::CargaMaximaNegativa().Texto()},
+       mensajes::CargaMaximaNegativa().Texto(), "Carga máxima", Lugar::CargaMaxima()},
       {"peso_antes_que_maxn_del_mismo_item", Pagina::Carga, {{"-1", "1", "-1"}}, "5",
-       mensajes::PesoNegativo(1).Texto()},
+       mensajes::PesoNegativo(1).Texto(), "Fila 1, columna Peso", Celda(1, 1)},
       {"items_en_orden_de_fila", Pagina::Carga,
-       {{"1", "1", "1"}, {"1", "1", "-1"}, {"-2", "1", "1"}}, "5", mensajes::MaxNNegativo(2).Texto()},
+       {{"1", "1", "1"}, {"1", "1", "-1"}, {"-2", "1", "1"}}, "5", mensajes::MaxNNegativo(2).Texto(),
+       "Fila 2, columna MaxN", Celda(3, 2)},
       {"peso_cero", Pagina::Carga, {{"1", "1", "1"}, {"0", "1", "1"}}, "5",
-       mensajes::DivisionPorCero().Texto()},
+       mensajes::DivisionPorCero().Texto(), "El item 2 pesa 0: cada item debe pesar al menos 1.",
+       Celda(1, 2)},
       {"peso_cero_con_carga_cero", Pagina::Carga, {{"0", "1", "1"}}, "0",
-       mensajes::OperacionInvalida().Texto()},
+       mensajes::OperacionInvalida().Texto(), "El item 1 pesa 0: cada item debe pesar al menos 1.",
+       Celda(1, 1)},
       {"varios_pesos_cero", Pagina::Carga, {{"0", "1", "1"}, {"2", "1", "1"}, {"0", "1", "1"}},
-       "5", mensajes::DivisionPorCero().Texto()},
+       "5", mensajes::DivisionPorCero().Texto(),
+       "El item 3 pesa 0: cada item debe pesar al menos 1.", Celda(1, 3)},
       {"peso_negativo_tras_pesos_cero", Pagina::Carga,
-       {{"0", "1", "1"}, {"0", "1", "1"}, {"-1", "1", "1"}}, "5", mensajes::PesoNegativo(3).Texto()},
+       {{"0", "1", "1"}, {"0", "1", "1"}, {"-1", "1", "1"}}, "5", mensajes::PesoNegativo(3).Texto(),
+       "Fila 3, columna Peso", Celda(1, 3)},
       {"maxn_negativo_tras_peso_cero", Pagina::Carga, {{"0", "1", "1"}, {"1", "1", "-1"}}, "0",
-       mensajes::MaxNNegativo(2).Texto()},
+       mensajes::MaxNNegativo(2).Texto(), "Fila 2, columna MaxN", Celda(3, 2)},
       {"conversion_antes_que_todo", Pagina::Carga, {{"-1", "x", "-1"}}, "-5",
-       mensajes::NoEsEntero("x").Texto()},
+       mensajes::NoEsEntero("x").Texto(), "Fila 1, columna Valor", Celda(2, 1)},
       {"primer_texto_en_orden_de_lectura", Pagina::Carga, {{"1", "1", "a"}, {"b", "1", "1"}},
-       "z", mensajes::NoEsEntero("a").Texto()},
+       "z", mensajes::NoEsEntero("a").Texto(), "Fila 1, columna MaxN", Celda(3, 1)},
       {"carga_tras_las_celdas", Pagina::Carga, {{"0", "1", "1"}}, " 5a",
-       mensajes::NoEsEntero(" 5a").Texto()},
-      {"celda_vacia", Pagina::Carga, {{"1", "", "1"}}, "5", mensajes::NoEsEntero("").Texto()},
+       mensajes::NoEsEntero(" 5a").Texto(), "Carga máxima", Lugar::CargaMaxima()},
+      {"carga_vacia", Pagina::Carga, {{"1", "1", "1"}}, "", mensajes::NoEsEntero("").Texto(),
+       "Carga máxima", Lugar::CargaMaxima()},
+      {"celda_vacia", Pagina::Carga, {{"1", "", "1"}}, "5", mensajes::NoEsEntero("").Texto(),
+       "Fila 1, columna Valor", Celda(2, 1)},
       {"demasiado_grande_mas_de_64_bits", Pagina::Carga, cincoEnormes, maximo,
        Grande(Decimal(enorme))},
       {"peso_cero_antes_que_demasiado_grande", Pagina::Carga, {{"1", "1", maximo}, {"0", "1", "1"}},
-       maximo, mensajes::DivisionPorCero().Texto()},
+       maximo, mensajes::DivisionPorCero().Texto(),
+       "El item 2 pesa 0: cada item debe pesar al menos 1.", Celda(1, 2)},
       {"maxn_negativo_antes_que_demasiado_grande", Pagina::Carga,
-       {{"1", "1", maximo}, {"1", "1", "-1"}}, maximo, mensajes::MaxNNegativo(2).Texto()},
+       {{"1", "1", maximo}, {"1", "1", "-1"}}, maximo, mensajes::MaxNNegativo(2).Texto(),
+       "Fila 2, columna MaxN", Celda(3, 2)},
       {"carga_con_un_millon_de_celdas", Pagina::Carga, {{"1", "0", "999"}}, "999", ""},
       {"carga_con_k_del_cociente", Pagina::Carga, {{"2", "1", "5000"}}, "1999", Grande("2000000")},
       {"pn_antes_que_wn", Pagina::PlanProd, {{"-1", "0", "-1", "0", "0", "0"}, periodoVacio}, "",
-       mensajes::PnNegativo(1).Texto()},
+       mensajes::PnNegativo(1).Texto(), "Fila 1, columna Pn", Celda(1, 1)},
       {"periodos_en_orden", Pagina::PlanProd,
        {{"1", "0", "-1", "0", "0", "0"}, {"-1", "0", "0", "0", "0", "0"}}, "",
-       mensajes::WnNegativo(1).Texto()},
+       mensajes::WnNegativo(1).Texto(), "Fila 1, columna Wn", Celda(3, 1)},
       {"wn_del_ultimo_periodo_no_se_comprueba", Pagina::PlanProd,
        {{"1", "1", "0", "0", "0", "0"}, {"1", "1", "-5", "0", "0", "0"}}, "", ""},
       {"pn_del_ultimo_periodo_si", Pagina::PlanProd,
        {{"1", "1", "0", "0", "0", "0"}, {"-1", "1", "-5", "0", "0", "0"}}, "",
-       mensajes::PnNegativo(2).Texto()},
+       mensajes::PnNegativo(2).Texto(), "Fila 2, columna Pn", Celda(1, 2)},
       {"conversion_en_produccion", Pagina::PlanProd, {{"-1", "0", "-1", "0", "0", "x"}}, "",
-       mensajes::NoEsEntero("x").Texto()},
+       mensajes::NoEsEntero("x").Texto(), "Fila 1, columna An", Celda(6, 1)},
       {"produccion_con_un_millon_de_celdas", Pagina::PlanProd, {{"999999", "0", "0", "0", "0", "0"}},
        "", ""},
       {"produccion_con_una_celda_de_mas", Pagina::PlanProd, {{"1000000", "0", "0", "0", "0", "0"}},
@@ -186,7 +201,7 @@ std::vector<CasoRechazo> CasosRechazo() {
        {{"0", "0", "999", "0", "0", "0"}, {"999", "0", "0", "0", "0", "0"}}, "",
        Grande("1000001")},
       {"conversion_en_diligencia", Pagina::Diligencia, {{"", "abc"}, {"", ""}}, "",
-       mensajes::NoEsEntero("abc").Texto()},
+       mensajes::NoEsEntero("abc").Texto(), "Fila 1, columna 2", Celda(2, 1)},
   };
   // clang-format on
 }
@@ -196,24 +211,35 @@ class Rechazos : public testing::TestWithParam<CasoRechazo> {};
 TEST_P(Rechazos, ElPrimeroQueSeComprueba) {
   const CasoRechazo& c = GetParam();
   Tablero t;
-  std::string error;
+  std::string error, detalle, texto;
+  Lugar lugar;
   try {
     switch (c.pagina) {
       case Pagina::Carga:
-        prueba::ResolverPaginaCarga(t, prueba::RejillaDeTextos(3, c.filas), c.carga);
+        prueba::ResolverPaginaCarga(t, prueba::RejillaDeTextos(3, c.filas, prueba::kCabecerasCarga),
+                                    c.carga);
         break;
       case Pagina::PlanProd:
-        prueba::ResolverPaginaPlanProd(t, prueba::RejillaDeTextos(6, c.filas));
+        prueba::ResolverPaginaPlanProd(
+            t, prueba::RejillaDeTextos(6, c.filas, prueba::kCabecerasPlanProd));
         break;
-      case Pagina::Diligencia:
+      case Pagina::Diligencia: {
+        const int ciudades = static_cast<int>(c.filas.size());
         prueba::ResolverPaginaDiligencia(
-            t, prueba::RejillaDeTextos(static_cast<int>(c.filas.size()), c.filas));
+            t, prueba::RejillaDeTextos(ciudades, c.filas, prueba::CabecerasDiligencia(ciudades)));
         break;
+      }
     }
   } catch (const ErrorKavro& e) {
-    error = e.what();
+    error = e.Principal().Texto();
+    detalle = e.Detalle().Texto();
+    lugar = e.Donde();
+    texto = e.what();
   }
   EXPECT_EQ(error, c.mensaje);
+  EXPECT_EQ(detalle, c.detalle);
+  EXPECT_EQ(lugar, c.lugar);
+  EXPECT_EQ(texto, c.detalle.empty() ? c.mensaje : c.mensaje + "\n" + c.detalle);
   if (!c.mensaje.empty()) {
     // Refused before any stage is laid out.
     EXPECT_EQ(t.NumEtapas(), 0);

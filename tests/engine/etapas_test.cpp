@@ -126,7 +126,10 @@ TEST(Etapas, UnaPalabraEnLaRejilla) {
     LeerDatosDiligencia(datos, rejilla);
     ADD_FAILURE() << "no error";
   } catch (const ErrorKavro& e) {
-    EXPECT_EQ(std::string(e.what()), "'abc' is not a valid integer value");
+    EXPECT_EQ(e.Principal().Texto(), "'abc' is not a valid integer value");
+    // The column is named by its header, the city's number.
+    EXPECT_EQ(e.Detalle().Texto(), "Fila 2, columna 3");
+    EXPECT_EQ(e.Donde(), Lugar::Celda(3, 2));
   }
 
   const RejillaSimple buena = RejillaDiligencia(2, {A(1, 2, " 4 "), A(2, 2, "-1")});

@@ -134,7 +134,7 @@ const CasoError kCasosError[] = {
     {"celda_no_numerica",
      {kDatos + "/celda-no-numerica.kvc"},
      1,
-     "'x' is not a valid integer value\n"},
+     "'x' is not a valid integer value\nFila 1, columna Peso\n"},
     {"problema_sin_datos", {kDatos + "/sin-datos.kvp"}, 1, "No hay datos que resolver\n"},
     {"grafo_sin_etapas",
      {kDatos + "/grafo-sin-salida.kvd"},

@@ -317,7 +317,8 @@ class VentanaTest : public QObject {
     const Cajas::Caja caja = cajas_->vistas.first();
     QCOMPARE(caja.icono, QMessageBox::Critical);
     QCOMPARE(caja.titulo, QStringLiteral("KAVRO"));
-    QCOMPARE(caja.texto, QStringLiteral("'abc' is not a valid integer value."));
+    QCOMPARE(caja.texto,
+             QStringLiteral("'abc' is not a valid integer value\nFila 2, columna Valor."));
     QCOMPARE(caja.botones, 1);
     QVERIFY(!Accion("TBCopiar")->isEnabled());
 

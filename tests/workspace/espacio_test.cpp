@@ -281,7 +281,8 @@ TEST_F(EspacioTest, CargaMaximaVaciaFallaAlResolverYConservaElInforme) {
   const std::string informe = TextoDe(Pagina(T::Carga));
 
   espacio.FijarCargaMaxima("");
-  EXPECT_EQ(MensajeDe([&] { espacio.Resolver(); }), "'' is not a valid integer value");
+  EXPECT_EQ(MensajeDe([&] { espacio.Resolver(); }),
+            "'' is not a valid integer value\nCarga máxima");
 
   EXPECT_FALSE(Pagina(T::Carga).Resuelto);
   EXPECT_EQ(TextoDe(Pagina(T::Carga)), informe);
@@ -309,7 +310,8 @@ TEST_P(TextoEnCelda, PasaLaPruebaYElResolverLoCita) {
   espacio.FijarCelda(caso.tipo, caso.columna, caso.fila, caso.texto);
   EXPECT_TRUE(Resoluble());
   EXPECT_EQ(MensajeDe([&] { espacio.Resolver(); }),
-            "'" + caso.texto + "' is not a valid integer value");
+            "'" + caso.texto + "' is not a valid integer value\nFila " + std::to_string(caso.fila) +
+                ", columna " + std::string(Pagina(caso.tipo).rejilla.Celda(caso.columna, 0)));
   EXPECT_FALSE(Pagina(caso.tipo).Resuelto);
   EXPECT_EQ(TextoDe(Pagina(caso.tipo)), informe);
 }

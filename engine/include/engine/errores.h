@@ -112,6 +112,16 @@ Mensaje LugarCargaMaxima();
 // The stagecoach warning for a graph that cannot be split into stages.
 Mensaje AvisoGrafo(int ciudades);
 
+// The names of the data columns as the grids head them, for a place named
+// away from the grid (a refusal checks the numbers) or under an empty header.
+// Fixed texts of the program: the window translates them (context
+// "kavro::textos").
+std::string_view ColumnaCarga(int columna);     // 1 Peso, 2 Valor, 3 MaxN
+std::string_view ColumnaPlanProd(int columna);  // 1 Pn, 2 Dn, 3 Wn, 4 Mn, 5 Vn, 6 An
+
+// The second line of the weight-0 errors.
+Mensaje PesaCero(int item);
+
 // Files.
 Mensaje NoSePuedeAbrir(std::string_view fichero, std::string_view motivo);
 Mensaje NoSePuedeCrear(std::string_view fichero, std::string_view motivo);

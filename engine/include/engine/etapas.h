@@ -38,8 +38,9 @@ RutaEtapas CalcularEtapas(const MatrizDatos& datos);
 void CalcularEtapas(const MatrizDatos& datos, RutaEtapas& ruta);
 
 // The grid's data cells into datos: -1 for an empty cell, else the integer.
-// LeerDatosDiligencia throws the conversion error at the first text that is
-// not an integer; IntentarLeerDatosDiligencia answers false instead.
+// LeerDatosDiligencia throws the conversion error, naming the cell, at the
+// first text that is not an integer; IntentarLeerDatosDiligencia answers
+// false instead.
 void LeerDatosDiligencia(MatrizDatos& datos, const Rejilla& rejilla);
 bool IntentarLeerDatosDiligencia(MatrizDatos& datos, const Rejilla& rejilla);
 
