@@ -5,7 +5,8 @@
 //
 // Exit status: 0 solved; 1 an error (its message on standard error, with the
 // place on a second line when it names one); 2 a stagecoach graph that cannot
-// be split into stages; 64 wrong usage.
+// be split into stages (the warning, then what stops the stages); 64 wrong
+// usage.
 
 #include <cstdio>
 #include <exception>
@@ -16,6 +17,7 @@
 
 #include "documents/ficheros.h"
 #include "engine/errores.h"
+#include "engine/etapas.h"
 #include "workspace/pagina.h"
 
 namespace {
@@ -55,7 +57,10 @@ int Resolver(const Opciones& opciones) {
   kavro::PaginaProblema pagina(*tipo);
   ficheros.LeerProblema(opciones.fichero, pagina);
   if (!kavro::ResolverPagina(pagina)) {
+    const kavro::MatrizDatos& datos = pagina.tablero.DatosProblema;
+    const kavro::Mensaje detalle = kavro::ExplicarRuta(kavro::CalcularEtapas(datos), datos);
     std::cerr << kavro::mensajes::AvisoGrafo(pagina.NumDatos()).Texto() << "\n";
+    if (!detalle.Vacio()) std::cerr << detalle.Texto() << "\n";
     return kGrafoRechazado;
   }
 

@@ -14,8 +14,11 @@ void LeerDatosDiligencia(Tablero& tablero, const Rejilla& rejilla) {
 ResultadoDiligencia ResolverDiligencia(Tablero& tablero) {
   if (tablero.DatosProblema.Filas() == 0) throw ErrorKavro(mensajes::NoHayDatos());
   const RutaEtapas ruta = CalcularEtapas(tablero.DatosProblema);
-  ResultadoDiligencia resultado{ruta.NumEtapas(), ruta.Valido};
-  if (!ruta.Valido) return resultado;
+  ResultadoDiligencia resultado{ruta.NumEtapas(), ruta.Valido, {}, {}};
+  if (!ruta.Valido) {
+    resultado.Detalle = ExplicarRuta(ruta, tablero.DatosProblema, &resultado.Lugares);
+    return resultado;
+  }
 
   const int s = ruta.NumEtapas();
   std::vector<TamanoEtapa> tamanos(static_cast<size_t>(s));

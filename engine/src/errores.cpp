@@ -10,6 +10,8 @@ namespace {
 
 Argumento Numero(int64_t n) { return {std::to_string(n), false}; }
 Argumento Texto(std::string_view t) { return {std::string(t), false}; }
+// A column's name: a fixed text of the program, or a city's number.
+Argumento Columna(std::string_view nombre) { return {std::string(nombre), true}; }
 
 std::string TextoDe(const Mensaje& mensaje, const Mensaje& detalle) {
   std::string texto = mensaje.Texto();
@@ -113,6 +115,43 @@ std::string_view ColumnaPlanProd(int columna) {
 Mensaje PesaCero(int item) {
   return Mensaje(KAVRO_MENSAJE("El item %1 pesa 0: cada item debe pesar al menos 1."),
                  {Numero(item)});
+}
+
+// Why a page cannot be solved.
+
+Mensaje FaltaCargaMaxima() { return Mensaje(KAVRO_MENSAJE("Falta la carga máxima")); }
+Mensaje CargaMaximaNoEntera() {
+  return Mensaje(KAVRO_MENSAJE("La carga máxima no es un número entero"));
+}
+Mensaje FaltaDato(int fila, std::string_view columna) {
+  return Mensaje(KAVRO_MENSAJE("Falta el dato de la fila %1, columna %2"),
+                 {Numero(fila), Columna(columna)});
+}
+Mensaje DatoNoEntero(int fila, std::string_view columna) {
+  return Mensaje(KAVRO_MENSAJE("El dato de la fila %1, columna %2 no es un número entero"),
+                 {Numero(fila), Columna(columna)});
+}
+
+// What stops the route stages.
+
+Mensaje CiudadEnDosEtapas(int ciudad, int etapa, int otraEtapa) {
+  return Mensaje(KAVRO_MENSAJE("La ciudad %1 pertenecería a la etapa %2 y a la etapa %3."),
+                 {Numero(ciudad), Numero(etapa), Numero(otraEtapa)});
+}
+Mensaje SinLlegadaTrasEtapa(int etapa, std::string_view ciudades, int numero, int ultima) {
+  return Mensaje(numero == 1
+                     ? KAVRO_MENSAJE("Tras la etapa %1 (ciudad %2) no se puede llegar a la "
+                                     "ciudad %3.")
+                     : KAVRO_MENSAJE("Tras la etapa %1 (ciudades %2) no se puede llegar a la "
+                                     "ciudad %3."),
+                 {Numero(etapa), Texto(ciudades), Numero(ultima)});
+}
+Mensaje UltimaConOtras(int ultima, int etapa, std::string_view otras, int numero) {
+  return Mensaje(numero == 1 ? KAVRO_MENSAJE("La ciudad %1 está en la etapa %2 con otra ciudad "
+                                             "(%3) y la ruta no sigue.")
+                             : KAVRO_MENSAJE("La ciudad %1 está en la etapa %2 con otras "
+                                             "ciudades (%3) y la ruta no sigue."),
+                 {Numero(ultima), Numero(etapa), Texto(otras)});
 }
 
 Mensaje NoSePuedeAbrir(std::string_view fichero, std::string_view motivo) {

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/carga.h"
@@ -92,6 +93,10 @@ struct Arco {
   int hasta;
   std::string distancia;
 };
+
+inline Arco A(int desde, int hasta, std::string distancia = "1") {
+  return {desde, hasta, std::move(distancia)};
+}
 
 // A stagecoach grid of `ciudades` cities; every cell not given stays empty.
 inline RejillaSimple RejillaDiligencia(int ciudades, const std::vector<Arco>& arcos) {

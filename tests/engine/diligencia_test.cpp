@@ -125,6 +125,9 @@ TEST(Diligencia, UnGrafoRechazadoNoTocaElTablero) {
   EXPECT_EQ(r.NumEtapas, 2);
   EXPECT_EQ(t.NumEtapas(), 0);
   EXPECT_EQ(t.NumCeldas(), 0u);
+  // What stops the stages comes with the refusal, for the warning box.
+  EXPECT_EQ(r.Detalle.Texto(), "La ciudad 3 pertenecería a la etapa 2 y a la etapa 3.");
+  EXPECT_EQ(r.Lugares, (std::vector<Lugar>{Lugar::Celda(3, 1), Lugar::Celda(3, 2)}));
 }
 
 TEST(Diligencia, AvisoDelGrafo) {

@@ -12,6 +12,7 @@
 namespace kavro {
 namespace {
 
+using prueba::A;
 using prueba::Arco;
 using prueba::RejillaDiligencia;
 
@@ -24,8 +25,6 @@ struct CasoEtapas {
 
   friend void PrintTo(const CasoEtapas& c, std::ostream* os) { *os << c.nombre; }
 };
-
-Arco A(int desde, int hasta, std::string distancia = "1") { return {desde, hasta, distancia}; }
 
 // The stages as field lists of city numbers: "2\t3" for cities 2 and 3.
 std::vector<std::string> Lista(const RutaEtapas& ruta) {

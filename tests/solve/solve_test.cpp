@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <ostream>
@@ -20,10 +21,20 @@ struct Resultado {
   std::string salida, errores;
 };
 
-Resultado Ejecutar(const std::vector<std::string>& argumentos) {
+// Runs kavro-solve; `lang`, when given, replaces the locale of the
+// environment.
+Resultado Ejecutar(const std::vector<std::string>& argumentos, const char* lang = nullptr) {
   QStringList lista;
   for (const std::string& a : argumentos) lista << QString::fromStdString(a);
   QProcess proceso;
+  if (lang) {
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
+      entorno.remove(QString::fromLatin1(variable));
+    }
+    entorno.insert(QStringLiteral("LANG"), QString::fromLatin1(lang));
+    proceso.setProcessEnvironment(entorno);
+  }
   proceso.start(QStringLiteral(KAVRO_SOLVE), lista);
   Resultado r;
   if (!proceso.waitForFinished(60000) || proceso.exitStatus() != QProcess::NormalExit) return r;
@@ -140,7 +151,7 @@ const CasoError kCasosError[] = {
      {kDatos + "/grafo-sin-salida.kvd"},
      2,
      "El grafo no está completo desde la ciudad 1 a la ciudad 3 o alguna ciudad pertenece a más "
-     "de una etapa.\n"},
+     "de una etapa.\nTras la etapa 2 (ciudad 2) no se puede llegar a la ciudad 3.\n"},
     {"output_en_carpeta_que_no_existe",
      {kEjemplos + "/mochila.kvc", "--output", "/no-existe/kavro/s.sol"},
      1,
@@ -155,6 +166,16 @@ TEST_P(Errores, EstadoYMensaje) {
   EXPECT_EQ(r.estado, caso.estado);
   EXPECT_TRUE(r.errores.starts_with(caso.errores)) << r.errores;
   EXPECT_EQ(r.salida, "");
+}
+
+// kavro-solve is a tool for scripts: nothing it writes follows the locale.
+TEST_P(Errores, IgualEnCualquierIdioma) {
+  const CasoError& caso = GetParam();
+  const Resultado c = Ejecutar(caso.argumentos, "C");
+  const Resultado en = Ejecutar(caso.argumentos, "en_US.UTF-8");
+  EXPECT_EQ(en.estado, c.estado);
+  EXPECT_EQ(en.errores, c.errores);
+  EXPECT_EQ(en.salida, c.salida);
 }
 
 INSTANTIATE_TEST_SUITE_P(Solve, Errores, ::testing::ValuesIn(kCasosError),

@@ -14,6 +14,9 @@
 // stage (at most N).
 #pragma once
 
+#include <vector>
+
+#include "engine/errores.h"
 #include "engine/etapas.h"
 #include "engine/rejilla.h"
 #include "engine/tablero.h"
@@ -26,11 +29,16 @@ void LeerDatosDiligencia(Tablero& tablero, const Rejilla& rejilla);
 struct ResultadoDiligencia {
   int NumEtapas = 0;
   bool Valido = false;  // false: the graph was refused and nothing was solved
+  // A refused graph: what stops its stages and the cells concerned
+  // (ExplicarRuta).
+  Mensaje Detalle;
+  std::vector<Lugar> Lugares;
 };
 
 // Refuses a grid without cities, builds the route stages and, when the graph
 // is accepted, fills the stages S..1. A refused graph leaves the tableau
-// empty; the caller shows mensajes::AvisoGrafo.
+// empty; the caller shows mensajes::AvisoGrafo, and the result's Detalle
+// after it.
 ResultadoDiligencia ResolverDiligencia(Tablero& tablero);
 
 // Fills stage n from the route stages; the stages after it must be finished.

@@ -122,6 +122,19 @@ std::string_view ColumnaPlanProd(int columna);  // 1 Pn, 2 Dn, 3 Wn, 4 Mn, 5 Vn,
 // The second line of the weight-0 errors.
 Mensaje PesaCero(int item);
 
+// Why a page cannot be solved, seen before solving: the status line.
+Mensaje FaltaCargaMaxima();
+Mensaje CargaMaximaNoEntera();
+Mensaje FaltaDato(int fila, std::string_view columna);
+Mensaje DatoNoEntero(int fila, std::string_view columna);
+
+// What stops the route stages, after the graph warning. Stages are counted
+// as the student sees them (stage 1 is city 1 alone); `ciudades` and `otras`
+// are lists of city numbers ("2, 3") of `numero` cities.
+Mensaje CiudadEnDosEtapas(int ciudad, int etapa, int otraEtapa);
+Mensaje SinLlegadaTrasEtapa(int etapa, std::string_view ciudades, int numero, int ultima);
+Mensaje UltimaConOtras(int ultima, int etapa, std::string_view otras, int numero);
+
 // Files.
 Mensaje NoSePuedeAbrir(std::string_view fichero, std::string_view motivo);
 Mensaje NoSePuedeCrear(std::string_view fichero, std::string_view motivo);
