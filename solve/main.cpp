@@ -6,7 +6,9 @@
 // Exit status: 0 solved; 1 an error (its message on standard error, with the
 // place on a second line when it names one); 2 a stagecoach graph that cannot
 // be split into stages (the warning, then what stops the stages); 64 wrong
-// usage.
+// usage. A solve whose start state has no feasible decision is solved: its
+// report is written, and why on standard error. Nothing is translated: the
+// output is the same whatever the locale.
 
 #include <cstdio>
 #include <exception>
@@ -18,6 +20,7 @@
 #include "documents/ficheros.h"
 #include "engine/errores.h"
 #include "engine/etapas.h"
+#include "engine/explicacion.h"
 #include "workspace/pagina.h"
 
 namespace {
@@ -41,7 +44,8 @@ void Ayuda() {
             << "  --help           muestra esta ayuda\n"
             << "  --version        muestra la versión\n\n"
             << "Estado de salida: 0 resuelto; 1 error; 2 grafo de diligencia no válido;\n"
-            << "64 uso incorrecto.\n";
+            << "64 uso incorrecto. Si el estado inicial no tiene ninguna decisión factible,\n"
+            << "el informe se escribe igual y el motivo va a la salida de errores.\n";
 }
 
 int UsoIncorrecto(const std::string& mensaje) {
@@ -73,6 +77,8 @@ int Resolver(const Opciones& opciones) {
       throw kavro::ErrorKavro(kavro::mensajes::Otro(kavro::mensajes::NoSePuedeEscribirSalida()));
     }
   }
+  const kavro::Mensaje porque = kavro::ExplicarInicioInfactible(pagina.tablero);
+  if (!porque.Vacio()) std::cerr << porque.Texto() << "\n";
   return kResuelto;
 }
 

@@ -77,6 +77,7 @@ void ResolverCarga(Tablero& tablero) {
                                            static_cast<int>(Decisiones(tablero, n)) + 1};
   }
   tablero.DimensionarEtapas(tamanos);
+  tablero.FijarModelo(Modelo::Carga);
   for (int n = items; n >= 1; --n) EtapaCarga(tablero, n);
 }
 

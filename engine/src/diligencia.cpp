@@ -32,6 +32,7 @@ ResultadoDiligencia ResolverDiligencia(Tablero& tablero) {
   }
   ComprobarCeldas(celdas);
   tablero.DimensionarEtapas(tamanos);
+  tablero.FijarModelo(Modelo::Diligencia);
   for (int n = s; n >= 1; --n) EtapaDiligencia(tablero, n, ruta);
   return resultado;
 }

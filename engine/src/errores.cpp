@@ -154,6 +154,53 @@ Mensaje UltimaConOtras(int ultima, int etapa, std::string_view otras, int numero
                  {Numero(ultima), Numero(etapa), Texto(otras)});
 }
 
+// Why the start state has no feasible decision.
+
+Mensaje DemandaSinCapacidad(int periodo, int64_t demanda, int64_t capacidad) {
+  if (periodo == 1) {
+    return Mensaje(KAVRO_MENSAJE("En el período 1 no se puede cubrir la demanda: es %1 y solo se "
+                                 "pueden producir %2."),
+                   {Numero(demanda), Numero(capacidad)});
+  }
+  return Mensaje(KAVRO_MENSAJE("En el período %1 no se puede cubrir la demanda: los períodos 1 a "
+                               "%1 piden %2 y solo se pueden producir %3."),
+                 {Numero(periodo), Numero(demanda), Numero(capacidad)});
+}
+Mensaje DemandaSinAlmacen(int periodo, int64_t faltan, int periodoAlmacen, int64_t almacen) {
+  return Mensaje(KAVRO_MENSAJE("En el período %1 no se puede cubrir la demanda: habría que traer "
+                               "%2 del período %3, y su almacén (Wn) solo guarda %4."),
+                 {Numero(periodo), Numero(faltan), Numero(periodoAlmacen), Numero(almacen)});
+}
+Mensaje InventarioSobrante(int periodo, int64_t sobra, int64_t almacen) {
+  return Mensaje(KAVRO_MENSAJE("En el período %1 sobra inventario: aun sin producir terminaría "
+                               "con %2 y el almacén (Wn) solo guarda %3."),
+                 {Numero(periodo), Numero(sobra), Numero(almacen)});
+}
+Mensaje InventarioFinalSobrante(int periodo, int64_t sobra) {
+  return Mensaje(KAVRO_MENSAJE("En el período %1, el último, sobra inventario: aun sin producir "
+                               "terminaría con %2, y el plan debe terminar sin inventario."),
+                 {Numero(periodo), Numero(sobra)});
+}
+Mensaje EtapaSinDecision(int etapa, std::string_view estados, int numero) {
+  return Mensaje(numero == 1 ? KAVRO_MENSAJE("En la etapa %1 el único estado al que se llega, "
+                                             "%2, no tiene ninguna decisión factible.")
+                             : KAVRO_MENSAJE("En la etapa %1 ninguno de los estados a los que "
+                                             "se llega (%2) tiene una decisión factible."),
+                 {Numero(etapa), Texto(estados)});
+}
+Mensaje PlanesEnElLimite(int64_t limite) {
+  return Mensaje(limite >= 0 ? KAVRO_MENSAJE("Todos los planes completos suman %1 o más, y "
+                                             "ningún total así se toma como óptimo.")
+                             : KAVRO_MENSAJE("Todos los planes completos suman %1 o menos, y "
+                                             "ningún total así se toma como óptimo."),
+                 {Numero(limite)});
+}
+Mensaje RutasEnElLimite(int64_t limite) {
+  return Mensaje(KAVRO_MENSAJE("Todas las rutas completas suman %1 o más, y ningún total así se "
+                               "toma como óptimo."),
+                 {Numero(limite)});
+}
+
 Mensaje NoSePuedeAbrir(std::string_view fichero, std::string_view motivo) {
   return Mensaje(KAVRO_MENSAJE("Cannot open file \"%1\". %2"), {Texto(fichero), Texto(motivo)});
 }

@@ -63,6 +63,7 @@ void ResolverPlanProd(Tablero& tablero) {
                                            static_cast<int>(Dato(tablero, n, kP)) + 1};
   }
   tablero.DimensionarEtapas(tamanos);
+  tablero.FijarModelo(Modelo::PlanProd);
   for (int n = periodos; n >= 1; --n) EtapaPlanProd(tablero, static_cast<uint16_t>(n));
 }
 

@@ -14,6 +14,7 @@ void MatrizDatos::Dimensionar(int filas, int columnas) {
 
 void Tablero::LimpiarTablas() {
   etapas_.clear();
+  modelo_ = Modelo::Ninguno;
   empates_.clear();
   valoresCabecera_.clear();
 }

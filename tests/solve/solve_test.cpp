@@ -181,6 +181,30 @@ TEST_P(Errores, IgualEnCualquierIdioma) {
 INSTANTIATE_TEST_SUITE_P(Solve, Errores, ::testing::ValuesIn(kCasosError),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+// A plan whose period 2 asks for more than periods 1 and 2 can make: the
+// report ends with "f*1 -", and why goes to standard error.
+TEST(Solve, UnInicioInfactibleSeResuelveYSeExplica) {
+  const std::string fichero = kDatos + "/produccion-demanda-sin-capacidad.kvp";
+  const std::string porque =
+      "En el período 2 no se puede cubrir la demanda: los períodos 1 a 2 piden 4 y solo se "
+      "pueden producir 3.\n";
+  for (const char* lang : {"C", "en_US.UTF-8"}) {
+    SCOPED_TRACE(lang);
+    const Resultado r = Ejecutar({fichero}, lang);
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_TRUE(r.salida.ends_with("\n\nf*1\t-\n")) << r.salida;
+    EXPECT_EQ(r.errores, porque);
+  }
+
+  QTemporaryDir dir;
+  const std::string salida = QDir(dir.path()).filePath("s.sol").toStdString();
+  const Resultado r = Ejecutar({fichero, "--output", salida});
+  EXPECT_EQ(r.estado, 0);
+  EXPECT_EQ(r.salida, "");
+  EXPECT_EQ(r.errores, porque);
+  EXPECT_TRUE(LeerBytes(salida).ends_with("\r\n\r\nf*1\t-\r\n"));
+}
+
 TEST(Solve, VersionYAyuda) {
   Resultado r = Ejecutar({"--version"});
   EXPECT_EQ(r.estado, 0);

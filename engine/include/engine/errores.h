@@ -135,6 +135,20 @@ Mensaje CiudadEnDosEtapas(int ciudad, int etapa, int otraEtapa);
 Mensaje SinLlegadaTrasEtapa(int etapa, std::string_view ciudades, int numero, int ultima);
 Mensaje UltimaConOtras(int ultima, int etapa, std::string_view otras, int numero);
 
+// Why the start state of a solved problem has no feasible decision.
+// Production: the first period that cannot be met, by its cause.
+Mensaje DemandaSinCapacidad(int periodo, int64_t demanda, int64_t capacidad);
+Mensaje DemandaSinAlmacen(int periodo, int64_t faltan, int periodoAlmacen, int64_t almacen);
+Mensaje InventarioSobrante(int periodo, int64_t sobra, int64_t almacen);
+Mensaje InventarioFinalSobrante(int periodo, int64_t sobra);
+// Any problem: the stage whose reachable states (`estados`, a list of
+// `numero` values) all lack a feasible decision.
+Mensaje EtapaSinDecision(int etapa, std::string_view estados, int numero);
+// Every complete plan (route) reaches the starting value of the optimum
+// search, `limite` (999999999 when minimising, -999999999 when maximising).
+Mensaje PlanesEnElLimite(int64_t limite);
+Mensaje RutasEnElLimite(int64_t limite);
+
 // Files.
 Mensaje NoSePuedeAbrir(std::string_view fichero, std::string_view motivo);
 Mensaje NoSePuedeCrear(std::string_view fichero, std::string_view motivo);

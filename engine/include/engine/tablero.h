@@ -46,6 +46,8 @@ inline constexpr uint64_t kMaximoCeldas = 1000000;
 
 enum class Elemento { FOptima, NumOptimas };
 enum class Sentido { Maximizar, Minimizar };
+// The problem whose recursion fills a tableau.
+enum class Modelo : uint8_t { Ninguno, Carga, Diligencia, PlanProd };
 
 struct Entrada {
   int64_t Valor;
@@ -144,9 +146,14 @@ class Tablero {
   MatrizDatos DatosProblema;
   int32_t CargaMaxima = 0;
 
-  // Forgets every stage; buffers are kept for the next solve. DatosProblema
-  // and CargaMaxima stay as they are.
+  // Forgets every stage and the model; buffers are kept for the next solve.
+  // DatosProblema and CargaMaxima stay as they are.
   void LimpiarTablas();
+
+  // The problem whose solver laid out the stages (Ninguno after
+  // LimpiarTablas): an explanation of the result reads its data by it.
+  Modelo ModeloResuelto() const { return modelo_; }
+  void FijarModelo(Modelo modelo) { modelo_ = modelo; }
 
   // Lays out stages 1..tamanos.size(). Every cell of every stage must then be
   // written by the solver (Fila or FijarCelda); headers and optima start at 0.
@@ -271,6 +278,7 @@ class Tablero {
   void Guardar(Cabecera& c, int numero);
 
   std::vector<Info> etapas_;
+  Modelo modelo_ = Modelo::Ninguno;
   // One block holds the four arrays, so that a first solve maps it once:
   // Contribucion per cell, FOptima per state, Estado per cell, then the
   // optimal columns per state, at these byte offsets.
