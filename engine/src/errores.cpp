@@ -116,6 +116,19 @@ Mensaje TamanoFueraDeRango() {
   return Mensaje(KAVRO_MENSAJE("El número debe estar entre 1 y 100"));
 }
 
+Mensaje GuardarCambiosCarga() {
+  return Mensaje(KAVRO_MENSAJE("¿Guardar los cambios del problema de Carga?"));
+}
+Mensaje GuardarCambiosDiligencia() {
+  return Mensaje(KAVRO_MENSAJE("¿Guardar los cambios del problema de Diligencia?"));
+}
+Mensaje GuardarCambiosPlanProd() {
+  return Mensaje(KAVRO_MENSAJE("¿Guardar los cambios del problema de Plan. Prod.?"));
+}
+Mensaje DatosCambiados() {
+  return Mensaje(KAVRO_MENSAJE("Los datos han cambiado desde la última resolución"));
+}
+
 std::string PoliticasOmitidas(std::string_view total, int mostradas) {
   return "Hay " + std::string(total) + " políticas óptimas; se muestran las primeras " +
          std::to_string(mostradas);

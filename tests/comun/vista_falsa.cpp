@@ -33,18 +33,27 @@ class PaginaCompartida : public PaginaImpresora {
 
 }  // namespace
 
-std::string VistaFalsa::PedirTexto(std::string_view titulo, std::string_view pregunta,
-                                   std::string_view defecto) {
+std::optional<std::string> VistaFalsa::PedirTexto(std::string_view titulo,
+                                                  std::string_view pregunta,
+                                                  std::string_view defecto) {
   preguntas.push_back(std::string(titulo) + "|" + std::string(pregunta) + "|" +
                       std::string(defecto));
-  if (respuestasTexto.empty()) return std::string(defecto);
+  if (respuestasTexto.empty()) return std::nullopt;
   std::string r = respuestasTexto.front();
   respuestasTexto.pop_front();
   return r;
 }
 
-std::optional<std::string> VistaFalsa::DialogoAbrir(std::string_view filtro) {
-  filtrosAbrir.emplace_back(filtro);
+Respuesta VistaFalsa::PreguntarGuardarCambios(const Mensaje& pregunta) {
+  preguntasGuardar.push_back(pregunta.Texto());
+  if (respuestasGuardarCambios.empty()) return Respuesta::Cancelar;
+  const Respuesta r = respuestasGuardarCambios.front();
+  respuestasGuardarCambios.pop_front();
+  return r;
+}
+
+std::optional<std::string> VistaFalsa::DialogoAbrir(const std::vector<std::string>& filtros) {
+  filtrosAbrir.push_back(filtros);
   if (respuestasAbrir.empty()) return std::nullopt;
   auto r = respuestasAbrir.front();
   respuestasAbrir.pop_front();

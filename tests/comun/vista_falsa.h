@@ -46,14 +46,19 @@ class VistaFalsa : public Vista {
   std::vector<std::string> avisos, errores;
   std::vector<Lugar> lugaresError;
   std::vector<std::string> preguntas;  // "title|prompt|default" of each input box
-  std::vector<std::string> filtrosAbrir, filtrosGuardar, sufijosGuardar, nombresSolucion;
+  std::vector<std::vector<std::string>> filtrosAbrir;
+  std::vector<std::string> filtrosGuardar, sufijosGuardar, nombresSolucion;
+  std::vector<std::string> preguntasGuardar;  // each question about unsaved changes
+  std::map<TipoProblema, bool> desfasado;     // the stale mark as last set
+  std::vector<TipoProblema> paginasTraidas;
+  std::vector<std::string> recientes;
   std::vector<TipoProblema> rejillasCambiadas, informesCambiados;
   std::vector<std::pair<TipoProblema, std::string>> copias;
   int configuraciones = 0;
 
-  // Scripted answers; an empty queue answers "cancel" (the default for the
-  // input box).
+  // Scripted answers; an empty queue answers "cancel".
   std::deque<std::string> respuestasTexto;
+  std::deque<Respuesta> respuestasGuardarCambios;
   std::deque<std::optional<std::string>> respuestasAbrir, respuestasGuardar, respuestasSolucion;
   bool imprimir = true;
   std::shared_ptr<PaginaImpresoraFalsa> impresora = std::make_shared<PaginaImpresoraFalsa>();
@@ -68,9 +73,13 @@ class VistaFalsa : public Vista {
   void FijarPistaAbrir(std::string_view p) override { pistaAbrir = p; }
   void RejillaCambiada(TipoProblema tipo) override { rejillasCambiadas.push_back(tipo); }
   void InformeCambiado(TipoProblema tipo) override { informesCambiados.push_back(tipo); }
-  std::string PedirTexto(std::string_view titulo, std::string_view pregunta,
-                         std::string_view defecto) override;
-  std::optional<std::string> DialogoAbrir(std::string_view filtro) override;
+  void InformeDesfasado(TipoProblema tipo, bool d) override { desfasado[tipo] = d; }
+  void TraerPagina(TipoProblema tipo) override { paginasTraidas.push_back(tipo); }
+  void FicheroReciente(std::string_view nombre) override { recientes.emplace_back(nombre); }
+  std::optional<std::string> PedirTexto(std::string_view titulo, std::string_view pregunta,
+                                        std::string_view defecto) override;
+  Respuesta PreguntarGuardarCambios(const Mensaje& pregunta) override;
+  std::optional<std::string> DialogoAbrir(const std::vector<std::string>& filtros) override;
   std::optional<std::string> DialogoGuardarProblema(std::string_view filtro,
                                                     std::string_view sufijo) override;
   std::optional<std::string> DialogoGuardarSolucion(std::string_view nombre) override;

@@ -176,10 +176,11 @@ class VentanaTest : public QObject {
     QCOMPARE(nueva.size(), QSize(1109, 741));
     auto accion = [&](const char* n) { return nueva.findChild<QAction*>(QLatin1String(n)); };
     for (const char* n : {"TBNuevo", "TBAbrir", "TBGuardar", "TBItems", "TBSalir", "ArchivoNuevo",
-                          "ArchivoGrabarSolucion", "Fuente1", "AyudaAcercaDe"}) {
+                          "ArchivoGrabarProblema", "Fuente1", "AyudaAcercaDe"}) {
       QVERIFY2(accion(n) && accion(n)->isEnabled(), n);
     }
-    for (const char* n : {"TBResolver", "ResolverProblema", "TBImprimir", "TBCopiar"}) {
+    for (const char* n : {"TBResolver", "ResolverProblema", "TBImprimir", "TBCopiar",
+                          "ArchivoGrabarSolucion", "ArchivoImprimir", "ArchivoCopiarSolucion"}) {
       QVERIFY2(accion(n) && !accion(n)->isEnabled(), n);
     }
 
@@ -365,22 +366,22 @@ class VentanaTest : public QObject {
     QCOMPARE(Modelo(T::Carga)->rowCount(), 6);
     QCOMPARE(Modelo(T::Carga)->headerData(5, Qt::Vertical).toString(), QStringLiteral("6"));
 
-    Tamano(QStringLiteral("9"), false);  // cancelled: the default "4"
-    QCOMPARE(Modelo(T::Carga)->rowCount(), 4);
+    Tamano(QStringLiteral("9"), false);  // cancelled: nothing changes
+    QCOMPARE(Modelo(T::Carga)->rowCount(), 6);
 
     Mostrar(T::Diligencia);
     Tamano(QStringLiteral("7"));
     QCOMPARE(Modelo(T::Diligencia)->rowCount(), 7);
     QCOMPARE(Modelo(T::Diligencia)->columnCount(), 7);
-    Tamano(QStringLiteral("7"), false);
-    QCOMPARE(Modelo(T::Diligencia)->columnCount(), 4);
+    Tamano(QStringLiteral("3"), false);
+    QCOMPARE(Modelo(T::Diligencia)->columnCount(), 7);
 
     Tamano(QStringLiteral("0"));
     Tamano(QStringLiteral("dos"));
     QCOMPARE(cajas_->vistas.size(), 2);
     QCOMPARE(cajas_->vistas[0].texto, Q(kavro::mensajes::TamanoFueraDeRango().Texto()) + u'.');
     QCOMPARE(cajas_->vistas[1].texto, QStringLiteral("'dos' is not a valid integer value."));
-    QCOMPARE(Modelo(T::Diligencia)->rowCount(), 4);
+    QCOMPARE(Modelo(T::Diligencia)->rowCount(), 7);
   }
 
   void cambioDePagina() {
@@ -418,7 +419,10 @@ class VentanaTest : public QObject {
     });
     Accion("TBAbrir")->trigger();
     QVERIFY(cajas_->vistas.isEmpty());
-    QCOMPARE(filtro, QStringLiteral("Problema de Carga (*.kvc)"));
+    const QString filtros = QStringLiteral(
+        "Problemas de KAVRO (*.kvc *.kvd *.kvp);Problema de Carga (*.kvc);"
+        "Problema de Diligencia (*.kvd);Problema de Plan. Prod. (*.kvp)");
+    QCOMPARE(filtro, filtros);
     QCOMPARE(ventana_->CajaCarga()->text(), QStringLiteral("5"));
     QCOMPARE(Modelo(T::Carga)->rowCount(), 2);
     QCOMPARE(Modelo(T::Carga)->index(1, 1).data().toString(), QStringLiteral("4"));
@@ -433,7 +437,7 @@ class VentanaTest : public QObject {
       return QDialog::Rejected;
     });
     Accion("TBAbrir")->trigger();
-    QCOMPARE(filtro, QStringLiteral("Problema de Diligencia (*.kvd)"));
+    QCOMPARE(filtro, filtros);
     QCOMPARE(propuesta, fichero);
 
     // The problem save dialog keeps its own last name, whatever the page.
@@ -600,12 +604,6 @@ class VentanaTest : public QObject {
     });
     Accion("AyudaAcercaDe")->trigger();
     QVERIFY(acerca);
-
-    // Unsaved data asks nothing.
-    Rellenar(T::Carga, kCarga);
-    Accion("TBSalir")->trigger();
-    QVERIFY(!ventana_->isVisible());
-    QVERIFY(cajas_->vistas.isEmpty());
   }
 
   void ficheroDeLaLineaDeOrdenes() {

@@ -286,6 +286,17 @@ void MemoInforme::changeEvent(QEvent* evento) {
 
 void MemoInforme::scrollContentsBy(int, int) { viewport()->update(); }
 
+bool MemoInforme::event(QEvent* evento) {
+  if (evento->type() == QEvent::ShortcutOverride) {
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (tecla == QKeySequence::Copy || tecla == QKeySequence::SelectAll) {
+      evento->accept();
+      return true;
+    }
+  }
+  return QAbstractScrollArea::event(evento);
+}
+
 void MemoInforme::keyPressEvent(QKeyEvent* evento) {
   if (evento == QKeySequence::SelectAll) {
     SeleccionarTodo();

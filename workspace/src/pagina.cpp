@@ -4,19 +4,31 @@
 
 #include "engine/carga.h"
 #include "engine/diligencia.h"
+#include "engine/errores.h"
 #include "engine/planprod.h"
 
 namespace kavro {
 namespace {
 
+// The texts the window shows (it translates them; Qt Linguist finds them by
+// their mark), the ending and the default suffix.
+#define KAVRO_TEXTO(texto) QT_TRANSLATE_NOOP("kavro::DescripcionTipo", texto)
+// The grids' header texts: the window shows them translated, as it does a
+// column's name in a message (context "kavro::textos").
+#define KAVRO_COLUMNA(texto) QT_TRANSLATE_NOOP("kavro::textos", texto)
+
 constexpr DescripcionTipo kDescripciones[] = {
-    {".kvc", "Problema de Carga", "Número de Items", "Items", "Abrir un problema de carga",
-     "Problema de Carga (*.kvc)", "kvc"},
-    {".kvd", "Problema de Diligencia", "Número de Ciudades", "Ciudades",
-     "Abrir un problema de diligencia", "Problema de Diligencia (*.kvd)", "kvd"},
-    {".kvp", "Problema de Plan. Prod.", "Número de Períodos", "Períodos",
-     "Abrir un problema de planificación de producción", "Problema de Plan. Prod. (*.kvp)", "kvp"},
+    {".kvc", KAVRO_TEXTO("Problema de Carga"), KAVRO_TEXTO("Número de Items"), KAVRO_TEXTO("Items"),
+     KAVRO_TEXTO("Abrir un problema de carga"), KAVRO_TEXTO("Problema de Carga (*.kvc)"), "kvc"},
+    {".kvd", KAVRO_TEXTO("Problema de Diligencia"), KAVRO_TEXTO("Número de Ciudades"),
+     KAVRO_TEXTO("Ciudades"), KAVRO_TEXTO("Abrir un problema de diligencia"),
+     KAVRO_TEXTO("Problema de Diligencia (*.kvd)"), "kvd"},
+    {".kvp", KAVRO_TEXTO("Problema de Plan. Prod."), KAVRO_TEXTO("Número de Períodos"),
+     KAVRO_TEXTO("Períodos"), KAVRO_TEXTO("Abrir un problema de planificación de producción"),
+     KAVRO_TEXTO("Problema de Plan. Prod. (*.kvp)"), "kvp"},
 };
+
+constexpr std::string_view kFiltroTodos = KAVRO_TEXTO("Problemas de KAVRO (*.kvc *.kvd *.kvp)");
 
 int ColumnasFijas(TipoProblema tipo) {
   switch (tipo) {
@@ -47,6 +59,12 @@ std::optional<TipoProblema> TipoDeFichero(std::string_view fichero) {
   return std::nullopt;
 }
 
+std::vector<std::string> FiltrosAbrir() {
+  std::vector<std::string> filtros{std::string(kFiltroTodos)};
+  for (TipoProblema t : kTipos) filtros.emplace_back(Descripcion(t).filtro);
+  return filtros;
+}
+
 PaginaProblema::PaginaProblema(TipoProblema t) : tipo(t), rejilla(ColumnasFijas(t), 5) {
   Cabeceras(*this);
 }
@@ -55,7 +73,8 @@ void Cabeceras(PaginaProblema& pagina) {
   AlmacenRejilla& r = pagina.rejilla;
   switch (pagina.tipo) {
     case TipoProblema::Carga: {
-      const char* titulos[] = {"Item", "Peso", "Valor", "MaxN"};
+      const char* titulos[] = {KAVRO_COLUMNA("Item"), KAVRO_COLUMNA("Peso"), KAVRO_COLUMNA("Valor"),
+                               KAVRO_COLUMNA("MaxN")};
       for (int c = 0; c < 4; ++c) r.FijarCelda(c, 0, titulos[c]);
       break;
     }
@@ -64,7 +83,9 @@ void Cabeceras(PaginaProblema& pagina) {
       for (int c = 1; c < r.NumColumnas(); ++c) r.FijarCelda(c, 0, std::to_string(c));
       break;
     case TipoProblema::PlanProd: {
-      const char* titulos[] = {"n", "Pn", "Dn", "Wn", "Mn", "Vn", "An"};
+      const char* titulos[] = {KAVRO_COLUMNA("n"),  KAVRO_COLUMNA("Pn"), KAVRO_COLUMNA("Dn"),
+                               KAVRO_COLUMNA("Wn"), KAVRO_COLUMNA("Mn"), KAVRO_COLUMNA("Vn"),
+                               KAVRO_COLUMNA("An")};
       for (int c = 0; c < 7; ++c) r.FijarCelda(c, 0, titulos[c]);
       break;
     }
@@ -88,6 +109,8 @@ void Vaciar(PaginaProblema& pagina) {
   pagina.cargaMaxima.clear();
   pagina.NombreFichero.clear();
   pagina.Resuelto = false;
+  pagina.Modificada = false;
+  pagina.InformeDesfasado = false;
 }
 
 void FijarCargaMaxima(PaginaProblema& pagina, std::string_view texto) {

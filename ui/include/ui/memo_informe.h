@@ -56,6 +56,8 @@ class MemoInforme : public QAbstractScrollArea {
   void SeleccionarEntre(QPoint desde, QPoint hasta);
 
  protected:
+  // Copy and select-all are the panel's own, before the window's shortcuts.
+  bool event(QEvent* evento) override;
   void paintEvent(QPaintEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
   void changeEvent(QEvent* evento) override;
