@@ -3,9 +3,6 @@
 namespace kavro {
 namespace {
 
-// The mark by which Qt Linguist finds every template of this file.
-#define KAVRO_MENSAJE(texto) QT_TRANSLATE_NOOP("kavro::mensajes", texto)
-
 Argumento Numero(int64_t n) { return {std::to_string(n), false}; }
 Argumento Texto(std::string_view t) { return {std::string(t), false}; }
 
@@ -49,84 +46,109 @@ ErrorKavro::ErrorKavro(Mensaje mensaje, Mensaje detalle, Lugar lugar)
       detalle_(std::move(detalle)),
       lugar_(lugar) {}
 
+// Every template is marked with QT_TRANSLATE_NOOP, written out in full (Qt
+// Linguist does not expand macros), so that the window's translation finds it.
 namespace mensajes {
 
 Mensaje Otro(std::string_view texto) { return Mensaje("%1", {Texto(texto)}); }
 
 Mensaje NoEsEntero(std::string_view texto) {
-  return Mensaje(KAVRO_MENSAJE("'%1' is not a valid integer value"), {Texto(texto)});
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "'%1' is not a valid integer value"),
+                 {Texto(texto)});
 }
 
-Mensaje NoHayDatos() { return Mensaje(KAVRO_MENSAJE("No hay datos que resolver")); }
+Mensaje NoHayDatos() {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "No hay datos que resolver"));
+}
 Mensaje CargaMaximaNegativa() {
-  return Mensaje(KAVRO_MENSAJE("La carga máxima no puede ser negativa"));
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "La carga máxima no puede ser negativa"));
 }
 Mensaje PesoNegativo(int item) {
-  return Mensaje(KAVRO_MENSAJE("El peso del item %1 no puede ser negativo"), {Numero(item)});
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "El peso del item %1 no puede ser negativo"),
+                 {Numero(item)});
 }
 Mensaje MaxNNegativo(int item) {
-  return Mensaje(KAVRO_MENSAJE("MaxN del item %1 no puede ser negativo"), {Numero(item)});
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "MaxN del item %1 no puede ser negativo"),
+                 {Numero(item)});
 }
 Mensaje PnNegativo(int periodo) {
-  return Mensaje(KAVRO_MENSAJE("Pn del período %1 no puede ser negativo"), {Numero(periodo)});
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Pn del período %1 no puede ser negativo"),
+                 {Numero(periodo)});
 }
 Mensaje WnNegativo(int periodo) {
-  return Mensaje(KAVRO_MENSAJE("Wn del período %1 no puede ser negativo"), {Numero(periodo)});
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Wn del período %1 no puede ser negativo"),
+                 {Numero(periodo)});
 }
-Mensaje DivisionPorCero() { return Mensaje(KAVRO_MENSAJE("Floating point division by zero")); }
-Mensaje OperacionInvalida() { return Mensaje(KAVRO_MENSAJE("Invalid floating point operation")); }
+Mensaje DivisionPorCero() {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Floating point division by zero"));
+}
+Mensaje OperacionInvalida() {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Invalid floating point operation"));
+}
 Mensaje DemasiadoGrande(std::string_view celdas) {
-  return Mensaje(KAVRO_MENSAJE("El problema es demasiado grande: %1 celdas (máximo 1000000)"),
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
+                                   "El problema es demasiado grande: %1 celdas (máximo 1000000)"),
                  {Texto(celdas)});
 }
 
 Mensaje LugarCelda(int fila, std::string_view columna) {
-  return Mensaje(KAVRO_MENSAJE("Fila %1, columna %2"),
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Fila %1, columna %2"),
                  {Numero(fila), {std::string(columna), true}});
 }
-Mensaje LugarCargaMaxima() { return Mensaje(KAVRO_MENSAJE("Carga máxima")); }
+Mensaje LugarCargaMaxima() { return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Carga máxima")); }
 
 Mensaje AvisoGrafo(int ciudades) {
-  return Mensaje(KAVRO_MENSAJE("El grafo no está completo desde la ciudad 1 a la ciudad %1 o "
-                               "alguna ciudad pertenece a más de una etapa."),
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
+                                   "El grafo no está completo desde la ciudad 1 a la ciudad %1 o "
+                                   "alguna ciudad pertenece a más de una etapa."),
                  {Numero(ciudades)});
 }
 
 Mensaje NoSePuedeAbrir(std::string_view fichero, std::string_view motivo) {
-  return Mensaje(KAVRO_MENSAJE("Cannot open file \"%1\". %2"), {Texto(fichero), Texto(motivo)});
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Cannot open file \"%1\". %2"),
+                 {Texto(fichero), Texto(motivo)});
 }
 Mensaje NoSePuedeCrear(std::string_view fichero, std::string_view motivo) {
-  return Mensaje(KAVRO_MENSAJE("Cannot create file \"%1\". %2"), {Texto(fichero), Texto(motivo)});
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Cannot create file \"%1\". %2"),
+                 {Texto(fichero), Texto(motivo)});
 }
 Mensaje IndiceFueraDeRango(int indice) {
-  return Mensaje(KAVRO_MENSAJE("List index out of bounds (%1)"), {Numero(indice)});
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "List index out of bounds (%1)"),
+                 {Numero(indice)});
 }
 Mensaje FilasFueraDeRango(std::string_view numero) {
-  return Mensaje(KAVRO_MENSAJE("Número de filas fuera de rango: %1"), {Texto(numero)});
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Número de filas fuera de rango: %1"),
+                 {Texto(numero)});
 }
 Mensaje TipoDesconocido(std::string_view fichero) {
-  return Mensaje(KAVRO_MENSAJE("Tipo de fichero desconocido: %1"), {Texto(fichero)});
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Tipo de fichero desconocido: %1"),
+                 {Texto(fichero)});
 }
 
 Mensaje ImpresoraNoDisponible() {
-  return Mensaje(KAVRO_MENSAJE("No se puede imprimir en la impresora elegida"));
+  return Mensaje(
+      QT_TRANSLATE_NOOP("kavro::mensajes", "No se puede imprimir en la impresora elegida"));
 }
 
 Mensaje TamanoFueraDeRango() {
-  return Mensaje(KAVRO_MENSAJE("El número debe estar entre 1 y 100"));
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "El número debe estar entre 1 y 100"));
 }
 
 Mensaje GuardarCambiosCarga() {
-  return Mensaje(KAVRO_MENSAJE("¿Guardar los cambios del problema de Carga?"));
+  return Mensaje(
+      QT_TRANSLATE_NOOP("kavro::mensajes", "¿Guardar los cambios del problema de Carga?"));
 }
 Mensaje GuardarCambiosDiligencia() {
-  return Mensaje(KAVRO_MENSAJE("¿Guardar los cambios del problema de Diligencia?"));
+  return Mensaje(
+      QT_TRANSLATE_NOOP("kavro::mensajes", "¿Guardar los cambios del problema de Diligencia?"));
 }
 Mensaje GuardarCambiosPlanProd() {
-  return Mensaje(KAVRO_MENSAJE("¿Guardar los cambios del problema de Plan. Prod.?"));
+  return Mensaje(
+      QT_TRANSLATE_NOOP("kavro::mensajes", "¿Guardar los cambios del problema de Plan. Prod.?"));
 }
 Mensaje DatosCambiados() {
-  return Mensaje(KAVRO_MENSAJE("Los datos han cambiado desde la última resolución"));
+  return Mensaje(
+      QT_TRANSLATE_NOOP("kavro::mensajes", "Los datos han cambiado desde la última resolución"));
 }
 
 std::string PoliticasOmitidas(std::string_view total, int mostradas) {

@@ -183,7 +183,7 @@ class HabitosTest : public QObject {
     // Whatever the command asks is cancelled; leaving is answered "No".
     Dialogos::FijarSiguienteRespuesta([](QDialog& d) {
       return qobject_cast<QMessageBox*>(&d) ? static_cast<int>(QMessageBox::No)
-                                             : static_cast<int>(QDialog::Rejected);
+                                            : static_cast<int>(QDialog::Rejected);
     });
     QTest::keySequence(ventana_.get(), atajo);
     QCOMPARE(disparos.count(), 1);
@@ -286,7 +286,8 @@ class HabitosTest : public QObject {
   }
 
   void soltarUnFicheroLoAbre() {
-    const QString ruta = Fichero(carpeta_, QStringLiteral("soltado.kvp"), "1\r\n1\t1\t0\t0\t0\t0\r\n");
+    const QString ruta =
+        Fichero(carpeta_, QStringLiteral("soltado.kvp"), "1\r\n1\t1\t0\t0\t0\t0\r\n");
     // As a file manager drags it: enter, then drop.
     auto soltar = [&](const QString& fichero) {
       QMimeData datos;

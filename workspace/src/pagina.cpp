@@ -12,23 +12,28 @@ namespace {
 
 // The texts the window shows (it translates them; Qt Linguist finds them by
 // their mark), the ending and the default suffix.
-#define KAVRO_TEXTO(texto) QT_TRANSLATE_NOOP("kavro::DescripcionTipo", texto)
-// The grids' header texts: the window shows them translated, as it does a
-// column's name in a message (context "kavro::textos").
-#define KAVRO_COLUMNA(texto) QT_TRANSLATE_NOOP("kavro::textos", texto)
 
 constexpr DescripcionTipo kDescripciones[] = {
-    {".kvc", KAVRO_TEXTO("Problema de Carga"), KAVRO_TEXTO("Número de Items"), KAVRO_TEXTO("Items"),
-     KAVRO_TEXTO("Abrir un problema de carga"), KAVRO_TEXTO("Problema de Carga (*.kvc)"), "kvc"},
-    {".kvd", KAVRO_TEXTO("Problema de Diligencia"), KAVRO_TEXTO("Número de Ciudades"),
-     KAVRO_TEXTO("Ciudades"), KAVRO_TEXTO("Abrir un problema de diligencia"),
-     KAVRO_TEXTO("Problema de Diligencia (*.kvd)"), "kvd"},
-    {".kvp", KAVRO_TEXTO("Problema de Plan. Prod."), KAVRO_TEXTO("Número de Períodos"),
-     KAVRO_TEXTO("Períodos"), KAVRO_TEXTO("Abrir un problema de planificación de producción"),
-     KAVRO_TEXTO("Problema de Plan. Prod. (*.kvp)"), "kvp"},
+    {".kvc", QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Problema de Carga"),
+     QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Número de Items"),
+     QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Items"),
+     QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Abrir un problema de carga"),
+     QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Problema de Carga (*.kvc)"), "kvc"},
+    {".kvd", QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Problema de Diligencia"),
+     QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Número de Ciudades"),
+     QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Ciudades"),
+     QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Abrir un problema de diligencia"),
+     QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Problema de Diligencia (*.kvd)"), "kvd"},
+    {".kvp", QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Problema de Plan. Prod."),
+     QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Número de Períodos"),
+     QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Períodos"),
+     QT_TRANSLATE_NOOP("kavro::DescripcionTipo",
+                       "Abrir un problema de planificación de producción"),
+     QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Problema de Plan. Prod. (*.kvp)"), "kvp"},
 };
 
-constexpr std::string_view kFiltroTodos = KAVRO_TEXTO("Problemas de KAVRO (*.kvc *.kvd *.kvp)");
+constexpr std::string_view kFiltroTodos =
+    QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Problemas de KAVRO (*.kvc *.kvd *.kvp)");
 
 int ColumnasFijas(TipoProblema tipo) {
   switch (tipo) {
@@ -72,9 +77,12 @@ PaginaProblema::PaginaProblema(TipoProblema t) : tipo(t), rejilla(ColumnasFijas(
 void Cabeceras(PaginaProblema& pagina) {
   AlmacenRejilla& r = pagina.rejilla;
   switch (pagina.tipo) {
+    // The grids' header texts: the window shows them translated, as it does a
+    // column's name in a message.
     case TipoProblema::Carga: {
-      const char* titulos[] = {KAVRO_COLUMNA("Item"), KAVRO_COLUMNA("Peso"), KAVRO_COLUMNA("Valor"),
-                               KAVRO_COLUMNA("MaxN")};
+      const char* titulos[] = {
+          QT_TRANSLATE_NOOP("kavro::textos", "Item"), QT_TRANSLATE_NOOP("kavro::textos", "Peso"),
+          QT_TRANSLATE_NOOP("kavro::textos", "Valor"), QT_TRANSLATE_NOOP("kavro::textos", "MaxN")};
       for (int c = 0; c < 4; ++c) r.FijarCelda(c, 0, titulos[c]);
       break;
     }
@@ -83,9 +91,11 @@ void Cabeceras(PaginaProblema& pagina) {
       for (int c = 1; c < r.NumColumnas(); ++c) r.FijarCelda(c, 0, std::to_string(c));
       break;
     case TipoProblema::PlanProd: {
-      const char* titulos[] = {KAVRO_COLUMNA("n"),  KAVRO_COLUMNA("Pn"), KAVRO_COLUMNA("Dn"),
-                               KAVRO_COLUMNA("Wn"), KAVRO_COLUMNA("Mn"), KAVRO_COLUMNA("Vn"),
-                               KAVRO_COLUMNA("An")};
+      const char* titulos[] = {
+          QT_TRANSLATE_NOOP("kavro::textos", "n"),  QT_TRANSLATE_NOOP("kavro::textos", "Pn"),
+          QT_TRANSLATE_NOOP("kavro::textos", "Dn"), QT_TRANSLATE_NOOP("kavro::textos", "Wn"),
+          QT_TRANSLATE_NOOP("kavro::textos", "Mn"), QT_TRANSLATE_NOOP("kavro::textos", "Vn"),
+          QT_TRANSLATE_NOOP("kavro::textos", "An")};
       for (int c = 0; c < 7; ++c) r.FijarCelda(c, 0, titulos[c]);
       break;
     }
