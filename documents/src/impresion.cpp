@@ -35,8 +35,9 @@ class CierreImpresora {
 };
 
 // Lays text out line by line as a printer's text output does, with the tab
-// stops the report panel uses, wrapping at the right edge between two
-// characters, and a new page when the next line would come within two line
+// stops the report panel uses, wrapping at the right edge (a field moves
+// whole to the next row when it fits there, else it is cut between two
+// characters), and a new page when the next line would come within two line
 // heights of the bottom. Pages are numbered as they are laid out; only those
 // the user chose are drawn, and a sheet is only started when something is
 // drawn on it, so the job never holds a blank sheet.
@@ -138,6 +139,12 @@ class Trazador {
       if (x_ + anchura <= ancho_) {
         Dibujar(texto, anchura);
         return;
+      }
+      // A field that fits whole on a continuation row goes there whole: a
+      // number cut in two would read as two numbers.
+      if (x_ > Sangria() && Sangria() + anchura <= ancho_) {
+        Continuacion();
+        continue;
       }
       // Code point ends of texto; the longest prefix that fits is searched
       // among them, so a character is never split.

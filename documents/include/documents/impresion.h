@@ -12,9 +12,10 @@ namespace kavro {
 // a tab going to the first stop at least a space beyond the text before it;
 // lines wider than the page continue on the next row, indented under their
 // second field (or one tab stop in when that leaves less than half the
-// page); a new page when the next line would come within two line heights of
-// the bottom. Only the pages the printer page asks for are drawn, each on a
-// sheet of its own. The page is closed also when drawing fails.
+// page), a field moving there whole when it fits; a new page when the next
+// line would come within two line heights of the bottom. Only the pages the
+// printer page asks for are drawn, each on a sheet of its own. The page is
+// closed also when drawing fails.
 void ImprimirTexto(PaginaImpresora& pagina, std::string_view texto);
 
 }  // namespace kavro
