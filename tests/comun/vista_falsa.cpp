@@ -4,7 +4,7 @@
 
 namespace kavro::prueba {
 
-void PaginaImpresoraFalsa::Dibujar(int x, int y, std::string_view texto) {
+void PaginaImpresoraFalsa::Dibujar(double x, int y, std::string_view texto) {
   if (fallarEnTrazo >= 0 && static_cast<int>(trazos.size()) == fallarEnTrazo) {
     throw std::runtime_error("fallo de impresora");
   }
@@ -18,12 +18,13 @@ namespace {
 class PaginaCompartida : public PaginaImpresora {
  public:
   explicit PaginaCompartida(std::shared_ptr<PaginaImpresoraFalsa> p) : p_(std::move(p)) {}
-  int AnchoTexto(std::string_view t) override { return p_->AnchoTexto(t); }
-  int AnchoMedioCaracter() override { return p_->AnchoMedioCaracter(); }
+  double AnchoTexto(std::string_view t) override { return p_->AnchoTexto(t); }
+  double AnchoMedioCaracter() override { return p_->AnchoMedioCaracter(); }
   int AltoLinea() override { return p_->AltoLinea(); }
   int Ancho() override { return p_->Ancho(); }
   int Alto() override { return p_->Alto(); }
-  void Dibujar(int x, int y, std::string_view t) override { p_->Dibujar(x, y, t); }
+  std::vector<RangoPaginas> Paginas() override { return p_->Paginas(); }
+  void Dibujar(double x, int y, std::string_view t) override { p_->Dibujar(x, y, t); }
   void NuevaPagina() override { p_->NuevaPagina(); }
   void Cerrar() override { p_->Cerrar(); }
 

@@ -13,27 +13,33 @@
 
 namespace kavro::prueba {
 
-// A printer page of fixed metrics: every character is `anchoCaracter` wide.
+// A printer page of fixed metrics: every character is `anchoCaracter` wide,
+// the font's average character `anchoMedio`.
 class PaginaImpresoraFalsa : public PaginaImpresora {
  public:
   struct Trazo {
-    int pagina, x, y;
+    int pagina;
+    double x;
+    int y;
     std::string texto;
   };
-  int anchoCaracter = 10, alto = 1000, ancho = 800, altoLinea = 20;
+  double anchoCaracter = 10, anchoMedio = 10;
+  int alto = 1000, ancho = 800, altoLinea = 20;
+  std::vector<RangoPaginas> paginas;  // empty: every page
   std::vector<Trazo> trazos;
   int paginaActual = 1;
   bool cerrada = false;
   int fallarEnTrazo = -1;  // throws when this many strokes were drawn
 
-  int AnchoTexto(std::string_view texto) override {
-    return anchoCaracter * static_cast<int>(texto.size());
+  double AnchoTexto(std::string_view texto) override {
+    return anchoCaracter * static_cast<double>(texto.size());
   }
-  int AnchoMedioCaracter() override { return anchoCaracter; }
+  double AnchoMedioCaracter() override { return anchoMedio; }
   int AltoLinea() override { return altoLinea; }
   int Ancho() override { return ancho; }
   int Alto() override { return alto; }
-  void Dibujar(int x, int y, std::string_view texto) override;
+  std::vector<RangoPaginas> Paginas() override { return paginas; }
+  void Dibujar(double x, int y, std::string_view texto) override;
   void NuevaPagina() override { ++paginaActual; }
   void Cerrar() override { cerrada = true; }
 };

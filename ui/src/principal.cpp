@@ -17,17 +17,19 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QSettings>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <climits>
 
 #include "engine/errores.h"
 #include "ui/acerca.h"
 #include "ui/dialogo_fuente.h"
+#include "ui/dialogo_impresora.h"
 #include "ui/dialogos.h"
 #include "ui/impresora.h"
 #include "ui/memo_informe.h"
@@ -599,12 +601,17 @@ void TMainForm::Error(const ErrorKavro& error) {
 
 bool TMainForm::DialogoImprimir() {
   QPrintDialog dialogo(&impresora_, this);
+  // The pages are only known once laid out on the chosen printer and paper:
+  // the range is left open at the end, and a range past the last page prints
+  // nothing.
+  dialogo.setOption(QAbstractPrintDialog::PrintPageRange);
+  dialogo.setMinMax(1, INT_MAX);
   return Dialogos::Ejecutar(dialogo) == QDialog::Accepted;
 }
 
 void TMainForm::DialogoConfigurarImpresora() {
-  QPageSetupDialog dialogo(&impresora_, this);
-  Dialogos::Ejecutar(dialogo);
+  DialogoImpresora dialogo(impresora_, QPrinterInfo::availablePrinterNames(), this);
+  if (Dialogos::Ejecutar(dialogo) == QDialog::Accepted) dialogo.Aplicar();
 }
 
 std::unique_ptr<PaginaImpresora> TMainForm::AbrirImpresora(TipoProblema tipo) {

@@ -80,6 +80,25 @@
     </message>
 </context>
 <context>
+    <name>kavro::DialogoImpresora</name>
+    <message>
+        <source>&amp;Papel, orientación y márgenes...</source>
+        <translation>&amp;Paper, orientation and margins...</translation>
+    </message>
+    <message>
+        <source>Configurar impresora</source>
+        <translation>Printer setup</translation>
+    </message>
+    <message>
+        <source>Archivo PDF</source>
+        <translation>PDF file</translation>
+    </message>
+    <message>
+        <source>&amp;Impresora:</source>
+        <translation>&amp;Printer:</translation>
+    </message>
+</context>
+<context>
     <name>kavro::TAboutBox</name>
     <message>
         <source>Acerca de ...</source>
@@ -264,8 +283,8 @@
 <context>
     <name>kavro::mensajes</name>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; is not a valid integer value</translation>
+        <source>'%1' is not a valid integer value</source>
+        <translation>'%1' is not a valid integer value</translation>
     </message>
     <message>
         <source>No hay datos que resolver</source>
@@ -316,12 +335,12 @@
         <translation>The graph does not lead from city 1 to city %1, or some city belongs to more than one stage.</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Cannot open file &quot;%1&quot;. %2</translation>
+        <source>Cannot open file "%1". %2</source>
+        <translation>Cannot open file "%1". %2</translation>
     </message>
     <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Cannot create file &quot;%1&quot;. %2</translation>
+        <source>Cannot create file "%1". %2</source>
+        <translation>Cannot create file "%1". %2</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
