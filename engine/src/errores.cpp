@@ -3,11 +3,6 @@
 namespace kavro {
 namespace {
 
-// The mark by which Qt Linguist finds every template of this file.
-#define KAVRO_MENSAJE(texto) QT_TRANSLATE_NOOP("kavro::mensajes", texto)
-// The mark of the fixed texts that a message takes as arguments.
-#define KAVRO_TEXTO(texto) QT_TRANSLATE_NOOP("kavro::textos", texto)
-
 Argumento Numero(int64_t n) { return {std::to_string(n), false}; }
 Argumento Texto(std::string_view t) { return {std::string(t), false}; }
 // A column's name: a fixed text of the program, or a city's number.
@@ -53,104 +48,130 @@ ErrorKavro::ErrorKavro(Mensaje mensaje, Mensaje detalle, Lugar lugar)
       detalle_(std::move(detalle)),
       lugar_(lugar) {}
 
+// Every template is marked with QT_TRANSLATE_NOOP, written out in full (Qt
+// Linguist does not expand macros), so that the window's translation finds it.
 namespace mensajes {
 
 Mensaje Otro(std::string_view texto) { return Mensaje("%1", {Texto(texto)}); }
 
 Mensaje NoEsEntero(std::string_view texto) {
-  return Mensaje(KAVRO_MENSAJE("'%1' is not a valid integer value"), {Texto(texto)});
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "'%1' is not a valid integer value"),
+                 {Texto(texto)});
 }
 
-Mensaje NoHayDatos() { return Mensaje(KAVRO_MENSAJE("No hay datos que resolver")); }
+Mensaje NoHayDatos() {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "No hay datos que resolver"));
+}
 Mensaje CargaMaximaNegativa() {
-  return Mensaje(KAVRO_MENSAJE("La carga máxima no puede ser negativa"));
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "La carga máxima no puede ser negativa"));
 }
 Mensaje PesoNegativo(int item) {
-  return Mensaje(KAVRO_MENSAJE("El peso del item %1 no puede ser negativo"), {Numero(item)});
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "El peso del item %1 no puede ser negativo"),
+                 {Numero(item)});
 }
 Mensaje MaxNNegativo(int item) {
-  return Mensaje(KAVRO_MENSAJE("MaxN del item %1 no puede ser negativo"), {Numero(item)});
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "MaxN del item %1 no puede ser negativo"),
+                 {Numero(item)});
 }
 Mensaje PnNegativo(int periodo) {
-  return Mensaje(KAVRO_MENSAJE("Pn del período %1 no puede ser negativo"), {Numero(periodo)});
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Pn del período %1 no puede ser negativo"),
+                 {Numero(periodo)});
 }
 Mensaje WnNegativo(int periodo) {
-  return Mensaje(KAVRO_MENSAJE("Wn del período %1 no puede ser negativo"), {Numero(periodo)});
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Wn del período %1 no puede ser negativo"),
+                 {Numero(periodo)});
 }
-Mensaje DivisionPorCero() { return Mensaje(KAVRO_MENSAJE("Floating point division by zero")); }
-Mensaje OperacionInvalida() { return Mensaje(KAVRO_MENSAJE("Invalid floating point operation")); }
+Mensaje DivisionPorCero() {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Floating point division by zero"));
+}
+Mensaje OperacionInvalida() {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Invalid floating point operation"));
+}
 Mensaje DemasiadoGrande(std::string_view celdas) {
-  return Mensaje(KAVRO_MENSAJE("El problema es demasiado grande: %1 celdas (máximo 1000000)"),
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
+                                   "El problema es demasiado grande: %1 celdas (máximo 1000000)"),
                  {Texto(celdas)});
 }
 
 Mensaje LugarCelda(int fila, std::string_view columna) {
-  return Mensaje(KAVRO_MENSAJE("Fila %1, columna %2"),
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Fila %1, columna %2"),
                  {Numero(fila), {std::string(columna), true}});
 }
-Mensaje LugarCargaMaxima() { return Mensaje(KAVRO_MENSAJE("Carga máxima")); }
+Mensaje LugarCargaMaxima() { return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Carga máxima")); }
 
 Mensaje AvisoGrafo(int ciudades) {
-  return Mensaje(KAVRO_MENSAJE("El grafo no está completo desde la ciudad 1 a la ciudad %1 o "
-                               "alguna ciudad pertenece a más de una etapa."),
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
+                                   "El grafo no está completo desde la ciudad 1 a la ciudad %1 o "
+                                   "alguna ciudad pertenece a más de una etapa."),
                  {Numero(ciudades)});
 }
 
 // Column names.
 
 std::string_view ColumnaCarga(int columna) {
-  static constexpr const char* kNombres[] = {KAVRO_TEXTO("Peso"), KAVRO_TEXTO("Valor"),
-                                             KAVRO_TEXTO("MaxN")};
+  static constexpr const char* kNombres[] = {QT_TRANSLATE_NOOP("kavro::textos", "Peso"),
+                                             QT_TRANSLATE_NOOP("kavro::textos", "Valor"),
+                                             QT_TRANSLATE_NOOP("kavro::textos", "MaxN")};
   return columna >= 1 && columna <= 3 ? kNombres[columna - 1] : "";
 }
 std::string_view ColumnaPlanProd(int columna) {
-  static constexpr const char* kNombres[] = {KAVRO_TEXTO("Pn"), KAVRO_TEXTO("Dn"),
-                                             KAVRO_TEXTO("Wn"), KAVRO_TEXTO("Mn"),
-                                             KAVRO_TEXTO("Vn"), KAVRO_TEXTO("An")};
+  static constexpr const char* kNombres[] = {
+      QT_TRANSLATE_NOOP("kavro::textos", "Pn"), QT_TRANSLATE_NOOP("kavro::textos", "Dn"),
+      QT_TRANSLATE_NOOP("kavro::textos", "Wn"), QT_TRANSLATE_NOOP("kavro::textos", "Mn"),
+      QT_TRANSLATE_NOOP("kavro::textos", "Vn"), QT_TRANSLATE_NOOP("kavro::textos", "An")};
   return columna >= 1 && columna <= 6 ? kNombres[columna - 1] : "";
 }
 
 // The weight-0 errors.
 
 Mensaje PesaCero(int item) {
-  return Mensaje(KAVRO_MENSAJE("El item %1 pesa 0: cada item debe pesar al menos 1."),
-                 {Numero(item)});
+  return Mensaje(
+      QT_TRANSLATE_NOOP("kavro::mensajes", "El item %1 pesa 0: cada item debe pesar al menos 1."),
+      {Numero(item)});
 }
 
 // Why a page cannot be solved.
 
-Mensaje FaltaCargaMaxima() { return Mensaje(KAVRO_MENSAJE("Falta la carga máxima")); }
+Mensaje FaltaCargaMaxima() {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Falta la carga máxima"));
+}
 Mensaje CargaMaximaNoEntera() {
-  return Mensaje(KAVRO_MENSAJE("La carga máxima no es un número entero"));
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "La carga máxima no es un número entero"));
 }
 Mensaje FaltaDato(int fila, std::string_view columna) {
-  return Mensaje(KAVRO_MENSAJE("Falta el dato de la fila %1, columna %2"),
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Falta el dato de la fila %1, columna %2"),
                  {Numero(fila), Columna(columna)});
 }
 Mensaje DatoNoEntero(int fila, std::string_view columna) {
-  return Mensaje(KAVRO_MENSAJE("El dato de la fila %1, columna %2 no es un número entero"),
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
+                                   "El dato de la fila %1, columna %2 no es un número entero"),
                  {Numero(fila), Columna(columna)});
 }
 
 // What stops the route stages.
 
 Mensaje CiudadEnDosEtapas(int ciudad, int etapa, int otraEtapa) {
-  return Mensaje(KAVRO_MENSAJE("La ciudad %1 pertenecería a la etapa %2 y a la etapa %3."),
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
+                                   "La ciudad %1 pertenecería a la etapa %2 y a la etapa %3."),
                  {Numero(ciudad), Numero(etapa), Numero(otraEtapa)});
 }
 Mensaje SinLlegadaTrasEtapa(int etapa, std::string_view ciudades, int numero, int ultima) {
   return Mensaje(numero == 1
-                     ? KAVRO_MENSAJE("Tras la etapa %1 (ciudad %2) no se puede llegar a la "
-                                     "ciudad %3.")
-                     : KAVRO_MENSAJE("Tras la etapa %1 (ciudades %2) no se puede llegar a la "
-                                     "ciudad %3."),
+                     ? QT_TRANSLATE_NOOP("kavro::mensajes",
+                                         "Tras la etapa %1 (ciudad %2) no se puede llegar a la "
+                                         "ciudad %3.")
+                     : QT_TRANSLATE_NOOP("kavro::mensajes",
+                                         "Tras la etapa %1 (ciudades %2) no se puede llegar a la "
+                                         "ciudad %3."),
                  {Numero(etapa), Texto(ciudades), Numero(ultima)});
 }
 Mensaje UltimaConOtras(int ultima, int etapa, std::string_view otras, int numero) {
-  return Mensaje(numero == 1 ? KAVRO_MENSAJE("La ciudad %1 está en la etapa %2 con otra ciudad "
-                                             "(%3) y la ruta no sigue.")
-                             : KAVRO_MENSAJE("La ciudad %1 está en la etapa %2 con otras "
-                                             "ciudades (%3) y la ruta no sigue."),
+  return Mensaje(numero == 1 ? QT_TRANSLATE_NOOP("kavro::mensajes",
+                                                 "La ciudad %1 está en la etapa %2 con otra ciudad "
+                                                 "(%3) y la ruta no sigue.")
+                             : QT_TRANSLATE_NOOP("kavro::mensajes",
+                                                 "La ciudad %1 está en la etapa %2 con otras "
+                                                 "ciudades (%3) y la ruta no sigue."),
                  {Numero(ultima), Numero(etapa), Texto(otras)});
 }
 
@@ -158,71 +179,109 @@ Mensaje UltimaConOtras(int ultima, int etapa, std::string_view otras, int numero
 
 Mensaje DemandaSinCapacidad(int periodo, int64_t demanda, int64_t capacidad) {
   if (periodo == 1) {
-    return Mensaje(KAVRO_MENSAJE("En el período 1 no se puede cubrir la demanda: es %1 y solo se "
-                                 "pueden producir %2."),
-                   {Numero(demanda), Numero(capacidad)});
+    return Mensaje(
+        QT_TRANSLATE_NOOP("kavro::mensajes",
+                          "En el período 1 no se puede cubrir la demanda: es %1 y solo se "
+                          "pueden producir %2."),
+        {Numero(demanda), Numero(capacidad)});
   }
-  return Mensaje(KAVRO_MENSAJE("En el período %1 no se puede cubrir la demanda: los períodos 1 a "
-                               "%1 piden %2 y solo se pueden producir %3."),
-                 {Numero(periodo), Numero(demanda), Numero(capacidad)});
+  return Mensaje(
+      QT_TRANSLATE_NOOP("kavro::mensajes",
+                        "En el período %1 no se puede cubrir la demanda: los períodos 1 a "
+                        "%1 piden %2 y solo se pueden producir %3."),
+      {Numero(periodo), Numero(demanda), Numero(capacidad)});
 }
 Mensaje DemandaSinAlmacen(int periodo, int64_t faltan, int periodoAlmacen, int64_t almacen) {
-  return Mensaje(KAVRO_MENSAJE("En el período %1 no se puede cubrir la demanda: habría que traer "
-                               "%2 del período %3, y su almacén (Wn) solo guarda %4."),
-                 {Numero(periodo), Numero(faltan), Numero(periodoAlmacen), Numero(almacen)});
+  return Mensaje(
+      QT_TRANSLATE_NOOP("kavro::mensajes",
+                        "En el período %1 no se puede cubrir la demanda: habría que traer "
+                        "%2 del período %3, y su almacén (Wn) solo guarda %4."),
+      {Numero(periodo), Numero(faltan), Numero(periodoAlmacen), Numero(almacen)});
 }
 Mensaje InventarioSobrante(int periodo, int64_t sobra, int64_t almacen) {
-  return Mensaje(KAVRO_MENSAJE("En el período %1 sobra inventario: aun sin producir terminaría "
-                               "con %2 y el almacén (Wn) solo guarda %3."),
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
+                                   "En el período %1 sobra inventario: aun sin producir terminaría "
+                                   "con %2 y el almacén (Wn) solo guarda %3."),
                  {Numero(periodo), Numero(sobra), Numero(almacen)});
 }
 Mensaje InventarioFinalSobrante(int periodo, int64_t sobra) {
-  return Mensaje(KAVRO_MENSAJE("En el período %1, el último, sobra inventario: aun sin producir "
-                               "terminaría con %2, y el plan debe terminar sin inventario."),
-                 {Numero(periodo), Numero(sobra)});
+  return Mensaje(
+      QT_TRANSLATE_NOOP("kavro::mensajes",
+                        "En el período %1, el último, sobra inventario: aun sin producir "
+                        "terminaría con %2, y el plan debe terminar sin inventario."),
+      {Numero(periodo), Numero(sobra)});
 }
 Mensaje EtapaSinDecision(int etapa, std::string_view estados, int numero) {
-  return Mensaje(numero == 1 ? KAVRO_MENSAJE("En la etapa %1 el único estado al que se llega, "
-                                             "%2, no tiene ninguna decisión factible.")
-                             : KAVRO_MENSAJE("En la etapa %1 ninguno de los estados a los que "
-                                             "se llega (%2) tiene una decisión factible."),
+  return Mensaje(numero == 1 ? QT_TRANSLATE_NOOP("kavro::mensajes",
+                                                 "En la etapa %1 el único estado al que se llega, "
+                                                 "%2, no tiene ninguna decisión factible.")
+                             : QT_TRANSLATE_NOOP("kavro::mensajes",
+                                                 "En la etapa %1 ninguno de los estados a los que "
+                                                 "se llega (%2) tiene una decisión factible."),
                  {Numero(etapa), Texto(estados)});
 }
 Mensaje PlanesEnElLimite(int64_t limite) {
-  return Mensaje(limite >= 0 ? KAVRO_MENSAJE("Todos los planes completos suman %1 o más, y "
-                                             "ningún total así se toma como óptimo.")
-                             : KAVRO_MENSAJE("Todos los planes completos suman %1 o menos, y "
-                                             "ningún total así se toma como óptimo."),
+  return Mensaje(limite >= 0 ? QT_TRANSLATE_NOOP("kavro::mensajes",
+                                                 "Todos los planes completos suman %1 o más, y "
+                                                 "ningún total así se toma como óptimo.")
+                             : QT_TRANSLATE_NOOP("kavro::mensajes",
+                                                 "Todos los planes completos suman %1 o menos, y "
+                                                 "ningún total así se toma como óptimo."),
                  {Numero(limite)});
 }
 Mensaje RutasEnElLimite(int64_t limite) {
-  return Mensaje(KAVRO_MENSAJE("Todas las rutas completas suman %1 o más, y ningún total así se "
-                               "toma como óptimo."),
-                 {Numero(limite)});
+  return Mensaje(
+      QT_TRANSLATE_NOOP("kavro::mensajes",
+                        "Todas las rutas completas suman %1 o más, y ningún total así se "
+                        "toma como óptimo."),
+      {Numero(limite)});
 }
 
 Mensaje NoSePuedeAbrir(std::string_view fichero, std::string_view motivo) {
-  return Mensaje(KAVRO_MENSAJE("Cannot open file \"%1\". %2"), {Texto(fichero), Texto(motivo)});
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Cannot open file \"%1\". %2"),
+                 {Texto(fichero), Texto(motivo)});
 }
 Mensaje NoSePuedeCrear(std::string_view fichero, std::string_view motivo) {
-  return Mensaje(KAVRO_MENSAJE("Cannot create file \"%1\". %2"), {Texto(fichero), Texto(motivo)});
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Cannot create file \"%1\". %2"),
+                 {Texto(fichero), Texto(motivo)});
 }
 Mensaje IndiceFueraDeRango(int indice) {
-  return Mensaje(KAVRO_MENSAJE("List index out of bounds (%1)"), {Numero(indice)});
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "List index out of bounds (%1)"),
+                 {Numero(indice)});
 }
 Mensaje FilasFueraDeRango(std::string_view numero) {
-  return Mensaje(KAVRO_MENSAJE("Número de filas fuera de rango: %1"), {Texto(numero)});
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Número de filas fuera de rango: %1"),
+                 {Texto(numero)});
 }
 Mensaje TipoDesconocido(std::string_view fichero) {
-  return Mensaje(KAVRO_MENSAJE("Tipo de fichero desconocido: %1"), {Texto(fichero)});
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Tipo de fichero desconocido: %1"),
+                 {Texto(fichero)});
 }
 
 Mensaje ImpresoraNoDisponible() {
-  return Mensaje(KAVRO_MENSAJE("No se puede imprimir en la impresora elegida"));
+  return Mensaje(
+      QT_TRANSLATE_NOOP("kavro::mensajes", "No se puede imprimir en la impresora elegida"));
 }
 
 Mensaje TamanoFueraDeRango() {
-  return Mensaje(KAVRO_MENSAJE("El número debe estar entre 1 y 100"));
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "El número debe estar entre 1 y 100"));
+}
+
+Mensaje GuardarCambiosCarga() {
+  return Mensaje(
+      QT_TRANSLATE_NOOP("kavro::mensajes", "¿Guardar los cambios del problema de Carga?"));
+}
+Mensaje GuardarCambiosDiligencia() {
+  return Mensaje(
+      QT_TRANSLATE_NOOP("kavro::mensajes", "¿Guardar los cambios del problema de Diligencia?"));
+}
+Mensaje GuardarCambiosPlanProd() {
+  return Mensaje(
+      QT_TRANSLATE_NOOP("kavro::mensajes", "¿Guardar los cambios del problema de Plan. Prod.?"));
+}
+Mensaje DatosCambiados() {
+  return Mensaje(
+      QT_TRANSLATE_NOOP("kavro::mensajes", "Los datos han cambiado desde la última resolución"));
 }
 
 std::string PoliticasOmitidas(std::string_view total, int mostradas) {

@@ -4,7 +4,7 @@
 
 namespace kavro::prueba {
 
-void PaginaImpresoraFalsa::Dibujar(int x, int y, std::string_view texto) {
+void PaginaImpresoraFalsa::Dibujar(double x, int y, std::string_view texto) {
   if (fallarEnTrazo >= 0 && static_cast<int>(trazos.size()) == fallarEnTrazo) {
     throw std::runtime_error("fallo de impresora");
   }
@@ -18,12 +18,13 @@ namespace {
 class PaginaCompartida : public PaginaImpresora {
  public:
   explicit PaginaCompartida(std::shared_ptr<PaginaImpresoraFalsa> p) : p_(std::move(p)) {}
-  int AnchoTexto(std::string_view t) override { return p_->AnchoTexto(t); }
-  int AnchoMedioCaracter() override { return p_->AnchoMedioCaracter(); }
+  double AnchoTexto(std::string_view t) override { return p_->AnchoTexto(t); }
+  double AnchoMedioCaracter() override { return p_->AnchoMedioCaracter(); }
   int AltoLinea() override { return p_->AltoLinea(); }
   int Ancho() override { return p_->Ancho(); }
   int Alto() override { return p_->Alto(); }
-  void Dibujar(int x, int y, std::string_view t) override { p_->Dibujar(x, y, t); }
+  std::vector<RangoPaginas> Paginas() override { return p_->Paginas(); }
+  void Dibujar(double x, int y, std::string_view t) override { p_->Dibujar(x, y, t); }
   void NuevaPagina() override { p_->NuevaPagina(); }
   void Cerrar() override { p_->Cerrar(); }
 
@@ -33,18 +34,27 @@ class PaginaCompartida : public PaginaImpresora {
 
 }  // namespace
 
-std::string VistaFalsa::PedirTexto(std::string_view titulo, std::string_view pregunta,
-                                   std::string_view defecto) {
+std::optional<std::string> VistaFalsa::PedirTexto(std::string_view titulo,
+                                                  std::string_view pregunta,
+                                                  std::string_view defecto) {
   preguntas.push_back(std::string(titulo) + "|" + std::string(pregunta) + "|" +
                       std::string(defecto));
-  if (respuestasTexto.empty()) return std::string(defecto);
+  if (respuestasTexto.empty()) return std::nullopt;
   std::string r = respuestasTexto.front();
   respuestasTexto.pop_front();
   return r;
 }
 
-std::optional<std::string> VistaFalsa::DialogoAbrir(std::string_view filtro) {
-  filtrosAbrir.emplace_back(filtro);
+Respuesta VistaFalsa::PreguntarGuardarCambios(const Mensaje& pregunta) {
+  preguntasGuardar.push_back(pregunta.Texto());
+  if (respuestasGuardarCambios.empty()) return Respuesta::Cancelar;
+  const Respuesta r = respuestasGuardarCambios.front();
+  respuestasGuardarCambios.pop_front();
+  return r;
+}
+
+std::optional<std::string> VistaFalsa::DialogoAbrir(const std::vector<std::string>& filtros) {
+  filtrosAbrir.push_back(filtros);
   if (respuestasAbrir.empty()) return std::nullopt;
   auto r = respuestasAbrir.front();
   respuestasAbrir.pop_front();

@@ -13,27 +13,33 @@
 
 namespace kavro::prueba {
 
-// A printer page of fixed metrics: every character is `anchoCaracter` wide.
+// A printer page of fixed metrics: every character is `anchoCaracter` wide,
+// the font's average character `anchoMedio`.
 class PaginaImpresoraFalsa : public PaginaImpresora {
  public:
   struct Trazo {
-    int pagina, x, y;
+    int pagina;
+    double x;
+    int y;
     std::string texto;
   };
-  int anchoCaracter = 10, alto = 1000, ancho = 800, altoLinea = 20;
+  double anchoCaracter = 10, anchoMedio = 10;
+  int alto = 1000, ancho = 800, altoLinea = 20;
+  std::vector<RangoPaginas> paginas;  // empty: every page
   std::vector<Trazo> trazos;
   int paginaActual = 1;
   bool cerrada = false;
   int fallarEnTrazo = -1;  // throws when this many strokes were drawn
 
-  int AnchoTexto(std::string_view texto) override {
-    return anchoCaracter * static_cast<int>(texto.size());
+  double AnchoTexto(std::string_view texto) override {
+    return anchoCaracter * static_cast<double>(texto.size());
   }
-  int AnchoMedioCaracter() override { return anchoCaracter; }
+  double AnchoMedioCaracter() override { return anchoMedio; }
   int AltoLinea() override { return altoLinea; }
   int Ancho() override { return ancho; }
   int Alto() override { return alto; }
-  void Dibujar(int x, int y, std::string_view texto) override;
+  std::vector<RangoPaginas> Paginas() override { return paginas; }
+  void Dibujar(double x, int y, std::string_view texto) override;
   void NuevaPagina() override { ++paginaActual; }
   void Cerrar() override { cerrada = true; }
 };
@@ -46,14 +52,19 @@ class VistaFalsa : public Vista {
   std::vector<std::string> avisos, errores;
   std::vector<Lugar> lugaresError;
   std::vector<std::string> preguntas;  // "title|prompt|default" of each input box
-  std::vector<std::string> filtrosAbrir, filtrosGuardar, sufijosGuardar, nombresSolucion;
+  std::vector<std::vector<std::string>> filtrosAbrir;
+  std::vector<std::string> filtrosGuardar, sufijosGuardar, nombresSolucion;
+  std::vector<std::string> preguntasGuardar;  // each question about unsaved changes
+  std::map<TipoProblema, bool> desfasado;     // the stale mark as last set
+  std::vector<TipoProblema> paginasTraidas;
+  std::vector<std::string> recientes;
   std::vector<TipoProblema> rejillasCambiadas, informesCambiados;
   std::vector<std::pair<TipoProblema, std::string>> copias;
   int configuraciones = 0;
 
-  // Scripted answers; an empty queue answers "cancel" (the default for the
-  // input box).
+  // Scripted answers; an empty queue answers "cancel".
   std::deque<std::string> respuestasTexto;
+  std::deque<Respuesta> respuestasGuardarCambios;
   std::deque<std::optional<std::string>> respuestasAbrir, respuestasGuardar, respuestasSolucion;
   bool imprimir = true;
   std::shared_ptr<PaginaImpresoraFalsa> impresora = std::make_shared<PaginaImpresoraFalsa>();
@@ -68,9 +79,13 @@ class VistaFalsa : public Vista {
   void FijarPistaAbrir(std::string_view p) override { pistaAbrir = p; }
   void RejillaCambiada(TipoProblema tipo) override { rejillasCambiadas.push_back(tipo); }
   void InformeCambiado(TipoProblema tipo) override { informesCambiados.push_back(tipo); }
-  std::string PedirTexto(std::string_view titulo, std::string_view pregunta,
-                         std::string_view defecto) override;
-  std::optional<std::string> DialogoAbrir(std::string_view filtro) override;
+  void InformeDesfasado(TipoProblema tipo, bool d) override { desfasado[tipo] = d; }
+  void TraerPagina(TipoProblema tipo) override { paginasTraidas.push_back(tipo); }
+  void FicheroReciente(std::string_view nombre) override { recientes.emplace_back(nombre); }
+  std::optional<std::string> PedirTexto(std::string_view titulo, std::string_view pregunta,
+                                        std::string_view defecto) override;
+  Respuesta PreguntarGuardarCambios(const Mensaje& pregunta) override;
+  std::optional<std::string> DialogoAbrir(const std::vector<std::string>& filtros) override;
   std::optional<std::string> DialogoGuardarProblema(std::string_view filtro,
                                                     std::string_view sufijo) override;
   std::optional<std::string> DialogoGuardarSolucion(std::string_view nombre) override;

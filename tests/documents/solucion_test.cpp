@@ -175,8 +175,9 @@ TEST_F(Solucion, LaImpresoraSeCierraAunqueFalleElDibujo) {
 }
 
 // ---------------------------------------------------------------------------
-// Printer layout, on a page whose characters are 10 units wide (so tab stops
-// every 80) and whose lines are 20 high.
+// Printer layout, on a page whose average character is 10 units wide (so tab
+// stops every 80), whose characters are as wide unless a case narrows them,
+// and whose lines are 20 high.
 
 using Trazo = prueba::PaginaImpresoraFalsa::Trazo;
 
@@ -185,7 +186,9 @@ struct CasoImpresion {
   int ancho, alto;
   std::vector<std::string> lineas;
   std::vector<Trazo> trazos;
-  int paginas;
+  int paginas;  // sheets
+  std::vector<RangoPaginas> elegidas = {};
+  double anchoCaracter = 10;
 };
 
 void PrintTo(const CasoImpresion& c, std::ostream* os) { *os << c.nombre; }
@@ -203,17 +206,59 @@ const CasoImpresion kCasosImpresion[] = {
      {"12345678\tx"},
      {{1, 0, 0, "12345678"}, {1, 160, 0, "x"}},
      1},
+    // A font whose digits are a little narrower than its average character:
+    // eight of them end just short of a stop.
+    {"campos_de_ocho_caracteres_estrechos_quedan_a_una_parada",
+     800,
+     1000,
+     {"12345678\t87654321\tx"},
+     {{1, 0, 0, "12345678"}, {1, 160, 0, "87654321"}, {1, 320, 0, "x"}},
+     1,
+     {},
+     9.9},
+    {"un_campo_a_un_espacio_de_una_parada_va_a_ella",
+     800,
+     1000,
+     {"1234567\tx"},
+     {{1, 0, 0, "1234567"}, {1, 80, 0, "x"}},
+     1},
+    {"la_continuacion_empieza_bajo_el_segundo_campo",
+     400,
+     1000,
+     {"e1\tabcdefghijklmnopqrstuvwxyzABCDEFGHIJ", "e1\t1\t2\t3\t123456789\t6"},
+     {{1, 0, 0, "e1"},
+      {1, 80, 0, "abcdefghijklmnopqrstuvwxyzABCDEF"},
+      {1, 80, 20, "GHIJ"},
+      {1, 0, 40, "e1"},
+      {1, 80, 40, "1"},
+      {1, 160, 40, "2"},
+      {1, 240, 40, "3"},
+      {1, 80, 60, "123456789"},
+      {1, 240, 60, "6"}},
+     1},
+    {"la_continuacion_bajo_un_segundo_campo_pasada_la_mitad_va_a_una_parada",
+     400,
+     1000,
+     {"abcdefghijklmnopqrstu\t0123456789ABCDEFGHIJ"},
+     {{1, 0, 0, "abcdefghijklmnopqrstu"}, {1, 80, 20, "0123456789ABCDEFGHIJ"}},
+     1},
     {"el_texto_que_acaba_en_el_borde_cabe",
      50,
      1000,
      {"abcde", "abcdef"},
      {{1, 0, 0, "abcde"}, {1, 0, 20, "abcde"}, {1, 0, 40, "f"}},
      1},
-    {"el_texto_tras_un_tabulador_se_parte_en_el_borde",
+    {"un_campo_que_no_cabe_pasa_entero_a_la_linea_siguiente",
      100,
      1000,
      {"abc\tdefg"},
-     {{1, 0, 0, "abc"}, {1, 80, 0, "de"}, {1, 0, 20, "fg"}},
+     {{1, 0, 0, "abc"}, {1, 0, 20, "defg"}},
+     1},
+    {"un_campo_que_no_cabe_entero_en_ninguna_linea_se_parte_en_el_borde",
+     100,
+     1000,
+     {"abc\tdefghijklmno"},
+     {{1, 0, 0, "abc"}, {1, 80, 0, "de"}, {1, 0, 20, "fghijklmno"}},
      1},
     {"un_tabulador_mas_alla_del_borde_pasa_a_la_linea_siguiente",
      100,
@@ -269,6 +314,33 @@ const CasoImpresion kCasosImpresion[] = {
      {"abcdefghijklmno"},
      {{1, 0, 0, "abc"}, {1, 0, 20, "def"}, {1, 0, 40, "ghi"}, {1, 0, 60, "jkl"}, {2, 0, 0, "mno"}},
      2},
+    // Ten lines, four to a page: pages 1 to 3.
+    {"solo_la_pagina_elegida_en_una_hoja",
+     800,
+     100,
+     {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+     {{1, 0, 0, "5"}, {1, 0, 20, "6"}, {1, 0, 40, "7"}, {1, 0, 60, "8"}},
+     1,
+     {{2, 2}}},
+    {"varios_rangos_una_hoja_por_pagina_elegida",
+     800,
+     100,
+     {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+     {{1, 0, 0, "1"},
+      {1, 0, 20, "2"},
+      {1, 0, 40, "3"},
+      {1, 0, 60, "4"},
+      {2, 0, 0, "9"},
+      {2, 0, 20, "10"}},
+     2,
+     {{1, 1}, {3, 7}}},
+    {"un_rango_mas_alla_del_final_no_imprime_nada",
+     800,
+     100,
+     {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+     {},
+     1,
+     {{4, 5}}},
 };
 
 class Impresion : public ::testing::TestWithParam<CasoImpresion> {};
@@ -278,6 +350,8 @@ TEST_P(Impresion, Disposicion) {
   prueba::PaginaImpresoraFalsa pagina;
   pagina.ancho = caso.ancho;
   pagina.alto = caso.alto;
+  pagina.paginas = caso.elegidas;
+  pagina.anchoCaracter = caso.anchoCaracter;
   std::string texto;
   for (const std::string& linea : caso.lineas) texto += linea + "\n";
   ImprimirTexto(pagina, texto);

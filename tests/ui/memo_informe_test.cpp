@@ -96,6 +96,52 @@ class MemoInformeTest : public QObject {
     QCOMPARE(memo_->TextoSeleccionado(), QStringLiteral("N = 1"));
   }
 
+  void camposDeOchoCifrasSeparados_data() {
+    QTest::addColumn<double>("puntos");
+    QTest::newRow("8 points") << 8.0;
+    QTest::newRow("11 points") << 11.0;
+    QTest::newRow("14 points") << 14.0;
+  }
+
+  // Eight digits of this font can end a hair short of a stop: the next field
+  // still starts at least a space after them, on the first stop that allows.
+  void camposDeOchoCifrasSeparados() {
+    QFETCH(double, puntos);
+    QFont fuente(memo_->font());
+    fuente.setPointSizeF(puntos);
+    memo_->setFont(fuente);
+    const QStringList campos = {"x1", "10000001", "20000002", "30000003"};
+    Mostrar({campos.join(u'\t').toStdString()});
+    const QFontMetricsF medidas(fuente);
+    const double espacio = medidas.horizontalAdvance(u' ');
+    const double tabulador = 8 * medidas.averageCharWidth();
+    const double cifra = medidas.horizontalAdvance(u'0');
+    const double fila = kMargen + std::round(medidas.lineSpacing()) / 2;
+    // Selects the field under a point of line 0, `x` pixels into it.
+    auto campoEn = [&](double x) {
+      QTest::mouseDClick(
+          memo_->viewport(), Qt::LeftButton, {},
+          QPoint(static_cast<int>(std::lround(kMargen + x)), static_cast<int>(fila)));
+      return memo_->TextoSeleccionado();
+    };
+    size_t byte = 0;
+    for (qsizetype i = 1; i < campos.size(); ++i) {
+      byte += static_cast<size_t>(campos[i - 1].size());
+      const double fin = memo_->PosicionX(0, byte);
+      const double inicio = memo_->PosicionX(0, ++byte);
+      QCOMPARE(fin - memo_->PosicionX(0, byte - 1 - static_cast<size_t>(campos[i - 1].size())),
+               medidas.horizontalAdvance(campos[i - 1]));
+      QVERIFY2(inicio >= fin + espacio,
+               qPrintable(QStringLiteral("%1 < %2 + %3").arg(inicio).arg(fin).arg(espacio)));
+      QVERIFY(inicio < fin + espacio + tabulador);
+      const double paradas = inicio / tabulador;
+      QVERIFY(std::abs(paradas - std::round(paradas)) < 1e-6);
+      // Where it is drawn is where the mouse finds it.
+      QCOMPARE(campoEn(fin - cifra / 2), campos[i - 1]);
+      QCOMPARE(campoEn(inicio + cifra / 4), campos[i]);
+    }
+  }
+
   void posicionesLejanasEnUnaLineaLarga() {
     // 300,000 fields, each shorter than a tab stop: field i starts at i stops.
     constexpr int kCampos = 300000;

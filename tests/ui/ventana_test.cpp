@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -16,7 +18,12 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -27,6 +34,7 @@
 #include "engine/errores.h"
 #include "lineas.h"
 #include "ui/dialogo_fuente.h"
+#include "ui/dialogo_impresora.h"
 #include "ui/dialogos.h"
 #include "ui/memo_informe.h"
 #include "ui/principal.h"
@@ -139,6 +147,71 @@ class VentanaTest : public QObject {
     return texto;
   }
 
+  // What a poppler tool (pdftotext, pdfinfo) writes about a PDF file; empty
+  // when it fails.
+  static QString Poppler(const char* programa, const QStringList& argumentos) {
+    QProcess proceso;
+    proceso.start(QStandardPaths::findExecutable(QLatin1String(programa)), argumentos);
+    if (!proceso.waitForFinished(30000) || proceso.exitCode() != 0) return {};
+    return QString::fromUtf8(proceso.readAllStandardOutput());
+  }
+  static bool HayPoppler() {
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+  }
+  static int PaginasPdf(const QString& pdf) {
+    static const QRegularExpression paginas(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                            QRegularExpression::MultilineOption);
+    return paginas.match(Poppler("pdfinfo", {pdf})).captured(1).toInt();
+  }
+  static QString TextoPdf(const QString& pdf, int pagina = 0) {
+    QStringList argumentos = {QStringLiteral("-layout")};
+    if (pagina > 0)
+      argumentos << "-f" << QString::number(pagina) << "-l" << QString::number(pagina);
+    return Poppler("pdftotext", argumentos << pdf << QStringLiteral("-"));
+  }
+
+  // Each line of a page's report, its fields apart, on a printed line of its
+  // own, in order.
+  void LineasImpresas(T tipo, const QString& pdf) {
+    const QStringList impresas = TextoPdf(pdf).split(u'\n');
+    qsizetype siguiente = 0;
+    for (const std::string& linea : kavro::prueba::Lineas(espacio().Pagina(tipo).informe)) {
+      const QString esperada = Q(linea).simplified();
+      if (esperada.isEmpty()) continue;
+      while (siguiente < impresas.size() && impresas[siguiente].simplified() != esperada)
+        ++siguiente;
+      QVERIFY2(siguiente < impresas.size(), qPrintable(QStringLiteral("missing: ") + esperada));
+      ++siguiente;
+    }
+  }
+
+  // Prints the active page's report into the file `pdf` through the print
+  // dialog, which sets up the printer from its own widgets as a user leaves
+  // them: every page, or pages desde..hasta.
+  void ImprimirPdf(const QString& pdf, int desde = 0, int hasta = 0) {
+    ventana_->Impresora().setOutputFormat(QPrinter::PdfFormat);
+    ventana_->Impresora().setOutputFileName(pdf);
+    Dialogos::FijarSiguienteRespuesta([=](QDialog& d) -> int {
+      d.show();  // the dialog takes the printer's state as it is shown
+      auto* todas = d.findChild<QRadioButton*>(QStringLiteral("printAll"));
+      auto* rango = d.findChild<QRadioButton*>(QStringLiteral("printRange"));
+      auto* de = d.findChild<QSpinBox*>(QStringLiteral("from"));
+      auto* a = d.findChild<QSpinBox*>(QStringLiteral("to"));
+      if (!todas || !rango || !de || !a || !rango->isEnabled()) return QDialog::Rejected;
+      if (desde > 0) {
+        rango->setChecked(true);
+        de->setValue(desde);
+        a->setValue(hasta);
+      } else {
+        todas->setChecked(true);
+      }
+      d.accept();
+      return d.result();
+    });
+    Accion("TBImprimir")->trigger();
+  }
+
   // Types the example and solves it once a repaint has made "Resolver"
   // available.
   void Resolver(T tipo) {
@@ -176,10 +249,11 @@ class VentanaTest : public QObject {
     QCOMPARE(nueva.size(), QSize(1109, 741));
     auto accion = [&](const char* n) { return nueva.findChild<QAction*>(QLatin1String(n)); };
     for (const char* n : {"TBNuevo", "TBAbrir", "TBGuardar", "TBItems", "TBSalir", "ArchivoNuevo",
-                          "ArchivoGrabarSolucion", "Fuente1", "AyudaAcercaDe"}) {
+                          "ArchivoGrabarProblema", "Fuente1", "AyudaAcercaDe"}) {
       QVERIFY2(accion(n) && accion(n)->isEnabled(), n);
     }
-    for (const char* n : {"TBResolver", "ResolverProblema", "TBImprimir", "TBCopiar"}) {
+    for (const char* n : {"TBResolver", "ResolverProblema", "TBImprimir", "TBCopiar",
+                          "ArchivoGrabarSolucion", "ArchivoImprimir", "ArchivoCopiarSolucion"}) {
       QVERIFY2(accion(n) && !accion(n)->isEnabled(), n);
     }
 
@@ -366,22 +440,22 @@ class VentanaTest : public QObject {
     QCOMPARE(Modelo(T::Carga)->rowCount(), 6);
     QCOMPARE(Modelo(T::Carga)->headerData(5, Qt::Vertical).toString(), QStringLiteral("6"));
 
-    Tamano(QStringLiteral("9"), false);  // cancelled: the default "4"
-    QCOMPARE(Modelo(T::Carga)->rowCount(), 4);
+    Tamano(QStringLiteral("9"), false);  // cancelled: nothing changes
+    QCOMPARE(Modelo(T::Carga)->rowCount(), 6);
 
     Mostrar(T::Diligencia);
     Tamano(QStringLiteral("7"));
     QCOMPARE(Modelo(T::Diligencia)->rowCount(), 7);
     QCOMPARE(Modelo(T::Diligencia)->columnCount(), 7);
-    Tamano(QStringLiteral("7"), false);
-    QCOMPARE(Modelo(T::Diligencia)->columnCount(), 4);
+    Tamano(QStringLiteral("3"), false);
+    QCOMPARE(Modelo(T::Diligencia)->columnCount(), 7);
 
     Tamano(QStringLiteral("0"));
     Tamano(QStringLiteral("dos"));
     QCOMPARE(cajas_->vistas.size(), 2);
     QCOMPARE(cajas_->vistas[0].texto, Q(kavro::mensajes::TamanoFueraDeRango().Texto()) + u'.');
     QCOMPARE(cajas_->vistas[1].texto, QStringLiteral("'dos' is not a valid integer value."));
-    QCOMPARE(Modelo(T::Diligencia)->rowCount(), 4);
+    QCOMPARE(Modelo(T::Diligencia)->rowCount(), 7);
   }
 
   void cambioDePagina() {
@@ -419,7 +493,10 @@ class VentanaTest : public QObject {
     });
     Accion("TBAbrir")->trigger();
     QVERIFY(cajas_->vistas.isEmpty());
-    QCOMPARE(filtro, QStringLiteral("Problema de Carga (*.kvc)"));
+    const QString filtros = QStringLiteral(
+        "Problemas de KAVRO (*.kvc *.kvd *.kvp);Problema de Carga (*.kvc);"
+        "Problema de Diligencia (*.kvd);Problema de Plan. Prod. (*.kvp)");
+    QCOMPARE(filtro, filtros);
     QCOMPARE(ventana_->CajaCarga()->text(), QStringLiteral("5"));
     QCOMPARE(Modelo(T::Carga)->rowCount(), 2);
     QCOMPARE(Modelo(T::Carga)->index(1, 1).data().toString(), QStringLiteral("4"));
@@ -434,7 +511,7 @@ class VentanaTest : public QObject {
       return QDialog::Rejected;
     });
     Accion("TBAbrir")->trigger();
-    QCOMPARE(filtro, QStringLiteral("Problema de Diligencia (*.kvd)"));
+    QCOMPARE(filtro, filtros);
     QCOMPARE(propuesta, fichero);
 
     // The problem save dialog keeps its own last name, whatever the page.
@@ -552,8 +629,7 @@ class VentanaTest : public QObject {
   }
 
   void imprimirEnPdf() {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+    if (!HayPoppler()) QSKIP("poppler-utils (pdftotext, pdfinfo) is not installed");
     QTemporaryDir carpeta;
     const QString pdf = carpeta.filePath(QStringLiteral("informe.pdf"));
     Resolver(T::Carga);
@@ -567,33 +643,163 @@ class VentanaTest : public QObject {
     Accion("TBImprimir")->trigger();
     QVERIFY(cajas_->vistas.isEmpty());
     QVERIFY(QFile::exists(pdf));
-
-    QProcess proceso;
-    proceso.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    QVERIFY(proceso.waitForFinished(30000));
-    QCOMPARE(proceso.exitCode(), 0);
-    const QStringList impresas = QString::fromUtf8(proceso.readAllStandardOutput()).split(u'\n');
-    // Each report line, its fields apart, on a line of its own, in order.
-    qsizetype siguiente = 0;
-    for (const std::string& linea : kavro::prueba::Lineas(espacio().Pagina(T::Carga).informe)) {
-      const QString esperada = Q(linea).simplified();
-      if (esperada.isEmpty()) continue;
-      while (siguiente < impresas.size() && impresas[siguiente].simplified() != esperada)
-        ++siguiente;
-      QVERIFY2(siguiente < impresas.size(), qPrintable(QStringLiteral("missing: ") + esperada));
-      ++siguiente;
-    }
+    LineasImpresas(T::Carga, pdf);
   }
 
-  void configurarImpresoraAcercaDeYSalir() {
-    QPrinter* configurada = nullptr;
+  // The print job starts with the first text drawn: a printer that cannot
+  // start is still reported.
+  void imprimirEnUnaCarpetaQueNoExiste() {
+    QTemporaryDir carpeta;
+    const QString pdf = carpeta.filePath(QStringLiteral("falta/informe.pdf"));
+    Resolver(T::Carga);
     Dialogos::FijarSiguienteRespuesta([&](QDialog& d) {
-      if (auto* pagina = qobject_cast<QPageSetupDialog*>(&d)) configurada = pagina->printer();
-      return QDialog::Rejected;
+      QPrinter* impresora = static_cast<QPrintDialog&>(d).printer();
+      impresora->setOutputFormat(QPrinter::PdfFormat);
+      impresora->setOutputFileName(pdf);
+      return QDialog::Accepted;
     });
-    Accion("ArchivoConfigurarImpresora")->trigger();
-    QCOMPARE(configurada, &ventana_->Impresora());
+    Accion("TBImprimir")->trigger();
+    QCOMPARE(cajas_->vistas.size(), 1);
+    QCOMPARE(cajas_->vistas.first().icono, QMessageBox::Critical);
+    QCOMPARE(cajas_->vistas.first().texto,
+             QStringLiteral("No se puede imprimir en la impresora elegida."));
+    QVERIFY(!QFile::exists(pdf));
+  }
 
+  void camposDeOchoCifrasImpresosSeparados_data() {
+    QTest::addColumn<double>("puntos");
+    QTest::newRow("8 points") << 8.0;
+    QTest::newRow("11 points") << 11.0;
+    QTest::newRow("14 points") << 14.0;
+  }
+
+  // Values of eight digits side by side in the report ("20000002\t20000002"),
+  // printed at sizes where eight digits end a hair short of a tab stop, on a
+  // page wide enough that no line wraps.
+  void camposDeOchoCifrasImpresosSeparados() {
+    if (!HayPoppler()) QSKIP("poppler-utils (pdftotext, pdfinfo) is not installed");
+    QFETCH(double, puntos);
+    QTemporaryDir carpeta;
+    const QString pdf = carpeta.filePath(QStringLiteral("grandes.pdf"));
+    Tamano(QStringLiteral("2"));
+    QTest::keyClicks(ventana_->CajaCarga(), "5");
+    Rellenar(T::Carga, {{"2", "10000001", "2"}, {"3", "20000002", "1"}});
+    Accion("TBResolver")->trigger();
+    QVERIFY(espacio().Pagina(T::Carga).informe.Texto().find("20000002\t20000002") !=
+            std::string::npos);
+    QFont fuente(QStringLiteral("Courier New"));
+    fuente.setPointSizeF(puntos);
+    ventana_->Memo(T::Carga)->setFont(fuente);
+    ventana_->Impresora().setPageSize(QPageSize(QPageSize::A0));
+    ventana_->Impresora().setPageOrientation(QPageLayout::Landscape);
+    ImprimirPdf(pdf);
+    QVERIFY(cajas_->vistas.isEmpty());
+    QCOMPARE(PaginasPdf(pdf), 1);
+    LineasImpresas(T::Carga, pdf);
+  }
+
+  // A report of several pages: a range prints those pages as the whole
+  // printout has them, each on a sheet; a range past the end prints nothing.
+  void imprimirUnRangoDePaginas() {
+    if (!HayPoppler()) QSKIP("poppler-utils (pdftotext, pdfinfo) is not installed");
+    QTemporaryDir carpeta;
+    const QString todo = carpeta.filePath(QStringLiteral("todo.pdf"));
+    const QString segunda = carpeta.filePath(QStringLiteral("segunda.pdf"));
+    const QString ninguna = carpeta.filePath(QStringLiteral("ninguna.pdf"));
+    Resolver(T::Carga);
+    QFont fuente(QStringLiteral("Courier New"));
+    fuente.setPointSize(20);
+    ventana_->Memo(T::Carga)->setFont(fuente);
+    ventana_->Impresora().setPageSize(QPageSize(QPageSize::A6));
+    ImprimirPdf(todo);
+    const int paginas = PaginasPdf(todo);
+    QVERIFY2(paginas >= 3, qPrintable(QString::number(paginas)));
+
+    ImprimirPdf(segunda, 2, 2);
+    QCOMPARE(PaginasPdf(segunda), 1);
+    const QString texto = TextoPdf(segunda);
+    QVERIFY(!texto.trimmed().isEmpty());
+    QCOMPARE(texto, TextoPdf(todo, 2));
+
+    ImprimirPdf(ninguna, paginas + 1, paginas + 5);
+    QVERIFY(!QFile::exists(ninguna));
+    QVERIFY(cajas_->vistas.isEmpty());
+  }
+
+  // "Configurar impresora": the printer's choice and the page set-up, which
+  // reach the printer only with OK.
+  void configurarImpresora() {
+    QPrinter& impresora = ventana_->Impresora();
+    const QStringList impresoras = QPrinterInfo::availablePrinterNames();
+    const QStringList ofrecidas = QStringList(impresoras) << QStringLiteral("Archivo PDF");
+
+    // Each entry of the list, chosen in a dialog, its paper turned to
+    // landscape, then cancelled or accepted.
+    for (int entrada = 0; entrada < ofrecidas.size(); ++entrada) {
+      for (const bool aceptar : {false, true}) {
+        const QPrinter::OutputFormat formato = impresora.outputFormat();
+        const QString nombre = impresora.printerName();
+        const QPageLayout disposicion = impresora.pageLayout();
+        QCOMPARE(disposicion.orientation(), QPageLayout::Portrait);
+        const int actual = formato == QPrinter::PdfFormat
+                               ? static_cast<int>(impresoras.size())
+                               : static_cast<int>(impresoras.indexOf(nombre));
+        QStringList vistas;
+        int seleccionada = -1;
+        QPrinter* borrador = nullptr;
+        QString elegida;
+        Dialogos::FijarSiguienteRespuesta([&, entrada, aceptar](QDialog& d) -> int {
+          auto* lista = d.findChild<QComboBox*>(QStringLiteral("Impresoras"));
+          auto* pagina = d.findChild<QPushButton*>(QStringLiteral("Pagina"));
+          auto* botones = d.findChild<QDialogButtonBox*>();
+          if (!qobject_cast<kavro::DialogoImpresora*>(&d) || !lista || !pagina || !botones) {
+            return QDialog::Rejected;
+          }
+          vistas << d.windowTitle();
+          vistas << QString::number(botones->standardButtons());
+          for (int i = 0; i < lista->count(); ++i) vistas << lista->itemText(i);
+          seleccionada = lista->currentIndex();
+          lista->setCurrentIndex(entrada);
+          elegida = lista->currentData().toString();
+          // The page set-up, answered as a user turning the paper.
+          Dialogos::FijarSiguienteRespuesta([&](QDialog& p) -> int {
+            auto* preparar = qobject_cast<QPageSetupDialog*>(&p);
+            if (!preparar) return QDialog::Rejected;
+            borrador = preparar->printer();
+            borrador->setPageOrientation(QPageLayout::Landscape);
+            return QDialog::Accepted;
+          });
+          pagina->click();
+          return aceptar ? QDialog::Accepted : QDialog::Rejected;
+        });
+        Accion("ArchivoConfigurarImpresora")->trigger();
+        QCOMPARE(vistas,
+                 QStringList({QStringLiteral("Configurar impresora"),
+                              QString::number(QDialogButtonBox::Ok | QDialogButtonBox::Cancel)})
+                     << ofrecidas);
+        QCOMPARE(seleccionada, actual);
+        QVERIFY(borrador && borrador != &impresora);
+        if (!aceptar) {
+          QCOMPARE(impresora.outputFormat(), formato);
+          QCOMPARE(impresora.printerName(), nombre);
+          QVERIFY(impresora.pageLayout().isEquivalentTo(disposicion));
+          QCOMPARE(impresora.pageLayout().orientation(), QPageLayout::Portrait);
+          continue;
+        }
+        if (entrada < impresoras.size()) {
+          QCOMPARE(impresora.outputFormat(), QPrinter::NativeFormat);
+          QCOMPARE(impresora.printerName(), elegida);
+        } else {
+          QCOMPARE(impresora.outputFormat(), QPrinter::PdfFormat);
+        }
+        QCOMPARE(impresora.pageLayout().orientation(), QPageLayout::Landscape);
+        impresora.setPageOrientation(QPageLayout::Portrait);
+      }
+    }
+    QVERIFY(cajas_->vistas.isEmpty());
+  }
+
+  void acercaDeYSalir() {
     bool acerca = false;
     Dialogos::FijarSiguienteRespuesta([&](QDialog& d) {
       acerca = d.inherits("kavro::TAboutBox");
@@ -601,12 +807,6 @@ class VentanaTest : public QObject {
     });
     Accion("AyudaAcercaDe")->trigger();
     QVERIFY(acerca);
-
-    // Unsaved data asks nothing.
-    Rellenar(T::Carga, kCarga);
-    Accion("TBSalir")->trigger();
-    QVERIFY(!ventana_->isVisible());
-    QVERIFY(cajas_->vistas.isEmpty());
   }
 
   void ficheroDeLaLineaDeOrdenes() {

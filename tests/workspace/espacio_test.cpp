@@ -412,6 +412,7 @@ TEST_F(EspacioTest, NuevoEnDiligenciaDeSieteCiudades) {
     }
   }
   Pagina(T::Diligencia).NombreFichero = "viaje.kvd";
+  vista.respuestasGuardarCambios.push_back(Respuesta::No);
   espacio.NuevoProblema();
 
   const PaginaProblema& pagina = Pagina(T::Diligencia);
@@ -460,11 +461,11 @@ TEST_P(Tamanos, PreguntaAceptaDeUnoACienYRechazaElResto) {
     EXPECT_EQ(vista.preguntas.back(), caso.pregunta);
     Comprobar(n);
   }
-  espacio.CambiarTamano();  // cancelled: the default
-  Comprobar(4);
-  if (!caso.columnas) {
-    EXPECT_EQ(Pagina(caso.tipo).rejilla.Celda(4, 0), "4");
-  }
+  // Cancel changes nothing: no rows hidden, none shown.
+  Tamano(6);
+  espacio.CambiarTamano();
+  EXPECT_EQ(vista.preguntas.back(), caso.pregunta);
+  Comprobar(6);
 
   Tamano(6);
   const struct {
@@ -676,9 +677,13 @@ TEST_F(EspacioTest, AbrirReiniciaLeeYMuestraLaPaginaUnaVez) {
     p.rejilla.FijarCelda(2, 1, "5");
   };
   vista.respuestasAbrir.push_back("viaje.kvd");
+  vista.respuestasGuardarCambios.push_back(Respuesta::No);  // the typed graph may go
   espacio.AbrirProblema();
 
-  EXPECT_EQ(vista.filtrosAbrir, std::vector<std::string>{"Problema de Diligencia (*.kvd)"});
+  EXPECT_EQ(vista.filtrosAbrir.back(),
+            (std::vector<std::string>{"Problemas de KAVRO (*.kvc *.kvd *.kvp)",
+                                      "Problema de Carga (*.kvc)", "Problema de Diligencia (*.kvd)",
+                                      "Problema de Plan. Prod. (*.kvp)"}));
   EXPECT_EQ(ficheros.leidos, std::vector<std::string>{"viaje.kvd"});
   EXPECT_TRUE(reiniciada);
   EXPECT_EQ(vista.rejillasCambiadas, std::vector<T>{T::Diligencia});
@@ -776,6 +781,220 @@ TEST_F(EspacioTest, SolucionSobreElPropioProblemaPreguntaAntes) {
   EXPECT_EQ(vista.nombresSolucion, std::vector<std::string>{"mochila.sol"});
   EXPECT_TRUE(ficheros.escritos.empty());
   EXPECT_EQ(espacio.NombreSolucion(), "");
+}
+
+// A page that never had a problem file would write "sol" wherever the
+// program runs; the dialog asks instead, proposing "sol".
+TEST_F(EspacioTest, SolucionDeUnaPaginaSinNombrePreguntaDonde) {
+  Ejemplo(T::Carga);
+  espacio.Resolver();
+  espacio.GuardarSolucion();
+  EXPECT_EQ(vista.nombresSolucion, std::vector<std::string>{"sol"});
+  EXPECT_TRUE(ficheros.escritos.empty());
+
+  vista.respuestasSolucion.push_back("/tmp/clase/sol.sol");
+  espacio.GuardarSolucion();
+  ASSERT_EQ(ficheros.escritos.size(), 1u);
+  EXPECT_EQ(ficheros.escritos[0].first, "/tmp/clase/sol.sol");
+}
+
+// ---- Open by the file's ending ------------------------------------------------
+
+TEST_F(EspacioTest, AbrirLlevaElFicheroASuPaginaYLaTraeAlFrente) {
+  const struct {
+    T desde;
+    const char* fichero;
+    T hacia;
+  } casos[] = {
+      {T::Carga, "/p/plan.kvp", T::PlanProd},
+      {T::PlanProd, "/p/viaje.kvd", T::Diligencia},
+      {T::Diligencia, "/p/mochila.kvc", T::Carga},
+      {T::Carga, "/p/otra.kvc", T::Carga},
+  };
+  std::vector<std::pair<T, std::string>> leidos;
+  ficheros.leer = [&](const std::string& nombre, PaginaProblema& p) {
+    leidos.emplace_back(p.tipo, nombre);
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.fichero);
+    Mostrar(caso.desde);
+    vista.paginasTraidas.clear();
+    vista.respuestasAbrir.push_back(caso.fichero);
+    espacio.AbrirProblema();
+    EXPECT_EQ(leidos.back(), std::make_pair(caso.hacia, std::string(caso.fichero)));
+    EXPECT_EQ(espacio.TipoActivo(), caso.hacia);
+    EXPECT_EQ(vista.paginasTraidas,
+              caso.hacia == caso.desde ? std::vector<T>{} : std::vector<T>{caso.hacia});
+    EXPECT_EQ(Pagina(caso.hacia).NombreFichero, caso.fichero);
+    EXPECT_EQ(vista.recientes.back(), caso.fichero);
+  }
+}
+
+TEST_F(EspacioTest, AbrirUnaTerminacionAjenaSeRechazaSinCambiarNada) {
+  Ejemplo(T::Carga);
+  const std::string antes = prueba::FicherosFalsos::Problema(Pagina(T::Carga));
+  for (const char* nombre : {"/p/notas.txt", "/p/MOCHILA.KVC", "/p/sin-punto"}) {
+    vista.respuestasAbrir.push_back(nombre);
+    EXPECT_EQ(MensajeDe([&] { espacio.AbrirProblema(); }),
+              std::string("Tipo de fichero desconocido: ") + nombre);
+  }
+  EXPECT_TRUE(ficheros.leidos.empty());
+  EXPECT_TRUE(vista.preguntasGuardar.empty());
+  EXPECT_EQ(prueba::FicherosFalsos::Problema(Pagina(T::Carga)), antes);
+  EXPECT_EQ(espacio.TipoActivo(), T::Carga);
+}
+
+// ---- Unsaved changes ------------------------------------------------------------
+
+struct CasoCambios {
+  const char* nombre;
+  std::vector<Respuesta> respuestas;
+  std::optional<std::string> nombreAlGuardar;  // the save dialog's answer
+  bool fallaAlGuardar;
+  bool sigue;     // whether the command goes on
+  bool guardado;  // whether the page was written
+};
+
+class CambiosSinGuardar : public EspacioTest, public ::testing::WithParamInterface<CasoCambios> {
+ protected:
+  // Answers the question and the save dialog as the case says; returns the
+  // command's error, if any.
+  std::string Contestar(const std::function<void()>& orden) {
+    const CasoCambios& caso = GetParam();
+    for (Respuesta r : caso.respuestas) vista.respuestasGuardarCambios.push_back(r);
+    if (caso.nombreAlGuardar) vista.respuestasGuardar.push_back(*caso.nombreAlGuardar);
+    if (caso.fallaAlGuardar) ficheros.fallarAlEscribir = "Cannot create file \"x\". Disco lleno";
+    try {
+      orden();
+    } catch (const ErrorKavro& e) {
+      return e.what();
+    }
+    return {};
+  }
+  void ComprobarGuardado() {
+    EXPECT_EQ(!ficheros.escritos.empty(), GetParam().guardado);
+    EXPECT_EQ(vista.preguntasGuardar,
+              std::vector<std::string>{"¿Guardar los cambios del problema de Carga?"});
+  }
+};
+
+TEST_P(CambiosSinGuardar, Nuevo) {
+  Ejemplo(T::Carga);
+  const std::string error = Contestar([&] { espacio.NuevoProblema(); });
+  ComprobarGuardado();
+  EXPECT_EQ(DatosVacios(Pagina(T::Carga).rejilla), GetParam().sigue);
+  EXPECT_EQ(!error.empty(), GetParam().fallaAlGuardar);
+}
+
+TEST_P(CambiosSinGuardar, Abrir) {
+  Ejemplo(T::Carga);
+  Mostrar(T::PlanProd);  // the question is about the page the file goes to
+  vista.respuestasAbrir.push_back("/p/otra.kvc");
+  const std::string error = Contestar([&] { espacio.AbrirProblema(); });
+  ComprobarGuardado();
+  EXPECT_EQ(ficheros.leidos.size(), GetParam().sigue ? 1u : 0u);
+  EXPECT_EQ(!error.empty(), GetParam().fallaAlGuardar);
+}
+
+TEST_P(CambiosSinGuardar, Salir) {
+  Ejemplo(T::Carga);
+  bool sale = false;
+  const std::string error = Contestar([&] { sale = espacio.PuedeSalir(); });
+  ComprobarGuardado();
+  EXPECT_EQ(sale, GetParam().sigue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Workspace, CambiosSinGuardar,
+    ::testing::Values(
+        CasoCambios{"SiGuardaYSigue", {Respuesta::Si}, "/p/mochila.kvc", false, true, true},
+        CasoCambios{
+            "SiConElGuardadoCanceladoAbandona", {Respuesta::Si}, std::nullopt, false, false, false},
+        CasoCambios{"SiConElGuardadoFallidoAbandona",
+                    {Respuesta::Si},
+                    "/p/mochila.kvc",
+                    true,
+                    false,
+                    false},
+        CasoCambios{"NoSigueSinGuardar", {Respuesta::No}, std::nullopt, false, true, false},
+        CasoCambios{"CancelarAbandona", {Respuesta::Cancelar}, std::nullopt, false, false, false}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(EspacioTest, SoloPreguntaPorLasPaginasCambiadasYCadaUnaASuTurno) {
+  EXPECT_TRUE(espacio.PuedeSalir());
+  EXPECT_TRUE(vista.preguntasGuardar.empty());
+
+  Ejemplo(T::Carga);
+  Ejemplo(T::PlanProd);
+  vista.respuestasGuardarCambios = {Respuesta::No, Respuesta::Cancelar};
+  EXPECT_FALSE(espacio.PuedeSalir());
+  EXPECT_EQ(vista.preguntasGuardar,
+            (std::vector<std::string>{"¿Guardar los cambios del problema de Carga?",
+                                      "¿Guardar los cambios del problema de Plan. Prod.?"}));
+
+  // Saving, opening and resetting leave a page unchanged; solving does not
+  // change it either way.
+  vista.preguntasGuardar.clear();
+  vista.respuestasGuardar.push_back("/p/plan.kvp");
+  espacio.GuardarProblema();  // Plan. Prod. is in front
+  Mostrar(T::Carga);
+  espacio.Resolver();
+  EXPECT_TRUE(Pagina(T::Carga).Modificada);
+  vista.respuestasGuardarCambios = {Respuesta::No};
+  espacio.NuevoProblema();
+  EXPECT_FALSE(Pagina(T::Carga).Modificada);
+  EXPECT_FALSE(Pagina(T::PlanProd).Modificada);
+  EXPECT_TRUE(espacio.PuedeSalir());
+  EXPECT_EQ(vista.preguntasGuardar,
+            std::vector<std::string>{"¿Guardar los cambios del problema de Carga?"});
+
+  // A cell set to the text it already holds changes nothing.
+  espacio.FijarCelda(T::Carga, 1, 1, "");
+  EXPECT_FALSE(Pagina(T::Carga).Modificada);
+  espacio.FijarCargaMaxima("");
+  EXPECT_FALSE(Pagina(T::Carga).Modificada);
+}
+
+// ---- The stale report ---------------------------------------------------------
+
+TEST_F(EspacioTest, UnInformeQueYaNoCorrespondeSeMarcaHastaResolverDeNuevo) {
+  Ejemplo(T::Carga);  // typed before any solve: nothing to mark
+  EXPECT_FALSE(vista.desfasado[T::Carga]);
+
+  espacio.Resolver();
+  EXPECT_FALSE(vista.desfasado[T::Carga]);
+  const struct {
+    const char* cambio;
+    std::function<void()> hacer;
+  } cambios[] = {
+      {"una celda", [&] { espacio.FijarCelda(T::Carga, 2, 1, "9"); }},
+      {"la carga maxima", [&] { espacio.FijarCargaMaxima("6"); }},
+      {"el tamano", [&] { Tamano(5); }},
+  };
+  for (const auto& c : cambios) {
+    SCOPED_TRACE(c.cambio);
+    c.hacer();
+    EXPECT_TRUE(vista.desfasado[T::Carga]);
+    EXPECT_TRUE(Pagina(T::Carga).InformeDesfasado);
+    // Printing, copying and saving keep working on the report.
+    EXPECT_TRUE(Activo(Comando::TBImprimir));
+    EXPECT_TRUE(Activo(Comando::TBCopiar));
+    espacio.FijarCelda(T::Carga, 1, 5, "1");  // fill what a larger size adds
+    espacio.FijarCelda(T::Carga, 2, 5, "1");
+    espacio.FijarCelda(T::Carga, 3, 5, "1");
+    espacio.Resolver();
+    EXPECT_FALSE(vista.desfasado[T::Carga]);
+  }
+
+  // A failed solve keeps the old report, and its mark.
+  espacio.FijarCelda(T::Carga, 2, 1, "x");
+  EXPECT_THROW(espacio.Resolver(), ErrorKavro);
+  EXPECT_TRUE(vista.desfasado[T::Carga]);
+
+  // A reset leaves nothing to mark.
+  vista.respuestasGuardarCambios.push_back(Respuesta::No);
+  espacio.NuevoProblema();
+  EXPECT_FALSE(vista.desfasado[T::Carga]);
 }
 
 }  // namespace

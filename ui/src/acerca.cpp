@@ -165,7 +165,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("AboutBox"));
-  setWindowTitle(QStringLiteral("Acerca de ..."));
+  setWindowTitle(tr("Acerca de ..."));
   setFont(Fuente(kSansSerif8));
   setFixedSize(517, 285);
   CrearComponentes();
@@ -173,10 +173,10 @@ TAboutBox::TAboutBox(QWidget* parent)
 }
 
 void TAboutBox::CrearComponentes() {
-  SendMail1 = new QAction(QStringLiteral("&Enviar email..."), this);
+  SendMail1 = new QAction(tr("&Enviar email..."), this);
   SendMail1->setObjectName(QStringLiteral("SendMail1"));
-  SendMail1->setToolTip(QStringLiteral("Enviar email"));
-  SendMail1->setStatusTip(QStringLiteral("Enviar email"));
+  SendMail1->setToolTip(tr("Enviar email"));
+  SendMail1->setStatusTip(tr("Enviar email"));
   connect(SendMail1, &QAction::triggered, this, [this] { SendMail1Execute(); });
 
   Panel1 = new PanelBiselado(this);
@@ -202,10 +202,10 @@ void TAboutBox::CrearComponentes() {
   ProductName->setFont(Fuente(kTahoma14, true));
   Colorear(ProductName, QPalette::WindowText, kMarron);
 
-  Label4 = Etiqueta(new QLabel(Panel1), "Label4", QStringLiteral("Versión"));
+  Label4 = Etiqueta(new QLabel(Panel1), "Label4", tr("Versión"));
   Version = Etiqueta(new QLabel(Panel1), "Version", QStringLiteral("2015 · A"));
   Comments = Etiqueta(new QLabel(Panel1), "Comments",
-                      QStringLiteral("Autores: ") + QString::fromUtf8(textos_acerca::kAutores));
+                      tr("Autores: %1").arg(QString::fromUtf8(textos_acerca::kAutores)));
   Comments->setWordWrap(true);
 
   Label2 = Etiqueta(new EtiquetaEnlace([this] { SendMail1->trigger(); }, Panel1), "Label2",
@@ -219,13 +219,13 @@ void TAboutBox::CrearComponentes() {
   Label7 = Etiqueta(
       new EtiquetaEnlace([this] { AbrirDireccion(QString::fromUtf8(textos_acerca::kWebLicencia)); },
                          Panel1),
-      "Label7", QStringLiteral("Licencia GPL v3"));
+      "Label7", tr("Licencia GPL v3"));
   for (QLabel* enlace : {Label2, Label1, Label9})
     enlace->setAlignment(Qt::AlignRight | Qt::AlignTop);
   for (QLabel* texto : {Label4, Version, Comments, Label3, Label5})
     texto->setFont(Fuente(kTahoma9));
 
-  BitBtn1 = new QPushButton(QStringLiteral("Aceptar"), this);
+  BitBtn1 = new QPushButton(tr("Aceptar"), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setDefault(true);
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);

@@ -16,8 +16,8 @@ namespace kavro {
 DialogoFuente::DialogoFuente(const QFont& fuente, const QColor& color, QWidget* padre)
     : QDialog(padre),
       selector_(new QFontDialog(this)),
-      botonColor_(new QPushButton(QStringLiteral("&Color..."), this)) {
-  setWindowTitle(QStringLiteral("Fuente"));
+      botonColor_(new QPushButton(tr("&Color..."), this)) {
+  setWindowTitle(tr("Fuente"));
   selector_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
   selector_->setWindowFlags(Qt::Widget);
   FijarFuente(fuente);

@@ -1,6 +1,6 @@
 #include "ui/impresora.h"
 
-#include <QFontMetrics>
+#include <QPageRanges>
 #include <QPrinter>
 
 #include "engine/errores.h"
@@ -17,30 +17,40 @@ QFont FuenteParaImprimir(const QFont& pantalla, int puntosPorPulgada) {
 }
 
 PaginaImpresoraQt::PaginaImpresoraQt(QPrinter& impresora, const QFont& fuente, const QColor& color)
-    : impresora_(impresora) {
-  if (!pintor_.begin(&impresora_)) throw ErrorKavro(mensajes::ImpresoraNoDisponible());
-  pintor_.setFont(fuente);
-  pintor_.setPen(color);
-}
+    : impresora_(impresora), fuente_(fuente), color_(color), medidas_(fuente, &impresora) {}
 
 PaginaImpresoraQt::~PaginaImpresoraQt() {
   if (pintor_.isActive()) pintor_.end();
 }
 
-int PaginaImpresoraQt::AnchoTexto(std::string_view texto) {
-  return pintor_.fontMetrics().horizontalAdvance(TextoQt(texto));
+double PaginaImpresoraQt::AnchoTexto(std::string_view texto) {
+  return medidas_.horizontalAdvance(TextoQt(texto));
 }
 
-int PaginaImpresoraQt::AnchoMedioCaracter() { return pintor_.fontMetrics().averageCharWidth(); }
+double PaginaImpresoraQt::AnchoMedioCaracter() { return medidas_.averageCharWidth(); }
 
-int PaginaImpresoraQt::AltoLinea() { return pintor_.fontMetrics().lineSpacing(); }
+int PaginaImpresoraQt::AltoLinea() { return qRound(medidas_.lineSpacing()); }
 
 int PaginaImpresoraQt::Ancho() { return impresora_.width(); }
 
 int PaginaImpresoraQt::Alto() { return impresora_.height(); }
 
-void PaginaImpresoraQt::Dibujar(int x, int y, std::string_view texto) {
-  pintor_.drawText(x, y + pintor_.fontMetrics().ascent(), TextoQt(texto));
+std::vector<RangoPaginas> PaginaImpresoraQt::Paginas() {
+  std::vector<RangoPaginas> paginas;
+  if (impresora_.printRange() != QPrinter::PageRange) return paginas;
+  for (const QPageRanges::Range& rango : impresora_.pageRanges().toRangeList()) {
+    paginas.push_back({rango.from, rango.to});
+  }
+  return paginas;
+}
+
+void PaginaImpresoraQt::Dibujar(double x, int y, std::string_view texto) {
+  if (!pintor_.isActive()) {
+    if (!pintor_.begin(&impresora_)) throw ErrorKavro(mensajes::ImpresoraNoDisponible());
+    pintor_.setFont(fuente_);
+    pintor_.setPen(color_);
+  }
+  pintor_.drawText(QPointF(x, y + medidas_.ascent()), TextoQt(texto));
 }
 
 void PaginaImpresoraQt::NuevaPagina() {

@@ -89,6 +89,7 @@ void MemoInforme::MedirFuente() {
   otros_.clear();
   tabulador_ = std::llround(8 * medidas.averageCharWidth() * kEscala);
   if (tabulador_ <= 0) tabulador_ = 8 * std::max<Pos>(ascii_['x'], kEscala);
+  separacion_ = std::max<Pos>(1, ascii_[' ']);
   alto_ = std::max(1.0, std::round(medidas.lineSpacing()));
   ascenso_ = medidas.ascent();
 }
@@ -112,9 +113,9 @@ void MemoInforme::Medir() {
   for (size_t l = 0; l < numLineas_; ++l) {
     inicioPuntos_.push_back(static_cast<uint32_t>(puntos_.size()));
     const std::string_view linea = Linea(l);
-    // Avanzar's arithmetic, unrolled for the common bytes: `parada` is the
-    // next tab stop, the first multiple of the tab width beyond x.
-    Pos x = 0, parada = tabulador_;
+    // Avanzar's arithmetic, unrolled for the common bytes: `parada` is where
+    // a tab at x goes, Parada(x), and it stays so while x <= `limite`.
+    Pos x = 0, parada = Parada(0), limite = parada - separacion_;
     size_t b = 0, siguiente = kPaso;
     while (b < linea.size()) {
       if (b >= siguiente) {
@@ -124,15 +125,19 @@ void MemoInforme::Medir() {
       const auto c = static_cast<unsigned char>(linea[b]);
       if (c == '\t') {
         x = parada;
-        parada += tabulador_;
         ++b;
       } else if (c < 0x80) {
         x += ascii_[c];
-        while (x >= parada) parada += tabulador_;
         ++b;
+        if (x <= limite) continue;
       } else {
-        x = Avanzar(linea, b, x);
-        parada = Parada(x);
+        size_t i = b;  // a copy, so that b can stay in a register
+        x = Avanzar(linea, i, x);
+        b = i;
+      }
+      while (x > limite) {
+        parada += tabulador_;
+        limite += tabulador_;
       }
     }
     anchoMaximo_ = std::max(anchoMaximo_, x);
@@ -285,6 +290,17 @@ void MemoInforme::changeEvent(QEvent* evento) {
 }
 
 void MemoInforme::scrollContentsBy(int, int) { viewport()->update(); }
+
+bool MemoInforme::event(QEvent* evento) {
+  if (evento->type() == QEvent::ShortcutOverride) {
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (tecla == QKeySequence::Copy || tecla == QKeySequence::SelectAll) {
+      evento->accept();
+      return true;
+    }
+  }
+  return QAbstractScrollArea::event(evento);
+}
 
 void MemoInforme::keyPressEvent(QKeyEvent* evento) {
   if (evento == QKeySequence::SelectAll) {

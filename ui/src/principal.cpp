@@ -2,7 +2,12 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QInputDialog>
@@ -10,16 +15,21 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPageSetupDialog>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QSettings>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <climits>
 
 #include "engine/errores.h"
 #include "ui/acerca.h"
 #include "ui/dialogo_fuente.h"
+#include "ui/dialogo_impresora.h"
 #include "ui/dialogos.h"
 #include "ui/impresora.h"
 #include "ui/memo_informe.h"
@@ -42,8 +52,22 @@ constexpr const char* kImagenes[] = {
 };
 
 constexpr int kAnchoPanel = 360;
-constexpr const char* kFiltroSolucion = "Solución problema de Carga (*.sol)";
 constexpr const char* kSufijoSolucion = "sol";
+constexpr int kMaximoRecientes = 8;
+
+// The desktop's keys for a standard command, or the usual ones where its key
+// scheme has none (some have no "Save as" or "Quit" keys).
+QKeySequence Atajo(QKeySequence::StandardKey estandar, const QKeySequence& usual) {
+  const QList<QKeySequence> teclas = QKeySequence::keyBindings(estandar);
+  return teclas.isEmpty() ? usual : teclas.first();
+}
+
+// What the window remembers between runs: its size, position and splitters,
+// and the problem files last opened or saved.
+QSettings Ajustes() { return QSettings(QStringLiteral("kavro"), QStringLiteral("kavro")); }
+const QString kGeometria = QStringLiteral("ventana/geometria");
+const QString kSeparadores = QStringLiteral("ventana/separadores");
+const QString kRecientes = QStringLiteral("recientes");
 
 // "MS Sans Serif" is not on Linux; fontconfig gives DejaVu Sans, at the same
 // pixel size.
@@ -78,6 +102,7 @@ TMainForm::TMainForm(QWidget* padre) : QMainWindow(padre), espacio_(*this, fiche
   setWindowTitle(QStringLiteral("KAVRO"));
   setFont(FuenteSistema(11));
   setContextMenuPolicy(Qt::NoContextMenu);
+  setAcceptDrops(true);
   CrearAcciones();
   CrearMenu();
   CrearBarra();
@@ -85,6 +110,8 @@ TMainForm::TMainForm(QWidget* padre) : QMainWindow(padre), espacio_(*this, fiche
   move(214, 112);
   resize(1109, 741);
   aboutBox_ = new TAboutBox(this);
+  listaRecientes_ = Ajustes().value(kRecientes).toStringList();
+  MostrarRecientes();
 }
 
 TMainForm::~TMainForm() {
@@ -101,43 +128,59 @@ void TMainForm::CrearAcciones() {
     const char* pista;
     int imagen;
     void (TMainForm::*manejador)();
+    QKeySequence atajo = {};
   };
   const Definicion definiciones[] = {
-      {TBNuevo, "TBNuevo", "Nuevo", "Nuevo problema", 5, &TMainForm::TBNuevoClick},
-      {TBAbrir, "TBAbrir", "Abrir", "Abrir un problema de carga", 1, &TMainForm::TBAbrirClick},
-      {TBGuardar, "TBGuardar", "Guardar", "Guardar el problema actual", 4,
+      {TBNuevo, "TBNuevo", QT_TR_NOOP("Nuevo"), QT_TR_NOOP("Nuevo problema"), 5,
+       &TMainForm::TBNuevoClick},
+      {TBAbrir, "TBAbrir", QT_TR_NOOP("Abrir"), QT_TR_NOOP("Abrir un problema de carga"), 1,
+       &TMainForm::TBAbrirClick},
+      {TBGuardar, "TBGuardar", QT_TR_NOOP("Guardar"), QT_TR_NOOP("Guardar el problema actual"), 4,
        &TMainForm::TBGuardarClick},
-      {TBImprimir, "TBImprimir", "Imprimir", "Imprimir la solución", 7,
+      {TBImprimir, "TBImprimir", QT_TR_NOOP("Imprimir"), QT_TR_NOOP("Imprimir la solución"), 7,
        &TMainForm::TBImprimirClick},
-      {TBItems, "TBItems", "Items", "Especificar número de ítems", 9, &TMainForm::TBItemsClick},
-      {TBResolver, "TBResolver", "Resolver", "Resolver problema", 2, &TMainForm::TBResolverClick},
-      {TBCopiar, "TBCopiar", "Copiar", "Copiar la solución", 8, &TMainForm::TBCopiarClick},
-      {TBSalir, "TBSalir", "Salir", "Salir de KAVRO", 0, &TMainForm::TBSalirClick},
-      {ArchivoNuevo, "ArchivoNuevo", "&Nuevo", nullptr, -1, &TMainForm::ArchivoNuevoClick},
-      {ArchivoAbrir, "ArchivoAbrir", "&Abrir...", nullptr, -1, &TMainForm::ArchivoAbrirClick},
-      {ArchivoGrabarProblema, "ArchivoGrabarProblema", "&Guardar problema", nullptr, -1,
-       &TMainForm::ArchivoGrabarProblemaClick},
-      {ArchivoGrabarProblemaComo, "ArchivoGrabarProblemaComo", "Guardar problema &como...", nullptr,
-       -1, &TMainForm::ArchivoGrabarProblemaComoClick},
-      {ArchivoGrabarSolucion, "ArchivoGrabarSolucion", "Guardar &solucion", nullptr, -1,
+      {TBItems, "TBItems", QT_TR_NOOP("Items"), QT_TR_NOOP("Especificar número de ítems"), 9,
+       &TMainForm::TBItemsClick},
+      {TBResolver, "TBResolver", QT_TR_NOOP("Resolver"), QT_TR_NOOP("Resolver problema"), 2,
+       &TMainForm::TBResolverClick},
+      {TBCopiar, "TBCopiar", QT_TR_NOOP("Copiar"), QT_TR_NOOP("Copiar la solución"), 8,
+       &TMainForm::TBCopiarClick},
+      {TBSalir, "TBSalir", QT_TR_NOOP("Salir"), QT_TR_NOOP("Salir de KAVRO"), 0,
+       &TMainForm::TBSalirClick},
+      {ArchivoNuevo, "ArchivoNuevo", QT_TR_NOOP("&Nuevo"), nullptr, -1,
+       &TMainForm::ArchivoNuevoClick, QKeySequence::New},
+      {ArchivoAbrir, "ArchivoAbrir", QT_TR_NOOP("&Abrir..."), nullptr, -1,
+       &TMainForm::ArchivoAbrirClick, QKeySequence::Open},
+      {ArchivoGrabarProblema, "ArchivoGrabarProblema", QT_TR_NOOP("&Guardar problema"), nullptr, -1,
+       &TMainForm::ArchivoGrabarProblemaClick, QKeySequence::Save},
+      {ArchivoGrabarProblemaComo, "ArchivoGrabarProblemaComo",
+       QT_TR_NOOP("Guardar problema &como..."), nullptr, -1,
+       &TMainForm::ArchivoGrabarProblemaComoClick,
+       Atajo(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))},
+      {ArchivoGrabarSolucion, "ArchivoGrabarSolucion", QT_TR_NOOP("Guardar &solucion"), nullptr, -1,
        &TMainForm::ArchivoGrabarSolucionClick},
-      {ArchivoGrabarSolucionComo, "ArchivoGrabarSolucionComo", "Guardar solucion c&omo...", nullptr,
-       -1, &TMainForm::ArchivoGrabarSolucionComoClick},
-      {Fuente1, "Fuente1", "Fuente", nullptr, -1, &TMainForm::Fuente1Click},
-      {ArchivoImprimir, "ArchivoImprimir", "&Imprimir", nullptr, -1,
-       &TMainForm::ArchivoImprimirClick},
-      {ArchivoConfigurarImpresora, "ArchivoConfigurarImpresora", "Con&figurar impresora..", nullptr,
-       -1, &TMainForm::FilePrintSetup},
-      {ArchivoSalir, "ArchivoSalir", "Sali&r", nullptr, -1, &TMainForm::FileExit},
-      {ResolverProblema, "ResolverProblema", "Resolver problema", nullptr, -1,
-       &TMainForm::ResolverProblemaClick},
-      {AyudaAcercaDe, "AyudaAcercaDe", "&Acerca de...", nullptr, -1,
+      {ArchivoGrabarSolucionComo, "ArchivoGrabarSolucionComo",
+       QT_TR_NOOP("Guardar solucion c&omo..."), nullptr, -1,
+       &TMainForm::ArchivoGrabarSolucionComoClick},
+      {Fuente1, "Fuente1", QT_TR_NOOP("Fuente"), nullptr, -1, &TMainForm::Fuente1Click},
+      {ArchivoImprimir, "ArchivoImprimir", QT_TR_NOOP("&Imprimir"), nullptr, -1,
+       &TMainForm::ArchivoImprimirClick, QKeySequence::Print},
+      {ArchivoCopiarSolucion, "ArchivoCopiarSolucion", QT_TR_NOOP("Co&piar solución"), nullptr, -1,
+       &TMainForm::ArchivoCopiarSolucionClick, QKeySequence::Copy},
+      {ArchivoConfigurarImpresora, "ArchivoConfigurarImpresora",
+       QT_TR_NOOP("Con&figurar impresora.."), nullptr, -1, &TMainForm::FilePrintSetup},
+      {ArchivoSalir, "ArchivoSalir", QT_TR_NOOP("Sali&r"), nullptr, -1, &TMainForm::FileExit,
+       Atajo(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q))},
+      {ResolverProblema, "ResolverProblema", QT_TR_NOOP("Resolver problema"), nullptr, -1,
+       &TMainForm::ResolverProblemaClick, QKeySequence(Qt::Key_F5)},
+      {AyudaAcercaDe, "AyudaAcercaDe", QT_TR_NOOP("&Acerca de..."), nullptr, -1,
        &TMainForm::AyudaAcercaDeClick},
   };
   for (const Definicion& d : definiciones) {
-    d.accion = new QAction(QString::fromUtf8(d.texto), this);
+    d.accion = new QAction(tr(d.texto), this);
     d.accion->setObjectName(QString::fromLatin1(d.nombre));
-    if (d.pista) d.accion->setToolTip(QString::fromUtf8(d.pista));
+    if (d.pista) d.accion->setToolTip(tr(d.pista));
+    if (!d.atajo.isEmpty()) d.accion->setShortcut(d.atajo);
     if (d.imagen >= 0) d.accion->setIcon(QIcon(QString::fromLatin1(kImagenes[d.imagen])));
     d.accion->setMenuRole(QAction::NoRole);
     connect(d.accion, &QAction::triggered, this, d.manejador);
@@ -167,6 +210,8 @@ QAction* TMainForm::AccionDe(Comando comando) const {
       return ArchivoGrabarSolucionComo;
     case Comando::ArchivoImprimir:
       return ArchivoImprimir;
+    case Comando::ArchivoCopiarSolucion:
+      return ArchivoCopiarSolucion;
   }
   return nullptr;
 }
@@ -175,12 +220,14 @@ void TMainForm::CrearMenu() {
   auto separador = [](QMenu* menu, const char* nombre) {
     menu->addSeparator()->setObjectName(QString::fromLatin1(nombre));
   };
-  archivoMenu_ = menuBar()->addMenu(QStringLiteral("&Archivo"));
+  archivoMenu_ = menuBar()->addMenu(tr("&Archivo"));
   archivoMenu_->setObjectName(QStringLiteral("ArchivoMenu"));
   archivoMenu_->menuAction()->setObjectName(QStringLiteral("ArchivoMenu"));
-  archivoMenu_->addActions({ArchivoNuevo, ArchivoAbrir, ArchivoGrabarProblema,
-                            ArchivoGrabarProblemaComo, ArchivoGrabarSolucion,
-                            ArchivoGrabarSolucionComo});
+  archivoMenu_->addActions({ArchivoNuevo, ArchivoAbrir});
+  recientes_ = archivoMenu_->addMenu(tr("Abrir &reciente"));
+  recientes_->setObjectName(QStringLiteral("ArchivoRecientes"));
+  archivoMenu_->addActions({ArchivoGrabarProblema, ArchivoGrabarProblemaComo, ArchivoGrabarSolucion,
+                            ArchivoGrabarSolucionComo, ArchivoCopiarSolucion});
   separador(archivoMenu_, "N2");
   archivoMenu_->addAction(Fuente1);
   separador(archivoMenu_, "N1");
@@ -189,12 +236,12 @@ void TMainForm::CrearMenu() {
   archivoMenu_->addAction(ArchivoSalir);
   connect(archivoMenu_, &QMenu::aboutToShow, this, &TMainForm::ArchivoMenuClick);
 
-  QMenu* resolver = menuBar()->addMenu(QStringLiteral("&Resolver"));
+  QMenu* resolver = menuBar()->addMenu(tr("&Resolver"));
   resolver->setObjectName(QStringLiteral("ResolverResolverProblema"));
   resolver->menuAction()->setObjectName(QStringLiteral("ResolverResolverProblema"));
   resolver->addAction(ResolverProblema);
 
-  QMenu* ayuda = menuBar()->addMenu(QStringLiteral("&Ayuda"));
+  QMenu* ayuda = menuBar()->addMenu(tr("&Ayuda"));
   ayuda->setObjectName(QStringLiteral("AyudaMenu"));
   ayuda->menuAction()->setObjectName(QStringLiteral("AyudaMenu"));
   ayuda->addAction(AyudaAcercaDe);
@@ -238,7 +285,7 @@ QWidget* TMainForm::CrearPanelCarga() {
   panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel2->setFixedHeight(32);
 
-  auto* label1 = new QLabel(QStringLiteral("Carga máxima"), panel2);
+  auto* label1 = new QLabel(tr("Carga máxima"), panel2);
   label1->setObjectName(QStringLiteral("Label1"));
   label1->setFont(FuenteSistema(15));
   label1->adjustSize();
@@ -246,6 +293,7 @@ QWidget* TMainForm::CrearPanelCarga() {
 
   carga_ = new QLineEdit(panel2);
   carga_->setObjectName(QStringLiteral("Carga"));
+  carga_->setAcceptDrops(false);  // a file dropped here opens, as anywhere on the window
   carga_->setFont(FuenteSistema(11, true));
   // The design places the box at 104; a wider stand-in font for the label
   // pushes it right rather than over the label.
@@ -298,16 +346,40 @@ QWidget* TMainForm::CrearPagina(TipoProblema tipo, const char* nombre, const cha
       [this, tipo](int c, int f, std::string_view texto) { EscribirCelda(tipo, c, f, texto); },
       p.matriz);
   p.matriz->FijarModelo(p.modelo);
-  relleno->addWidget(p.matriz);
+  relleno->addWidget(p.matriz, 1);
+
+  const QString sufijo = QString::fromLatin1(memo).mid(4);  // "Carga", "Diligencia", "PlanProd"
+  p.estado = new QLabel;
+  p.estado->setObjectName(QStringLiteral("Estado") + sufijo);
+  p.estado->setWordWrap(true);
+  p.estado->setTextFormat(Qt::PlainText);
+  p.estado->setContentsMargins(4, 3, 4, 3);
+  p.estado->setStyleSheet(QStringLiteral("QLabel { background: #fff4d6; color: #5c3b00; }"));
+  p.estado->hide();
+  relleno->addWidget(p.estado);
+
+  auto* derecha = new QWidget;
+  auto* informeColumna = new QVBoxLayout(derecha);
+  informeColumna->setContentsMargins(0, 0, 0, 0);
+  informeColumna->setSpacing(0);
+  p.desfasado = new QLabel(Traducir(mensajes::DatosCambiados()));
+  p.desfasado->setObjectName(QStringLiteral("Desfasado") + sufijo);
+  p.desfasado->setWordWrap(true);
+  p.desfasado->setContentsMargins(4, 3, 4, 3);
+  p.desfasado->setStyleSheet(QStringLiteral("QLabel { background: #fde2c8; color: #6b2c00; }"));
+  p.desfasado->hide();
+  informeColumna->addWidget(p.desfasado);
 
   p.memo = new MemoInforme;
   p.memo->setObjectName(QString::fromLatin1(memo));
   p.memo->setFont(FuenteInforme());
   const Informe& informe = espacio_.Pagina(tipo).informe;
   p.memo->FijarOrigen([&informe] { return informe.Texto(); });
+  informeColumna->addWidget(p.memo, 1);
 
+  p.separador = splitter;
   splitter->addWidget(izquierdo);
-  splitter->addWidget(p.memo);
+  splitter->addWidget(derecha);
   splitter->setStretchFactor(0, 0);
   splitter->setStretchFactor(1, 1);
   return pagina;
@@ -324,13 +396,13 @@ void TMainForm::CrearPaginas() {
   pageControl1_->setObjectName(QStringLiteral("PageControl1"));
   pageControl1_->addTab(CrearPagina(TipoProblema::Carga, "TS_Carga", "Panel1", "MatrizCarga",
                                     "Splitter1", "MemoCarga"),
-                        QStringLiteral("Carga"));
+                        tr("Carga"));
   pageControl1_->addTab(CrearPagina(TipoProblema::Diligencia, "TS_Diligencia", "Panel4",
                                     "MatrizDiligencia", "Splitter2", "MemoDiligencia"),
-                        QStringLiteral("Diligencia"));
+                        tr("Diligencia"));
   pageControl1_->addTab(CrearPagina(TipoProblema::PlanProd, "TS_PlanProd", "Panel5",
                                     "MatrizPlanProd", "Splitter3", "MemoPlanProd"),
-                        QStringLiteral("Plan. Prod."));
+                        tr("Plan. Prod."));
   pageControl1_->setCurrentIndex(0);
   connect(pageControl1_, &QTabWidget::currentChanged, this, &TMainForm::PageControl1Change);
   relleno->addWidget(pageControl1_);
@@ -362,9 +434,19 @@ void TMainForm::Habilitar(Comando comando, bool habilitado) {
   AccionDe(comando)->setEnabled(habilitado);
 }
 
-void TMainForm::FijarTituloTamano(std::string_view titulo) { TBItems->setText(TextoQt(titulo)); }
+namespace {
 
-void TMainForm::FijarPistaAbrir(std::string_view pista) { TBAbrir->setToolTip(TextoQt(pista)); }
+QString Descripcion(std::string_view texto) {
+  return TraducirTexto("kavro::DescripcionTipo", texto);
+}
+
+}  // namespace
+
+void TMainForm::FijarTituloTamano(std::string_view titulo) {
+  TBItems->setText(Descripcion(titulo));
+}
+
+void TMainForm::FijarPistaAbrir(std::string_view pista) { TBAbrir->setToolTip(Descripcion(pista)); }
 
 void TMainForm::RejillaCambiada(TipoProblema tipo) {
   paginas_[Indice(tipo)].matriz->Reiniciar();
@@ -378,27 +460,75 @@ void TMainForm::InformeCambiado(TipoProblema tipo) {
   paginas_[Indice(tipo)].memo->InformeCambiado();
 }
 
-std::string TMainForm::PedirTexto(std::string_view titulo, std::string_view pregunta,
-                                  std::string_view defecto) {
+void TMainForm::InformeDesfasado(TipoProblema tipo, bool desfasado) {
+  paginas_[Indice(tipo)].desfasado->setVisible(desfasado);
+}
+
+void TMainForm::TraerPagina(TipoProblema tipo) {
+  pageControl1_->setCurrentIndex(static_cast<int>(Indice(tipo)));
+}
+
+void TMainForm::FicheroReciente(std::string_view nombre) {
+  const QString ruta = QFileInfo(TextoQt(nombre)).absoluteFilePath();
+  listaRecientes_.removeAll(ruta);
+  listaRecientes_.prepend(ruta);
+  while (listaRecientes_.size() > kMaximoRecientes) listaRecientes_.removeLast();
+  Ajustes().setValue(kRecientes, listaRecientes_);
+  MostrarRecientes();
+}
+
+void TMainForm::MostrarRecientes() {
+  recientes_->clear();
+  for (qsizetype i = 0; i < listaRecientes_.size(); ++i) {
+    const QString ruta = listaRecientes_[i];
+    QAction* accion =
+        recientes_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(ruta).fileName()));
+    accion->setToolTip(ruta);
+    accion->setStatusTip(ruta);
+    accion->setData(ruta);
+    connect(accion, &QAction::triggered, this,
+            [this, ruta] { Ejecutar([&] { espacio_.AbrirDocumento(TextoUtf8(ruta)); }); });
+  }
+  recientes_->setToolTipsVisible(true);
+  recientes_->setEnabled(!listaRecientes_.isEmpty());
+}
+
+std::optional<std::string> TMainForm::PedirTexto(std::string_view titulo, std::string_view pregunta,
+                                                 std::string_view defecto) {
   QInputDialog dialogo(this);
   dialogo.setInputMode(QInputDialog::TextInput);
-  dialogo.setWindowTitle(TextoQt(titulo));
-  dialogo.setLabelText(TextoQt(pregunta));
+  dialogo.setWindowTitle(Descripcion(titulo));
+  dialogo.setLabelText(Descripcion(pregunta));
   dialogo.setTextValue(TextoQt(defecto));
-  if (Dialogos::Ejecutar(dialogo) != QDialog::Accepted) return std::string(defecto);
+  if (Dialogos::Ejecutar(dialogo) != QDialog::Accepted) return std::nullopt;
   return TextoUtf8(dialogo.textValue());
+}
+
+Respuesta TMainForm::PreguntarGuardarCambios(const Mensaje& pregunta) {
+  QMessageBox caja(QMessageBox::Question, QStringLiteral("KAVRO"), Traducir(pregunta),
+                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+  caja.setDefaultButton(QMessageBox::Yes);
+  caja.setEscapeButton(QMessageBox::Cancel);
+  switch (Dialogos::Ejecutar(caja)) {
+    case QMessageBox::Yes:
+      return Respuesta::Si;
+    case QMessageBox::No:
+      return Respuesta::No;
+    default:
+      return Respuesta::Cancelar;
+  }
 }
 
 namespace {
 
 // A file dialog of the program's own kind (the same on every desktop, and
 // answerable by tests), proposing `nombre`.
-void PrepararDialogo(QFileDialog& dialogo, QFileDialog::AcceptMode modo, const QString& filtro,
+void PrepararDialogo(QFileDialog& dialogo, QFileDialog::AcceptMode modo, const QStringList& filtros,
                      const QString& sufijo, const QString& nombre) {
   dialogo.setOption(QFileDialog::DontUseNativeDialog);
   dialogo.setAcceptMode(modo);
   dialogo.setFileMode(QFileDialog::AnyFile);
-  dialogo.setNameFilter(filtro);
+  dialogo.setNameFilters(filtros);
   if (!sufijo.isEmpty()) dialogo.setDefaultSuffix(sufijo);
   if (!nombre.isEmpty()) dialogo.selectFile(nombre);
 }
@@ -413,43 +543,75 @@ std::optional<std::string> Elegido(QFileDialog& dialogo, QString& ultimo) {
 
 }  // namespace
 
-std::optional<std::string> TMainForm::DialogoAbrir(std::string_view filtro) {
+std::optional<std::string> TMainForm::DialogoAbrir(const std::vector<std::string>& filtros) {
+  QStringList traducidos;
+  for (const std::string& filtro : filtros) traducidos << Descripcion(filtro);
   QFileDialog dialogo(this);
-  PrepararDialogo(dialogo, QFileDialog::AcceptOpen, TextoQt(filtro), {}, ultimoAbrir_);
+  PrepararDialogo(dialogo, QFileDialog::AcceptOpen, traducidos, {}, ultimoAbrir_);
   return Elegido(dialogo, ultimoAbrir_);
 }
 
 std::optional<std::string> TMainForm::DialogoGuardarProblema(std::string_view filtro,
                                                              std::string_view sufijo) {
   QFileDialog dialogo(this);
-  PrepararDialogo(dialogo, QFileDialog::AcceptSave, TextoQt(filtro), TextoQt(sufijo),
+  PrepararDialogo(dialogo, QFileDialog::AcceptSave, {Descripcion(filtro)}, TextoQt(sufijo),
                   ultimoGuardarProblema_);
   return Elegido(dialogo, ultimoGuardarProblema_);
 }
 
 std::optional<std::string> TMainForm::DialogoGuardarSolucion(std::string_view nombre) {
+  // A bare name ("sol", for a page without a problem file) goes in the folder
+  // this dialog last used, never silently in wherever the program runs.
+  QString propuesta = TextoQt(nombre);
+  if (!propuesta.isEmpty() && QFileInfo(propuesta).isRelative()) {
+    const QString carpeta = ultimoGuardarSolucion_.isEmpty()
+                                ? QDir::currentPath()
+                                : QFileInfo(ultimoGuardarSolucion_).absolutePath();
+    propuesta = QDir(carpeta).filePath(propuesta);
+  }
   QFileDialog dialogo(this);
-  PrepararDialogo(dialogo, QFileDialog::AcceptSave, QString::fromUtf8(kFiltroSolucion),
+  PrepararDialogo(dialogo, QFileDialog::AcceptSave, {tr("Solución problema de Carga (*.sol)")},
                   QString::fromLatin1(kSufijoSolucion),
-                  nombre.empty() ? ultimoGuardarSolucion_ : TextoQt(nombre));
+                  propuesta.isEmpty() ? ultimoGuardarSolucion_ : propuesta);
   return Elegido(dialogo, ultimoGuardarSolucion_);
 }
 
 void TMainForm::Aviso(const Mensaje& mensaje, const Mensaje& detalle) {
-  MostrarAviso(
-      this, TextoQt(detalle.Vacio() ? mensaje.Texto() : mensaje.Texto() + "\n" + detalle.Texto()));
+  MostrarAviso(this, Traducir(mensaje, detalle));
 }
 
-void TMainForm::Error(const ErrorKavro& error) { MostrarError(this, TextoQt(error.what())); }
+void TMainForm::Error(const ErrorKavro& error) {
+  MostrarError(this, Traducir(error.Principal(), error.Detalle()));
+  // Once the box is closed, the place the error names is in front of the
+  // student: the cell selected, or the maximum load.
+  const Lugar lugar = error.Donde();
+  if (lugar.tipo == Lugar::Tipo::Celda) {
+    MatrizRejilla* matriz = Matriz(espacio_.TipoActivo());
+    const QModelIndex celda = matriz->model()->index(lugar.fila - 1, lugar.columna - 1);
+    if (celda.isValid()) {
+      matriz->setCurrentIndex(celda);
+      matriz->scrollTo(celda);
+      matriz->setFocus(Qt::OtherFocusReason);
+    }
+  } else if (lugar.tipo == Lugar::Tipo::CargaMaxima) {
+    carga_->setFocus(Qt::OtherFocusReason);
+    carga_->selectAll();
+  }
+}
 
 bool TMainForm::DialogoImprimir() {
   QPrintDialog dialogo(&impresora_, this);
+  // The pages are only known once laid out on the chosen printer and paper:
+  // the range is left open at the end, and a range past the last page prints
+  // nothing.
+  dialogo.setOption(QAbstractPrintDialog::PrintPageRange);
+  dialogo.setMinMax(1, INT_MAX);
   return Dialogos::Ejecutar(dialogo) == QDialog::Accepted;
 }
 
 void TMainForm::DialogoConfigurarImpresora() {
-  QPageSetupDialog dialogo(&impresora_, this);
-  Dialogos::Ejecutar(dialogo);
+  DialogoImpresora dialogo(impresora_, QPrinterInfo::availablePrinterNames(), this);
+  if (Dialogos::Ejecutar(dialogo) == QDialog::Accepted) dialogo.Aplicar();
 }
 
 std::unique_ptr<PaginaImpresora> TMainForm::AbrirImpresora(TipoProblema tipo) {
@@ -489,6 +651,61 @@ void TMainForm::TBCopiarClick() {
   Ejecutar([this] { espacio_.CopiarSolucion(); });
 }
 void TMainForm::TBSalirClick() { close(); }
+
+void TMainForm::closeEvent(QCloseEvent* evento) {
+  bool salir = false;
+  Ejecutar([&] { salir = espacio_.PuedeSalir(); });
+  if (!salir) {
+    evento->ignore();
+    return;
+  }
+  GuardarVentana();
+  evento->accept();
+}
+
+namespace {
+
+QStringList FicherosLocales(const QMimeData* datos) {
+  QStringList ficheros;
+  if (!datos || !datos->hasUrls()) return ficheros;
+  for (const QUrl& url : datos->urls()) {
+    if (url.isLocalFile()) ficheros << url.toLocalFile();
+  }
+  return ficheros;
+}
+
+}  // namespace
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* evento) {
+  if (!FicherosLocales(evento->mimeData()).isEmpty()) evento->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* evento) {
+  const QStringList ficheros = FicherosLocales(evento->mimeData());
+  if (ficheros.isEmpty()) return;
+  evento->acceptProposedAction();
+  for (const QString& fichero : ficheros) {
+    Ejecutar([&] { espacio_.AbrirDocumento(TextoUtf8(fichero)); });
+  }
+}
+
+void TMainForm::GuardarVentana() const {
+  QSettings ajustes = Ajustes();
+  ajustes.setValue(kGeometria, saveGeometry());
+  QList<QVariant> separadores;
+  for (const Pagina& p : paginas_) separadores << p.separador->saveState();
+  ajustes.setValue(kSeparadores, separadores);
+}
+
+bool TMainForm::RestaurarVentana() {
+  QSettings ajustes = Ajustes();
+  const QList<QVariant> separadores = ajustes.value(kSeparadores).toList();
+  for (qsizetype i = 0; i < separadores.size() && i < static_cast<qsizetype>(paginas_.size());
+       ++i) {
+    paginas_[static_cast<size_t>(i)].separador->restoreState(separadores[i].toByteArray());
+  }
+  return ajustes.contains(kGeometria) && restoreGeometry(ajustes.value(kGeometria).toByteArray());
+}
 void TMainForm::ArchivoMenuClick() {
   Ejecutar([this] { espacio_.ArchivoMenuClick(); });
 }
@@ -505,6 +722,7 @@ void TMainForm::ArchivoGrabarSolucionComoClick() {
   Ejecutar([this] { espacio_.GuardarSolucionComo(); });
 }
 void TMainForm::ArchivoImprimirClick() { TBImprimirClick(); }
+void TMainForm::ArchivoCopiarSolucionClick() { TBCopiarClick(); }
 void TMainForm::FilePrintSetup() {
   Ejecutar([this] { espacio_.FilePrintSetup(); });
 }

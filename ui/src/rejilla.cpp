@@ -1,6 +1,8 @@
 #include "ui/rejilla.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -39,14 +41,18 @@ QVariant ModeloRejilla::data(const QModelIndex& indice, int rol) const {
     return TextoQt(rejilla_.Celda(indice.column() + 1, indice.row() + 1));
   }
   if (rol == Qt::TextAlignmentRole) return static_cast<int>(kAlineacion);
+  if (rol == Qt::BackgroundRole &&
+      marcadas_.contains(QPoint(indice.column() + 1, indice.row() + 1)))
+    return QColor(0xff, 0xd6, 0x8a);
   return {};
 }
 
 QVariant ModeloRejilla::headerData(int seccion, Qt::Orientation orientacion, int rol) const {
   if (rol == Qt::TextAlignmentRole) return static_cast<int>(kAlineacion);
   if (rol != Qt::DisplayRole) return {};
-  return orientacion == Qt::Horizontal ? TextoQt(rejilla_.Celda(seccion + 1, 0))
-                                       : TextoQt(rejilla_.Celda(0, seccion + 1));
+  return orientacion == Qt::Horizontal
+             ? TraducirTexto("kavro::textos", rejilla_.Celda(seccion + 1, 0))
+             : TraducirTexto("kavro::textos", rejilla_.Celda(0, seccion + 1));
 }
 
 Qt::ItemFlags ModeloRejilla::flags(const QModelIndex& indice) const {
@@ -63,7 +69,17 @@ bool ModeloRejilla::setData(const QModelIndex& indice, const QVariant& valor, in
   return true;
 }
 
-QString ModeloRejilla::Esquina() const { return TextoQt(rejilla_.Celda(0, 0)); }
+QString ModeloRejilla::Esquina() const {
+  return TraducirTexto("kavro::textos", rejilla_.Celda(0, 0));
+}
+
+void ModeloRejilla::Marcar(const QList<QPoint>& celdas) {
+  if (celdas == marcadas_) return;
+  marcadas_ = celdas;
+  if (rowCount() > 0 && columnCount() > 0) {
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
+  }
+}
 
 void ModeloRejilla::Reiniciar() {
   beginResetModel();
@@ -171,6 +187,106 @@ MatrizRejilla::MatrizRejilla(QWidget* padre)
 void MatrizRejilla::FijarModelo(ModeloRejilla* modelo) {
   modelo_ = modelo;
   setModel(modelo);
+  connect(modelo, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& desde, const QModelIndex& hasta, const QList<int>& roles) {
+            if (!roles.isEmpty() && !roles.contains(Qt::DisplayRole)) return;
+            for (int c = desde.column(); c <= hasta.column(); ++c) AjustarColumna(c);
+          });
+  AjustarColumnas();
+}
+
+void MatrizRejilla::AjustarColumna(int columna) {
+  // Never narrower than the design's width; wide enough for the header and
+  // every cell, so that no number is cut at the cell's edge.
+  const int ancho = std::max(
+      {kAnchoColumna, sizeHintForColumn(columna), horizontalHeader()->sectionSizeHint(columna)});
+  if (columnWidth(columna) != ancho) setColumnWidth(columna, ancho);
+}
+
+void MatrizRejilla::AjustarColumnas() {
+  if (!modelo_) return;
+  for (int c = 0; c < modelo_->columnCount(); ++c) AjustarColumna(c);
+}
+
+void MatrizRejilla::MarcarCeldas(const QList<QPoint>& celdas) {
+  if (modelo_) modelo_->Marcar(celdas);
+}
+
+void MatrizRejilla::VaciarSeleccion() {
+  if (!modelo_) return;
+  for (const QModelIndex& celda : selectionModel()->selectedIndexes()) {
+    if (!celda.data(Qt::EditRole).toString().isEmpty()) modelo_->setData(celda, QString());
+  }
+}
+
+QString MatrizRejilla::TextoSeleccion() const {
+  const QModelIndexList celdas = selectionModel()->selectedIndexes();
+  if (celdas.isEmpty()) return {};
+  int f0 = celdas.first().row(), f1 = f0, c0 = celdas.first().column(), c1 = c0;
+  for (const QModelIndex& i : celdas) {
+    f0 = std::min(f0, i.row());
+    f1 = std::max(f1, i.row());
+    c0 = std::min(c0, i.column());
+    c1 = std::max(c1, i.column());
+  }
+  QStringList filas;
+  for (int f = f0; f <= f1; ++f) {
+    QStringList campos;
+    for (int c = c0; c <= c1; ++c) campos << modelo_->index(f, c).data(Qt::EditRole).toString();
+    filas << campos.join(u'\t');
+  }
+  return filas.join(u'\n') + u'\n';
+}
+
+void MatrizRejilla::Pegar(const QString& texto) {
+  const QModelIndex inicio = currentIndex();
+  if (!modelo_ || !inicio.isValid()) return;
+  QStringList filas = texto.split(u'\n');
+  if (!filas.isEmpty() && filas.last().isEmpty()) filas.removeLast();
+  for (int k = 0; k < filas.size(); ++k) {
+    const int f = inicio.row() + k;
+    if (f >= modelo_->rowCount()) break;
+    QString fila = filas[k];
+    if (fila.endsWith(u'\r')) fila.chop(1);
+    const QStringList campos = fila.split(u'\t');
+    for (int j = 0; j < campos.size(); ++j) {
+      const int c = inicio.column() + j;
+      if (c >= modelo_->columnCount()) break;
+      modelo_->setData(modelo_->index(f, c), campos[j]);
+    }
+  }
+}
+
+bool MatrizRejilla::event(QEvent* evento) {
+  // Copy, paste and delete are the grid's own while no cell is being edited,
+  // before the window's shortcuts for copying the report.
+  if (evento->type() == QEvent::ShortcutOverride && state() != EditingState) {
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (tecla == QKeySequence::Copy || tecla == QKeySequence::Paste ||
+        tecla->key() == Qt::Key_Delete || tecla->key() == Qt::Key_Backspace) {
+      evento->accept();
+      return true;
+    }
+  }
+  return QTableView::event(evento);
+}
+
+void MatrizRejilla::keyPressEvent(QKeyEvent* evento) {
+  if (state() != EditingState) {
+    if (evento->key() == Qt::Key_Delete || evento->key() == Qt::Key_Backspace) {
+      VaciarSeleccion();
+      return;
+    }
+    if (evento == QKeySequence::Copy) {
+      QApplication::clipboard()->setText(TextoSeleccion());
+      return;
+    }
+    if (evento == QKeySequence::Paste) {
+      Pegar(QApplication::clipboard()->text());
+      return;
+    }
+  }
+  QTableView::keyPressEvent(evento);
 }
 
 void MatrizRejilla::Reiniciar() {
@@ -181,6 +297,7 @@ void MatrizRejilla::Reiniciar() {
   if (fila >= 0 && fila < modelo_->rowCount() && columna >= 0 && columna < modelo_->columnCount()) {
     setCurrentIndex(modelo_->index(fila, columna));
   }
+  AjustarColumnas();
   if (esquina_) esquina_->update();
 }
 

@@ -7,6 +7,21 @@
 #include "workspace/solucion.h"
 
 namespace kavro {
+namespace {
+
+Mensaje PreguntaGuardar(TipoProblema tipo) {
+  switch (tipo) {
+    case TipoProblema::Carga:
+      return mensajes::GuardarCambiosCarga();
+    case TipoProblema::Diligencia:
+      return mensajes::GuardarCambiosDiligencia();
+    case TipoProblema::PlanProd:
+      return mensajes::GuardarCambiosPlanProd();
+  }
+  return {};
+}
+
+}  // namespace
 
 Espacio::Espacio(Vista& vista, Ficheros& ficheros)
     : vista_(vista),
@@ -46,41 +61,100 @@ void Espacio::AbrirFichero(TipoProblema tipo, const std::string& nombre) {
 
 void Espacio::PaginaCambiada(TipoProblema tipo) {
   vista_.InformeCambiado(tipo);
+  vista_.InformeDesfasado(tipo, Pagina(tipo).InformeDesfasado);
   vista_.RejillaCambiada(tipo);
   ActualizarComandos();
 }
 
+void Espacio::DatosCambiados(TipoProblema tipo) {
+  PaginaProblema& pagina = Pagina(tipo);
+  pagina.Modificada = true;
+  if (!pagina.informe.Vacio()) MarcarDesfasado(tipo, true);
+  if (tipo == activa_) ActualizarComandos();
+}
+
+void Espacio::MarcarDesfasado(TipoProblema tipo, bool desfasado) {
+  PaginaProblema& pagina = Pagina(tipo);
+  if (pagina.InformeDesfasado == desfasado) return;
+  pagina.InformeDesfasado = desfasado;
+  vista_.InformeDesfasado(tipo, desfasado);
+}
+
+bool Espacio::PuedeDejar(TipoProblema tipo) {
+  if (!Pagina(tipo).Modificada) return true;
+  switch (vista_.PreguntarGuardarCambios(PreguntaGuardar(tipo))) {
+    case Respuesta::Si:
+      return GuardarPagina(tipo);
+    case Respuesta::No:
+      return true;
+    case Respuesta::Cancelar:
+      return false;
+  }
+  return false;
+}
+
+bool Espacio::PuedeSalir() {
+  for (TipoProblema t : kTipos) {
+    if (!PuedeDejar(t)) return false;
+  }
+  return true;
+}
+
 void Espacio::NuevoProblema() {
+  if (!PuedeDejar(activa_)) return;
   Vaciar(Activa());
   PaginaCambiada(activa_);
 }
 
 void Espacio::AbrirProblema() {
-  const std::optional<std::string> nombre = vista_.DialogoAbrir(Descripcion(activa_).filtro);
-  if (nombre) AbrirFichero(activa_, *nombre);
+  const std::optional<std::string> nombre = vista_.DialogoAbrir(FiltrosAbrir());
+  if (nombre) AbrirDocumento(*nombre);
 }
 
-void Espacio::GuardarProblema() {
-  if (Activa().NombreFichero.empty()) {
-    GuardarProblemaComo();
-  } else {
-    ficheros_.EscribirProblema(Activa().NombreFichero, Activa());
+void Espacio::AbrirDocumento(const std::string& nombre) {
+  const std::optional<TipoProblema> tipo = TipoDeFichero(nombre);
+  if (!tipo) throw ErrorKavro(mensajes::TipoDesconocido(nombre));
+  if (!PuedeDejar(*tipo)) return;
+  if (*tipo != activa_) {
+    PageControl1Change(*tipo);
+    vista_.TraerPagina(*tipo);
   }
+  AbrirFichero(*tipo, nombre);
+  vista_.FicheroReciente(nombre);
 }
 
-void Espacio::GuardarProblemaComo() {
-  const DescripcionTipo& d = Descripcion(activa_);
+void Espacio::GuardarProblema() { GuardarPagina(activa_); }
+
+void Espacio::GuardarProblemaComo() { GuardarPaginaComo(activa_); }
+
+bool Espacio::GuardarPagina(TipoProblema tipo) {
+  PaginaProblema& pagina = Pagina(tipo);
+  if (pagina.NombreFichero.empty()) return GuardarPaginaComo(tipo);
+  ficheros_.EscribirProblema(pagina.NombreFichero, pagina);
+  pagina.Modificada = false;
+  vista_.FicheroReciente(pagina.NombreFichero);
+  return true;
+}
+
+bool Espacio::GuardarPaginaComo(TipoProblema tipo) {
+  const DescripcionTipo& d = Descripcion(tipo);
   const std::optional<std::string> nombre = vista_.DialogoGuardarProblema(d.filtro, d.sufijo);
-  if (!nombre) return;
-  Activa().NombreFichero = *nombre;
-  ficheros_.EscribirProblema(*nombre, Activa());
+  if (!nombre) return false;
+  PaginaProblema& pagina = Pagina(tipo);
+  pagina.NombreFichero = *nombre;
+  ficheros_.EscribirProblema(*nombre, pagina);
+  pagina.Modificada = false;
+  vista_.FicheroReciente(*nombre);
+  return true;
 }
 
 void Espacio::GuardarSolucion() {
   const std::string& problema = Activa().NombreFichero;
   const std::string propuesta = NombreSolucionPropuesto(problema);
-  // Writing without asking would replace the problem file with its own report.
-  if (propuesta == problema) {
+  // Writing without asking would put a file called "sol" wherever the
+  // program runs (a page without a file), or replace the problem file with
+  // its own report.
+  if (problema.empty() || propuesta == problema) {
     GuardarSolucionComo();
     return;
   }
@@ -110,12 +184,19 @@ void Espacio::CopiarSolucion() { vista_.CopiarInforme(activa_, TextoConCRLF(Acti
 
 void Espacio::CambiarTamano() {
   const DescripcionTipo& d = Descripcion(activa_);
-  const std::string respuesta = vista_.PedirTexto(d.tituloTamano, d.preguntaTamano, "4");
-  const int32_t n = StrToInt(respuesta);
+  const std::optional<std::string> respuesta =
+      vista_.PedirTexto(d.tituloTamano, d.preguntaTamano, "4");
+  if (!respuesta) return;
+  const int32_t n = StrToInt(*respuesta);
   if (n < 1 || n > 100) throw ErrorKavro(mensajes::TamanoFueraDeRango());
+  const uint64_t antes = Activa().rejilla.Version();
   DimensionarPagina(Activa(), n);
   vista_.RejillaCambiada(activa_);
-  ActualizarComandos();
+  if (Activa().rejilla.Version() != antes) {
+    DatosCambiados(activa_);
+  } else {
+    ActualizarComandos();
+  }
 }
 
 void Espacio::Resolver() {
@@ -130,6 +211,7 @@ void Espacio::Resolver() {
   }
   if (resuelto) {
     vista_.InformeCambiado(activa_);
+    MarcarDesfasado(activa_, false);
   } else {
     vista_.Aviso(mensajes::AvisoGrafo(pagina.NumDatos()), {});
   }
@@ -169,6 +251,11 @@ void Espacio::ActualizarComandos() {
   const bool resuelto = Activa().Resuelto;
   vista_.Habilitar(Comando::TBImprimir, resuelto);
   vista_.Habilitar(Comando::TBCopiar, resuelto);
+  // The menu's items follow too, so that their shortcuts do.
+  vista_.Habilitar(Comando::ArchivoGrabarSolucion, resuelto);
+  vista_.Habilitar(Comando::ArchivoGrabarSolucionComo, resuelto);
+  vista_.Habilitar(Comando::ArchivoImprimir, resuelto);
+  vista_.Habilitar(Comando::ArchivoCopiarSolucion, resuelto);
 }
 
 void Espacio::ArchivoMenuClick() {
@@ -176,6 +263,7 @@ void Espacio::ArchivoMenuClick() {
   vista_.Habilitar(Comando::ArchivoGrabarSolucion, resuelto);
   vista_.Habilitar(Comando::ArchivoGrabarSolucionComo, resuelto);
   vista_.Habilitar(Comando::ArchivoImprimir, resuelto);
+  vista_.Habilitar(Comando::ArchivoCopiarSolucion, resuelto);
   vista_.Habilitar(Comando::ArchivoGrabarProblema, true);
   vista_.Habilitar(Comando::ArchivoGrabarProblemaComo, true);
 }
@@ -188,13 +276,17 @@ void Espacio::PageControl1Change(TipoProblema nueva) {
 }
 
 void Espacio::FijarCelda(TipoProblema tipo, int columna, int fila, std::string_view texto) {
-  Pagina(tipo).rejilla.FijarCelda(columna, fila, texto);
-  if (tipo == activa_) ActualizarComandos();
+  AlmacenRejilla& rejilla = Pagina(tipo).rejilla;
+  const uint64_t antes = rejilla.Version();
+  rejilla.FijarCelda(columna, fila, texto);
+  if (rejilla.Version() != antes) DatosCambiados(tipo);
 }
 
 void Espacio::FijarCargaMaxima(std::string_view texto) {
-  kavro::FijarCargaMaxima(Pagina(TipoProblema::Carga), texto);
-  if (activa_ == TipoProblema::Carga) ActualizarComandos();
+  PaginaProblema& pagina = Pagina(TipoProblema::Carga);
+  const std::string antes = pagina.cargaMaxima;
+  kavro::FijarCargaMaxima(pagina, texto);
+  if (pagina.cargaMaxima != antes) DatosCambiados(TipoProblema::Carga);
 }
 
 }  // namespace kavro

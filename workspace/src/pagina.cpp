@@ -4,19 +4,36 @@
 
 #include "engine/carga.h"
 #include "engine/diligencia.h"
+#include "engine/errores.h"
 #include "engine/planprod.h"
 
 namespace kavro {
 namespace {
 
+// The texts the window shows (it translates them; Qt Linguist finds them by
+// their mark), the ending and the default suffix.
+
 constexpr DescripcionTipo kDescripciones[] = {
-    {".kvc", "Problema de Carga", "Número de Items", "Items", "Abrir un problema de carga",
-     "Problema de Carga (*.kvc)", "kvc"},
-    {".kvd", "Problema de Diligencia", "Número de Ciudades", "Ciudades",
-     "Abrir un problema de diligencia", "Problema de Diligencia (*.kvd)", "kvd"},
-    {".kvp", "Problema de Plan. Prod.", "Número de Períodos", "Períodos",
-     "Abrir un problema de planificación de producción", "Problema de Plan. Prod. (*.kvp)", "kvp"},
+    {".kvc", QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Problema de Carga"),
+     QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Número de Items"),
+     QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Items"),
+     QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Abrir un problema de carga"),
+     QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Problema de Carga (*.kvc)"), "kvc"},
+    {".kvd", QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Problema de Diligencia"),
+     QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Número de Ciudades"),
+     QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Ciudades"),
+     QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Abrir un problema de diligencia"),
+     QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Problema de Diligencia (*.kvd)"), "kvd"},
+    {".kvp", QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Problema de Plan. Prod."),
+     QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Número de Períodos"),
+     QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Períodos"),
+     QT_TRANSLATE_NOOP("kavro::DescripcionTipo",
+                       "Abrir un problema de planificación de producción"),
+     QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Problema de Plan. Prod. (*.kvp)"), "kvp"},
 };
+
+constexpr std::string_view kFiltroTodos =
+    QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Problemas de KAVRO (*.kvc *.kvd *.kvp)");
 
 int ColumnasFijas(TipoProblema tipo) {
   switch (tipo) {
@@ -47,6 +64,12 @@ std::optional<TipoProblema> TipoDeFichero(std::string_view fichero) {
   return std::nullopt;
 }
 
+std::vector<std::string> FiltrosAbrir() {
+  std::vector<std::string> filtros{std::string(kFiltroTodos)};
+  for (TipoProblema t : kTipos) filtros.emplace_back(Descripcion(t).filtro);
+  return filtros;
+}
+
 PaginaProblema::PaginaProblema(TipoProblema t) : tipo(t), rejilla(ColumnasFijas(t), 5) {
   Cabeceras(*this);
 }
@@ -54,8 +77,12 @@ PaginaProblema::PaginaProblema(TipoProblema t) : tipo(t), rejilla(ColumnasFijas(
 void Cabeceras(PaginaProblema& pagina) {
   AlmacenRejilla& r = pagina.rejilla;
   switch (pagina.tipo) {
+    // The grids' header texts: the window shows them translated, as it does a
+    // column's name in a message.
     case TipoProblema::Carga: {
-      const char* titulos[] = {"Item", "Peso", "Valor", "MaxN"};
+      const char* titulos[] = {
+          QT_TRANSLATE_NOOP("kavro::textos", "Item"), QT_TRANSLATE_NOOP("kavro::textos", "Peso"),
+          QT_TRANSLATE_NOOP("kavro::textos", "Valor"), QT_TRANSLATE_NOOP("kavro::textos", "MaxN")};
       for (int c = 0; c < 4; ++c) r.FijarCelda(c, 0, titulos[c]);
       break;
     }
@@ -64,7 +91,11 @@ void Cabeceras(PaginaProblema& pagina) {
       for (int c = 1; c < r.NumColumnas(); ++c) r.FijarCelda(c, 0, std::to_string(c));
       break;
     case TipoProblema::PlanProd: {
-      const char* titulos[] = {"n", "Pn", "Dn", "Wn", "Mn", "Vn", "An"};
+      const char* titulos[] = {
+          QT_TRANSLATE_NOOP("kavro::textos", "n"),  QT_TRANSLATE_NOOP("kavro::textos", "Pn"),
+          QT_TRANSLATE_NOOP("kavro::textos", "Dn"), QT_TRANSLATE_NOOP("kavro::textos", "Wn"),
+          QT_TRANSLATE_NOOP("kavro::textos", "Mn"), QT_TRANSLATE_NOOP("kavro::textos", "Vn"),
+          QT_TRANSLATE_NOOP("kavro::textos", "An")};
       for (int c = 0; c < 7; ++c) r.FijarCelda(c, 0, titulos[c]);
       break;
     }
@@ -88,6 +119,8 @@ void Vaciar(PaginaProblema& pagina) {
   pagina.cargaMaxima.clear();
   pagina.NombreFichero.clear();
   pagina.Resuelto = false;
+  pagina.Modificada = false;
+  pagina.InformeDesfasado = false;
 }
 
 void FijarCargaMaxima(PaginaProblema& pagina, std::string_view texto) {

@@ -162,6 +162,12 @@ Mensaje ImpresoraNoDisponible();
 // Size dialog.
 Mensaje TamanoFueraDeRango();
 
+// The window's questions and marks.
+Mensaje GuardarCambiosCarga();
+Mensaje GuardarCambiosDiligencia();
+Mensaje GuardarCambiosPlanProd();
+Mensaje DatosCambiados();
+
 // Report lines: part of the report, never translated.
 std::string PoliticasOmitidas(std::string_view total, int mostradas);
 

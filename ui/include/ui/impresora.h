@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include "workspace/vista.h"
@@ -17,23 +18,30 @@ namespace kavro {
 // not shrink to the printer's far smaller pixels.
 QFont FuenteParaImprimir(const QFont& pantalla, int puntosPorPulgada);
 
+// The print job starts with the first text drawn, so that a page range that
+// holds nothing sends nothing to the printer; it throws ErrorKavro when the
+// printer cannot start. The pages are those of the printer's page range.
 class PaginaImpresoraQt : public PaginaImpresora {
  public:
-  // Starts the print job; throws ErrorKavro when the printer cannot start.
   PaginaImpresoraQt(QPrinter& impresora, const QFont& fuente, const QColor& color);
   ~PaginaImpresoraQt() override;
 
-  int AnchoTexto(std::string_view texto) override;
-  int AnchoMedioCaracter() override;
+  double AnchoTexto(std::string_view texto) override;
+  double AnchoMedioCaracter() override;
   int AltoLinea() override;
   int Ancho() override;
   int Alto() override;
-  void Dibujar(int x, int y, std::string_view texto) override;
+  std::vector<RangoPaginas> Paginas() override;
+  void Dibujar(double x, int y, std::string_view texto) override;
   void NuevaPagina() override;
   void Cerrar() override;
 
  private:
   QPrinter& impresora_;
+  QFont fuente_;
+  QColor color_;
+  // The font as the printer lays it out, in its device units.
+  QFontMetricsF medidas_;
   QPainter pintor_;
 };
 

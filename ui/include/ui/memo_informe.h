@@ -4,11 +4,16 @@
 // characters (one stage table row per line). A general text editor lays out
 // and shapes every line in full, which takes seconds for such lines; this
 // panel instead reads the text straight from where the page keeps it (it
-// keeps no copy, only where each line starts), measures the lines with per-character advances and
-// tab stops every eight average character widths, and draws only the part of each line that is in
+// keeps no copy, only where each line starts), measures the lines with
+// per-character advances, and draws only the part of each line that is in
 // view. Every few thousand bytes of a line it remembers the horizontal
 // position reached, so that drawing and hit testing far along a long line do
 // not measure it from its start.
+//
+// Tab stops lie every eight average character widths of the font, as the
+// printout's do; a tab sends the next field to the first stop at least a
+// space beyond the text before it, so that two fields never run together
+// even where eight digits end a hair short of a stop.
 //
 // The user can scroll, select with the mouse, select all and copy; nothing
 // can be typed.
@@ -55,7 +60,15 @@ class MemoInforme : public QAbstractScrollArea {
   // in viewport coordinates), as a mouse drag does.
   void SeleccionarEntre(QPoint desde, QPoint hasta);
 
+  // Where the character at `byte` of line `linea` is drawn, in pixels from
+  // the start of the line (margin and scrolling aside).
+  double PosicionX(size_t linea, size_t byte) const {
+    return static_cast<double>(XEn(linea, byte)) / kEscala;
+  }
+
  protected:
+  // Copy and select-all are the panel's own, before the window's shortcuts.
+  bool event(QEvent* evento) override;
   void paintEvent(QPaintEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
   void changeEvent(QEvent* evento) override;
@@ -85,7 +98,8 @@ class MemoInforme : public QAbstractScrollArea {
   std::string_view Linea(size_t i) const;
   // The position after the character that starts at byte i (moved past it).
   Pos Avanzar(std::string_view linea, size_t& i, Pos x) const;
-  Pos Parada(Pos x) const { return (x / tabulador_ + 1) * tabulador_; }
+  // The first tab stop at least a space beyond x.
+  Pos Parada(Pos x) const { return (x + separacion_ + tabulador_ - 1) / tabulador_ * tabulador_; }
   // The last remembered point of a line at or before the byte, or at or
   // before the horizontal position.
   Punto PuntoAntesDeByte(size_t linea, size_t byte) const;
@@ -111,6 +125,7 @@ class MemoInforme : public QAbstractScrollArea {
   std::array<Pos, 128> ascii_{};
   mutable std::unordered_map<char32_t, Pos> otros_;
   Pos tabulador_ = 8 * kEscala;
+  Pos separacion_ = kEscala;  // the advance of a space, at least 1
   double alto_ = 1;
   double ascenso_ = 0;
   QColor color_;

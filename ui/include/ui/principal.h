@@ -18,7 +18,9 @@
 #include "workspace/vista.h"
 
 class QAction;
+class QLabel;
 class QLineEdit;
+class QSplitter;
 class QMenu;
 class QTabWidget;
 class QToolBar;
@@ -40,12 +42,21 @@ class TMainForm : public QMainWindow, public Vista {
   // argument, the headers, the flags.
   void FormCreate(const std::vector<std::string>& argumentos);
 
+  // The window's size, position and splitters as the last run left them;
+  // false when there is nothing remembered (the first run).
+  bool RestaurarVentana();
+
   Espacio& espacio() { return espacio_; }
   MatrizRejilla* Matriz(TipoProblema tipo) const { return paginas_[Indice(tipo)].matriz; }
   MemoInforme* Memo(TipoProblema tipo) const { return paginas_[Indice(tipo)].memo; }
   QLineEdit* CajaCarga() const { return carga_; }
   QTabWidget* PageControl() const { return pageControl1_; }
   QPrinter& Impresora() { return impresora_; }
+  // Under a page's grid, why it cannot be solved; above its report, the marks
+  // that tell what the report no longer matches or cannot show.
+  QLabel* LineaEstado(TipoProblema tipo) const { return paginas_[Indice(tipo)].estado; }
+  QLabel* MarcaDesfasado(TipoProblema tipo) const { return paginas_[Indice(tipo)].desfasado; }
+  QMenu* MenuRecientes() const { return recientes_; }
 
   // Vista
   void Habilitar(Comando comando, bool habilitado) override;
@@ -53,9 +64,13 @@ class TMainForm : public QMainWindow, public Vista {
   void FijarPistaAbrir(std::string_view pista) override;
   void RejillaCambiada(TipoProblema tipo) override;
   void InformeCambiado(TipoProblema tipo) override;
-  std::string PedirTexto(std::string_view titulo, std::string_view pregunta,
-                         std::string_view defecto) override;
-  std::optional<std::string> DialogoAbrir(std::string_view filtro) override;
+  void InformeDesfasado(TipoProblema tipo, bool desfasado) override;
+  void TraerPagina(TipoProblema tipo) override;
+  void FicheroReciente(std::string_view nombre) override;
+  std::optional<std::string> PedirTexto(std::string_view titulo, std::string_view pregunta,
+                                        std::string_view defecto) override;
+  Respuesta PreguntarGuardarCambios(const Mensaje& pregunta) override;
+  std::optional<std::string> DialogoAbrir(const std::vector<std::string>& filtros) override;
   std::optional<std::string> DialogoGuardarProblema(std::string_view filtro,
                                                     std::string_view sufijo) override;
   std::optional<std::string> DialogoGuardarSolucion(std::string_view nombre) override;
@@ -84,17 +99,28 @@ class TMainForm : public QMainWindow, public Vista {
   void ArchivoGrabarSolucionComoClick();
   void Fuente1Click();
   void ArchivoImprimirClick();
+  void ArchivoCopiarSolucionClick();
   void FilePrintSetup();
   void FileExit();
   void ResolverProblemaClick();
   void AyudaAcercaDeClick();
   void PageControl1Change(int indice);
 
+ protected:
+  // Closing asks about unsaved changes first, and remembers the window.
+  void closeEvent(QCloseEvent* evento) override;
+  // A problem file dropped on the window opens as "Abrir" opens it.
+  void dragEnterEvent(QDragEnterEvent* evento) override;
+  void dropEvent(QDropEvent* evento) override;
+
  private:
   struct Pagina {
     MatrizRejilla* matriz = nullptr;
     ModeloRejilla* modelo = nullptr;
     MemoInforme* memo = nullptr;
+    QLabel* estado = nullptr;
+    QLabel* desfasado = nullptr;
+    QSplitter* separador = nullptr;
   };
 
   static size_t Indice(TipoProblema tipo) { return static_cast<size_t>(tipo); }
@@ -112,6 +138,8 @@ class TMainForm : public QMainWindow, public Vista {
   void Ejecutar(Orden&& orden);
   void EscribirCelda(TipoProblema tipo, int columna, int fila, std::string_view texto);
   QAction* AccionDe(Comando comando) const;
+  void MostrarRecientes();
+  void GuardarVentana() const;
 
   FicherosQt ficheros_;
   Espacio espacio_;
@@ -134,12 +162,15 @@ class TMainForm : public QMainWindow, public Vista {
   QAction* ArchivoGrabarSolucionComo = nullptr;
   QAction* Fuente1 = nullptr;
   QAction* ArchivoImprimir = nullptr;
+  QAction* ArchivoCopiarSolucion = nullptr;
   QAction* ArchivoConfigurarImpresora = nullptr;
   QAction* ArchivoSalir = nullptr;
   QAction* ResolverProblema = nullptr;
   QAction* AyudaAcercaDe = nullptr;
   QToolBar* toolBar1_ = nullptr;
   QMenu* archivoMenu_ = nullptr;
+  QMenu* recientes_ = nullptr;
+  QStringList listaRecientes_;
   QTabWidget* pageControl1_ = nullptr;
   QLineEdit* carga_ = nullptr;
   QPrinter impresora_{QPrinter::HighResolution};

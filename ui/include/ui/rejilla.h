@@ -3,10 +3,15 @@
 // The store is the only copy of the texts: the model reads every cell from
 // it, and every keystroke in a cell editor is written back at once. Row 0 and
 // column 0 of the store are the fixed header row and column, shown by the
-// view's headers; the corner shows cell (0, 0).
+// view's headers (translated, as every fixed text of the window); the corner
+// shows cell (0, 0). Columns widen to show their longest text. Besides typing,
+// the selected cells can be emptied (Delete, Backspace), copied and pasted as
+// tab-separated text, as in a spreadsheet.
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QList>
+#include <QPoint>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <functional>
@@ -35,12 +40,15 @@ class ModeloRejilla : public QAbstractTableModel {
   bool setData(const QModelIndex& indice, const QVariant& valor, int rol = Qt::EditRole) override;
 
   QString Esquina() const;
+  // The cells shown tinted, as (column, row) of the store.
+  void Marcar(const QList<QPoint>& celdas);
   // The store changed as a whole (size, headers, every cell).
   void Reiniciar();
 
  private:
   const AlmacenRejilla& rejilla_;
   Escritor escribir_;
+  QList<QPoint> marcadas_;
 };
 
 // The in-place cell editor: writes through on every change, turns line
@@ -71,13 +79,28 @@ class MatrizRejilla : public QTableView {
   // the current cell where it still exists.
   void Reiniciar();
 
+  // Marks cells (shown tinted), e.g. those that keep the page from being
+  // solved; data cells by the store's column and row.
+  void MarcarCeldas(const QList<QPoint>& celdas);
+
+  // The selected cells: emptied, or as tab-separated rows; pasting writes
+  // tab-separated rows from the current cell on, within the grid.
+  void VaciarSeleccion();
+  QString TextoSeleccion() const;
+  void Pegar(const QString& texto);
+
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  bool event(QEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
 
  private:
   ModeloRejilla* modelo_ = nullptr;
   DelegadoCelda* delegado_;
   QAbstractButton* esquina_ = nullptr;
+
+  void AjustarColumna(int columna);
+  void AjustarColumnas();
 };
 
 }  // namespace kavro

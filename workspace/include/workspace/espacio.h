@@ -7,6 +7,9 @@
 // Command availability follows the data: it is recomputed whenever a cell,
 // the maximum load, a grid's size or the active page changes, and after
 // every command that changes a page.
+//
+// Nothing typed is lost unasked: a command that would drop a page's unsaved
+// changes (new, open, leaving) first asks whether to save them.
 #pragma once
 
 #include <array>
@@ -46,7 +49,12 @@ class Espacio {
 
   // Commands of the toolbar and the menus.
   void NuevoProblema();
+  // The open dialog, then AbrirDocumento.
   void AbrirProblema();
+  // Opens a problem file into the page of its kind (by its ending, refusing
+  // any other) and brings that page to the front: the open dialog, a recent
+  // file and a file dropped on the window all come here.
+  void AbrirDocumento(const std::string& nombre);
   void GuardarProblema();
   void GuardarProblemaComo();
   void GuardarSolucion();
@@ -59,6 +67,9 @@ class Espacio {
 
   // The "Archivo" menu opens: its items for the active page.
   void ArchivoMenuClick();
+  // Before the program ends: asks about each changed page in turn; false
+  // when the user cancelled or a save was cancelled (the program goes on).
+  bool PuedeSalir();
   // The user brought another page to the front.
   void PageControl1Change(TipoProblema nueva);
 
@@ -77,6 +88,16 @@ class Espacio {
   void AbrirFichero(TipoProblema tipo, const std::string& nombre);
   // A page was reset or read: its grid and report are shown again.
   void PaginaCambiada(TipoProblema tipo);
+  // A cell, the maximum load or the size of a page changed.
+  void DatosCambiados(TipoProblema tipo);
+  void MarcarDesfasado(TipoProblema tipo, bool desfasado);
+  // Whether a page's unsaved changes may go: unchanged, saved on Sí (false
+  // when that save is cancelled; a failed save throws), dropped on No; false
+  // on Cancelar.
+  bool PuedeDejar(TipoProblema tipo);
+  // "Guardar" and "Guardar como" for any page: false when cancelled.
+  bool GuardarPagina(TipoProblema tipo);
+  bool GuardarPaginaComo(TipoProblema tipo);
   void EscribirSolucion(const std::string& nombre);
 
   bool Resoluble();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/informe.h"
 #include "engine/tablero.h"
@@ -33,6 +34,9 @@ const DescripcionTipo& Descripcion(TipoProblema tipo);
 // compared exactly); nothing for any other name.
 std::optional<TipoProblema> TipoDeFichero(std::string_view fichero);
 
+// The open dialog's filters: all three kinds first, then one per kind.
+std::vector<std::string> FiltrosAbrir();
+
 struct PaginaProblema {
   explicit PaginaProblema(TipoProblema t);
 
@@ -42,6 +46,12 @@ struct PaginaProblema {
   Informe informe;
   std::string NombreFichero;
   bool Resuelto = false;
+  // The grid or the maximum load changed since the page was last opened,
+  // saved or reset.
+  bool Modificada = false;
+  // The report no longer matches the data: something changed since it was
+  // written.
+  bool InformeDesfasado = false;
   std::string cargaMaxima;  // loading page only: the text of the box "Carga máxima"
 
   // Data rows: the grid's rows less the header row.
@@ -57,7 +67,7 @@ void DimensionarPagina(PaginaProblema& pagina, int datos);
 
 // Empties a page as the new-problem command does: four data rows (and four
 // columns on the stagecoach page) with empty cells, an empty report, no file
-// name, unsolved; the headers are written again.
+// name, unsolved and unchanged; the headers are written again.
 void Vaciar(PaginaProblema& pagina);
 
 // Sets the maximum-load text; line breaks become blanks.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/errores.h"
 #include "workspace/impresora.h"
@@ -26,7 +27,11 @@ enum class Comando {
   ArchivoGrabarSolucion,
   ArchivoGrabarSolucionComo,
   ArchivoImprimir,
+  ArchivoCopiarSolucion,
 };
+
+// The answer to a question about unsaved changes.
+enum class Respuesta { Si, No, Cancelar };
 
 class Vista {
  public:
@@ -40,14 +45,25 @@ class Vista {
   virtual void RejillaCambiada(TipoProblema tipo) = 0;
   // A page's report changed.
   virtual void InformeCambiado(TipoProblema tipo) = 0;
+  // Whether a page's report no longer matches its data (a cell, the maximum
+  // load or the size changed since the solve that wrote it).
+  virtual void InformeDesfasado(TipoProblema tipo, bool desfasado) = 0;
+  // Brings a page to the front, as the user's click on its tab does.
+  virtual void TraerPagina(TipoProblema tipo) = 0;
+  // A problem file was opened or saved: it goes to the top of the recent files.
+  virtual void FicheroReciente(std::string_view nombre) = 0;
 
-  // The input box: the text typed, or `defecto` when cancelled.
-  virtual std::string PedirTexto(std::string_view titulo, std::string_view pregunta,
-                                 std::string_view defecto) = 0;
+  // The input box: the text typed, or nothing when cancelled.
+  virtual std::optional<std::string> PedirTexto(std::string_view titulo, std::string_view pregunta,
+                                                std::string_view defecto) = 0;
+
+  // The question before changes would be lost: Sí, No or Cancelar.
+  virtual Respuesta PreguntarGuardarCambios(const Mensaje& pregunta) = 0;
 
   // File dialogs: the chosen name, or nothing when cancelled. Each dialog
-  // proposes the name last chosen in it unless `nombre` is given.
-  virtual std::optional<std::string> DialogoAbrir(std::string_view filtro) = 0;
+  // proposes the name last chosen in it unless `nombre` is given. The open
+  // dialog offers its filters in order, the first one chosen.
+  virtual std::optional<std::string> DialogoAbrir(const std::vector<std::string>& filtros) = 0;
   virtual std::optional<std::string> DialogoGuardarProblema(std::string_view filtro,
                                                             std::string_view sufijo) = 0;
   virtual std::optional<std::string> DialogoGuardarSolucion(std::string_view nombre) = 0;

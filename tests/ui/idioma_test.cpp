@@ -1,0 +1,83 @@
+// The window speaks the user's language: English where the user's first
+// language is English, Spanish for everybody else (with no locale at all
+// too), Qt's own dialogs included. The test runs once per locale; ctest
+// tells it which language to expect.
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+#include "engine/errores.h"
+#include "ui/aplicacion.h"
+#include "ui/principal.h"
+#include "ui/rejilla.h"
+#include "ui/texto.h"
+
+using kavro::TMainForm;
+using T = kavro::TipoProblema;
+
+class IdiomaTest : public QObject {
+  Q_OBJECT
+
+ private:
+  bool ingles_ = false;
+
+  // The text a language expects: English or Spanish.
+  QString Segun(const char* en, const char* es) const {
+    return QString::fromUtf8(ingles_ ? en : es);
+  }
+
+ private slots:
+  void initTestCase() {
+    const QByteArray esperado = qgetenv("KAVRO_IDIOMA_ESPERADO");
+    QVERIFY2(esperado == "en" || esperado == "es", "KAVRO_IDIOMA_ESPERADO: en or es");
+    ingles_ = esperado == "en";
+    kavro::PrepararAplicacion();
+  }
+
+  void laVentanaEnSuIdioma() {
+    TMainForm ventana;
+    ventana.FormCreate({});
+    auto accion = [&](const char* n) { return ventana.findChild<QAction*>(QLatin1String(n)); };
+    QCOMPARE(ventana.findChild<QMenu*>(QStringLiteral("ArchivoMenu"))->title(),
+             Segun("&File", "&Archivo"));
+    QCOMPARE(accion("TBResolver")->text(), Segun("Solve", "Resolver"));
+    QCOMPARE(accion("TBItems")->text(), Segun("Items", "Items"));
+    QCOMPARE(ventana.PageControl()->tabText(2), Segun("Production", "Plan. Prod."));
+    QCOMPARE(ventana.Matriz(T::Carga)->model()->headerData(0, Qt::Horizontal).toString(),
+             Segun("Weight", "Peso"));
+    QCOMPARE(kavro::Traducir(kavro::mensajes::NoHayDatos()),
+             Segun("There is no data to solve", "No hay datos que resolver"));
+    QCOMPARE(kavro::Traducir(kavro::mensajes::LugarCelda(3, "Peso")),
+             Segun("Row 3, column Weight", "Fila 3, columna Peso"));
+  }
+
+  void losDialogosDeQtEnElMismoIdioma() {
+    QDialogButtonBox botones(QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
+    QCOMPARE(botones.button(QDialogButtonBox::Cancel)->text(), Segun("Cancel", "Cancelar"));
+    QCOMPARE(botones.button(QDialogButtonBox::Yes)->text(), Segun("&Yes", "&Sí"));
+  }
+
+  void elIdiomaLoDecideElPrimero_data() {
+    QTest::addColumn<QStringList>("idiomas");
+    QTest::addColumn<QString>("idioma");
+    QTest::newRow("inglés de EE. UU.") << QStringList{"en-US", "en"} << "en";
+    QTest::newRow("inglés británico") << QStringList{"en-GB"} << "en";
+    QTest::newRow("inglés sin país") << QStringList{"en"} << "en";
+    QTest::newRow("español") << QStringList{"es-ES", "es"} << "es";
+    QTest::newRow("sin configuración regional") << QStringList{"C"} << "es";
+    QTest::newRow("francés antes que inglés") << QStringList{"fr-FR", "en"} << "es";
+    QTest::newRow("ninguno") << QStringList{} << "es";
+  }
+
+  void elIdiomaLoDecideElPrimero() {
+    QFETCH(QStringList, idiomas);
+    QFETCH(QString, idioma);
+    QCOMPARE(kavro::IdiomaPara(idiomas), idioma);
+  }
+};
+
+QTEST_MAIN(IdiomaTest)
+#include "idioma_test.moc"

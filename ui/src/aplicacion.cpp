@@ -1,0 +1,45 @@
+#include "ui/aplicacion.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+// Resources compiled into a static library must be registered by name, from
+// the global namespace.
+static void IniciarRecursos() { Q_INIT_RESOURCE(recursos); }
+
+namespace kavro {
+
+QString IdiomaPara(const QStringList& idiomas) {
+  if (idiomas.isEmpty()) return QStringLiteral("es");
+  const QString primero = idiomas.first();
+  const bool ingles = primero == u"en" || primero.startsWith(u"en-") || primero.startsWith(u"en_");
+  return ingles ? QStringLiteral("en") : QStringLiteral("es");
+}
+
+void InstalarIdioma(const QString& idioma) {
+  static QTranslator propia, deQt;
+  QCoreApplication::removeTranslator(&propia);
+  QCoreApplication::removeTranslator(&deQt);
+  if (idioma == u"en") {
+    // Qt's own texts are English already.
+    if (propia.load(QStringLiteral(":/i18n/kavro_en.qm")))
+      QCoreApplication::installTranslator(&propia);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  } else {
+    if (deQt.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      QCoreApplication::installTranslator(&deQt);
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+  }
+}
+
+void PrepararAplicacion() {
+  IniciarRecursos();
+  InstalarIdioma(IdiomaPara(QLocale::system().uiLanguages()));
+  QApplication::setApplicationName(QStringLiteral("kavro"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/kavro.svg")));
+}
+
+}  // namespace kavro

@@ -1,0 +1,429 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="es">
+<context>
+    <name>kavro::DescripcionTipo</name>
+    <message>
+        <source>Problema de Carga</source>
+        <translation>Loading problem</translation>
+    </message>
+    <message>
+        <source>Número de Items</source>
+        <translation>Number of items</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>Abrir un problema de carga</source>
+        <translation>Open a loading problem</translation>
+    </message>
+    <message>
+        <source>Problema de Carga (*.kvc)</source>
+        <translation>Loading problem (*.kvc)</translation>
+    </message>
+    <message>
+        <source>Problema de Diligencia</source>
+        <translation>Stagecoach problem</translation>
+    </message>
+    <message>
+        <source>Número de Ciudades</source>
+        <translation>Number of cities</translation>
+    </message>
+    <message>
+        <source>Ciudades</source>
+        <translation>Cities</translation>
+    </message>
+    <message>
+        <source>Abrir un problema de diligencia</source>
+        <translation>Open a stagecoach problem</translation>
+    </message>
+    <message>
+        <source>Problema de Diligencia (*.kvd)</source>
+        <translation>Stagecoach problem (*.kvd)</translation>
+    </message>
+    <message>
+        <source>Problema de Plan. Prod.</source>
+        <translation>Production planning problem</translation>
+    </message>
+    <message>
+        <source>Número de Períodos</source>
+        <translation>Number of periods</translation>
+    </message>
+    <message>
+        <source>Períodos</source>
+        <translation>Periods</translation>
+    </message>
+    <message>
+        <source>Abrir un problema de planificación de producción</source>
+        <translation>Open a production planning problem</translation>
+    </message>
+    <message>
+        <source>Problema de Plan. Prod. (*.kvp)</source>
+        <translation>Production planning problem (*.kvp)</translation>
+    </message>
+    <message>
+        <source>Problemas de KAVRO (*.kvc *.kvd *.kvp)</source>
+        <translation>KAVRO problems (*.kvc *.kvd *.kvp)</translation>
+    </message>
+</context>
+<context>
+    <name>kavro::DialogoFuente</name>
+    <message>
+        <source>&amp;Color...</source>
+        <translation>&amp;Colour...</translation>
+    </message>
+    <message>
+        <source>Fuente</source>
+        <translation>Font</translation>
+    </message>
+</context>
+<context>
+    <name>kavro::DialogoImpresora</name>
+    <message>
+        <source>&amp;Papel, orientación y márgenes...</source>
+        <translation>&amp;Paper, orientation and margins...</translation>
+    </message>
+    <message>
+        <source>Configurar impresora</source>
+        <translation>Printer setup</translation>
+    </message>
+    <message>
+        <source>Archivo PDF</source>
+        <translation>PDF file</translation>
+    </message>
+    <message>
+        <source>&amp;Impresora:</source>
+        <translation>&amp;Printer:</translation>
+    </message>
+</context>
+<context>
+    <name>kavro::TAboutBox</name>
+    <message>
+        <source>Acerca de ...</source>
+        <translation>About ...</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar email...</source>
+        <translation>&amp;Send e-mail...</translation>
+    </message>
+    <message>
+        <source>Enviar email</source>
+        <translation>Send e-mail</translation>
+    </message>
+    <message>
+        <source>Versión</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Autores: %1</source>
+        <translation>Authors: %1</translation>
+    </message>
+    <message>
+        <source>Licencia GPL v3</source>
+        <translation>GPL v3 licence</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>kavro::TMainForm</name>
+    <message>
+        <source>Nuevo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Nuevo problema</source>
+        <translation>New problem</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Abrir un problema de carga</source>
+        <translation>Open a loading problem</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Guardar el problema actual</source>
+        <translation>Save the current problem</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Imprimir la solución</source>
+        <translation>Print the solution</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>Especificar número de ítems</source>
+        <translation>Set the number of items</translation>
+    </message>
+    <message>
+        <source>Resolver</source>
+        <translation>Solve</translation>
+    </message>
+    <message>
+        <source>Resolver problema</source>
+        <translation>Solve problem</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copiar la solución</source>
+        <translation>Copy the solution</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Salir de KAVRO</source>
+        <translation>Exit KAVRO</translation>
+    </message>
+    <message>
+        <source>&amp;Nuevo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar problema</source>
+        <translation>&amp;Save problem</translation>
+    </message>
+    <message>
+        <source>Guardar problema &amp;como...</source>
+        <translation>Save problem &amp;as...</translation>
+    </message>
+    <message>
+        <source>Guardar &amp;solucion</source>
+        <translation>Save so&amp;lution</translation>
+    </message>
+    <message>
+        <source>Guardar solucion c&amp;omo...</source>
+        <translation>Save solution as...</translation>
+    </message>
+    <message>
+        <source>Fuente</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Co&amp;piar solución</source>
+        <translation>&amp;Copy solution</translation>
+    </message>
+    <message>
+        <source>Con&amp;figurar impresora..</source>
+        <translation>Printer set&amp;up...</translation>
+    </message>
+    <message>
+        <source>Sali&amp;r</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Acerca de...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Abrir &amp;reciente</source>
+        <translation>Open &amp;recent</translation>
+    </message>
+    <message>
+        <source>&amp;Resolver</source>
+        <translation>&amp;Solve</translation>
+    </message>
+    <message>
+        <source>&amp;Ayuda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Carga máxima</source>
+        <translation>Maximum load</translation>
+    </message>
+    <message>
+        <source>Carga</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Diligencia</source>
+        <translation>Stagecoach</translation>
+    </message>
+    <message>
+        <source>Plan. Prod.</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Solución problema de Carga (*.sol)</source>
+        <translation>Solution (*.sol)</translation>
+    </message>
+</context>
+<context>
+    <name>kavro::mensajes</name>
+    <message>
+        <source>'%1' is not a valid integer value</source>
+        <translation>'%1' is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>No hay datos que resolver</source>
+        <translation>There is no data to solve</translation>
+    </message>
+    <message>
+        <source>La carga máxima no puede ser negativa</source>
+        <translation>The maximum load cannot be negative</translation>
+    </message>
+    <message>
+        <source>El peso del item %1 no puede ser negativo</source>
+        <translation>The weight of item %1 cannot be negative</translation>
+    </message>
+    <message>
+        <source>MaxN del item %1 no puede ser negativo</source>
+        <translation>MaxN of item %1 cannot be negative</translation>
+    </message>
+    <message>
+        <source>Pn del período %1 no puede ser negativo</source>
+        <translation>Pn of period %1 cannot be negative</translation>
+    </message>
+    <message>
+        <source>Wn del período %1 no puede ser negativo</source>
+        <translation>Wn of period %1 cannot be negative</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Floating point division by zero</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Invalid floating point operation</translation>
+    </message>
+    <message>
+        <source>El problema es demasiado grande: %1 celdas (máximo 1000000)</source>
+        <translation>The problem is too large: %1 cells (at most 1000000)</translation>
+    </message>
+    <message>
+        <source>Fila %1, columna %2</source>
+        <translation>Row %1, column %2</translation>
+    </message>
+    <message>
+        <source>Carga máxima</source>
+        <translation>Maximum load</translation>
+    </message>
+    <message>
+        <source>El grafo no está completo desde la ciudad 1 a la ciudad %1 o alguna ciudad pertenece a más de una etapa.</source>
+        <translation>The graph does not lead from city 1 to city %1, or some city belongs to more than one stage.</translation>
+    </message>
+    <message>
+        <source>Cannot open file "%1". %2</source>
+        <translation>Cannot open file "%1". %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file "%1". %2</source>
+        <translation>Cannot create file "%1". %2</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>List index out of bounds (%1)</translation>
+    </message>
+    <message>
+        <source>Número de filas fuera de rango: %1</source>
+        <translation>Number of rows out of range: %1</translation>
+    </message>
+    <message>
+        <source>Tipo de fichero desconocido: %1</source>
+        <translation>Unknown file type: %1</translation>
+    </message>
+    <message>
+        <source>No se puede imprimir en la impresora elegida</source>
+        <translation>Cannot print on the chosen printer</translation>
+    </message>
+    <message>
+        <source>El número debe estar entre 1 y 100</source>
+        <translation>The number must be between 1 and 100</translation>
+    </message>
+    <message>
+        <source>¿Guardar los cambios del problema de Carga?</source>
+        <translation>Save the changes to the loading problem?</translation>
+    </message>
+    <message>
+        <source>¿Guardar los cambios del problema de Diligencia?</source>
+        <translation>Save the changes to the stagecoach problem?</translation>
+    </message>
+    <message>
+        <source>¿Guardar los cambios del problema de Plan. Prod.?</source>
+        <translation>Save the changes to the production planning problem?</translation>
+    </message>
+    <message>
+        <source>Los datos han cambiado desde la última resolución</source>
+        <translation>The data have changed since the last solve</translation>
+    </message>
+</context>
+<context>
+    <name>kavro::textos</name>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>MaxN</source>
+        <translation>MaxN</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Pn</source>
+        <translation>Pn</translation>
+    </message>
+    <message>
+        <source>Dn</source>
+        <translation>Dn</translation>
+    </message>
+    <message>
+        <source>Wn</source>
+        <translation>Wn</translation>
+    </message>
+    <message>
+        <source>Mn</source>
+        <translation>Mn</translation>
+    </message>
+    <message>
+        <source>Vn</source>
+        <translation>Vn</translation>
+    </message>
+    <message>
+        <source>An</source>
+        <translation>An</translation>
+    </message>
+</context>
+</TS>
