@@ -58,6 +58,10 @@ class VistaFalsa : public Vista {
   std::map<TipoProblema, bool> desfasado;     // the stale mark as last set
   std::vector<TipoProblema> paginasTraidas;
   std::vector<std::string> recientes;
+  // The status line as last shown (the message and its detail), the cells it
+  // marks, and the explanation above each report.
+  std::map<TipoProblema, std::string> diagnostico, explicacion;
+  std::map<TipoProblema, std::vector<Lugar>> lugaresMarcados;
   std::vector<TipoProblema> rejillasCambiadas, informesCambiados;
   std::vector<std::pair<TipoProblema, std::string>> copias;
   int configuraciones = 0;
@@ -81,6 +85,15 @@ class VistaFalsa : public Vista {
   void InformeCambiado(TipoProblema tipo) override { informesCambiados.push_back(tipo); }
   void InformeDesfasado(TipoProblema tipo, bool d) override { desfasado[tipo] = d; }
   void TraerPagina(TipoProblema tipo) override { paginasTraidas.push_back(tipo); }
+  void MostrarDiagnostico(TipoProblema tipo, const Diagnostico& d) override {
+    diagnostico[tipo] = d.Vacio()           ? ""
+                        : d.detalle.Vacio() ? d.mensaje.Texto()
+                                            : d.mensaje.Texto() + " " + d.detalle.Texto();
+    lugaresMarcados[tipo] = d.lugares;
+  }
+  void MostrarExplicacion(TipoProblema tipo, const Mensaje& m) override {
+    explicacion[tipo] = m.Texto();
+  }
   void FicheroReciente(std::string_view nombre) override { recientes.emplace_back(nombre); }
   std::optional<std::string> PedirTexto(std::string_view titulo, std::string_view pregunta,
                                         std::string_view defecto) override;

@@ -312,6 +312,76 @@ class HabitosTest : public QObject {
              QStringLiteral("Tipo de fichero desconocido: ") + otro + u'.');
   }
 
+  void laLineaDeEstadoYLasCeldasMarcadas() {
+    ventana_->PageControl()->setCurrentIndex(static_cast<int>(T::Diligencia));
+    QLabel* estado = ventana_->LineaEstado(T::Diligencia);
+    Rellenar(T::Diligencia, kavro::prueba::kDiligenciaQt);
+    QVERIFY(estado->isHidden());
+    QCOMPARE(Accion("TBResolver")->toolTip(), QStringLiteral("Resolver problema"));
+
+    Modelo(T::Diligencia)->setData(Modelo(T::Diligencia)->index(1, 2), QStringLiteral("1"));
+    QVERIFY(estado->isVisible());
+    QVERIFY(estado->text().endsWith(
+        QStringLiteral("La ciudad 3 pertenecería a la etapa 2 y a la etapa 3.")));
+    QCOMPARE(Accion("TBResolver")->toolTip(), estado->text());
+    QVERIFY(!Accion("TBResolver")->isEnabled());
+    // The two arcs into city 3 are tinted; the others are not.
+    const auto fondo = [&](int fila, int columna) {
+      return Modelo(T::Diligencia)->index(fila, columna).data(Qt::BackgroundRole);
+    };
+    QVERIFY(fondo(0, 2).isValid());
+    QVERIFY(fondo(1, 2).isValid());
+    QVERIFY(!fondo(0, 1).isValid());
+
+    Modelo(T::Diligencia)->setData(Modelo(T::Diligencia)->index(1, 2), QString());
+    QVERIFY(estado->isHidden());
+    QVERIFY(!fondo(0, 2).isValid());
+  }
+
+  void unErrorSenalaSuCeldaAlCerrarse() {
+    QTest::keyClicks(ventana_->CajaCarga(), "5");
+    Rellenar(T::Carga, kavro::prueba::kCargaQt);
+    Modelo(T::Carga)->setData(Modelo(T::Carga)->index(2, 1), QStringLiteral("cinco"));
+    QVERIFY(ventana_->LineaEstado(T::Carga)->text().startsWith(
+        QStringLiteral("El dato de la fila 3, columna Valor")));
+    Accion("TBResolver")->trigger();
+    QCOMPARE(cajas_->vistas.size(), 1);
+    QCOMPARE(cajas_->vistas.first().texto,
+             QStringLiteral("'cinco' is not a valid integer value\nFila 3, columna Valor."));
+    auto* matriz = ventana_->Matriz(T::Carga);
+    QCOMPARE(matriz->currentIndex(), Modelo(T::Carga)->index(2, 1));
+    QTRY_VERIFY(matriz->hasFocus());
+
+    // An error about the maximum load puts the cursor there.
+    Modelo(T::Carga)->setData(Modelo(T::Carga)->index(2, 1), QStringLiteral("5"));
+    ventana_->CajaCarga()->setText(QStringLiteral("-1"));
+    espacio().FijarCargaMaxima("-1");
+    Accion("TBResolver")->trigger();
+    QCOMPARE(cajas_->vistas.size(), 2);
+    QCOMPARE(cajas_->vistas.last().texto,
+             QStringLiteral("La carga máxima no puede ser negativa\nCarga máxima."));
+    QTRY_VERIFY(ventana_->CajaCarga()->hasFocus());
+  }
+
+  void unPlanSinSolucionSeExplicaSobreElInforme() {
+    const QString ruta = Fichero(carpeta_, QStringLiteral("sin-capacidad.kvp"),
+                                 "2\r\n2\t1\t4\t3\t1\t1\r\n1\t4\t0\t2\t2\t1\r\n");
+    Dialogos::FijarSiguienteRespuesta([&](QDialog& d) {
+      static_cast<QFileDialog&>(d).selectFile(ruta);
+      return QDialog::Accepted;
+    });
+    Accion("ArchivoAbrir")->trigger();
+    QLabel* explicacion = ventana_->Explicacion(T::PlanProd);
+    QVERIFY(explicacion->isHidden());
+    QTest::keyClick(ventana_.get(), Qt::Key_F5);
+    QVERIFY(espacio().Pagina(T::PlanProd).Resuelto);
+    QVERIFY(explicacion->isVisible());
+    QCOMPARE(explicacion->text(),
+             QStringLiteral("En el período 2 no se puede cubrir la demanda: los períodos 1 a 2 "
+                            "piden 5 y solo se pueden producir 3."));
+    QVERIFY(ventana_->Memo(T::PlanProd)->Texto().endsWith(QStringLiteral("f*1\t-")));
+  }
+
   void laVentanaSeRecuerda() {
     ventana_->showNormal();
     ventana_->resize(900, 600);

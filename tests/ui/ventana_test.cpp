@@ -416,7 +416,9 @@ class VentanaTest : public QObject {
     QCOMPARE(cajas_->vistas.size(), 1);
     QCOMPARE(cajas_->vistas.first().icono, QMessageBox::Warning);
     QCOMPARE(cajas_->vistas.first().titulo, QStringLiteral("KAVRO"));
-    QCOMPARE(cajas_->vistas.first().texto, Q(kavro::mensajes::AvisoGrafo(4).Texto()));
+    QCOMPARE(cajas_->vistas.first().texto,
+             Q(kavro::mensajes::AvisoGrafo(4).Texto()) +
+                 QStringLiteral("\nLa ciudad 2 pertenecería a la etapa 2 y a la etapa 4."));
     QCOMPARE(ventana_->Memo(T::Diligencia)->Texto(), antes);
     QVERIFY(!Accion("TBImprimir")->isEnabled());
     QVERIFY(!Accion("TBCopiar")->isEnabled());

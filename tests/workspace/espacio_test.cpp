@@ -562,9 +562,16 @@ TEST_F(EspacioTest, GrafoRechazadoAvisaYConservaElInformeAnterior) {
   espacio.FijarCelda(T::Diligencia, 3, 1, "1");  // 1->3 as well
   EXPECT_NO_THROW(espacio.Resolver());
 
+  // The warning, then what breaks the stages, from the route stages themselves.
   EXPECT_EQ(vista.avisos, std::vector<std::string>{"El grafo no está completo desde la ciudad 1 a "
                                                    "la ciudad 3 o alguna ciudad pertenece a más "
-                                                   "de una etapa."});
+                                                   "de una etapa.\nLa ciudad 3 pertenecería a la "
+                                                   "etapa 2 y a la etapa 3."});
+  EXPECT_EQ(vista.diagnostico[T::Diligencia],
+            "El grafo no está completo desde la ciudad 1 a la ciudad 3 o alguna ciudad pertenece "
+            "a más de una etapa. La ciudad 3 pertenecería a la etapa 2 y a la etapa 3.");
+  EXPECT_EQ(vista.lugaresMarcados[T::Diligencia],
+            (std::vector<Lugar>{Lugar::Celda(3, 1), Lugar::Celda(3, 2)}));
   EXPECT_TRUE(vista.errores.empty());
   EXPECT_EQ(TextoDe(Pagina(T::Diligencia)), informe);
   EXPECT_FALSE(Pagina(T::Diligencia).Resuelto);
@@ -995,6 +1002,94 @@ TEST_F(EspacioTest, UnInformeQueYaNoCorrespondeSeMarcaHastaResolverDeNuevo) {
   vista.respuestasGuardarCambios.push_back(Respuesta::No);
   espacio.NuevoProblema();
   EXPECT_FALSE(vista.desfasado[T::Carga]);
+}
+
+// ---- Why a page cannot be solved, and why a plan has no feasible start -------
+
+TEST_F(EspacioTest, LaLineaDeEstadoDiceAlMomentoPorQueNoSePuedeResolver) {
+  const struct {
+    const char* caso;
+    T tipo;
+    std::function<void()> hacer;
+    std::string texto;
+    std::vector<Lugar> lugares;
+  } casos[] = {
+      {"una pagina de carga vacia",
+       T::Carga,
+       [] {},
+       "Falta la carga máxima",
+       {Lugar::CargaMaxima()}},
+      {"una celda vacia",
+       T::Carga,
+       [&] {
+         espacio.FijarCargaMaxima("5");
+         Rellenar(T::Carga, {{"2", "3", "1"}, {"3", ""}});
+       },
+       "Falta el dato de la fila 2, columna Valor",
+       {Lugar::Celda(2, 2)}},
+      {"una palabra",
+       T::Carga,
+       [&] { espacio.FijarCelda(T::Carga, 2, 2, "cuatro"); },
+       "El dato de la fila 2, columna Valor no es un número entero",
+       {Lugar::Celda(2, 2)}},
+      {"una ciudad en dos etapas",
+       T::Diligencia,
+       [&] {
+         Rellenar(T::Diligencia, kDiligencia);
+         espacio.FijarCelda(T::Diligencia, 3, 2, "1");  // 2->3 as well as 1->3
+       },
+       "El grafo no está completo desde la ciudad 1 a la ciudad 4 o alguna ciudad pertenece a "
+       "más de una etapa. La ciudad 3 pertenecería a la etapa 2 y a la etapa 3.",
+       {Lugar::Celda(3, 1), Lugar::Celda(3, 2)}},
+      {"la ultima ciudad inalcanzable",
+       T::Diligencia,
+       [&] {
+         espacio.FijarCelda(T::Diligencia, 3, 2, "");
+         espacio.FijarCelda(T::Diligencia, 4, 2, "");  // 2 and 3 lead nowhere
+         espacio.FijarCelda(T::Diligencia, 4, 3, "");
+       },
+       "El grafo no está completo desde la ciudad 1 a la ciudad 4 o alguna ciudad pertenece a "
+       "más de una etapa. Tras la etapa 2 (ciudades 2, 3) no se puede llegar a la ciudad 4.",
+       {Lugar::Celda(1, 2), Lugar::Celda(2, 2), Lugar::Celda(3, 2), Lugar::Celda(4, 2),
+        Lugar::Celda(1, 3), Lugar::Celda(2, 3), Lugar::Celda(3, 3), Lugar::Celda(4, 3)}},
+      {"un grafo que se puede resolver",
+       T::Diligencia,
+       [&] { Rellenar(T::Diligencia, kDiligencia); },
+       "",
+       {}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    Mostrar(caso.tipo);
+    caso.hacer();
+    EXPECT_EQ(vista.diagnostico[caso.tipo], caso.texto);
+    EXPECT_EQ(vista.lugaresMarcados[caso.tipo], caso.lugares);
+  }
+}
+
+// A plan whose start has no feasible decision: the report is the usual one,
+// and the page says why, until the page is reset.
+TEST_F(EspacioTest, UnPlanSinInicioFactibleSeExplica) {
+  Mostrar(T::PlanProd);
+  Tamano(2);
+  // Period 2 asks for 5; periods 1 and 2 can make 2 + 1.
+  Rellenar(T::PlanProd, {{"2", "1", "4", "3", "1", "1"}, {"1", "4", "0", "2", "2", "1"}});
+  espacio.Resolver();
+  EXPECT_TRUE(prueba::Lineas(Pagina(T::PlanProd).informe).back() == "f*1\t-");
+  EXPECT_EQ(vista.explicacion[T::PlanProd],
+            "En el período 2 no se puede cubrir la demanda: los períodos 1 a 2 piden 5 y solo se "
+            "pueden producir 3.");
+  EXPECT_EQ(Pagina(T::PlanProd).Explicacion.Texto(), vista.explicacion[T::PlanProd]);
+
+  espacio.FijarCelda(T::PlanProd, 1, 2, "3");  // now 2 + 3 covers 5
+  espacio.Resolver();
+  EXPECT_EQ(vista.explicacion[T::PlanProd], "");
+
+  espacio.FijarCelda(T::PlanProd, 1, 2, "1");
+  espacio.Resolver();
+  vista.respuestasGuardarCambios.push_back(Respuesta::No);
+  espacio.NuevoProblema();
+  EXPECT_EQ(vista.explicacion[T::PlanProd], "");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <climits>
@@ -369,6 +370,14 @@ QWidget* TMainForm::CrearPagina(TipoProblema tipo, const char* nombre, const cha
   p.desfasado->setStyleSheet(QStringLiteral("QLabel { background: #fde2c8; color: #6b2c00; }"));
   p.desfasado->hide();
   informeColumna->addWidget(p.desfasado);
+  p.explicacion = new QLabel;
+  p.explicacion->setObjectName(QStringLiteral("Explicacion") + sufijo);
+  p.explicacion->setWordWrap(true);
+  p.explicacion->setTextFormat(Qt::PlainText);
+  p.explicacion->setContentsMargins(4, 3, 4, 3);
+  p.explicacion->setStyleSheet(QStringLiteral("QLabel { background: #dcecfb; color: #0b3a66; }"));
+  p.explicacion->hide();
+  informeColumna->addWidget(p.explicacion);
 
   p.memo = new MemoInforme;
   p.memo->setObjectName(QString::fromLatin1(memo));
@@ -462,6 +471,39 @@ void TMainForm::InformeCambiado(TipoProblema tipo) {
 
 void TMainForm::InformeDesfasado(TipoProblema tipo, bool desfasado) {
   paginas_[Indice(tipo)].desfasado->setVisible(desfasado);
+}
+
+void TMainForm::MostrarDiagnostico(TipoProblema tipo, const Diagnostico& diagnostico) {
+  Pagina& p = paginas_[Indice(tipo)];
+  const QString texto =
+      diagnostico.Vacio()
+          ? QString()
+          : Traducir(diagnostico.mensaje) +
+                (diagnostico.detalle.Vacio() ? QString()
+                                             : QStringLiteral(" ") + Traducir(diagnostico.detalle));
+  p.estado->setText(texto);
+  p.estado->setVisible(!texto.isEmpty());
+  QList<QPoint> celdas;
+  bool cargaMaxima = false;
+  for (const Lugar& lugar : diagnostico.lugares) {
+    if (lugar.tipo == Lugar::Tipo::Celda) celdas << QPoint(lugar.columna, lugar.fila);
+    if (lugar.tipo == Lugar::Tipo::CargaMaxima) cargaMaxima = true;
+  }
+  p.matriz->MarcarCeldas(celdas);
+  if (tipo == TipoProblema::Carga) {
+    carga_->setStyleSheet(cargaMaxima ? QStringLiteral("QLineEdit { background: #ffd68a; }")
+                                      : QString());
+  }
+  // The solve's hint says why it cannot run.
+  const QString pista = texto.isEmpty() ? tr("Resolver problema") : texto;
+  TBResolver->setToolTip(pista);
+  ResolverProblema->setToolTip(pista);
+}
+
+void TMainForm::MostrarExplicacion(TipoProblema tipo, const Mensaje& explicacion) {
+  QLabel* etiqueta = paginas_[Indice(tipo)].explicacion;
+  etiqueta->setText(Traducir(explicacion));
+  etiqueta->setVisible(!explicacion.Vacio());
 }
 
 void TMainForm::TraerPagina(TipoProblema tipo) {
@@ -584,18 +626,26 @@ void TMainForm::Error(const ErrorKavro& error) {
   MostrarError(this, Traducir(error.Principal(), error.Detalle()));
   // Once the box is closed, the place the error names is in front of the
   // student: the cell selected, or the maximum load.
+  // The focus is given once the window is active again, after the box.
   const Lugar lugar = error.Donde();
+  QWidget* destino = nullptr;
   if (lugar.tipo == Lugar::Tipo::Celda) {
     MatrizRejilla* matriz = Matriz(espacio_.TipoActivo());
     const QModelIndex celda = matriz->model()->index(lugar.fila - 1, lugar.columna - 1);
     if (celda.isValid()) {
       matriz->setCurrentIndex(celda);
       matriz->scrollTo(celda);
-      matriz->setFocus(Qt::OtherFocusReason);
+      destino = matriz;
     }
   } else if (lugar.tipo == Lugar::Tipo::CargaMaxima) {
-    carga_->setFocus(Qt::OtherFocusReason);
     carga_->selectAll();
+    destino = carga_;
+  }
+  if (destino) {
+    QTimer::singleShot(0, destino, [destino] {
+      destino->activateWindow();
+      destino->setFocus(Qt::OtherFocusReason);
+    });
   }
 }
 

@@ -378,6 +378,86 @@
         <source>Los datos han cambiado desde la última resolución</source>
         <translation>The data have changed since the last solve</translation>
     </message>
+    <message>
+        <source>El item %1 pesa 0: cada item debe pesar al menos 1.</source>
+        <translation>Item %1 weighs 0: every item must weigh at least 1.</translation>
+    </message>
+    <message>
+        <source>Falta la carga máxima</source>
+        <translation>The maximum load is missing</translation>
+    </message>
+    <message>
+        <source>La carga máxima no es un número entero</source>
+        <translation>The maximum load is not a whole number</translation>
+    </message>
+    <message>
+        <source>Falta el dato de la fila %1, columna %2</source>
+        <translation>The value in row %1, column %2 is missing</translation>
+    </message>
+    <message>
+        <source>El dato de la fila %1, columna %2 no es un número entero</source>
+        <translation>The value in row %1, column %2 is not a whole number</translation>
+    </message>
+    <message>
+        <source>La ciudad %1 pertenecería a la etapa %2 y a la etapa %3.</source>
+        <translation>City %1 would belong to stage %2 and to stage %3.</translation>
+    </message>
+    <message>
+        <source>Tras la etapa %1 (ciudad %2) no se puede llegar a la ciudad %3.</source>
+        <translation>After stage %1 (city %2) city %3 cannot be reached.</translation>
+    </message>
+    <message>
+        <source>Tras la etapa %1 (ciudades %2) no se puede llegar a la ciudad %3.</source>
+        <translation>After stage %1 (cities %2) city %3 cannot be reached.</translation>
+    </message>
+    <message>
+        <source>La ciudad %1 está en la etapa %2 con otra ciudad (%3) y la ruta no sigue.</source>
+        <translation>City %1 is in stage %2 with another city (%3) and the route goes no further.</translation>
+    </message>
+    <message>
+        <source>La ciudad %1 está en la etapa %2 con otras ciudades (%3) y la ruta no sigue.</source>
+        <translation>City %1 is in stage %2 with other cities (%3) and the route goes no further.</translation>
+    </message>
+    <message>
+        <source>En el período 1 no se puede cubrir la demanda: es %1 y solo se pueden producir %2.</source>
+        <translation>In period 1 the demand cannot be met: it is %1 and at most %2 can be produced.</translation>
+    </message>
+    <message>
+        <source>En el período %1 no se puede cubrir la demanda: los períodos 1 a %1 piden %2 y solo se pueden producir %3.</source>
+        <translation>In period %1 the demand cannot be met: periods 1 to %1 ask for %2 and at most %3 can be produced.</translation>
+    </message>
+    <message>
+        <source>En el período %1 no se puede cubrir la demanda: habría que traer %2 del período %3, y su almacén (Wn) solo guarda %4.</source>
+        <translation>In period %1 the demand cannot be met: %2 would have to come from period %3, whose storage (Wn) holds only %4.</translation>
+    </message>
+    <message>
+        <source>En el período %1 sobra inventario: aun sin producir terminaría con %2 y el almacén (Wn) solo guarda %3.</source>
+        <translation>In period %1 there is too much stock: even producing nothing it would end with %2, and the storage (Wn) holds only %3.</translation>
+    </message>
+    <message>
+        <source>En el período %1, el último, sobra inventario: aun sin producir terminaría con %2, y el plan debe terminar sin inventario.</source>
+        <translation>In period %1, the last, there is too much stock: even producing nothing it would end with %2, and the plan must end with no stock.</translation>
+    </message>
+    <message>
+        <source>En la etapa %1 el único estado al que se llega, %2, no tiene ninguna decisión factible.</source>
+        <translation>At stage %1 the only state reached, %2, has no feasible decision.</translation>
+    </message>
+    <message>
+        <source>En la etapa %1 ninguno de los estados a los que se llega (%2) tiene una decisión factible.</source>
+        <translation>At stage %1 none of the states reached (%2) has a feasible decision.</translation>
+    </message>
+    <message>
+        <source>Todos los planes completos suman %1 o más, y ningún total así se toma como óptimo.</source>
+        <translation>Every complete plan adds up to %1 or more, and no such total is taken as an optimum.</translation>
+    </message>
+    <message>
+        <source>Todos los planes completos suman %1 o menos, y ningún total así se toma como óptimo.</source>
+        <translation>Every complete plan adds up to %1 or less, and no such total is taken as an optimum.</translation>
+    </message>
+    <message>
+        <source>Todas las rutas completas suman %1 o más, y ningún total así se toma como óptimo.</source>
+        <translation>Every complete route adds up to %1 or more, and no such total is taken as an optimum.</translation>
+    </message>
 </context>
 <context>
     <name>kavro::textos</name>

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/diagnostico.h"
 #include "engine/entero.h"
 #include "engine/errores.h"
 #include "workspace/solucion.h"
@@ -61,6 +62,7 @@ void Espacio::AbrirFichero(TipoProblema tipo, const std::string& nombre) {
 
 void Espacio::PaginaCambiada(TipoProblema tipo) {
   vista_.InformeCambiado(tipo);
+  vista_.MostrarExplicacion(tipo, Pagina(tipo).Explicacion);
   vista_.InformeDesfasado(tipo, Pagina(tipo).InformeDesfasado);
   vista_.RejillaCambiada(tipo);
   ActualizarComandos();
@@ -211,40 +213,55 @@ void Espacio::Resolver() {
   }
   if (resuelto) {
     vista_.InformeCambiado(activa_);
+    vista_.MostrarExplicacion(activa_, pagina.Explicacion);
     MarcarDesfasado(activa_, false);
   } else {
-    vista_.Aviso(mensajes::AvisoGrafo(pagina.NumDatos()), {});
+    vista_.Aviso(mensajes::AvisoGrafo(pagina.NumDatos()), DiagnosticoDiligencia().detalle);
   }
   ActualizarComandos();
 }
 
-bool Espacio::DiligenciaValida() {
+const Diagnostico& Espacio::DiagnosticoDiligencia() {
   const AlmacenRejilla& rejilla = Pagina(TipoProblema::Diligencia).rejilla;
-  if (hayValidez_ && versionValidez_ == rejilla.Version()) return valido_;
-  valido_ = IntentarLeerDatosDiligencia(datosValidez_, rejilla);
-  if (valido_) {
-    CalcularEtapas(datosValidez_, rutaValidez_);
-    valido_ = rutaValidez_.Valido;
+  if (!hayValidez_ || versionValidez_ != rejilla.Version()) {
+    diagnosticoDiligencia_ = DiagnosticarDiligencia(rejilla, datosValidez_, rutaValidez_);
+    versionValidez_ = rejilla.Version();
+    hayValidez_ = true;
   }
-  versionValidez_ = rejilla.Version();
-  hayValidez_ = true;
-  return valido_;
+  return diagnosticoDiligencia_;
 }
 
-bool Espacio::Resoluble() {
+Diagnostico Espacio::DiagnosticoActivo() {
+  const PaginaProblema& pagina = Activa();
   switch (activa_) {
     case TipoProblema::Carga:
-      return CargaCompleta(Activa());
+      return DiagnosticarCarga(pagina.rejilla, pagina.cargaMaxima);
     case TipoProblema::Diligencia:
-      return DiligenciaValida();
+      return DiagnosticoDiligencia();
     case TipoProblema::PlanProd:
-      return PlanProdCompleta(Activa());
+      return DiagnosticarPlanProd(pagina.rejilla);
   }
-  return false;
+  return {};
 }
 
 void Espacio::ActualizarComandos() {
-  const bool resoluble = Resoluble();
+  const Diagnostico diagnostico = DiagnosticoActivo();
+  vista_.MostrarDiagnostico(activa_, diagnostico);
+  // Loading and production pages are judged only by their empty cells: a
+  // word passes, and the solve then names it and its place. A stagecoach
+  // graph must split into stages.
+  bool resoluble = false;
+  switch (activa_) {
+    case TipoProblema::Carga:
+      resoluble = CargaCompleta(Activa());
+      break;
+    case TipoProblema::Diligencia:
+      resoluble = diagnostico.Vacio();
+      break;
+    case TipoProblema::PlanProd:
+      resoluble = PlanProdCompleta(Activa());
+      break;
+  }
   vista_.Habilitar(Comando::TBResolver, resoluble);
   vista_.Habilitar(Comando::ResolverProblema, resoluble);
   vista_.Habilitar(Comando::TBGuardar, true);

@@ -5,6 +5,7 @@
 #include "engine/carga.h"
 #include "engine/diligencia.h"
 #include "engine/errores.h"
+#include "engine/explicacion.h"
 #include "engine/planprod.h"
 
 namespace kavro {
@@ -121,6 +122,7 @@ void Vaciar(PaginaProblema& pagina) {
   pagina.Resuelto = false;
   pagina.Modificada = false;
   pagina.InformeDesfasado = false;
+  pagina.Explicacion = {};
 }
 
 void FijarCargaMaxima(PaginaProblema& pagina, std::string_view texto) {
@@ -166,6 +168,7 @@ bool ResolverPagina(PaginaProblema& pagina) {
       break;
   }
   GenerarInforme(tablero, pagina.informe);
+  pagina.Explicacion = ExplicarInicioInfactible(tablero);
   pagina.Resuelto = true;
   return true;
 }

@@ -56,6 +56,7 @@ class TMainForm : public QMainWindow, public Vista {
   // that tell what the report no longer matches or cannot show.
   QLabel* LineaEstado(TipoProblema tipo) const { return paginas_[Indice(tipo)].estado; }
   QLabel* MarcaDesfasado(TipoProblema tipo) const { return paginas_[Indice(tipo)].desfasado; }
+  QLabel* Explicacion(TipoProblema tipo) const { return paginas_[Indice(tipo)].explicacion; }
   QMenu* MenuRecientes() const { return recientes_; }
 
   // Vista
@@ -65,6 +66,8 @@ class TMainForm : public QMainWindow, public Vista {
   void RejillaCambiada(TipoProblema tipo) override;
   void InformeCambiado(TipoProblema tipo) override;
   void InformeDesfasado(TipoProblema tipo, bool desfasado) override;
+  void MostrarDiagnostico(TipoProblema tipo, const Diagnostico& diagnostico) override;
+  void MostrarExplicacion(TipoProblema tipo, const Mensaje& explicacion) override;
   void TraerPagina(TipoProblema tipo) override;
   void FicheroReciente(std::string_view nombre) override;
   std::optional<std::string> PedirTexto(std::string_view titulo, std::string_view pregunta,
@@ -120,6 +123,7 @@ class TMainForm : public QMainWindow, public Vista {
     MemoInforme* memo = nullptr;
     QLabel* estado = nullptr;
     QLabel* desfasado = nullptr;
+    QLabel* explicacion = nullptr;
     QSplitter* separador = nullptr;
   };
 

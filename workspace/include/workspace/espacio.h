@@ -100,8 +100,10 @@ class Espacio {
   bool GuardarPaginaComo(TipoProblema tipo);
   void EscribirSolucion(const std::string& nombre);
 
-  bool Resoluble();
-  bool DiligenciaValida();
+  // Why the active page cannot be solved; the stagecoach's is kept while its
+  // grid keeps its version.
+  Diagnostico DiagnosticoActivo();
+  const Diagnostico& DiagnosticoDiligencia();
   void ActualizarComandos();
 
   Vista& vista_;
@@ -110,12 +112,13 @@ class Espacio {
   TipoProblema activa_ = TipoProblema::Carga;
   std::string nombreSolucion_;
 
-  // The stagecoach verdict, valid while the grid keeps its version.
+  // The stagecoach's diagnosis, valid while the grid keeps its version, and
+  // the buffers it is computed in.
   MatrizDatos datosValidez_;
   RutaEtapas rutaValidez_;
+  Diagnostico diagnosticoDiligencia_;
   uint64_t versionValidez_ = 0;
   bool hayValidez_ = false;
-  bool valido_ = false;
 };
 
 }  // namespace kavro

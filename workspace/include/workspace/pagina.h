@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/errores.h"
 #include "engine/informe.h"
 #include "engine/tablero.h"
 #include "workspace/rejilla_pagina.h"
@@ -52,6 +53,8 @@ struct PaginaProblema {
   // The report no longer matches the data: something changed since it was
   // written.
   bool InformeDesfasado = false;
+  // Why the report's start has no feasible decision; empty when it has one.
+  Mensaje Explicacion;
   std::string cargaMaxima;  // loading page only: the text of the box "Carga máxima"
 
   // Data rows: the grid's rows less the header row.

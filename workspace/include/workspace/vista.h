@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/diagnostico.h"
 #include "engine/errores.h"
 #include "workspace/impresora.h"
 #include "workspace/pagina.h"
@@ -48,6 +49,13 @@ class Vista {
   // Whether a page's report no longer matches its data (a cell, the maximum
   // load or the size changed since the solve that wrote it).
   virtual void InformeDesfasado(TipoProblema tipo, bool desfasado) = 0;
+  // Why a page cannot be solved (an empty diagnosis when nothing stops it):
+  // the status line under its grid, the cells marked, the solve button's
+  // hint.
+  virtual void MostrarDiagnostico(TipoProblema tipo, const Diagnostico& diagnostico) = 0;
+  // Why a solved problem has no feasible plan (empty: it has one), above
+  // its report.
+  virtual void MostrarExplicacion(TipoProblema tipo, const Mensaje& explicacion) = 0;
   // Brings a page to the front, as the user's click on its tab does.
   virtual void TraerPagina(TipoProblema tipo) = 0;
   // A problem file was opened or saved: it goes to the top of the recent files.
