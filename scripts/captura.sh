@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Makes the README's screenshot, docs/captura.png: the real program in a
-# virtual X display, started with examples/produccion.kvp, its "Plan. Prod."
-# page brought to the front and solved as a user would, with the keyboard.
+# Makes the README's screenshots with the real program in a virtual X display:
+#   docs/captura.png         examples/produccion.kvp solved on its page, in Spanish;
+#   docs/captura-estado.png  a stagecoach graph with a city in two stages: the status
+#                            line says why it cannot be solved and marks the arcs;
+#   docs/captura-ingles.png  the same production plan for a user whose language is
+#                            English.
 # Usage: scripts/captura.sh [build folder]   (default: build)
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -19,31 +22,44 @@ fi
 
 # From here on, inside the virtual display.
 kavro="$2"
-salida="$raiz/docs/captura.png"
-export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0 LC_ALL=C.UTF-8
+carpeta="$(mktemp -d)"
+programa=""
+trap 'kill "$programa" 2>/dev/null || true; rm -rf "$carpeta"' EXIT
+# Nothing remembered from an earlier run: the window opens as on a first start.
+export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0 \
+  XDG_CONFIG_HOME="$carpeta/ajustes"
 
-"$kavro" "$raiz/examples/produccion.kvp" &
-programa=$!
-trap 'kill "$programa" 2>/dev/null || true' EXIT
+# Starts kavro with a file in the given language, presses the keys, takes the
+# screenshot. The display has no window manager: the window is placed and
+# given the keyboard directly, filling the screen as the maximised window would.
+captura() {
+  local idioma="$1" fichero="$2" salida="$3"
+  shift 3
+  LANG="$idioma" LC_ALL="$idioma" "$kavro" "$fichero" &
+  programa=$!
+  local ventana
+  ventana="$(timeout 60 xdotool search --sync --onlyvisible --name '^KAVRO$' | head -n 1)"
+  xdotool windowmove --sync "$ventana" 0 0
+  xdotool windowsize --sync "$ventana" 1280 800
+  xdotool windowfocus --sync "$ventana"
+  sleep 1
+  for tecla in "$@"; do
+    xdotool key --clearmodifiers "$tecla"
+    sleep 0.5
+  done
+  sleep 1
+  import -window "$ventana" "$salida"
+  kill "$programa"
+  wait "$programa" 2>/dev/null || true
+  echo "Screenshot written to $salida"
+}
 
-# The display has no window manager: the window is placed and given the
-# keyboard directly, filling the screen as the maximised window would.
-ventana="$(timeout 60 xdotool search --sync --onlyvisible --name '^KAVRO$' | head -n 1)"
-xdotool windowmove --sync "$ventana" 0 0
-xdotool windowsize --sync "$ventana" 1280 800
-xdotool windowfocus --sync "$ventana"
-sleep 1
+# Ctrl+Tab twice: "Carga", then "Diligencia", then "Plan. Prod."; F5 solves.
+captura C.UTF-8 "$raiz/examples/produccion.kvp" "$raiz/docs/captura.png" ctrl+Tab ctrl+Tab F5
+captura en_US.UTF-8 "$raiz/examples/produccion.kvp" "$raiz/docs/captura-ingles.png" \
+  ctrl+Tab ctrl+Tab F5
 
-# Ctrl+Tab twice: "Carga", then "Diligencia", then "Plan. Prod.". Then the
-# "Resolver" menu (Alt+R) and its only item, "Resolver problema".
-xdotool key --clearmodifiers ctrl+Tab
-sleep 0.5
-xdotool key --clearmodifiers ctrl+Tab
-sleep 0.5
-xdotool key --clearmodifiers alt+r
-sleep 0.5
-xdotool key --clearmodifiers Return
-sleep 1
-
-import -window "$ventana" "$salida"
-echo "Screenshot written to $salida"
+# The example graph with an arc from city 2 to city 3 as well: city 3 would
+# be in the second and the third stage.
+sed '3s/^\t\t\t7/\t\t1\t7/' "$raiz/examples/diligencia.kvd" > "$carpeta/clase.kvd"
+captura C.UTF-8 "$carpeta/clase.kvd" "$raiz/docs/captura-estado.png" ctrl+Tab

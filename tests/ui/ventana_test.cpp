@@ -31,6 +31,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "comun_ventana.h"
 #include "engine/errores.h"
 #include "lineas.h"
 #include "ui/dialogo_fuente.h"
@@ -61,31 +62,7 @@ QString Q(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// Closes each message box as it appears, keeping what it showed.
-class Cajas : public QObject {
- public:
-  struct Caja {
-    QMessageBox::Icon icono;
-    QString titulo, texto;
-    int botones;
-  };
-  QList<Caja> vistas;
-
-  Cajas() {
-    connect(&reloj_, &QTimer::timeout, this, &Cajas::Cerrar);
-    reloj_.start(10);
-  }
-
- private:
-  void Cerrar() {
-    auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!caja || !caja->isVisible()) return;
-    vistas.append({caja->icon(), caja->windowTitle(), caja->text(),
-                   static_cast<int>(caja->buttons().size())});
-    caja->button(QMessageBox::Ok)->click();
-  }
-  QTimer reloj_;
-};
+using kavro::prueba::Cajas;
 
 }  // namespace
 
