@@ -214,6 +214,7 @@ TEST(ArranqueArgumento, LaTerminacionEligeLaPaginaYLaCargaSigueDelante) {
     std::vector<std::pair<T, std::string>> esperado;
     if (caso.pagina) esperado.emplace_back(*caso.pagina, caso.argumentos.front());
     EXPECT_EQ(leidos, esperado);
+    EXPECT_EQ(vista.recientes.size(), caso.pagina ? 1u : 0u);
     for (T t : kTipos) {
       EXPECT_EQ(espacio.Pagina(t).NombreFichero, caso.pagina == t ? caso.argumentos.front() : "");
     }

@@ -43,7 +43,10 @@ void Espacio::FormCreate(const std::vector<std::string>& argumentos) {
 }
 
 void Espacio::AbrirArgumento(const std::string& fichero) {
-  if (const std::optional<TipoProblema> tipo = TipoDeFichero(fichero)) AbrirFichero(*tipo, fichero);
+  const std::optional<TipoProblema> tipo = TipoDeFichero(fichero);
+  if (!tipo) return;
+  AbrirFichero(*tipo, fichero);
+  vista_.FicheroReciente(fichero);
 }
 
 void Espacio::AbrirFichero(TipoProblema tipo, const std::string& nombre) {
