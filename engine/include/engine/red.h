@@ -1,0 +1,77 @@
+// The stage network of a solved tableau: the stages as columns 1..N+1, the
+// states as nodes, every feasible decision as an arc.
+//
+// Column n (1..N) holds the states of stage n reachable from the initial
+// state (the last row of stage 1) along feasible decisions; column N + 1 the
+// states the last stage's decisions reach. An arc is a decision whose cell
+// is complete (Estado and Total defined), labelled with its contribution; it
+// is optimal when it is among its state's optimal decisions, and on a policy
+// when an optimal policy from the start takes it (the policies listed by
+// Politicas).
+//
+// Layout: every column is ordered so that arcs cross as little as possible.
+// Loading and production keep the states in their natural order (ascending
+// value); the stagecoach's cities are ordered by barycentre sweeps (each
+// column by the mean position of its neighbours, down then up, keeping the
+// order with the fewest crossings), which a layered graph needs no more than.
+//
+// Above kMaximoArcosRed arcs the network is too large to read: it is reduced
+// to the nodes and arcs on the listed optimal policies, and Reducida says so.
+//
+// Cost: linear in the cells of the reachable states, plus the sweeps
+// (quadratic in a column's arcs, bounded by the reduction).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/politicas.h"
+#include "engine/tablero.h"
+
+namespace kavro {
+
+inline constexpr size_t kMaximoArcosRed = 400;
+
+struct NodoRed {
+  int columna = 0;      // 1..N+1
+  int fila = 0;         // the state's row in stage `columna` (0 in column N+1)
+  int orden = 0;        // position in its column from the top, from 0
+  int32_t estado = 0;   // the state's value (the city on the stagecoach)
+  int64_t optimo = 0;   // f*(columna, estado); 0 in column N+1
+  bool conOptimo = false;  // the state has a feasible decision (never in N+1)
+  bool enPolitica = false;
+};
+
+struct ArcoRed {
+  int etapa = 0;    // the decision's stage
+  int fila = 0;     // its state row
+  int columna = 0;  // its decision column
+  size_t origen = 0, destino = 0;  // indices into Red::Nodos
+  int32_t decision = 0;            // the decision's value
+  int64_t contribucion = 0;
+  bool optimo = false;
+  bool enPolitica = false;
+};
+
+struct Red {
+  int NumEtapas = 0;
+  std::vector<NodoRed> Nodos;  // column by column, each in its drawing order
+  std::vector<ArcoRed> Arcos;
+  size_t ArcosFactibles = 0;   // arcs of the whole network, drawn or not
+  bool Reducida = false;       // only the policies' nodes and arcs are drawn
+
+  // Nodes of column n (1..N+1), in drawing order.
+  std::vector<size_t> Columna(int n) const;
+};
+
+// Builds the network of a solved tableau and its listed policies; empty
+// when nothing was solved.
+Red ConstruirRed(const Tablero& tablero, const Politicas& politicas,
+                 size_t maximoArcos = kMaximoArcosRed);
+
+// The number of crossings of a network as laid out: pairs of arcs between
+// the same two columns whose ends are in opposite orders.
+size_t Cruces(const Red& red);
+
+}  // namespace kavro
