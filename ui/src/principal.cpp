@@ -163,6 +163,8 @@ void TMainForm::CrearAcciones() {
       {ArchivoGrabarSolucionComo, "ArchivoGrabarSolucionComo",
        QT_TR_NOOP("Guardar solucion c&omo..."), nullptr, -1,
        &TMainForm::ArchivoGrabarSolucionComoClick},
+      {ArchivoExportar, "ArchivoExportar", QT_TR_NOOP("&Exportar..."), nullptr, -1,
+       &TMainForm::ArchivoExportarClick},
       {Fuente1, "Fuente1", QT_TR_NOOP("Fuente"), nullptr, -1, &TMainForm::Fuente1Click},
       {ArchivoImprimir, "ArchivoImprimir", QT_TR_NOOP("&Imprimir"), nullptr, -1,
        &TMainForm::ArchivoImprimirClick, QKeySequence::Print},
@@ -213,6 +215,8 @@ QAction* TMainForm::AccionDe(Comando comando) const {
       return ArchivoImprimir;
     case Comando::ArchivoCopiarSolucion:
       return ArchivoCopiarSolucion;
+    case Comando::ArchivoExportar:
+      return ArchivoExportar;
   }
   return nullptr;
 }
@@ -228,7 +232,7 @@ void TMainForm::CrearMenu() {
   recientes_ = archivoMenu_->addMenu(tr("Abrir &reciente"));
   recientes_->setObjectName(QStringLiteral("ArchivoRecientes"));
   archivoMenu_->addActions({ArchivoGrabarProblema, ArchivoGrabarProblemaComo, ArchivoGrabarSolucion,
-                            ArchivoGrabarSolucionComo, ArchivoCopiarSolucion});
+                            ArchivoGrabarSolucionComo, ArchivoCopiarSolucion, ArchivoExportar});
   separador(archivoMenu_, "N2");
   archivoMenu_->addAction(Fuente1);
   separador(archivoMenu_, "N1");
@@ -618,6 +622,43 @@ std::optional<std::string> TMainForm::DialogoGuardarSolucion(std::string_view no
   return Elegido(dialogo, ultimoGuardarSolucion_);
 }
 
+std::optional<DestinoExportacion> TMainForm::DialogoExportar(std::string_view nombre,
+                                                             Formato formato) {
+  const struct {
+    Formato formato;
+    const char* filtro;
+  } filtros[] = {
+      {Formato::Html, QT_TR_NOOP("Página web (*.html)")},
+      {Formato::Csv, QT_TR_NOOP("CSV (*.csv)")},
+      {Formato::Latex, QT_TR_NOOP("LaTeX (*.tex)")},
+      {Formato::Texto, QT_TR_NOOP("Texto (*.txt)")},
+  };
+  QStringList nombres;
+  for (const auto& f : filtros) nombres << tr(f.filtro);
+  const auto formatoDe = [&](const QString& filtro) {
+    const qsizetype i = nombres.indexOf(filtro);
+    return i < 0 ? formato : filtros[static_cast<size_t>(i)].formato;
+  };
+  const auto sufijo = [](Formato f) { return TextoQt(ExtensionFormato(f).substr(1)); };
+
+  QFileDialog dialogo(this);
+  const QString propuesta = TextoQt(nombre);
+  PrepararDialogo(dialogo, QFileDialog::AcceptSave, nombres, sufijo(formato),
+                  propuesta.isEmpty() ? ultimoExportar_ : propuesta);
+  for (const auto& f : filtros) {
+    if (f.formato == formato) dialogo.selectNameFilter(tr(f.filtro));
+  }
+  // A name typed without an ending gets the chosen filter's.
+  connect(&dialogo, &QFileDialog::filterSelected, &dialogo,
+          [&](const QString& filtro) { dialogo.setDefaultSuffix(sufijo(formatoDe(filtro))); });
+  const std::optional<std::string> elegido = Elegido(dialogo, ultimoExportar_);
+  if (!elegido) return std::nullopt;
+  // A typed ending that names a format wins over the filter left chosen.
+  const std::optional<Formato> porNombre = FormatoDeFichero(*elegido);
+  return DestinoExportacion{*elegido,
+                            porNombre ? *porNombre : formatoDe(dialogo.selectedNameFilter())};
+}
+
 void TMainForm::Aviso(const Mensaje& mensaje, const Mensaje& detalle) {
   MostrarAviso(this, Traducir(mensaje, detalle));
 }
@@ -770,6 +811,9 @@ void TMainForm::ArchivoGrabarSolucionClick() {
 }
 void TMainForm::ArchivoGrabarSolucionComoClick() {
   Ejecutar([this] { espacio_.GuardarSolucionComo(); });
+}
+void TMainForm::ArchivoExportarClick() {
+  Ejecutar([this] { espacio_.Exportar(); });
 }
 void TMainForm::ArchivoImprimirClick() { TBImprimirClick(); }
 void TMainForm::ArchivoCopiarSolucionClick() { TBCopiarClick(); }

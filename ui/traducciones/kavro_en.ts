@@ -279,6 +279,26 @@
         <source>Solución problema de Carga (*.sol)</source>
         <translation>Solution (*.sol)</translation>
     </message>
+    <message>
+        <source>&amp;Exportar...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>Página web (*.html)</source>
+        <translation>Web page (*.html)</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>LaTeX (*.tex)</source>
+        <translation>LaTeX (*.tex)</translation>
+    </message>
+    <message>
+        <source>Texto (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
 </context>
 <context>
     <name>kavro::mensajes</name>

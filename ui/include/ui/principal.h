@@ -77,6 +77,8 @@ class TMainForm : public QMainWindow, public Vista {
   std::optional<std::string> DialogoGuardarProblema(std::string_view filtro,
                                                     std::string_view sufijo) override;
   std::optional<std::string> DialogoGuardarSolucion(std::string_view nombre) override;
+  std::optional<DestinoExportacion> DialogoExportar(std::string_view nombre,
+                                                    Formato formato) override;
   void Aviso(const Mensaje& mensaje, const Mensaje& detalle) override;
   void Error(const ErrorKavro& error) override;
   bool DialogoImprimir() override;
@@ -100,6 +102,7 @@ class TMainForm : public QMainWindow, public Vista {
   void ArchivoGrabarProblemaComoClick();
   void ArchivoGrabarSolucionClick();
   void ArchivoGrabarSolucionComoClick();
+  void ArchivoExportarClick();
   void Fuente1Click();
   void ArchivoImprimirClick();
   void ArchivoCopiarSolucionClick();
@@ -164,6 +167,7 @@ class TMainForm : public QMainWindow, public Vista {
   QAction* ArchivoGrabarProblemaComo = nullptr;
   QAction* ArchivoGrabarSolucion = nullptr;
   QAction* ArchivoGrabarSolucionComo = nullptr;
+  QAction* ArchivoExportar = nullptr;
   QAction* Fuente1 = nullptr;
   QAction* ArchivoImprimir = nullptr;
   QAction* ArchivoCopiarSolucion = nullptr;
@@ -182,7 +186,7 @@ class TMainForm : public QMainWindow, public Vista {
 
   // The file name last chosen in each file dialog, whatever page it was
   // used on.
-  QString ultimoAbrir_, ultimoGuardarProblema_, ultimoGuardarSolucion_;
+  QString ultimoAbrir_, ultimoGuardarProblema_, ultimoGuardarSolucion_, ultimoExportar_;
 };
 
 }  // namespace kavro
