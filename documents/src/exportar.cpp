@@ -319,16 +319,22 @@ std::string SvgRed(const Red& red) {
       s += " stroke=\"";
       s += color;
       s += nivel == 0 ? "\" stroke-width=\"1\"/>\n" : "\" stroke-width=\"3\"/>\n";
-      // A third of the way along: the labels of one state's arcs fan out
-      // with them instead of meeting in the middle.
-      etiquetas += "<text class=\"contribucion\"";
-      Atributo(etiquetas, "x", o.x + (d.x - o.x) / 3);
-      Atributo(etiquetas, "y", o.y + (d.y - o.y) / 3 - 4);
+      // On the arc a third of the way along, so that the labels of one
+      // state's arcs fan out with them instead of meeting in the middle; a
+      // white box keeps the lines that cross there from running through.
+      const Punto m{o.x + (d.x - o.x) / 3, o.y + (d.y - o.y) / 3};
+      const std::string valor = Texto(a.contribucion);
+      const int ancho = 7 * static_cast<int>(valor.size()) + 4;
+      etiquetas += "<rect";
+      Atributo(etiquetas, "x", m.x - ancho / 2);
+      Atributo(etiquetas, "y", m.y - 7);
+      Atributo(etiquetas, "width", ancho);
+      etiquetas += " height=\"14\" fill=\"#ffffff\"/>\n<text class=\"contribucion\"";
+      Atributo(etiquetas, "x", m.x);
+      Atributo(etiquetas, "y", m.y + 4);
       etiquetas += " text-anchor=\"middle\" font-size=\"11\" fill=\"";
       etiquetas += color;
-      etiquetas += "\">";
-      Numero(etiquetas, a.contribucion);
-      etiquetas += "</text>\n";
+      etiquetas += "\">" + valor + "</text>\n";
     }
   }
   s += etiquetas;

@@ -261,7 +261,7 @@ TEST(Exportar, LatexUnaTablaPorEtapaConSusPaquetes) {
   // Two stages and the policies; all short.
   EXPECT_EQ(Apariciones(latex, "\\begin{tabular}"), 3u);
   EXPECT_EQ(Apariciones(latex, "\\end{tabular}"), 3u);
-  EXPECT_EQ(Apariciones(latex, "longtable}"), 0u);
+  EXPECT_EQ(Apariciones(latex, "{longtable}"), 0u);
   EXPECT_LT(latex.find("Etapa 2"), latex.find("Etapa 1"));
   EXPECT_NE(latex.find("$e_{1}$ & $e_{2}$ & $f^*_{2}$ & $c_{1}$ & $f_{1}$"), std::string::npos);
   EXPECT_NE(latex.find("& $f^*_{1}$ & $x^*_{1}$ \\\\\n"), std::string::npos);
