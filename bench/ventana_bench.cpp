@@ -205,6 +205,21 @@ void CargaDiezItems(benchmark::State& estado) {
 }
 BENCHMARK(CargaDiezItems)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The problem of most table rows (see TablasCienItems): about 990,000 report
+// lines of a few fields.
+void CienItems(TMainForm& v) {
+  Tamano(v, 100);
+  v.espacio().FijarCargaMaxima("9899");
+  for (int i = 1; i <= 100; ++i) {
+    const std::string valor = std::to_string(i % 7 + 1);
+    Fila(v, T::Carga, i, {"1", valor.c_str(), i == 100 ? "1" : "0"});
+  }
+}
+void CargaCienItems(benchmark::State& estado) {
+  ResolverHastaVerInforme(estado, T::Carga, CienItems);
+}
+BENCHMARK(CargaCienItems)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 enum class MedidaTablas {
   Mostrar,    // the model reset by a new solve until the first screen is drawn
   Desplazar,  // jumps down through the rows (to 1/7, 2/7, ..., the end) and drawing
@@ -277,16 +292,7 @@ void VerTablas(benchmark::State& estado, T tipo, const std::function<void(TMainF
 // item 100 with one copy at most and the others with none, maximum load
 // 9,899: 100 stages of 9,900 states, 999,900 cells, about 990,000 table
 // rows.
-void TablasCienItems(benchmark::State& estado) {
-  VerTablas(estado, T::Carga, [](TMainForm& v) {
-    Tamano(v, 100);
-    v.espacio().FijarCargaMaxima("9899");
-    for (int i = 1; i <= 100; ++i) {
-      const std::string valor = std::to_string(i % 7 + 1);
-      Fila(v, T::Carga, i, {"1", valor.c_str(), i == 100 ? "1" : "0"});
-    }
-  });
-}
+void TablasCienItems(benchmark::State& estado) { VerTablas(estado, T::Carga, CienItems); }
 BENCHMARK(TablasCienItems)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // The widest tables: two items of up to 499 copies (a stage of 1000 rows and
