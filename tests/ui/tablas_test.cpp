@@ -244,6 +244,74 @@ class TablasTest : public QObject {
     }
   }
 
+  // Selecting an entry writes how it was computed, tints the row of the
+  // next stage it reads (in view) and the grid cells it used.
+  void derivacionDeUnaEntrada_data() {
+    QTest::addColumn<T>("tipo");
+    QTest::addColumn<int>("fila");
+    QTest::addColumn<int>("columna");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("siguiente");  // the model row tinted, -1 none
+    QTest::addColumn<QList<QPoint>>("celdas");
+    QTest::newRow("carga: una copia del ítem 1 con capacidad 5")
+        << T::Carga << 13 << 8
+        << "f1(5, x1 = 1) = c1 + f*2(e2) = 3 + 4 = 7,  c1 = 3·1 = 3,  e2 = 5 − 2·1 = 3" << 6
+        << QList<QPoint>{{2, 1}, {1, 1}, {3, 1}};
+    QTest::newRow("carga: un ítem que no cabe")
+        << T::Carga << 3 << 6
+        << "f2(0, x2 = 1) no es factible: el peso 3·1 = 3 supera la capacidad libre, 0" << -1
+        << QList<QPoint>{{1, 2}};
+    QTest::newRow("diligencia: de la ciudad 1 a la 3")
+        << T::Diligencia << 15 << 8 << "f1(1, x1 = 3) = d(1, 3) + f*2(3) = 4 + 4 = 8" << 10
+        << QList<QPoint>{{3, 1}};
+    QTest::newRow("diligencia: el óptimo de un empate")
+        << T::Diligencia << 9 << 9 << "f*2(2) = min(8, 8) = 8, x*2 = 4, 5" << 3 << QList<QPoint>{};
+    QTest::newRow("producción: el óptimo del problema")
+        << T::PlanProd << 11 << 0 << "f*1(0) = min(8, 6) = 6, x*1 = 2" << 4 << QList<QPoint>{};
+    QTest::newRow("producción: dos unidades con montaje")
+        << T::PlanProd << 9 << 12
+        << "f1(0, x1 = 2) = c1 + f*2(I') = 6 + 0 = 6,  c1 = M + V·x + A·I' = 3 + 1·2 + 1·1 = 6,  "
+           "I' = I + x − D = 0 + 2 − 1 = 1"
+        << 4 << QList<QPoint>{{4, 1}, {5, 1}, {6, 1}, {2, 1}, {1, 1}};
+  }
+
+  void derivacionDeUnaEntrada() {
+    QFETCH(T, tipo);
+    QFETCH(int, fila);
+    QFETCH(int, columna);
+    QFETCH(QString, texto);
+    QFETCH(int, siguiente);
+    QFETCH(QList<QPoint>, celdas);
+    Resolver(tipo);
+    kavro::VistaTablas* vista = Tablas(tipo);
+    QSignalSpy entradas(vista, &kavro::VistaTablas::EntradaSeleccionada);
+    Elegir(tipo, fila, columna);
+    QCOMPARE(entradas.size(), 1);
+    QCOMPARE(vista->LineaDerivacion()->text(), texto);
+    QCOMPARE(vista->Modelo()->FilaResaltada(), siguiente);
+    if (siguiente >= 0) {
+      const QModelIndex estado = vista->Modelo()->index(siguiente, 0);
+      QCOMPARE(estado.data(Qt::BackgroundRole).value<QColor>(),
+               ModeloTablas::ColorFondo(Fondo::Siguiente));
+      QVERIFY(vista->Tabla()->viewport()->rect().intersects(vista->Tabla()->visualRect(estado)));
+    }
+    // The entry stays selected.
+    QCOMPARE(vista->Tabla()->currentIndex(), vista->Modelo()->index(fila, columna));
+    kavro::ModeloRejilla* rejilla = ventana_->Matriz(tipo)->Modelo();
+    QCOMPARE(rejilla->Resaltadas(), celdas);
+    for (const QPoint& celda : celdas) {
+      QCOMPARE(
+          rejilla->index(celda.y() - 1, celda.x() - 1).data(Qt::BackgroundRole).value<QColor>(),
+          kavro::ModeloRejilla::ColorResaltada());
+    }
+    // A cell that is no entry clears all three.
+    Elegir(tipo, 0, 0);
+    QCOMPARE(vista->LineaDerivacion()->text(),
+             QStringLiteral("Elija una entrada de una tabla para ver cómo se calculó."));
+    QCOMPARE(vista->Modelo()->FilaResaltada(), -1);
+    QVERIFY(rejilla->Resaltadas().isEmpty());
+  }
+
   void entradaDeCadaCelda() {
     Resolver(T::Carga);
     ModeloTablas* modelo = Modelo(T::Carga);
@@ -262,9 +330,11 @@ class TablasTest : public QObject {
       QCOMPARE(modelo->IndiceDe(c.paso).row(), c.fila);
     }
     for (const auto& [fila, columna] :
-         {std::pair(6, 0), std::pair(2, 3), std::pair(0, 0), std::pair(15, 0), std::pair(17, 1)}) {
+         {std::pair(6, 0), std::pair(2, 3), std::pair(0, 0), std::pair(14, 0), std::pair(17, 1)}) {
       QVERIFY(!modelo->index(fila, columna).data(ModeloTablas::RolPaso).isValid());
     }
+    // The problem's optimum names the initial state's.
+    QCOMPARE(modelo->index(15, 0).data(ModeloTablas::RolPaso).value<Paso>(), (Paso{1, 6, 0}));
     QCOMPARE(modelo->index(17, 1).data(ModeloTablas::RolPolitica).toInt(), 0);
     // Stage 1's other rows are not shown.
     QCOMPARE(modelo->FilaDe(1, 1), -1);

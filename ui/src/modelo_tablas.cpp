@@ -403,6 +403,9 @@ QVariant ModeloTablas::data(const QModelIndex& indice, int rol) const {
   const int fila = indice.row(), columna = indice.column();
   switch (rol) {
     case RolPaso: {
+      // The problem's optimum is the initial state's.
+      if (fila == filaOptimo_)
+        return QVariant::fromValue(Paso{1, tablero_->Tamano(1).NumEstados, 0});
       const Bloque* b = BloqueDe(fila);
       if (Tipo(fila, b) != TipoFila::Estado || columna < 1 || columna >= b->Ancho()) return {};
       const int r = b->primera + (fila - b->inicio - 3);

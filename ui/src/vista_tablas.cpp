@@ -41,8 +41,10 @@ void DelegadoTablas::paint(QPainter* pintor, const QStyleOptionViewItem& opcion,
   const ModeloTablas::Aspecto a = modelo->Describir(indice.row(), indice.column());
   const QRect r = opcion.rect;
   pintor->save();
+  // The cell's own background covers what the style draws under a selected
+  // cell: the selection is a veil and a frame over the tint.
   const QColor fondo = ModeloTablas::ColorFondo(a.fondo);
-  if (fondo.isValid()) pintor->fillRect(r, fondo);
+  pintor->fillRect(r, fondo.isValid() ? fondo : opcion.palette.color(QPalette::Base));
   const bool elegida = opcion.state & QStyle::State_Selected;
   const QColor realce = opcion.palette.color(QPalette::Highlight);
   if (elegida) {

@@ -48,7 +48,8 @@ class ModeloTablas : public QAbstractTableModel {
  public:
   enum Rol {
     // The tableau entry of a cell (kavro::Paso): the stage, the state row
-    // and the decision column, 0 for the row's optimum and its decisions.
+    // and the decision column, 0 for the row's optimum and its decisions;
+    // "f*₁ = value" is the initial state's optimum.
     RolPaso = Qt::UserRole + 1,
     // The policy of a row of the policy table (int, from 0).
     RolPolitica,
