@@ -2,16 +2,19 @@
 // report of the three worked examples, their tints, the derivation of an
 // entry with the grid cells it used, a policy's path, step by step, the zoom
 // of each view, and what the views show when a solve fails.
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
 
 #include "comun_ventana.h"
+#include "engine/errores.h"
 #include "lineas.h"
 #include "ui/memo_informe.h"
 #include "ui/modelo_tablas.h"
@@ -153,6 +156,32 @@ class TablasTest : public QObject {
     QVERIFY(estados > 0);
     QCOMPARE(static_cast<size_t>(politica), espacio().Pagina(tipo).politicas.Num());
     QCOMPARE(modelo->rowCount(), modelo->FilaPolitica(politica - 1) + 1);
+  }
+
+  // Past the limit of policies listed, the table ends with the report's
+  // count of them all.
+  void politicasDeMasDelLimite() {
+    // 14 items of value 0 that fit all at once: 2^14 optimal policies.
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("empates.kvc"));
+    QFile fichero(ruta);
+    QVERIFY(fichero.open(QIODevice::WriteOnly));
+    fichero.write("14\r\n14\r\n");
+    for (int i = 0; i < 14; ++i) fichero.write("1\t0\t1\r\n");
+    fichero.close();
+    espacio().AbrirDocumento(ruta.toStdString());
+    ventana_->TBResolverClick();
+    QVERIFY(espacio().Pagina(T::Carga).politicas.Truncado());
+    ModeloTablas* modelo = Modelo(T::Carga);
+    QVERIFY(modelo->FilaPolitica(kavro::kMaximoPoliticas - 1) >= 0);
+    QCOMPARE(modelo->FilaPolitica(kavro::kMaximoPoliticas), -1);
+    const int ultima = modelo->rowCount() - 1;
+    QCOMPARE(ultima, modelo->FilaPolitica(kavro::kMaximoPoliticas - 1) + 1);
+    const std::vector<std::string> informe =
+        kavro::prueba::Lineas(espacio().Pagina(T::Carga).informe);
+    QCOMPARE(Texto(T::Carga, ultima, 0), Q(informe.back()));
+    QCOMPARE(Texto(T::Carga, ultima, 0),
+             Q(kavro::mensajes::PoliticasOmitidas("16384", kavro::kMaximoPoliticas)));
   }
 
   void aspectoDeLasCeldas_data() {
