@@ -310,6 +310,21 @@ TEST(Red, ElMaximoEsElUltimoTamanoCompleto) {
   EXPECT_EQ(pasado.red.Arcos.size(), 4u);
 }
 
+// The largest problem accepted: 10 items of weight 1000..1009, MaxN 9,
+// maximum load 9999, 1,000,000 cells. Its network is counted, never built
+// whole.
+TEST(Red, ElProblemaMasGrandeSeReduceASusPoliticas) {
+  std::vector<std::vector<int64_t>> items;
+  for (int i = 1; i <= 10; ++i) items.push_back({999 + i, i, 9});
+  const Resuelto r(Carga(items, "9999"));
+  ASSERT_EQ(r.t.NumCeldas(), 1000000u);
+  EXPECT_TRUE(r.red.Reducida);
+  EXPECT_GT(r.red.ArcosFactibles, kMaximoArcosRed);
+  EXPECT_LE(r.red.Arcos.size(), r.politicas.Num() * 10);
+  for (const ArcoRed& a : r.red.Arcos) EXPECT_TRUE(a.optimo && a.enPolitica);
+  EXPECT_EQ(r.red.Columna(1).size(), 1u);
+}
+
 // Many policies over few states: the reduced network holds each state and
 // decision once, however many policies pass there.
 TEST(Red, LaRedReducidaNoRepiteNodosNiArcos) {
