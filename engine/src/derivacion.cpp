@@ -16,8 +16,14 @@ std::string Num(int64_t v) {
   if (v >= 0) return std::to_string(v);
   return std::string(kMenos) + std::to_string(0 - static_cast<uint64_t>(v));
 }
-// A number after an operator: a negative one in parentheses.
-std::string Op(int64_t v) { return v < 0 ? "(" + Num(v) + ")" : Num(v); }
+// A number after an operator: a negative one in parentheses. (Appended in
+// place: "(" + text trips a false -Wrestrict of GCC 12 at -O3.)
+std::string Op(int64_t v) {
+  if (v >= 0) return Num(v);
+  std::string texto = "(";
+  texto.append(Num(v)).append(")");
+  return texto;
+}
 std::string Producto(int64_t a, int64_t b) { return Op(a) + std::string(kPor) + Op(b); }
 std::string Suma(std::string_view a, std::string_view b) {
   return std::string(a) + " + " + std::string(b);
@@ -111,8 +117,8 @@ Derivacion Diligencia(const Casilla& en) {
       d.Texto = en.SinPlan();
       break;
     case CeldaTabla::Tipo::Completa:
-      d.Texto = mensajes::DerivacionDiligencia(en.n, en.e, en.xs, en.Contribucion(),
-                                               en.Siguiente(), en.Total());
+      d.Texto = mensajes::DerivacionDiligencia(en.n, en.e, en.xs, en.Contribucion(), en.Siguiente(),
+                                               en.Total());
       break;
   }
   d.FilaSiguiente = en.FilaSiguiente();
@@ -162,8 +168,8 @@ Derivacion PlanProd(const Casilla& en) {
   }
   d.FilaSiguiente = en.FilaSiguiente();
   if (en.x > 0) d.Celdas.push_back(Lugar::Celda(kM, n));
-  d.Celdas.insert(d.Celdas.end(),
-                  {Lugar::Celda(kV, n), Lugar::Celda(kA, n), Lugar::Celda(kD, n), Lugar::Celda(kP, n)});
+  d.Celdas.insert(d.Celdas.end(), {Lugar::Celda(kV, n), Lugar::Celda(kA, n), Lugar::Celda(kD, n),
+                                   Lugar::Celda(kP, n)});
   if (n > 1) d.Celdas.push_back(Lugar::Celda(kW, n - 1));
   return d;
 }
@@ -191,7 +197,8 @@ Derivacion Optimo(const Tablero& t, int n, int fila) {
   std::string decisiones;
   size_t listadas = 0;
   const auto optimas = t.ColumnasOptimas(n, fila);
-  for (uint32_t c : optimas) Listar(decisiones, listadas, t.DecisionColumna(n, static_cast<int>(c)));
+  for (uint32_t c : optimas)
+    Listar(decisiones, listadas, t.DecisionColumna(n, static_cast<int>(c)));
   d.Texto = mensajes::OptimoFila(n, e, maximizar, totales, Num(t.FOptima(n, fila)), decisiones);
   if (n < t.NumEtapas()) {
     d.FilaSiguiente = t.FilaEstado(n + 1, t.Celda(n, fila, static_cast<int>(optimas[0])).estado);
@@ -210,8 +217,8 @@ Derivacion Derivar(const Tablero& t, int etapa, int fila, int columna) {
   if (columna == 0) return Optimo(t, etapa, fila);
   const int64_t estado = t.EstadoFila(etapa, fila);
   const int64_t x = t.DecisionColumna(etapa, columna);
-  const Casilla en{t, etapa, fila, columna, t.Celda(etapa, fila, columna), estado, x, Num(estado),
-                   Num(x)};
+  const Casilla en{t,      etapa, fila,        columna, t.Celda(etapa, fila, columna),
+                   estado, x,     Num(estado), Num(x)};
   switch (t.ModeloResuelto()) {
     case Modelo::Carga:
       return Carga(en);
