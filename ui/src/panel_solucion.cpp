@@ -127,10 +127,12 @@ PanelSolucion::PanelSolucion(const PaginaProblema& pagina, const QString& sufijo
   MostrarVista(Vista::Tablas);
 }
 
-// The stage network's view is made and connected here: it shows the solve
-// that InformeCambiado gives the tables, the steps through AplicarPasos, and
-// its selected entry and policy reach the tables (and theirs it) without
-// echoing back.
+// The "Red" page: the one place where the stage network's view is made and
+// connected. The solve reaches it through MostrarSolucion and the step
+// through AplicarPasos, as they reach the tables; its selected entry and
+// policy go to the tables (SeleccionarEntrada, SeleccionarPolitica) as the
+// tables' go to it, and neither tells the other back. Without that view the
+// page is empty.
 QWidget* PanelSolucion::CrearRed() { return new QWidget; }
 
 QAbstractButton* PanelSolucion::Boton(Vista vista) const {
@@ -153,7 +155,7 @@ void PanelSolucion::InformeCambiado() {
   etapas_ = resuelto ? pagina_.tablero.NumEtapas() : 0;
   enPasos_ = false;
   paso_ = 0;
-  tablas_->Mostrar(resuelto ? &pagina_.tablero : nullptr, resuelto ? &pagina_.politicas : nullptr);
+  MostrarSolucion(resuelto ? &pagina_.tablero : nullptr, resuelto ? &pagina_.politicas : nullptr);
   MostrarVista(Vista::Tablas);
 }
 
@@ -161,8 +163,13 @@ void PanelSolucion::SoltarSolucion() {
   etapas_ = 0;
   enPasos_ = false;
   paso_ = 0;
-  tablas_->Mostrar(nullptr, nullptr);
+  MostrarSolucion(nullptr, nullptr);
   ActualizarControles();
+}
+
+// The one way a solve (or nothing) reaches the views.
+void PanelSolucion::MostrarSolucion(const Tablero* tablero, const Politicas* politicas) {
+  tablas_->Mostrar(tablero, politicas);
 }
 
 EstadoPasos PanelSolucion::Pasos() const {

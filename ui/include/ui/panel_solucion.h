@@ -83,6 +83,7 @@ class PanelSolucion : public QWidget {
 
  private:
   QWidget* CrearRed();
+  void MostrarSolucion(const Tablero* tablero, const Politicas* politicas);
   void AplicarPasos();
   void ActualizarControles();
 
