@@ -197,10 +197,10 @@ void Constructor::SoloPoliticas() {
   std::vector<char> visto(primera.back(), 0);
   for (size_t i = 0; i < numPoliticas_; ++i) {
     Recorrer(i, [&](int n, int fila, int columna, int32_t estado) {
-      const size_t celda = primera[static_cast<size_t>(n - 1)] +
-                           static_cast<size_t>(fila - 1) *
-                               static_cast<size_t>(t_.Tamano(n).NumDecisiones) +
-                           static_cast<size_t>(columna - 1);
+      const size_t celda =
+          primera[static_cast<size_t>(n - 1)] +
+          static_cast<size_t>(fila - 1) * static_cast<size_t>(t_.Tamano(n).NumDecisiones) +
+          static_cast<size_t>(columna - 1);
       if (visto[celda]) return;
       visto[celda] = 1;
       if (!t_.Celda(n, fila, columna).Factible()) return;
@@ -248,16 +248,18 @@ void Constructor::Anadir(int n, int fila, int columna, const CeldaTabla& celda, 
   arco.etapa = n;
   arco.fila = fila;
   arco.columna = columna;
-  arco.origen = static_cast<size_t>(nodo_[static_cast<size_t>(n - 1)][static_cast<size_t>(fila - 1)]);
+  arco.origen =
+      static_cast<size_t>(nodo_[static_cast<size_t>(n - 1)][static_cast<size_t>(fila - 1)]);
   if (n < etapas_) {
     const int s = t_.FilaEstado(n + 1, celda.estado);
     const int destino = s > 0 ? nodo_[static_cast<size_t>(n)][static_cast<size_t>(s - 1)] : -1;
     if (destino < 0) return;
     arco.destino = static_cast<size_t>(destino);
   } else {
-    arco.destino = primerFinal_ + static_cast<size_t>(
-                                      std::lower_bound(finales_.begin(), finales_.end(), celda.estado) -
-                                      finales_.begin());
+    arco.destino =
+        primerFinal_ +
+        static_cast<size_t>(std::lower_bound(finales_.begin(), finales_.end(), celda.estado) -
+                            finales_.begin());
   }
   arco.decision = t_.DecisionColumna(n, columna);
   arco.contribucion = celda.contribucion;
@@ -340,7 +342,8 @@ void Constructor::Barrer(bool abajo) {
   std::vector<double> clave(red_.Nodos.size());
   for (int paso = 1; paso < columnas; ++paso) {
     const int k = abajo ? paso + 1 : columnas - paso;
-    const size_t desde = inicio_[static_cast<size_t>(k - 1)], hasta = inicio_[static_cast<size_t>(k)];
+    const size_t desde = inicio_[static_cast<size_t>(k - 1)],
+                 hasta = inicio_[static_cast<size_t>(k)];
     for (size_t v = desde; v < hasta; ++v) {
       suma[v] = 0;
       cuenta[v] = 0;

@@ -13,6 +13,7 @@
 namespace kavro {
 namespace {
 
+using prueba::A;
 using Resolver = std::function<void(Tablero&)>;
 
 Resolver Carga(std::vector<std::vector<int64_t>> items, std::string carga) {
@@ -31,14 +32,9 @@ Resolver Diligencia(int ciudades, std::vector<prueba::Arco> arcos) {
 // The worked examples (examples/): mochila.kvc, diligencia.kvd,
 // produccion.kvp.
 const Resolver kMochila = Carga({{2, 3, 2}, {3, 4, 1}}, "5");
-const Resolver kDiligencia = Diligencia(6, {{1, 2, "2"},
-                                            {1, 3, "4"},
-                                            {2, 4, "7"},
-                                            {2, 5, "4"},
-                                            {3, 4, "3"},
-                                            {3, 5, "2"},
-                                            {4, 6, "1"},
-                                            {5, 6, "4"}});
+const Resolver kDiligencia =
+    Diligencia(6, {A(1, 2, "2"), A(1, 3, "4"), A(2, 4, "7"), A(2, 5, "4"), A(3, 4, "3"),
+                   A(3, 5, "2"), A(4, 6, "1"), A(5, 6, "4")});
 const Resolver kProduccion = PlanProd({{2, 1, 1, 3, 1, 1}, {1, 1, 0, 2, 2, 1}});
 
 Lugar C(int columna, int fila) { return Lugar::Celda(columna, fila); }
@@ -53,6 +49,13 @@ struct CasoDerivacion {
 
   friend void PrintTo(const CasoDerivacion& c, std::ostream* os) { *os << c.nombre; }
 };
+
+// A row of the table, its arguments bin-packed as a call's.
+CasoDerivacion Caso(const char* nombre, Resolver resolver, int etapa, int fila, int columna,
+                    std::string texto, int filaSiguiente, std::vector<Lugar> celdas) {
+  return {nombre,  std::move(resolver), etapa,         fila,
+          columna, std::move(texto),    filaSiguiente, std::move(celdas)};
+}
 
 class Derivaciones : public testing::TestWithParam<CasoDerivacion> {};
 
@@ -71,222 +74,94 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Loading: stage 1 is item 1 (weight 2, value 3, MaxN 2), stage 2
         // item 2 (weight 3, value 4, MaxN 1); row s + 1 holds free capacity s.
-        CasoDerivacion{"carga_una_copia_con_capacidad_5",
-                       kMochila,
-                       1,
-                       6,
-                       2,
-                       "f1(5, x1 = 1) = c1 + f*2(e2) = 3 + 4 = 7,  c1 = 3·1 = 3,  "
-                       "e2 = 5 − 2·1 = 3",
-                       4,
-                       {C(2, 1), C(1, 1), C(3, 1)}},
-        CasoDerivacion{"carga_ultima_etapa_suma_cero",
-                       kMochila,
-                       2,
-                       4,
-                       2,
-                       "f2(3, x2 = 1) = c2 + f*3(e3) = 4 + 0 = 4,  c2 = 4·1 = 4,  "
-                       "e3 = 3 − 3·1 = 0",
-                       0,
-                       {C(2, 2), C(1, 2), C(3, 2)}},
-        CasoDerivacion{"carga_que_no_cabe",
-                       kMochila,
-                       2,
-                       1,
-                       2,
-                       "f2(0, x2 = 1) no es factible: el peso 3·1 = 3 supera la capacidad libre, 0",
-                       0,
-                       {C(1, 2)}},
+        Caso("carga_una_copia_con_capacidad_5", kMochila, 1, 6, 2,
+             "f1(5, x1 = 1) = c1 + f*2(e2) = 3 + 4 = 7,  c1 = 3·1 = 3,  "
+             "e2 = 5 − 2·1 = 3",
+             4, {C(2, 1), C(1, 1), C(3, 1)}),
+        Caso("carga_ultima_etapa_suma_cero", kMochila, 2, 4, 2,
+             "f2(3, x2 = 1) = c2 + f*3(e3) = 4 + 0 = 4,  c2 = 4·1 = 4,  "
+             "e3 = 3 − 3·1 = 0",
+             0, {C(2, 2), C(1, 2), C(3, 2)}),
+        Caso("carga_que_no_cabe", kMochila, 2, 1, 2,
+             "f2(0, x2 = 1) no es factible: el peso 3·1 = 3 supera la capacidad libre, 0", 0,
+             {C(1, 2)}),
         // MaxN 9 does not bound the decisions: only 2 copies of weight 2 fit.
-        CasoDerivacion{"carga_sin_maxn_cuando_no_limita",
-                       Carga({{2, 3, 9}}, "5"),
-                       1,
-                       6,
-                       3,
-                       "f1(5, x1 = 2) = c1 + f*2(e2) = 6 + 0 = 6,  c1 = 3·2 = 6,  "
-                       "e2 = 5 − 2·2 = 1",
-                       0,
-                       {C(2, 1), C(1, 1)}},
-        CasoDerivacion{"carga_con_valor_negativo",
-                       Carga({{1, -4, 2}}, "2"),
-                       1,
-                       3,
-                       2,
-                       "f1(2, x1 = 1) = c1 + f*2(e2) = −4 + 0 = −4,  c1 = (−4)·1 = −4,  "
-                       "e2 = 2 − 1·1 = 1",
-                       0,
-                       {C(2, 1), C(1, 1), C(3, 1)}},
-        CasoDerivacion{"carga_optimo_de_la_fila",
-                       kMochila,
-                       1,
-                       6,
-                       0,
-                       "f*1(5) = max(4, 7, 6) = 7, x*1 = 1",
-                       4,
-                       {}},
-        CasoDerivacion{"carga_optimo_de_la_ultima_etapa",
-                       kMochila,
-                       2,
-                       1,
-                       0,
-                       "f*2(0) = max(0) = 0, x*2 = 0",
-                       0,
-                       {}},
-        CasoDerivacion{"carga_optimo_con_valores_negativos",
-                       Carga({{1, -4, 2}}, "2"),
-                       1,
-                       3,
-                       0,
-                       "f*1(2) = max(0, −4, −8) = 0, x*1 = 0",
-                       0,
-                       {}},
+        Caso("carga_sin_maxn_cuando_no_limita", Carga({{2, 3, 9}}, "5"), 1, 6, 3,
+             "f1(5, x1 = 2) = c1 + f*2(e2) = 6 + 0 = 6,  c1 = 3·2 = 6,  "
+             "e2 = 5 − 2·2 = 1",
+             0, {C(2, 1), C(1, 1)}),
+        Caso("carga_con_valor_negativo", Carga({{1, -4, 2}}, "2"), 1, 3, 2,
+             "f1(2, x1 = 1) = c1 + f*2(e2) = −4 + 0 = −4,  c1 = (−4)·1 = −4,  "
+             "e2 = 2 − 1·1 = 1",
+             0, {C(2, 1), C(1, 1), C(3, 1)}),
+        Caso("carga_optimo_de_la_fila", kMochila, 1, 6, 0, "f*1(5) = max(4, 7, 6) = 7, x*1 = 1", 4,
+             {}),
+        Caso("carga_optimo_de_la_ultima_etapa", kMochila, 2, 1, 0, "f*2(0) = max(0) = 0, x*2 = 0",
+             0, {}),
+        Caso("carga_optimo_con_valores_negativos", Carga({{1, -4, 2}}, "2"), 1, 3, 0,
+             "f*1(2) = max(0, −4, −8) = 0, x*1 = 0", 0, {}),
 
         // Stagecoach: stage 1 city 1 to cities 2, 3; stage 2 cities 2, 3 to
         // 4, 5; stage 3 cities 4, 5 to 6. d(i, j) is the grid's row i,
         // column j.
-        CasoDerivacion{"diligencia_de_1_a_3",
-                       kDiligencia,
-                       1,
-                       1,
-                       2,
-                       "f1(1, x1 = 3) = d(1, 3) + f*2(3) = 4 + 4 = 8",
-                       2,
-                       {C(3, 1)}},
-        CasoDerivacion{"diligencia_de_2_a_4",
-                       kDiligencia,
-                       2,
-                       1,
-                       1,
-                       "f2(2, x2 = 4) = d(2, 4) + f*3(4) = 7 + 1 = 8",
-                       1,
-                       {C(4, 2)}},
-        CasoDerivacion{"diligencia_a_la_ultima_ciudad",
-                       kDiligencia,
-                       3,
-                       2,
-                       1,
-                       "f3(5, x3 = 6) = d(5, 6) + f*4(6) = 4 + 0 = 4",
-                       0,
-                       {C(6, 5)}},
-        CasoDerivacion{
-            "diligencia_sin_arco",
-            Diligencia(
-                6, {{1, 2, "5"}, {1, 3, "1"}, {2, 4, "2"}, {3, 5, "1"}, {4, 6, "1"}, {5, 6, "1"}}),
-            2,
-            1,
-            2,
-            "f2(2, x2 = 5) no es factible: no hay arco de la ciudad 2 a la ciudad 5",
-            0,
-            {C(5, 2)}},
-        CasoDerivacion{
-            "diligencia_hacia_un_callejon",
-            Diligencia(4, {{1, 2, "5"}, {1, 3, "1"}, {2, 4, "5"}}),
-            1,
-            1,
-            2,
-            "f1(1, x1 = 3) no sigue: el estado 3 de la etapa 2 no tiene ninguna decisión "
-            "factible",
-            0,
-            {C(3, 1)}},
-        CasoDerivacion{"diligencia_optimo_con_empate",
-                       kDiligencia,
-                       2,
-                       1,
-                       0,
-                       "f*2(2) = min(8, 8) = 8, x*2 = 4, 5",
-                       1,
-                       {}},
-        CasoDerivacion{"diligencia_optimo_del_inicio",
-                       kDiligencia,
-                       1,
-                       1,
-                       0,
-                       "f*1(1) = min(10, 8) = 8, x*1 = 3",
-                       2,
-                       {}},
-        CasoDerivacion{"diligencia_optimo_de_un_callejon",
-                       Diligencia(4, {{1, 2, "5"}, {1, 3, "1"}, {2, 4, "5"}}),
-                       2,
-                       2,
-                       0,
-                       "f*2(3): el estado no tiene ninguna decisión factible",
-                       0,
-                       {}},
+        Caso("diligencia_de_1_a_3", kDiligencia, 1, 1, 2,
+             "f1(1, x1 = 3) = d(1, 3) + f*2(3) = 4 + 4 = 8", 2, {C(3, 1)}),
+        Caso("diligencia_de_2_a_4", kDiligencia, 2, 1, 1,
+             "f2(2, x2 = 4) = d(2, 4) + f*3(4) = 7 + 1 = 8", 1, {C(4, 2)}),
+        Caso("diligencia_a_la_ultima_ciudad", kDiligencia, 3, 2, 1,
+             "f3(5, x3 = 6) = d(5, 6) + f*4(6) = 4 + 0 = 4", 0, {C(6, 5)}),
+        Caso("diligencia_sin_arco",
+             Diligencia(6, {A(1, 2, "5"), A(1, 3, "1"), A(2, 4, "2"), A(3, 5, "1"), A(4, 6, "1"),
+                            A(5, 6, "1")}),
+             2, 1, 2, "f2(2, x2 = 5) no es factible: no hay arco de la ciudad 2 a la ciudad 5", 0,
+             {C(5, 2)}),
+        Caso("diligencia_hacia_un_callejon",
+             Diligencia(4, {A(1, 2, "5"), A(1, 3, "1"), A(2, 4, "5")}), 1, 1, 2,
+             "f1(1, x1 = 3) no sigue: el estado 3 de la etapa 2 no tiene ninguna decisión "
+             "factible",
+             0, {C(3, 1)}),
+        Caso("diligencia_optimo_con_empate", kDiligencia, 2, 1, 0,
+             "f*2(2) = min(8, 8) = 8, x*2 = 4, 5", 1, {}),
+        Caso("diligencia_optimo_del_inicio", kDiligencia, 1, 1, 0,
+             "f*1(1) = min(10, 8) = 8, x*1 = 3", 2, {}),
+        Caso("diligencia_optimo_de_un_callejon",
+             Diligencia(4, {A(1, 2, "5"), A(1, 3, "1"), A(2, 4, "5")}), 2, 2, 0,
+             "f*2(3): el estado no tiene ninguna decisión factible", 0, {}),
 
         // Production: period 1 P 2, D 1, W 1, M 3, V 1, A 1; period 2 P 1,
         // D 1, W 0, M 2, V 2, A 1. Row I + 1 holds inventory I.
-        CasoDerivacion{"produccion_con_montaje",
-                       kProduccion,
-                       1,
-                       1,
-                       3,
-                       "f1(0, x1 = 2) = c1 + f*2(I') = 6 + 0 = 6,  "
-                       "c1 = M + V·x + A·I' = 3 + 1·2 + 1·1 = 6,  I' = I + x − D = 0 + 2 − 1 = 1",
-                       2,
-                       {C(4, 1), C(5, 1), C(6, 1), C(2, 1), C(1, 1)}},
-        CasoDerivacion{"produccion_de_lo_justo",
-                       kProduccion,
-                       1,
-                       1,
-                       2,
-                       "f1(0, x1 = 1) = c1 + f*2(I') = 4 + 4 = 8,  "
-                       "c1 = M + V·x + A·I' = 3 + 1·1 + 1·0 = 4,  I' = I + x − D = 0 + 1 − 1 = 0",
-                       1,
-                       {C(4, 1), C(5, 1), C(6, 1), C(2, 1), C(1, 1)}},
-        CasoDerivacion{"produccion_sin_producir_no_hay_montaje",
-                       kProduccion,
-                       2,
-                       2,
-                       1,
-                       "f2(1, x2 = 0) = c2 + f*3(I') = 0 + 0 = 0,  "
-                       "c2 = V·x + A·I' = 2·0 + 1·0 = 0,  I' = I + x − D = 1 + 0 − 1 = 0",
-                       0,
-                       {C(5, 2), C(6, 2), C(2, 2), C(1, 2), C(3, 1)}},
-        CasoDerivacion{"produccion_sin_cubrir_la_demanda",
-                       kProduccion,
-                       1,
-                       1,
-                       1,
-                       "f1(0, x1 = 0) no es factible: I' = I + x − D = 0 + 0 − 1 = −1 < 0, "
-                       "la demanda no se cubre",
-                       0,
-                       {C(2, 1)}},
-        CasoDerivacion{"produccion_con_inventario_al_final",
-                       kProduccion,
-                       2,
-                       2,
-                       2,
-                       "f2(1, x2 = 1) no es factible: I' = I + x − D = 1 + 1 − 1 = 1 > 0, "
-                       "y el plan debe terminar sin inventario",
-                       0,
-                       {C(2, 2)}},
-        CasoDerivacion{"produccion_sobre_el_almacen",
-                       PlanProd({{3, 1, 1, 3, 1, 1}, {1, 1, 0, 2, 2, 1}}),
-                       1,
-                       1,
-                       4,
-                       "f1(0, x1 = 3) no es factible: I' = I + x − D = 0 + 3 − 1 = 2 > 1, "
-                       "más de lo que guarda el almacén (W1)",
-                       0,
-                       {C(2, 1), C(3, 1)}},
-        CasoDerivacion{"produccion_optimo_del_inicio",
-                       kProduccion,
-                       1,
-                       1,
-                       0,
-                       "f*1(0) = min(8, 6) = 6, x*1 = 2",
-                       2,
-                       {}},
+        Caso("produccion_con_montaje", kProduccion, 1, 1, 3,
+             "f1(0, x1 = 2) = c1 + f*2(I') = 6 + 0 = 6,  "
+             "c1 = M + V·x + A·I' = 3 + 1·2 + 1·1 = 6,  I' = I + x − D = 0 + 2 − 1 = 1",
+             2, {C(4, 1), C(5, 1), C(6, 1), C(2, 1), C(1, 1)}),
+        Caso("produccion_de_lo_justo", kProduccion, 1, 1, 2,
+             "f1(0, x1 = 1) = c1 + f*2(I') = 4 + 4 = 8,  "
+             "c1 = M + V·x + A·I' = 3 + 1·1 + 1·0 = 4,  I' = I + x − D = 0 + 1 − 1 = 0",
+             1, {C(4, 1), C(5, 1), C(6, 1), C(2, 1), C(1, 1)}),
+        Caso("produccion_sin_producir_no_hay_montaje", kProduccion, 2, 2, 1,
+             "f2(1, x2 = 0) = c2 + f*3(I') = 0 + 0 = 0,  "
+             "c2 = V·x + A·I' = 2·0 + 1·0 = 0,  I' = I + x − D = 1 + 0 − 1 = 0",
+             0, {C(5, 2), C(6, 2), C(2, 2), C(1, 2), C(3, 1)}),
+        Caso("produccion_sin_cubrir_la_demanda", kProduccion, 1, 1, 1,
+             "f1(0, x1 = 0) no es factible: I' = I + x − D = 0 + 0 − 1 = −1 < 0, "
+             "la demanda no se cubre",
+             0, {C(2, 1)}),
+        Caso("produccion_con_inventario_al_final", kProduccion, 2, 2, 2,
+             "f2(1, x2 = 1) no es factible: I' = I + x − D = 1 + 1 − 1 = 1 > 0, "
+             "y el plan debe terminar sin inventario",
+             0, {C(2, 2)}),
+        Caso("produccion_sobre_el_almacen", PlanProd({{3, 1, 1, 3, 1, 1}, {1, 1, 0, 2, 2, 1}}), 1,
+             1, 4,
+             "f1(0, x1 = 3) no es factible: I' = I + x − D = 0 + 3 − 1 = 2 > 1, "
+             "más de lo que guarda el almacén (W1)",
+             0, {C(2, 1), C(3, 1)}),
+        Caso("produccion_optimo_del_inicio", kProduccion, 1, 1, 0,
+             "f*1(0) = min(8, 6) = 6, x*1 = 2", 2, {}),
         // A total of 999999999 never becomes a minimum.
-        CasoDerivacion{"produccion_en_el_limite",
-                       PlanProd({{1, 1, 0, 999999999, 0, 0}}),
-                       1,
-                       1,
-                       0,
-                       "f*1(0): ningún total (999999999) queda por debajo de 999999999, el valor "
-                       "de partida de la búsqueda del mínimo",
-                       0,
-                       {}}),
+        Caso("produccion_en_el_limite", PlanProd({{1, 1, 0, 999999999, 0, 0}}), 1, 1, 0,
+             "f*1(0): ningún total (999999999) queda por debajo de 999999999, el valor "
+             "de partida de la búsqueda del mínimo",
+             0, {})),
     [](const testing::TestParamInfo<CasoDerivacion>& info) {
       return std::string(info.param.nombre);
     });

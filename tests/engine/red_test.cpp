@@ -27,16 +27,16 @@ Resolver PlanProd(std::vector<std::vector<int64_t>> periodos) {
 }
 Resolver Diligencia(int ciudades, std::vector<prueba::Arco> arcos) {
   return [=](Tablero& t) {
-    ASSERT_TRUE(prueba::ResolverPaginaDiligencia(t, prueba::RejillaDiligencia(ciudades, arcos))
-                    .Valido);
+    ASSERT_TRUE(
+        prueba::ResolverPaginaDiligencia(t, prueba::RejillaDiligencia(ciudades, arcos)).Valido);
   };
 }
 
 // The worked examples (examples/).
 const Resolver kMochila = Carga({{2, 3, 2}, {3, 4, 1}}, "5");
 const Resolver kDiligencia =
-    Diligencia(6, {{1, 2, "2"}, {1, 3, "4"}, {2, 4, "7"}, {2, 5, "4"}, {3, 4, "3"}, {3, 5, "2"},
-                   {4, 6, "1"}, {5, 6, "4"}});
+    Diligencia(6, {A(1, 2, "2"), A(1, 3, "4"), A(2, 4, "7"), A(2, 5, "4"), A(3, 4, "3"),
+                   A(3, 5, "2"), A(4, 6, "1"), A(5, 6, "4")});
 const Resolver kProduccion = PlanProd({{2, 1, 1, 3, 1, 1}, {1, 1, 0, 2, 2, 1}});
 
 // A solved tableau, its policies and its network.
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         // City 3 leads nowhere: its state is in the network, without an
         // optimum and without arcs; the decision to it is no arc.
         CasoRed{"callejon",
-                Diligencia(4, {{1, 2, "5"}, {1, 3, "1"}, {2, 4, "5"}}),
+                Diligencia(4, {A(1, 2, "5"), A(1, 3, "1"), A(2, 4, "5")}),
                 {{"1*"}, {"2*"}, {"4*"}},
                 {"1: 1 -> 2 x=2 c=5 o p", "2: 2 -> 4 x=4 c=5 o p"},
                 0}),
@@ -217,7 +217,8 @@ TEST(Red, LosBarridosQuitanLosCruces) {
   std::vector<std::string> camino;
   for (size_t fila = 0; fila < 3; ++fila) {
     std::string texto;
-    for (size_t k = 1; k < 4; ++k) texto += columnas[k][fila].substr(0, columnas[k][fila].find('*')) + " ";
+    for (size_t k = 1; k < 4; ++k)
+      texto += columnas[k][fila].substr(0, columnas[k][fila].find('*')) + " ";
     camino.push_back(texto);
   }
   std::sort(camino.begin(), camino.end());
@@ -290,10 +291,9 @@ TEST(Red, PorEncimaDelMaximoSoloLasPoliticas) {
   EXPECT_EQ(r.red.ArcosFactibles, 559u);
   EXPECT_EQ(Columnas(r.red),
             (std::vector<std::vector<std::string>>{{"30*"}, {"27*"}, {"18*"}, {"9*"}, {"0*"}}));
-  EXPECT_EQ(Arcos(r.red), (std::vector<std::string>{"1: 30 -> 27 x=3 c=3 o p",
-                                                    "2: 27 -> 18 x=9 c=18 o p",
-                                                    "3: 18 -> 9 x=9 c=27 o p",
-                                                    "4: 9 -> 0 x=9 c=36 o p"}));
+  EXPECT_EQ(Arcos(r.red),
+            (std::vector<std::string>{"1: 30 -> 27 x=3 c=3 o p", "2: 27 -> 18 x=9 c=18 o p",
+                                      "3: 18 -> 9 x=9 c=27 o p", "4: 9 -> 0 x=9 c=36 o p"}));
 }
 
 TEST(Red, ElMaximoEsElUltimoTamanoCompleto) {
@@ -308,6 +308,21 @@ TEST(Red, ElMaximoEsElUltimoTamanoCompleto) {
   EXPECT_TRUE(pasado.red.Reducida);
   EXPECT_EQ(pasado.red.ArcosFactibles, 559u);
   EXPECT_EQ(pasado.red.Arcos.size(), 4u);
+}
+
+// The largest problem accepted: 10 items of weight 1000..1009, MaxN 9,
+// maximum load 9999, 1,000,000 cells. Its network is counted, never built
+// whole.
+TEST(Red, ElProblemaMasGrandeSeReduceASusPoliticas) {
+  std::vector<std::vector<int64_t>> items;
+  for (int i = 1; i <= 10; ++i) items.push_back({999 + i, i, 9});
+  const Resuelto r(Carga(items, "9999"));
+  ASSERT_EQ(r.t.NumCeldas(), 1000000u);
+  EXPECT_TRUE(r.red.Reducida);
+  EXPECT_GT(r.red.ArcosFactibles, kMaximoArcosRed);
+  EXPECT_LE(r.red.Arcos.size(), r.politicas.Num() * 10);
+  for (const ArcoRed& a : r.red.Arcos) EXPECT_TRUE(a.optimo && a.enPolitica);
+  EXPECT_EQ(r.red.Columna(1).size(), 1u);
 }
 
 // Many policies over few states: the reduced network holds each state and

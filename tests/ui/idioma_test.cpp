@@ -2,15 +2,18 @@
 // language is English, Spanish for everybody else (with no locale at all
 // too), Qt's own dialogs included. The test runs once per locale; ctest
 // tells it which language to expect.
+#include <QAbstractButton>
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
 
 #include "engine/errores.h"
 #include "ui/aplicacion.h"
+#include "ui/panel_solucion.h"
 #include "ui/principal.h"
 #include "ui/rejilla.h"
 #include "ui/texto.h"
@@ -48,10 +51,18 @@ class IdiomaTest : public QObject {
     QCOMPARE(ventana.PageControl()->tabText(2), Segun("Production", "Plan. Prod."));
     QCOMPARE(ventana.Matriz(T::Carga)->model()->headerData(0, Qt::Horizontal).toString(),
              Segun("Weight", "Peso"));
+    QCOMPARE(ventana.Panel(T::Carga)->Boton(kavro::PanelSolucion::Vista::Tablas)->text(),
+             Segun("Tables", "Tablas"));
+    QCOMPARE(ventana.Panel(T::Carga)->BotonPasoAPaso()->text(),
+             Segun("Step by step", "Paso a paso"));
     QCOMPARE(kavro::Traducir(kavro::mensajes::NoHayDatos()),
              Segun("There is no data to solve", "No hay datos que resolver"));
     QCOMPARE(kavro::Traducir(kavro::mensajes::LugarCelda(3, "Peso")),
              Segun("Row 3, column Weight", "Fila 3, columna Peso"));
+    // A derivation: the words translated, the numbers and formulas as they are.
+    QCOMPARE(kavro::Traducir(kavro::mensajes::CargaNoCabe(2, "0", "1", "3·1 = 3")),
+             Segun("f2(0, x2 = 1) is not feasible: the weight 3·1 = 3 exceeds the free capacity, 0",
+                   "f2(0, x2 = 1) no es factible: el peso 3·1 = 3 supera la capacidad libre, 0"));
   }
 
   void losDialogosDeQtEnElMismoIdioma() {

@@ -34,6 +34,7 @@
 #include "ui/dialogos.h"
 #include "ui/impresora.h"
 #include "ui/memo_informe.h"
+#include "ui/panel_solucion.h"
 #include "ui/rejilla.h"
 #include "ui/texto.h"
 
@@ -363,36 +364,26 @@ QWidget* TMainForm::CrearPagina(TipoProblema tipo, const char* nombre, const cha
   p.estado->hide();
   relleno->addWidget(p.estado);
 
-  auto* derecha = new QWidget;
-  auto* informeColumna = new QVBoxLayout(derecha);
-  informeColumna->setContentsMargins(0, 0, 0, 0);
-  informeColumna->setSpacing(0);
-  p.desfasado = new QLabel(Traducir(mensajes::DatosCambiados()));
-  p.desfasado->setObjectName(QStringLiteral("Desfasado") + sufijo);
-  p.desfasado->setWordWrap(true);
-  p.desfasado->setContentsMargins(4, 3, 4, 3);
-  p.desfasado->setStyleSheet(QStringLiteral("QLabel { background: #fde2c8; color: #6b2c00; }"));
-  p.desfasado->hide();
-  informeColumna->addWidget(p.desfasado);
-  p.explicacion = new QLabel;
-  p.explicacion->setObjectName(QStringLiteral("Explicacion") + sufijo);
-  p.explicacion->setWordWrap(true);
-  p.explicacion->setTextFormat(Qt::PlainText);
-  p.explicacion->setContentsMargins(4, 3, 4, 3);
-  p.explicacion->setStyleSheet(QStringLiteral("QLabel { background: #dcecfb; color: #0b3a66; }"));
-  p.explicacion->hide();
-  informeColumna->addWidget(p.explicacion);
-
-  p.memo = new MemoInforme;
-  p.memo->setObjectName(QString::fromLatin1(memo));
+  // The report area: the marks and the three views of the solve.
+  p.panel = new PanelSolucion(espacio_.Pagina(tipo), sufijo);
+  p.panel->setObjectName(QStringLiteral("Solucion") + sufijo);
+  p.desfasado = p.panel->Desfasado();
+  p.explicacion = p.panel->Explicacion();
+  p.memo = p.panel->Memo();
   p.memo->setFont(FuenteInforme());
-  const Informe& informe = espacio_.Pagina(tipo).informe;
-  p.memo->FijarOrigen([&informe] { return informe.Texto(); });
-  informeColumna->addWidget(p.memo, 1);
+  MatrizRejilla* rejilla = p.matriz;
+  connect(p.panel, &PanelSolucion::CeldasUsadas, rejilla,
+          [rejilla](const std::vector<Lugar>& usadas) {
+            QList<QPoint> celdas;
+            for (const Lugar& lugar : usadas) {
+              if (lugar.tipo == Lugar::Tipo::Celda) celdas << QPoint(lugar.columna, lugar.fila);
+            }
+            rejilla->ResaltarCeldas(celdas);
+          });
 
   p.separador = splitter;
   splitter->addWidget(izquierdo);
-  splitter->addWidget(derecha);
+  splitter->addWidget(p.panel);
   splitter->setStretchFactor(0, 0);
   splitter->setStretchFactor(1, 1);
   return pagina;
@@ -470,7 +461,7 @@ void TMainForm::RejillaCambiada(TipoProblema tipo) {
 }
 
 void TMainForm::InformeCambiado(TipoProblema tipo) {
-  paginas_[Indice(tipo)].memo->InformeCambiado();
+  paginas_[Indice(tipo)].panel->InformeCambiado();
 }
 
 void TMainForm::InformeDesfasado(TipoProblema tipo, bool desfasado) {
@@ -712,6 +703,8 @@ std::unique_ptr<PaginaImpresora> TMainForm::AbrirImpresora(TipoProblema tipo) {
 }
 
 void TMainForm::CopiarInforme(TipoProblema tipo, std::string_view texto) {
+  // What is copied is the report's text: it comes to the front, all selected.
+  paginas_[Indice(tipo)].panel->MostrarVista(PanelSolucion::Vista::Texto);
   MemoInforme* memo = Memo(tipo);
   memo->setFocus(Qt::OtherFocusReason);
   memo->SeleccionarTodo();
@@ -736,6 +729,9 @@ void TMainForm::TBItemsClick() {
   Ejecutar([this] { espacio_.CambiarTamano(); });
 }
 void TMainForm::TBResolverClick() {
+  // A solve clears the page's tableau before anything else: the views let go
+  // of it first, since a refused solve shows its box before it returns.
+  paginas_[Indice(espacio_.TipoActivo())].panel->SoltarSolucion();
   Ejecutar([this] { espacio_.Resolver(); });
 }
 void TMainForm::TBCopiarClick() {

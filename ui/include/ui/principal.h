@@ -31,6 +31,7 @@ namespace kavro {
 class MatrizRejilla;
 class MemoInforme;
 class ModeloRejilla;
+class PanelSolucion;
 
 class TMainForm : public QMainWindow, public Vista {
   Q_OBJECT
@@ -49,6 +50,8 @@ class TMainForm : public QMainWindow, public Vista {
   Espacio& espacio() { return espacio_; }
   MatrizRejilla* Matriz(TipoProblema tipo) const { return paginas_[Indice(tipo)].matriz; }
   MemoInforme* Memo(TipoProblema tipo) const { return paginas_[Indice(tipo)].memo; }
+  // The report area of a page: its views of the solve (Tablas, Texto, Red).
+  PanelSolucion* Panel(TipoProblema tipo) const { return paginas_[Indice(tipo)].panel; }
   QLineEdit* CajaCarga() const { return carga_; }
   QTabWidget* PageControl() const { return pageControl1_; }
   QPrinter& Impresora() { return impresora_; }
@@ -124,6 +127,7 @@ class TMainForm : public QMainWindow, public Vista {
     MatrizRejilla* matriz = nullptr;
     ModeloRejilla* modelo = nullptr;
     MemoInforme* memo = nullptr;
+    PanelSolucion* panel = nullptr;
     QLabel* estado = nullptr;
     QLabel* desfasado = nullptr;
     QLabel* explicacion = nullptr;
