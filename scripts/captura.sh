@@ -4,16 +4,23 @@
 #   docs/captura-estado.png  a stagecoach graph with a city in two stages: the status
 #                            line says why it cannot be solved and marks the arcs;
 #   docs/captura-ingles.png  the same production plan for a user whose language is
-#                            English.
+#                            English;
+#   docs/captura-tablas.png  examples/mochila.kvc solved, an entry of the stage tables
+#                            selected: its derivation, the next stage's row and the
+#                            grid cells it used;
+#   docs/captura-red.png     the stage network of examples/diligencia.kvd;
+#   docs/captura-red-carga.png  the stage network of examples/mochila.kvc;
+#   docs/captura-html.png    examples/diligencia.kvd exported as a web page, as a
+#                            browser shows it (headless Chromium).
 # Usage: scripts/captura.sh [build folder]   (default: build)
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 if [ "${1:-}" != "--en-pantalla" ]; then
   construccion="$(realpath -m "${1:-$raiz/build}")"
-  bash "$raiz/scripts/setup-debian.sh"
+  bash "$raiz/scripts/setup-debian.sh" --capturas
   cmake -S "$raiz" -B "$construccion" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build "$construccion" --target kavro
+  cmake --build "$construccion" --target kavro kavro-solve
   mkdir -p "$raiz/docs"
   # A screen of a common laptop size; 96 dots per inch, as the design's sizes assume.
   exec xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" \
@@ -43,8 +50,15 @@ captura() {
   xdotool windowsize --sync "$ventana" 1280 800
   xdotool windowfocus --sync "$ventana"
   sleep 1
+  # A key, or a click at a point of the 1280x800 window ("clic:X:Y").
   for tecla in "$@"; do
-    xdotool key --clearmodifiers "$tecla"
+    case "$tecla" in
+      clic:*)
+        IFS=: read -r _ x y <<<"$tecla"
+        xdotool mousemove --sync "$x" "$y" click 1
+        ;;
+      *) xdotool key --clearmodifiers "$tecla" ;;
+    esac
     sleep 0.5
   done
   sleep 1
@@ -63,3 +77,15 @@ captura en_US.UTF-8 "$raiz/examples/produccion.kvp" "$raiz/docs/captura-ingles.p
 # be in the second and the third stage.
 sed '3s/^\t\t\t7/\t\t1\t7/' "$raiz/examples/diligencia.kvd" > "$carpeta/clase.kvd"
 captura C.UTF-8 "$carpeta/clase.kvd" "$raiz/docs/captura-estado.png" ctrl+Tab
+
+# The stage tables with the total f1 of x1 = 1 selected; the view buttons
+# "Tablas", "Texto" and "Red" sit at the top left of the report area.
+captura C.UTF-8 "$raiz/examples/mochila.kvc" "$raiz/docs/captura-tablas.png" F5 clic:708:475
+captura C.UTF-8 "$raiz/examples/diligencia.kvd" "$raiz/docs/captura-red.png" ctrl+Tab F5 clic:479:138
+captura C.UTF-8 "$raiz/examples/mochila.kvc" "$raiz/docs/captura-red-carga.png" F5 clic:479:138
+
+"$(dirname "$kavro")/../solve/kavro-solve" "$raiz/examples/diligencia.kvd" --format html \
+  --output "$carpeta/diligencia.html"
+chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=900,1250 \
+  --screenshot="$raiz/docs/captura-html.png" "file://$carpeta/diligencia.html" 2>/dev/null
+echo "Screenshot written to $raiz/docs/captura-html.png"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian 12 package that building, testing, fuzzing and
 # running KAVRO needs. Safe to run again: apt-get skips what is installed.
+# With --capturas it also installs what scripts/captura.sh needs beyond that
+# (a headless browser for the screenshot of an exported page).
 set -euo pipefail
 
 packages=(
@@ -14,6 +16,9 @@ packages=(
   dpkg-dev file
   python3 texlive-latex-base texlive-latex-recommended
 )
+if [ "${1:-}" = "--capturas" ]; then
+  packages+=(chromium)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
