@@ -1,9 +1,9 @@
-// The window's two costs that a user feels: a keystroke in a grid cell,
-// which writes the cell and recomputes the commands' availability (on the
-// stagecoach page that converts the grid and rebuilds the route stages), and
-// the time from "Resolver" to the report on screen for the largest problems
-// accepted (1,000,000 tableau cells). Runs on the offscreen platform unless
-// another is chosen.
+// The window's costs that a user feels: a keystroke in a grid cell, which
+// writes the cell and recomputes the commands' availability (on the
+// stagecoach page that converts the grid and rebuilds the route stages), the
+// time from "Resolver" to the report on screen for the largest problems
+// accepted (1,000,000 tableau cells), and the network view's first drawing. Runs on the offscreen
+// platform unless another is chosen.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -19,6 +19,7 @@
 #include "ui/memo_informe.h"
 #include "ui/principal.h"
 #include "ui/rejilla.h"
+#include "ui/vista_red.h"
 
 namespace kavro {
 namespace {
@@ -44,20 +45,23 @@ void Tamano(TMainForm& ventana, int n) {
 
 // A stagecoach graph of n cities in layers: city 1, layers of about sqrt(n)
 // cities, city n; every arc from one layer to the next. It is valid, so the
-// whole route-stage building runs on every uncached refresh.
-void Grafo(TMainForm& ventana, int n) {
-  ventana.PageControl()->setCurrentIndex(static_cast<int>(T::Diligencia));
-  Tamano(ventana, n);
+// whole route-stage building runs on every uncached refresh. The distance
+// from city i to city j, empty where there is no arc.
+std::string DistanciaEnCapas(int n, int i, int j) {
   int ancho = 1;
   while (ancho * ancho < n - 2) ++ancho;
   auto capa = [&](int ciudad) {
     return ciudad == 1 ? 0 : ciudad == n ? 1 + (n - 3) / ancho + 1 : 1 + (ciudad - 2) / ancho;
   };
+  return capa(j) == capa(i) + 1 ? std::to_string((i * 7 + j) % 9 + 1) : std::string();
+}
+
+void Grafo(TMainForm& ventana, int n) {
+  ventana.PageControl()->setCurrentIndex(static_cast<int>(T::Diligencia));
+  Tamano(ventana, n);
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {
-      const bool arco = capa(j) == capa(i) + 1;
-      ventana.espacio().FijarCelda(T::Diligencia, j, i,
-                                   arco ? std::to_string((i * 7 + j) % 9 + 1) : "");
+      ventana.espacio().FijarCelda(T::Diligencia, j, i, DistanciaEnCapas(n, i, j));
     }
   }
   ventana.RejillaCambiada(T::Diligencia);
@@ -192,6 +196,46 @@ void CargaDiezItems(benchmark::State& estado) {
   });
 }
 BENCHMARK(CargaDiezItems)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The network view of the layered stagecoach of n cities: laying the
+// network out (ConstruirRed), building the drawing and painting it for the
+// first time, as when the view is shown after a solve. With 100 cities the
+// network passes the bound and is reduced to the policies.
+enum class MedidaRed { Todo, SoloRed };
+
+void RedEnCapas(benchmark::State& estado) {
+  const int n = static_cast<int>(estado.range(0));
+  const auto medida = static_cast<MedidaRed>(estado.range(1));
+  PaginaProblema pagina(T::Diligencia);
+  DimensionarPagina(pagina, n);
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) pagina.rejilla.FijarCelda(j, i, DistanciaEnCapas(n, i, j));
+  }
+  if (!ResolverPagina(pagina)) {
+    estado.SkipWithError("the graph is not valid");
+    return;
+  }
+  Politicas politicas;
+  politicas.Trazar(pagina.tablero);
+  VistaRed vista;
+  vista.resize(1000, 600);
+  vista.show();
+  QApplication::processEvents();
+  for (auto _ : estado) {
+    if (medida == MedidaRed::SoloRed) {
+      benchmark::DoNotOptimize(ConstruirRed(pagina.tablero, politicas));
+    } else {
+      vista.MostrarRed(&pagina.tablero, &politicas);
+      benchmark::DoNotOptimize(vista.grab());
+    }
+  }
+  estado.SetLabel(medida == MedidaRed::Todo ? "layout+draw+paint" : "layout only");
+  const Red red = ConstruirRed(pagina.tablero, politicas);
+  estado.counters["nodes"] = static_cast<double>(red.Nodos.size());
+  estado.counters["arcs"] = static_cast<double>(red.Arcos.size());
+  estado.counters["feasible_arcs"] = static_cast<double>(red.ArcosFactibles);
+}
+BENCHMARK(RedEnCapas)->ArgsProduct({{20, 100}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kavro
