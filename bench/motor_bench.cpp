@@ -1,7 +1,7 @@
 // Solve + report of the largest problems a student is likely to type, of the
 // largest problem accepted (1,000,000 cells) and of a problem whose ties
 // explode. Each iteration runs the whole road of a solve: reset, read the
-// grid, solve, report. Every problem is measured twice: on a tableau and a
+// grid, solve, trace the policies, report. Every problem is measured twice: on a tableau and a
 // report reused between iterations, as a page solved again does, and as a
 // first solve, on a tableau and a report made for the iteration.
 //
@@ -18,6 +18,7 @@
 #include "engine/diligencia.h"
 #include "engine/informe.h"
 #include "engine/planprod.h"
+#include "engine/politicas.h"
 #include "rejilla_simple.h"
 
 namespace kavro {
@@ -31,7 +32,7 @@ struct Problema {
   std::string carga;  // loading only
 };
 
-void Resolver(const Problema& p, Tablero& tablero, Informe& informe) {
+void Resolver(const Problema& p, Tablero& tablero, Politicas& politicas, Informe& informe) {
   tablero.LimpiarTablas();
   switch (p.tipo) {
     case Tipo::Carga:
@@ -47,7 +48,8 @@ void Resolver(const Problema& p, Tablero& tablero, Informe& informe) {
       ResolverDiligencia(tablero);
       break;
   }
-  GenerarInforme(tablero, informe);
+  politicas.Trazar(tablero);
+  GenerarInforme(tablero, politicas, informe);
 }
 
 // The peak resident memory is counted from here on (Linux: clear_refs 5
@@ -84,9 +86,10 @@ void Contadores(benchmark::State& estado, const Medidas& m) {
 void Reutilizado(benchmark::State& estado, const Problema* p) {
   ReiniciarPico();
   Tablero tablero;
+  Politicas politicas;
   Informe informe;
   for (auto _ : estado) {
-    Resolver(*p, tablero, informe);
+    Resolver(*p, tablero, politicas, informe);
     benchmark::DoNotOptimize(informe.Texto().data());
   }
   Contadores(estado, Medidas(tablero, informe));
@@ -97,8 +100,9 @@ void PrimeraVez(benchmark::State& estado, const Problema* p) {
   Medidas m;
   for (auto _ : estado) {
     Tablero tablero;
+    Politicas politicas;
     Informe informe;
-    Resolver(*p, tablero, informe);
+    Resolver(*p, tablero, politicas, informe);
     benchmark::DoNotOptimize(informe.Texto().data());
     m = Medidas(tablero, informe);
   }

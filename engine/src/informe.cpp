@@ -1,15 +1,12 @@
 #include "engine/informe.h"
 
 #include <algorithm>
-#include <boost/multiprecision/cpp_int.hpp>
 #include <cassert>
 #include <charconv>
 #include <cstring>
 #include <stdexcept>
 #include <string>
-#include <type_traits>
 
-#include "decimal.h"
 #include "engine/errores.h"
 
 namespace kavro {
@@ -38,14 +35,12 @@ void Informe::Vaciar() {
 }
 
 size_t Informe::BytesReservados() const {
-  return texto_.Bytes() + anchos_.capacity() * sizeof(Anchos) + campos_.BytesReservados() +
-         (longitud_.capacity() + fila_.capacity()) * sizeof(int);
+  return texto_.Bytes() + anchos_.capacity() * sizeof(Anchos);
 }
 
 namespace {
 
 constexpr size_t kMaxNumero = 20;  // digits and sign of an int64
-constexpr size_t kPoliticasIniciales = 256;
 
 // Characters of v in decimal.
 size_t Ancho(int64_t v) {
@@ -73,7 +68,10 @@ struct Intervalo {
 
 class Redactor {
  public:
-  Redactor(const Tablero& t, Informe& informe) : t_(t), inf_(informe) { inf_.Vaciar(); }
+  Redactor(const Tablero& t, const Politicas& politicas, Informe& informe)
+      : t_(t), pol_(politicas), inf_(informe) {
+    inf_.Vaciar();
+  }
 
   void Generar();
 
@@ -120,19 +118,16 @@ class Redactor {
   }
   size_t CotaPolitica() const;
 
-  void Trazar();
-  std::string ContarPoliticas() const;
-
   void Etapa(int n);
   void FilaEstado(int n, int r, const Anchos& a);
-  void Politicas();
+  void EscribirPoliticas();
 
   const Tablero& t_;
+  const Politicas& pol_;
   Informe& inf_;
   int etapas_ = 0;
   size_t capacidad_ = 0;
   char* finLinea_ = nullptr;
-  bool truncado_ = false;
 };
 
 // The upper bound of stage n's table, from the widest number of each kind.
@@ -206,14 +201,15 @@ void Redactor::Generar() {
   const bool optimo = inicial >= 1 && t_.NumOptimas(1, inicial) >= 1;
   cota += 1 + 4 + (optimo ? Ancho(t_.FOptima(1, inicial)) : 1) + 1;  // the empty line, f*1
   std::string omitidas;
-  inf_.longitud_.clear();
   if (optimo) {
-    Trazar();
-    const size_t completas =
-        static_cast<size_t>(std::count(inf_.longitud_.begin(), inf_.longitud_.end(), etapas_));
-    cota += completas * (CotaPolitica() + 1);
-    if (truncado_) {
-      omitidas = mensajes::PoliticasOmitidas(ContarPoliticas(), kMaximoPoliticas);
+    // A column outside its stage would read a header out of bounds and
+    // overrun the line's room.
+    if (!pol_.Corresponde(t_)) {
+      throw std::invalid_argument("Informe: las políticas no son las de este tablero");
+    }
+    cota += pol_.Num() * (CotaPolitica() + 1);
+    if (pol_.Truncado()) {
+      omitidas = mensajes::PoliticasOmitidas(ContarPoliticas(t_), kMaximoPoliticas);
       cota += omitidas.size() + 1;
     }
   }
@@ -230,8 +226,8 @@ void Redactor::Generar() {
     return;
   }
   Terminar(Numero(p, t_.FOptima(1, inicial)));
-  Politicas();
-  if (truncado_) Terminar(Copiar(Reservar(omitidas.size()), omitidas));
+  EscribirPoliticas();
+  if (pol_.Truncado()) Terminar(Copiar(Reservar(omitidas.size()), omitidas));
 }
 
 void Redactor::Etapa(int n) {
@@ -314,134 +310,21 @@ void Redactor::FilaEstado(int n, int r, const Anchos& a) {
   Terminar(p);
 }
 
-// Lists the optimal policies in the order of the trace, up to the limit, as
-// columns of the stages 1..N in the scratch of the report.
-void Redactor::Trazar() {
-  const size_t n = static_cast<size_t>(etapas_);
-  auto& longitud = inf_.longitud_;
-  auto& fila = inf_.fila_;
-  longitud.clear();
-  fila.clear();
-  truncado_ = false;
-  // Most solves list a few policies; only a tie explosion goes beyond a few
-  // hundred, and then it usually reaches the limit: the columns take room for
-  // 256 policies, and past those for all of them at once, so that a small
-  // trace touches little fresh memory and a large one is copied once.
-  longitud.reserve(kMaximoPoliticas);
-  fila.reserve(kMaximoPoliticas);
-  auto& campos = inf_.campos_;
-  campos.Asegurar(kPoliticasIniciales * n);
-
-  // A new policy: the first `prefijo` columns of policy `origen`, then `columna`.
-  auto nueva = [&](int origen, size_t prefijo, uint32_t columna, int filaEstado) {
-    if (longitud.size() == static_cast<size_t>(kMaximoPoliticas)) {
-      truncado_ = true;
-      return false;
-    }
-    const size_t q = longitud.size();
-    if ((q + 1) * n > campos.Capacidad()) {
-      campos.Asegurar(kMaximoPoliticas * n, q * n);
-    }
-    if (origen >= 0) {
-      std::memcpy(campos.Datos() + q * n, campos.Datos() + static_cast<size_t>(origen) * n,
-                  prefijo * sizeof(uint32_t));
-    }
-    campos.Datos()[q * n + prefijo] = columna;
-    longitud.push_back(static_cast<int>(prefijo) + 1);
-    fila.push_back(filaEstado);
-    return true;
-  };
-
-  const int inicial = t_.Tamano(1).NumEstados;
-  for (uint32_t c : t_.ColumnasOptimas(1, inicial)) {
-    if (!nueva(-1, 0, c, inicial)) break;
-  }
-  for (size_t i = 0; i < longitud.size(); ++i) {
-    while (longitud[i] > 0 && static_cast<size_t>(longitud[i]) < n) {
-      const int r = longitud[i];
-      const uint32_t columna = campos.Datos()[i * n + static_cast<size_t>(r) - 1];
-      const int32_t estado = t_.Celda(r, fila[i], static_cast<int>(columna)).estado;
-      const int s = t_.FilaEstado(r + 1, estado);
-      const auto siguientes = s == 0 ? std::span<const uint32_t>{} : t_.ColumnasOptimas(r + 1, s);
-      if (siguientes.empty()) {
-        longitud[i] = 0;  // cannot be completed; the solvers never leave one
-        break;
-      }
-      for (size_t j = 1; j < siguientes.size(); ++j) {
-        if (!nueva(static_cast<int>(i), static_cast<size_t>(r), siguientes[j], s)) break;
-      }
-      campos.Datos()[i * n + static_cast<size_t>(r)] = siguientes[0];
-      longitud[i] = r + 1;
-      fila[i] = s;
-    }
-  }
-}
-
-void Redactor::Politicas() {
-  const size_t n = static_cast<size_t>(etapas_);
+void Redactor::EscribirPoliticas() {
   const size_t cota = CotaPolitica();
-  const uint32_t* campos = inf_.campos_.Datos();
-  for (size_t i = 0; i < inf_.longitud_.size(); ++i) {
-    if (static_cast<size_t>(inf_.longitud_[i]) != n) continue;
+  for (size_t i = 0; i < pol_.Num(); ++i) {
     char* p = Copiar(Reservar(cota), "x*1");
-    for (size_t k = 0; k < n; ++k) {
+    int etapa = 1;
+    for (uint32_t columna : pol_.Columnas(i)) {
       *p++ = '\t';
-      p = Numero(p,
-                 t_.DecisionColumna(static_cast<int>(k) + 1, static_cast<int>(campos[i * n + k])));
+      p = Numero(p, t_.DecisionColumna(etapa++, static_cast<int>(columna)));
     }
     Terminar(p);
   }
 }
 
-namespace {
-
-// Number of optimal policies from every state, stage by stage backwards:
-// a state of the last stage has one per optimal decision; any other the sum
-// over its optimal decisions of the count of the state reached. Returns false
-// when a count does not fit T (only for fixed-width T).
-template <typename T>
-bool Contar(const Tablero& t, T& resultado) {
-  const int etapas = t.NumEtapas();
-  std::vector<T> siguiente, actual;
-  for (int n = etapas; n >= 1; --n) {
-    const int estados = t.Tamano(n).NumEstados;
-    const int desde = n == 1 ? estados : 1;
-    actual.assign(static_cast<size_t>(estados), T(0));
-    for (int r = std::max(desde, 1); r <= estados; ++r) {
-      T suma(0);
-      for (uint32_t c : t.ColumnasOptimas(n, r)) {
-        T parte(1);
-        if (n < etapas) {
-          const int s = t.FilaEstado(n + 1, t.Celda(n, r, static_cast<int>(c)).estado);
-          parte = s == 0 ? T(0) : siguiente[static_cast<size_t>(s - 1)];
-        }
-        if constexpr (std::is_same_v<T, uint64_t>) {
-          if (__builtin_add_overflow(suma, parte, &suma)) return false;
-        } else {
-          suma += parte;
-        }
-      }
-      actual[static_cast<size_t>(r - 1)] = suma;
-    }
-    std::swap(siguiente, actual);
-  }
-  const int inicial = t.Tamano(1).NumEstados;
-  resultado = inicial >= 1 ? siguiente[static_cast<size_t>(inicial - 1)] : T(0);
-  return true;
-}
-
-}  // namespace
-
-std::string Redactor::ContarPoliticas() const {
-  uint64_t pequeno = 0;
-  if (Contar(t_, pequeno)) return std::to_string(pequeno);
-  boost::multiprecision::cpp_int grande;
-  Contar(t_, grande);
-  return Decimal(std::move(grande));
-}
-
-void GenerarInforme(const Tablero& tablero, Informe& informe) {
-  Redactor(tablero, informe).Generar();
+void GenerarInforme(const Tablero& tablero, const Politicas& politicas, Informe& informe) {
+  Redactor(tablero, politicas, informe).Generar();
 }
 
 }  // namespace kavro

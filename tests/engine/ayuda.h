@@ -15,6 +15,7 @@
 #include "engine/errores.h"
 #include "engine/informe.h"
 #include "engine/planprod.h"
+#include "engine/politicas.h"
 #include "engine/tablero.h"
 #include "lineas.h"
 #include "rejilla_simple.h"
@@ -137,9 +138,16 @@ inline std::vector<std::string> Partir(std::string_view texto, char separador) {
   }
 }
 
+// The report as a solve writes it: the policies traced, then the report.
+inline void Informar(const Tablero& t, Informe& informe) {
+  Politicas politicas;
+  politicas.Trazar(t);
+  GenerarInforme(t, politicas, informe);
+}
+
 inline std::vector<std::string> LineasInforme(const Tablero& t) {
   Informe informe;
-  GenerarInforme(t, informe);
+  Informar(t, informe);
   return Lineas(informe);
 }
 

@@ -30,7 +30,7 @@ std::vector<std::string> ResolverProduccion(const RejillaSimple& rejilla) {
   LeerDatosPlanProd(tablero, rejilla);
   ResolverPlanProd(tablero);
   Informe informe;
-  GenerarInforme(tablero, informe);
+  prueba::Informar(tablero, informe);
   return prueba::Lineas(informe);
 }
 
@@ -202,7 +202,7 @@ TEST(Informe, DiezMilPoliticasYElTotalExacto) {
   const auto inicio = std::chrono::steady_clock::now();
   Tablero t;
   Informe informe;
-  GenerarInforme(Explosion(t, 30), informe);
+  prueba::Informar(Explosion(t, 30), informe);
   const double segundos =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
   getrusage(RUSAGE_SELF, &despues);
@@ -238,11 +238,11 @@ TEST(Informe, UnTotalDePoliticasDeMasDe64Bits) {
 TEST(Informe, OtroInformeReemplazaTodoElAnterior) {
   Tablero grande, pequeno;
   Informe informe;
-  GenerarInforme(Explosion(grande, 30), informe);
+  prueba::Informar(Explosion(grande, 30), informe);
   ASSERT_GT(informe.NumLineas(), 10000u);
 
   prueba::ResolverPaginaCarga(pequeno, prueba::RejillaCarga({{1, 0, 1}}), "1");
-  GenerarInforme(pequeno, informe);
+  prueba::Informar(pequeno, informe);
   const std::vector<std::string> esperado = prueba::LineasInforme(pequeno);
   EXPECT_EQ(prueba::Lineas(informe), esperado);
   std::string texto;
@@ -280,14 +280,14 @@ TEST_P(Reutilizado, DaElInformeDeUnaPrimeraResolucion) {
   Tablero nuevo;
   Informe primero;
   c.despues(nuevo);
-  GenerarInforme(nuevo, primero);
+  prueba::Informar(nuevo, primero);
 
   Tablero t;
   Informe informe;
   c.antes(t);
-  GenerarInforme(t, informe);
+  prueba::Informar(t, informe);
   c.despues(t);
-  GenerarInforme(t, informe);
+  prueba::Informar(t, informe);
   EXPECT_EQ(informe.Texto(), primero.Texto());
   EXPECT_EQ(informe.NumLineas(), primero.NumLineas());
 }
@@ -333,7 +333,7 @@ TEST(Informe, ElTextoSeReservaUnaVez) {
   ASSERT_EQ(t.NumCeldas(), 1000000u);
 
   Informe informe;
-  GenerarInforme(t, informe);
+  prueba::Informar(t, informe);
   const std::string_view texto = informe.Texto();
   EXPECT_LE(texto.size(), informe.BytesReservados());
   EXPECT_LE(informe.BytesReservados(),
@@ -341,13 +341,13 @@ TEST(Informe, ElTextoSeReservaUnaVez) {
   const std::string copia(texto);
   const char* datos = texto.data();
 
-  GenerarInforme(t, informe);
+  prueba::Informar(t, informe);
   EXPECT_EQ(informe.Texto().data(), datos);
   EXPECT_EQ(informe.Texto(), copia);
 
   Tablero pequeno;
   prueba::ResolverPaginaCarga(pequeno, prueba::RejillaCarga({{2, 3, 2}, {3, 4, 1}}), "5");
-  GenerarInforme(pequeno, informe);
+  prueba::Informar(pequeno, informe);
   EXPECT_EQ(informe.Texto().data(), datos);
   EXPECT_EQ(prueba::Lineas(informe), prueba::LineasInforme(pequeno));
 }

@@ -423,6 +423,9 @@ TEST_F(EspacioTest, NuevoEnDiligenciaDeSieteCiudades) {
   EXPECT_EQ(ColumnaDe(pagina.rejilla, 0), Numeros("", 4));
   EXPECT_TRUE(DatosVacios(pagina.rejilla));
   EXPECT_TRUE(pagina.informe.Vacio());
+  // The solve goes with its report: the views find no tableau and no policies.
+  EXPECT_EQ(pagina.tablero.NumEtapas(), 0);
+  EXPECT_EQ(pagina.politicas.Num(), 0u);
   EXPECT_EQ(pagina.NombreFichero, "");
   EXPECT_FALSE(pagina.Resuelto);
   EXPECT_TRUE(Desactivado(Comando::TBImprimir));
@@ -532,6 +535,16 @@ TEST_P(Resolucion, EscribeElInformeYMarcaResuelto) {
   EXPECT_EQ(lineas[lineas.size() - 3], "");
   EXPECT_EQ(lineas[lineas.size() - 2], caso.optimo);
   EXPECT_EQ(lineas.back(), caso.politica);
+  // The report lists the page's own trace, which the views share.
+  const Politicas& politicas = Pagina(caso.tipo).politicas;
+  ASSERT_EQ(politicas.Num(), 1u);
+  EXPECT_EQ(politicas.NumEtapas(), Pagina(caso.tipo).tablero.NumEtapas());
+  std::string politica = "x*1";
+  for (size_t n = 0; n < politicas.Columnas(0).size(); ++n) {
+    politica += "\t" + std::to_string(Pagina(caso.tipo).tablero.DecisionColumna(
+                           static_cast<int>(n) + 1, static_cast<int>(politicas.Columnas(0)[n])));
+  }
+  EXPECT_EQ(politica, caso.politica);
   EXPECT_TRUE(Pagina(caso.tipo).Resuelto);
   EXPECT_EQ(vista.informesCambiados, std::vector<T>{caso.tipo});
   EXPECT_TRUE(Activo(Comando::TBImprimir));

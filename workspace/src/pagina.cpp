@@ -111,6 +111,8 @@ void DimensionarPagina(PaginaProblema& pagina, int datos) {
 }
 
 void Vaciar(PaginaProblema& pagina) {
+  pagina.tablero.LimpiarTablas();
+  pagina.politicas.Vaciar();
   pagina.informe.Vaciar();
   DimensionarPagina(pagina, 4);
   AlmacenRejilla& r = pagina.rejilla;
@@ -152,6 +154,7 @@ bool ResolverPagina(PaginaProblema& pagina) {
   pagina.Resuelto = false;
   Tablero& tablero = pagina.tablero;
   tablero.LimpiarTablas();
+  pagina.politicas.Vaciar();
   switch (pagina.tipo) {
     case TipoProblema::Carga:
       LeerDatosCarga(tablero, pagina.rejilla, pagina.cargaMaxima);
@@ -167,7 +170,8 @@ bool ResolverPagina(PaginaProblema& pagina) {
       ResolverPlanProd(tablero);
       break;
   }
-  GenerarInforme(tablero, pagina.informe);
+  pagina.politicas.Trazar(tablero);
+  GenerarInforme(tablero, pagina.politicas, pagina.informe);
   pagina.Explicacion = ExplicarInicioInfactible(tablero);
   pagina.Resuelto = true;
   return true;

@@ -9,16 +9,15 @@
 // empty line, "f*1" with the optimum ("-" when the initial state has no
 // feasible decision) and one "x*1" line per optimal policy.
 //
-// Policies come in the order of the policy trace: seeded with the optimal
-// decisions of the initial state; each policy is completed by always taking
-// the first optimal decision, and every other optimal decision met on the way
-// becomes a new policy at the end of the list. At most 10,000 policies are
-// written; when there are more, a last line gives their exact number, counted
-// over the tableau without listing them.
+// Policies come in the order of the policy trace (engine/politicas.h), which
+// the caller traces once per solve and shares with whatever else shows the
+// policies. At most 10,000 policies are written; when there are more, a last
+// line gives their exact number, counted over the tableau without listing
+// them.
 //
-// Cost: linear in the tableau's cells plus the lines written. The policies
-// are traced and the widest number of every column of every stage measured
-// before anything is written, so the text is reserved once, at an upper bound
+// Cost: linear in the tableau's cells plus the lines written. The widest
+// number of every column of every stage is measured before anything is
+// written, so the text is reserved once, at an upper bound
 // of its size (a BloqueGrande: the pages the text does not reach are never
 // touched), and written in place; nothing is allocated per cell or per line,
 // and a reused report allocates nothing once it has held a larger one.
@@ -30,11 +29,10 @@
 #include <vector>
 
 #include "engine/memoria.h"
+#include "engine/politicas.h"
 #include "engine/tablero.h"
 
 namespace kavro {
-
-inline constexpr int kMaximoPoliticas = 10000;
 
 class Informe {
  public:
@@ -52,7 +50,7 @@ class Informe {
   void Vaciar();
 
   // The memory the report holds: its text's reservation and the scratch of
-  // the policy trace.
+  // the measuring.
   size_t BytesReservados() const;
 
  private:
@@ -63,15 +61,13 @@ class Informe {
   size_t usado_ = 0;
   size_t numLineas_ = 0;
 
-  // Scratch of the measuring and the policy trace, kept between solves.
+  // Scratch of the measuring, kept between solves.
   std::vector<Anchos> anchos_;
-  ArregloGrande<uint32_t> campos_;
-  std::vector<int> longitud_;
-  std::vector<int> fila_;
 };
 
 // Writes the report of the latest solve into `informe`, replacing what it
-// held.
-void GenerarInforme(const Tablero& tablero, Informe& informe);
+// held. `politicas` is the trace of `tablero` (Politicas::Trazar); a trace of
+// another tableau is refused with std::invalid_argument.
+void GenerarInforme(const Tablero& tablero, const Politicas& politicas, Informe& informe);
 
 }  // namespace kavro

@@ -12,8 +12,11 @@
 // visits at every stage, found by following each decision's next state.
 //
 // Cost: the trace is linear in the policies listed times the stages; the
-// count is linear in the tableau's cells. A trace kept between solves
-// reuses its memory.
+// count is linear in the tableau's cells. The columns take room for 256
+// policies first and, past those, for kMaximoPoliticas at once (a
+// BloqueGrande, whose pages are touched only as policies are written), so a
+// small trace touches little fresh memory and a large one is copied once; a
+// trace kept between solves reuses its memory.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/memoria.h"
 #include "engine/tablero.h"
 
 namespace kavro {
@@ -40,28 +44,42 @@ struct Paso {
 class Politicas {
  public:
   // Traces the policies of `tablero` (nothing when its initial state has no
-  // feasible decision or nothing was solved).
+  // feasible decision or nothing was solved), replacing the previous trace.
   void Trazar(const Tablero& tablero);
   void Vaciar();
 
-  size_t Num() const;
+  // The policies listed (complete ones only).
+  size_t Num() const { return num_; }
   int NumEtapas() const { return etapas_; }
   // The decision columns of policy i, stage 1 first.
-  std::span<const uint32_t> Columnas(size_t i) const;
-  // The steps of policy i, stage 1 first.
+  std::span<const uint32_t> Columnas(size_t i) const {
+    const size_t n = static_cast<size_t>(etapas_);
+    return {columnas_.Datos() + i * n, n};
+  }
+  // The steps of policy i, stage 1 first, on the tableau it was traced from.
   std::vector<Paso> Camino(const Tablero& tablero, size_t i) const;
 
   // More optimal policies than kMaximoPoliticas: only the first are listed.
   bool Truncado() const { return truncado_; }
 
+  // Whether the trace can be the one of `tablero`: as many stages, and every
+  // column listed inside its stage (checked in time linear in the stages).
+  // A trace of another tableau, or one left from before a new solve, would
+  // read headers out of bounds.
+  bool Corresponde(const Tablero& tablero) const;
+
   size_t BytesReservados() const;
 
  private:
   int etapas_ = 0;
+  size_t num_ = 0;
   bool truncado_ = false;
-  std::vector<uint32_t> columnas_;  // policy i at [i * etapas_, (i + 1) * etapas_)
-  std::vector<int> longitud_;       // scratch of the trace
+  ArregloGrande<uint32_t> columnas_;  // policy i at [i * etapas_, (i + 1) * etapas_)
+  // Scratch of the trace: the stages each policy has so far (0: it cannot be
+  // completed) and the state row it is in.
+  std::vector<int> longitud_;
   std::vector<int> fila_;
+  std::vector<uint32_t> maximo_;  // per stage, the largest column listed
 };
 
 // The exact number of optimal policies from the initial state, in decimal.

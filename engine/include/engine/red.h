@@ -34,19 +34,19 @@ namespace kavro {
 inline constexpr size_t kMaximoArcosRed = 400;
 
 struct NodoRed {
-  int columna = 0;      // 1..N+1
-  int fila = 0;         // the state's row in stage `columna` (0 in column N+1)
-  int orden = 0;        // position in its column from the top, from 0
-  int32_t estado = 0;   // the state's value (the city on the stagecoach)
-  int64_t optimo = 0;   // f*(columna, estado); 0 in column N+1
+  int columna = 0;         // 1..N+1
+  int fila = 0;            // the state's row in stage `columna` (0 in column N+1)
+  int orden = 0;           // position in its column from the top, from 0
+  int32_t estado = 0;      // the state's value (the city on the stagecoach)
+  int64_t optimo = 0;      // f*(columna, estado); 0 in column N+1
   bool conOptimo = false;  // the state has a feasible decision (never in N+1)
   bool enPolitica = false;
 };
 
 struct ArcoRed {
-  int etapa = 0;    // the decision's stage
-  int fila = 0;     // its state row
-  int columna = 0;  // its decision column
+  int etapa = 0;                   // the decision's stage
+  int fila = 0;                    // its state row
+  int columna = 0;                 // its decision column
   size_t origen = 0, destino = 0;  // indices into Red::Nodos
   int32_t decision = 0;            // the decision's value
   int64_t contribucion = 0;
@@ -58,8 +58,8 @@ struct Red {
   int NumEtapas = 0;
   std::vector<NodoRed> Nodos;  // column by column, each in its drawing order
   std::vector<ArcoRed> Arcos;
-  size_t ArcosFactibles = 0;   // arcs of the whole network, drawn or not
-  bool Reducida = false;       // only the policies' nodes and arcs are drawn
+  size_t ArcosFactibles = 0;  // arcs of the whole network, drawn or not
+  bool Reducida = false;      // only the policies' nodes and arcs are drawn
 
   // Nodes of column n (1..N+1), in drawing order.
   std::vector<size_t> Columna(int n) const;

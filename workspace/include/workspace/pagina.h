@@ -10,6 +10,7 @@
 
 #include "engine/errores.h"
 #include "engine/informe.h"
+#include "engine/politicas.h"
 #include "engine/tablero.h"
 #include "workspace/rejilla_pagina.h"
 
@@ -44,6 +45,9 @@ struct PaginaProblema {
   TipoProblema tipo;
   AlmacenRejilla rejilla;
   Tablero tablero;  // the latest solve of this page
+  // The optimal policies of `tablero`, traced once per solve: the report and
+  // every view of the solve read this one trace.
+  Politicas politicas;
   Informe informe;
   std::string NombreFichero;
   bool Resuelto = false;
@@ -69,8 +73,9 @@ void Cabeceras(PaginaProblema& pagina);
 void DimensionarPagina(PaginaProblema& pagina, int datos);
 
 // Empties a page as the new-problem command does: four data rows (and four
-// columns on the stagecoach page) with empty cells, an empty report, no file
-// name, unsolved and unchanged; the headers are written again.
+// columns on the stagecoach page) with empty cells, no solve (an empty
+// tableau, no policies, an empty report), no file name, unsolved and
+// unchanged; the headers are written again.
 void Vaciar(PaginaProblema& pagina);
 
 // Sets the maximum-load text; line breaks become blanks.
@@ -80,8 +85,8 @@ void FijarCargaMaxima(PaginaProblema& pagina, std::string_view texto);
 bool CargaCompleta(const PaginaProblema& pagina);
 bool PlanProdCompleta(const PaginaProblema& pagina);
 
-// Solves a page: reads its grid into its tableau, solves and writes the
-// report. Throws ErrorKavro on a cell that is not an integer or a refused
+// Solves a page: reads its grid into its tableau, solves, traces the optimal
+// policies and writes the report. Throws ErrorKavro on a cell that is not an integer or a refused
 // problem; answers false (nothing solved, report unchanged) when a stagecoach
 // graph cannot be split into stages.
 bool ResolverPagina(PaginaProblema& pagina);
