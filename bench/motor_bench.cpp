@@ -8,6 +8,11 @@
 // Counters: cells, report_MB (text), lines, tableau_MB (Tablero's
 // BytesReservados) and peak_RSS_MB, the peak resident memory of the process
 // during that benchmark alone.
+//
+// BM_Red_* build the stage network of a solved problem (solved and traced
+// once, before timing): the 20-city stagecoach laid out by its sweeps, the
+// largest loading problem and the tie explosion reduced to their policies.
+// Counters: arcs (drawn), feasible_arcs, reduced, crossings.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -19,6 +24,7 @@
 #include "engine/informe.h"
 #include "engine/planprod.h"
 #include "engine/politicas.h"
+#include "engine/red.h"
 #include "rejilla_simple.h"
 
 namespace kavro {
@@ -109,6 +115,22 @@ void PrimeraVez(benchmark::State& estado, const Problema* p) {
   Contadores(estado, m);
 }
 
+void RedDe(benchmark::State& estado, const Problema* p) {
+  Tablero tablero;
+  Politicas politicas;
+  Informe informe;
+  Resolver(*p, tablero, politicas, informe);
+  Red red;
+  for (auto _ : estado) {
+    red = ConstruirRed(tablero, politicas);
+    benchmark::DoNotOptimize(red.Nodos.data());
+  }
+  estado.counters["arcs"] = static_cast<double>(red.Arcos.size());
+  estado.counters["feasible_arcs"] = static_cast<double>(red.ArcosFactibles);
+  estado.counters["reduced"] = red.Reducida ? 1 : 0;
+  estado.counters["crossings"] = static_cast<double>(Cruces(red));
+}
+
 // Item i (from 1) weighs peso + pasoPeso * (i - 1) and is worth valor * i.
 Problema Carga(int items, int peso, int pasoPeso, int valor, int maxN, int carga) {
   Problema p{Tipo::Carga, RejillaSimple(4, items + 1), std::to_string(carga)};
@@ -150,6 +172,7 @@ struct Caso {
   const char* nombre;
   Problema problema;
   benchmark::TimeUnit unidad;
+  bool red = false;  // its network is measured as well (BM_Red_*)
 };
 
 const std::vector<Caso>& Casos() {
@@ -158,12 +181,13 @@ const std::vector<Caso>& Casos() {
       {"BM_Carga200000Celdas", Carga(20, 1, 0, 1, 99, 99), benchmark::kMillisecond},
       // 10 items of weight 1000..1009 and MaxN 9, maximum load 9999:
       // 10 x 10000 x 10 cells, the largest problem accepted.
-      {"BM_CargaLimite1000000Celdas", Carga(10, 1000, 1, 1, 9, 9999), benchmark::kMillisecond},
+      {"BM_CargaLimite1000000Celdas", Carga(10, 1000, 1, 1, 9, 9999), benchmark::kMillisecond,
+       true},
       // 30 items of value 0, weight 1, MaxN 1, maximum load 30: 2^30 optimal
       // policies.
-      {"BM_ExplosionDeEmpates", Carga(30, 1, 0, 0, 1, 30), benchmark::kMillisecond},
+      {"BM_ExplosionDeEmpates", Carga(30, 1, 0, 0, 1, 30), benchmark::kMillisecond, true},
       {"BM_PlanProd20Periodos", PlanProd20Periodos(), benchmark::kMillisecond},
-      {"BM_Diligencia20Ciudades", Diligencia20Ciudades(), benchmark::kMicrosecond},
+      {"BM_Diligencia20Ciudades", Diligencia20Ciudades(), benchmark::kMicrosecond, true},
   };
   return casos;
 }
@@ -179,6 +203,12 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((nombre + "_PrimeraVez").c_str(), kavro::PrimeraVez,
                                  &caso.problema)
         ->Unit(caso.unidad);
+  }
+  for (const kavro::Caso& caso : kavro::Casos()) {
+    if (!caso.red) continue;
+    const std::string nombre = "BM_Red_" + std::string(caso.nombre).substr(3);
+    benchmark::RegisterBenchmark(nombre.c_str(), kavro::RedDe, &caso.problema)
+        ->Unit(benchmark::kMicrosecond);
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

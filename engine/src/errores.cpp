@@ -237,6 +237,102 @@ Mensaje RutasEnElLimite(int64_t limite) {
       {Numero(limite)});
 }
 
+// How an entry was computed.
+
+Mensaje DerivacionCarga(int n, std::string_view estado, std::string_view x,
+                        std::string_view contribucion, std::string_view siguiente,
+                        std::string_view total, std::string_view valor, std::string_view resto) {
+  return Mensaje(
+      QT_TRANSLATE_NOOP("kavro::mensajes",
+                        "f%1(%2, x%1 = %3) = c%1 + f*%4(e%4) = %5 + %6 = %7,  c%1 = %8,  "
+                        "e%4 = %9"),
+      {Numero(n), Texto(estado), Texto(x), Numero(n + 1), Texto(contribucion), Texto(siguiente),
+       Texto(total), Texto(valor), Texto(resto)});
+}
+Mensaje DerivacionDiligencia(int n, std::string_view estado, std::string_view x,
+                             std::string_view contribucion, std::string_view siguiente,
+                             std::string_view total) {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
+                                   "f%1(%2, x%1 = %3) = d(%2, %3) + f*%4(%3) = %5 + %6 = %7"),
+                 {Numero(n), Texto(estado), Texto(x), Numero(n + 1), Texto(contribucion),
+                  Texto(siguiente), Texto(total)});
+}
+Mensaje DerivacionPlanProd(int n, std::string_view estado, std::string_view x,
+                           std::string_view contribucion, std::string_view siguiente,
+                           std::string_view total, std::string_view coste,
+                           std::string_view inventario, bool montaje) {
+  return Mensaje(montaje ? QT_TRANSLATE_NOOP("kavro::mensajes",
+                                             "f%1(%2, x%1 = %3) = c%1 + f*%4(I') = %5 + %6 = %7,  "
+                                             "c%1 = M + V·x + A·I' = %8,  I' = I + x − D = %9")
+                         : QT_TRANSLATE_NOOP("kavro::mensajes",
+                                             "f%1(%2, x%1 = %3) = c%1 + f*%4(I') = %5 + %6 = %7,  "
+                                             "c%1 = V·x + A·I' = %8,  I' = I + x − D = %9"),
+                 {Numero(n), Texto(estado), Texto(x), Numero(n + 1), Texto(contribucion),
+                  Texto(siguiente), Texto(total), Texto(coste), Texto(inventario)});
+}
+Mensaje CargaNoCabe(int n, std::string_view estado, std::string_view x, std::string_view peso) {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
+                                   "f%1(%2, x%1 = %3) no es factible: el peso %4 supera la "
+                                   "capacidad libre, %2"),
+                 {Numero(n), Texto(estado), Texto(x), Texto(peso)});
+}
+Mensaje SinArco(int n, std::string_view estado, std::string_view x) {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
+                                   "f%1(%2, x%1 = %3) no es factible: no hay arco de la ciudad %2 "
+                                   "a la ciudad %3"),
+                 {Numero(n), Texto(estado), Texto(x)});
+}
+Mensaje InventarioNegativo(int n, std::string_view estado, std::string_view x,
+                           std::string_view inventario) {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
+                                   "f%1(%2, x%1 = %3) no es factible: I' = I + x − D = %4 < 0, "
+                                   "la demanda no se cubre"),
+                 {Numero(n), Texto(estado), Texto(x), Texto(inventario)});
+}
+Mensaje InventarioSobreAlmacen(int n, std::string_view estado, std::string_view x,
+                               std::string_view inventario, std::string_view almacen) {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
+                                   "f%1(%2, x%1 = %3) no es factible: I' = I + x − D = %4 > %5, "
+                                   "más de lo que guarda el almacén (W%1)"),
+                 {Numero(n), Texto(estado), Texto(x), Texto(inventario), Texto(almacen)});
+}
+Mensaje InventarioAlFinal(int n, std::string_view estado, std::string_view x,
+                          std::string_view inventario) {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
+                                   "f%1(%2, x%1 = %3) no es factible: I' = I + x − D = %4 > 0, y "
+                                   "el plan debe terminar sin inventario"),
+                 {Numero(n), Texto(estado), Texto(x), Texto(inventario)});
+}
+Mensaje DecisionSinPlan(int n, std::string_view estado, std::string_view x,
+                        std::string_view siguiente) {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
+                                   "f%1(%2, x%1 = %3) no sigue: el estado %4 de la etapa %5 no "
+                                   "tiene ninguna decisión factible"),
+                 {Numero(n), Texto(estado), Texto(x), Texto(siguiente), Numero(n + 1)});
+}
+Mensaje OptimoFila(int n, std::string_view estado, bool maximizar, std::string_view totales,
+                   std::string_view optimo, std::string_view decisiones) {
+  return Mensaje(maximizar
+                     ? QT_TRANSLATE_NOOP("kavro::mensajes", "f*%1(%2) = max(%3) = %4, x*%1 = %5")
+                     : QT_TRANSLATE_NOOP("kavro::mensajes", "f*%1(%2) = min(%3) = %4, x*%1 = %5"),
+                 {Numero(n), Texto(estado), Texto(totales), Texto(optimo), Texto(decisiones)});
+}
+Mensaje FilaSinDecision(int n, std::string_view estado) {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
+                                   "f*%1(%2): el estado no tiene ninguna decisión factible"),
+                 {Numero(n), Texto(estado)});
+}
+Mensaje FilaEnElLimite(int n, std::string_view estado, bool maximizar, std::string_view totales,
+                       std::string_view limite) {
+  return Mensaje(maximizar ? QT_TRANSLATE_NOOP("kavro::mensajes",
+                                               "f*%1(%2): ningún total (%3) supera %4, el valor "
+                                               "de partida de la búsqueda del máximo")
+                           : QT_TRANSLATE_NOOP("kavro::mensajes",
+                                               "f*%1(%2): ningún total (%3) queda por debajo de "
+                                               "%4, el valor de partida de la búsqueda del mínimo"),
+                 {Numero(n), Texto(estado), Texto(totales), Texto(limite)});
+}
+
 Mensaje NoSePuedeAbrir(std::string_view fichero, std::string_view motivo) {
   return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Cannot open file \"%1\". %2"),
                  {Texto(fichero), Texto(motivo)});

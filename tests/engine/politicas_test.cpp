@@ -59,14 +59,11 @@ TEST(Politicas, ElCaminoDeLaDiligenciaDeEjemplo) {
   // examples/diligencia.kvd: 1 -> 3 -> 4 -> 6. City 3 is the second column
   // of stage 1, city 4 the first of stage 2 and row 2 there (cities 2, 3).
   Tablero t;
-  prueba::ResolverPaginaDiligencia(t, prueba::RejillaDiligencia(6, {{1, 2, "2"},
-                                                                    {1, 3, "4"},
-                                                                    {2, 4, "7"},
-                                                                    {2, 5, "4"},
-                                                                    {3, 4, "3"},
-                                                                    {3, 5, "2"},
-                                                                    {4, 6, "1"},
-                                                                    {5, 6, "4"}}));
+  prueba::ResolverPaginaDiligencia(
+      t, prueba::RejillaDiligencia(
+             6, {prueba::A(1, 2, "2"), prueba::A(1, 3, "4"), prueba::A(2, 4, "7"),
+                 prueba::A(2, 5, "4"), prueba::A(3, 4, "3"), prueba::A(3, 5, "2"),
+                 prueba::A(4, 6, "1"), prueba::A(5, 6, "4")}));
   Politicas p;
   p.Trazar(t);
   ASSERT_EQ(p.Num(), 1u);
@@ -174,7 +171,8 @@ TEST(Politicas, ElInformeRechazaLasPoliticasDeOtroTablero) {
   prueba::ResolverPaginaCarga(mochila, prueba::RejillaCarga({{2, 3, 2}, {3, 4, 1}}), "5");
   prueba::ResolverPaginaCarga(otra, prueba::RejillaCarga({{1, 1, 9}, {1, 1, 9}}), "9");
   prueba::ResolverPaginaDiligencia(
-      diligencia, prueba::RejillaDiligencia(4, {{1, 2, "1"}, {2, 3, "1"}, {3, 4, "1"}}));
+      diligencia, prueba::RejillaDiligencia(
+                      4, {prueba::A(1, 2, "1"), prueba::A(2, 3, "1"), prueba::A(3, 4, "1")}));
   Politicas sinTrazar, deOtra, deDiligencia;
   deOtra.Trazar(otra);
   deDiligencia.Trazar(diligencia);

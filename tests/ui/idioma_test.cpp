@@ -52,6 +52,10 @@ class IdiomaTest : public QObject {
              Segun("There is no data to solve", "No hay datos que resolver"));
     QCOMPARE(kavro::Traducir(kavro::mensajes::LugarCelda(3, "Peso")),
              Segun("Row 3, column Weight", "Fila 3, columna Peso"));
+    // A derivation: the words translated, the numbers and formulas as they are.
+    QCOMPARE(kavro::Traducir(kavro::mensajes::CargaNoCabe(2, "0", "1", "3·1 = 3")),
+             Segun("f2(0, x2 = 1) is not feasible: the weight 3·1 = 3 exceeds the free capacity, 0",
+                   "f2(0, x2 = 1) no es factible: el peso 3·1 = 3 supera la capacidad libre, 0"));
   }
 
   void losDialogosDeQtEnElMismoIdioma() {

@@ -539,6 +539,66 @@
         <source>Todas las rutas completas suman %1 o más, y ningún total así se toma como óptimo.</source>
         <translation>Every complete route adds up to %1 or more, and no such total is taken as an optimum.</translation>
     </message>
+    <message>
+        <source>f%1(%2, x%1 = %3) = c%1 + f*%4(e%4) = %5 + %6 = %7,  c%1 = %8,  e%4 = %9</source>
+        <translation>f%1(%2, x%1 = %3) = c%1 + f*%4(e%4) = %5 + %6 = %7,  c%1 = %8,  e%4 = %9</translation>
+    </message>
+    <message>
+        <source>f%1(%2, x%1 = %3) = d(%2, %3) + f*%4(%3) = %5 + %6 = %7</source>
+        <translation>f%1(%2, x%1 = %3) = d(%2, %3) + f*%4(%3) = %5 + %6 = %7</translation>
+    </message>
+    <message>
+        <source>f%1(%2, x%1 = %3) = c%1 + f*%4(I') = %5 + %6 = %7,  c%1 = M + V·x + A·I' = %8,  I' = I + x − D = %9</source>
+        <translation>f%1(%2, x%1 = %3) = c%1 + f*%4(I') = %5 + %6 = %7,  c%1 = M + V·x + A·I' = %8,  I' = I + x − D = %9</translation>
+    </message>
+    <message>
+        <source>f%1(%2, x%1 = %3) = c%1 + f*%4(I') = %5 + %6 = %7,  c%1 = V·x + A·I' = %8,  I' = I + x − D = %9</source>
+        <translation>f%1(%2, x%1 = %3) = c%1 + f*%4(I') = %5 + %6 = %7,  c%1 = V·x + A·I' = %8,  I' = I + x − D = %9</translation>
+    </message>
+    <message>
+        <source>f%1(%2, x%1 = %3) no es factible: el peso %4 supera la capacidad libre, %2</source>
+        <translation>f%1(%2, x%1 = %3) is not feasible: the weight %4 exceeds the free capacity, %2</translation>
+    </message>
+    <message>
+        <source>f%1(%2, x%1 = %3) no es factible: no hay arco de la ciudad %2 a la ciudad %3</source>
+        <translation>f%1(%2, x%1 = %3) is not feasible: there is no arc from city %2 to city %3</translation>
+    </message>
+    <message>
+        <source>f%1(%2, x%1 = %3) no es factible: I' = I + x − D = %4 &lt; 0, la demanda no se cubre</source>
+        <translation>f%1(%2, x%1 = %3) is not feasible: I' = I + x − D = %4 &lt; 0, the demand is not met</translation>
+    </message>
+    <message>
+        <source>f%1(%2, x%1 = %3) no es factible: I' = I + x − D = %4 &gt; %5, más de lo que guarda el almacén (W%1)</source>
+        <translation>f%1(%2, x%1 = %3) is not feasible: I' = I + x − D = %4 &gt; %5, more than the warehouse holds (W%1)</translation>
+    </message>
+    <message>
+        <source>f%1(%2, x%1 = %3) no es factible: I' = I + x − D = %4 &gt; 0, y el plan debe terminar sin inventario</source>
+        <translation>f%1(%2, x%1 = %3) is not feasible: I' = I + x − D = %4 &gt; 0, and the plan must end with no inventory</translation>
+    </message>
+    <message>
+        <source>f%1(%2, x%1 = %3) no sigue: el estado %4 de la etapa %5 no tiene ninguna decisión factible</source>
+        <translation>f%1(%2, x%1 = %3) goes no further: state %4 of stage %5 has no feasible decision</translation>
+    </message>
+    <message>
+        <source>f*%1(%2) = max(%3) = %4, x*%1 = %5</source>
+        <translation>f*%1(%2) = max(%3) = %4, x*%1 = %5</translation>
+    </message>
+    <message>
+        <source>f*%1(%2) = min(%3) = %4, x*%1 = %5</source>
+        <translation>f*%1(%2) = min(%3) = %4, x*%1 = %5</translation>
+    </message>
+    <message>
+        <source>f*%1(%2): el estado no tiene ninguna decisión factible</source>
+        <translation>f*%1(%2): the state has no feasible decision</translation>
+    </message>
+    <message>
+        <source>f*%1(%2): ningún total (%3) supera %4, el valor de partida de la búsqueda del máximo</source>
+        <translation>f*%1(%2): no total (%3) exceeds %4, the starting value of the search for the maximum</translation>
+    </message>
+    <message>
+        <source>f*%1(%2): ningún total (%3) queda por debajo de %4, el valor de partida de la búsqueda del mínimo</source>
+        <translation>f*%1(%2): no total (%3) falls below %4, the starting value of the search for the minimum</translation>
+    </message>
 </context>
 <context>
     <name>kavro::textos</name>

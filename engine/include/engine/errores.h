@@ -149,6 +149,49 @@ Mensaje EtapaSinDecision(int etapa, std::string_view estados, int numero);
 Mensaje PlanesEnElLimite(int64_t limite);
 Mensaje RutasEnElLimite(int64_t limite);
 
+// How an entry of a stage table was computed (engine/derivacion.h). The
+// arguments are numbers and formulas of numbers, written as the derivation
+// shows them; `n` is the stage, `estado` and `x` the row's state and the
+// column's decision.
+// A feasible decision, by problem: `contribucion` and `siguiente` are the
+// entry's two terms; the loading's `valor` ("3·1 = 3") and `resto` ("5 −
+// 2·1 = 3"), the production's `coste` ("3 + 1·2 + 1·1 = 6") and `inventario`
+// ("0 + 2 − 1 = 1").
+Mensaje DerivacionCarga(int n, std::string_view estado, std::string_view x,
+                        std::string_view contribucion, std::string_view siguiente,
+                        std::string_view total, std::string_view valor, std::string_view resto);
+Mensaje DerivacionDiligencia(int n, std::string_view estado, std::string_view x,
+                             std::string_view contribucion, std::string_view siguiente,
+                             std::string_view total);
+Mensaje DerivacionPlanProd(int n, std::string_view estado, std::string_view x,
+                           std::string_view contribucion, std::string_view siguiente,
+                           std::string_view total, std::string_view coste,
+                           std::string_view inventario, bool montaje);
+// An infeasible decision: the weight ("2·3 = 6") over the free capacity;
+// no arc between two cities; the inventory left ("0 + 0 − 1 = −1") below 0,
+// over the period's storage `almacen`, or above 0 after the last period.
+Mensaje CargaNoCabe(int n, std::string_view estado, std::string_view x, std::string_view peso);
+Mensaje SinArco(int n, std::string_view estado, std::string_view x);
+Mensaje InventarioNegativo(int n, std::string_view estado, std::string_view x,
+                           std::string_view inventario);
+Mensaje InventarioSobreAlmacen(int n, std::string_view estado, std::string_view x,
+                               std::string_view inventario, std::string_view almacen);
+Mensaje InventarioAlFinal(int n, std::string_view estado, std::string_view x,
+                          std::string_view inventario);
+// A decision whose next state (`siguiente`, at stage n + 1) has no feasible
+// decision.
+Mensaje DecisionSinPlan(int n, std::string_view estado, std::string_view x,
+                        std::string_view siguiente);
+// The optimum of a row: the feasible totals ("7, 6, 5"), the best and the
+// decisions reaching it ("1, 2"); a row without a feasible decision; a row
+// whose totals (`totales`) all stay at the optimum search's starting value
+// `limite` or beyond.
+Mensaje OptimoFila(int n, std::string_view estado, bool maximizar, std::string_view totales,
+                   std::string_view optimo, std::string_view decisiones);
+Mensaje FilaSinDecision(int n, std::string_view estado);
+Mensaje FilaEnElLimite(int n, std::string_view estado, bool maximizar, std::string_view totales,
+                       std::string_view limite);
+
 // Files.
 Mensaje NoSePuedeAbrir(std::string_view fichero, std::string_view motivo);
 Mensaje NoSePuedeCrear(std::string_view fichero, std::string_view motivo);

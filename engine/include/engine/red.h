@@ -3,23 +3,32 @@
 //
 // Column n (1..N) holds the states of stage n reachable from the initial
 // state (the last row of stage 1) along feasible decisions; column N + 1 the
-// states the last stage's decisions reach. An arc is a decision whose cell
-// is complete (Estado and Total defined), labelled with its contribution; it
-// is optimal when it is among its state's optimal decisions, and on a policy
-// when an optimal policy from the start takes it (the policies listed by
-// Politicas).
+// distinct states the last stage's decisions reach (row 0, no optimum). An
+// arc is a decision whose cell is complete (Estado and Total defined),
+// labelled with its contribution; it is optimal when it is among its state's
+// optimal decisions, and on a policy when one of the optimal policies
+// Politicas lists takes it; so is a node (the final column's included).
+// Policies traced from another tableau (Politicas::Corresponde) mark
+// nothing. Arcs come stage by stage, row by row, in column order.
 //
 // Layout: every column is ordered so that arcs cross as little as possible.
 // Loading and production keep the states in their natural order (ascending
-// value); the stagecoach's cities are ordered by barycentre sweeps (each
-// column by the mean position of its neighbours, down then up, keeping the
-// order with the fewest crossings), which a layered graph needs no more than.
+// value); the stagecoach's cities start in the order of their numbers and
+// are ordered by barycentre sweeps (each column by the mean position of its
+// neighbours, down then up, at most 8 times, until a sweep moves nothing or
+// nothing crosses), keeping the order with the fewest crossings.
 //
-// Above kMaximoArcosRed arcs the network is too large to read: it is reduced
-// to the nodes and arcs on the listed optimal policies, and Reducida says so.
+// Above `maximoArcos` arcs the network is too large to read: it is reduced
+// to the initial state and the nodes and arcs on the listed optimal policies
+// (each once, however many policies share it), and Reducida says so;
+// ArcosFactibles still counts the whole network.
 //
-// Cost: linear in the cells of the reachable states, plus the sweeps
-// (quadratic in a column's arcs, bounded by the reduction).
+// Cost: one pass per stage over the cells of the reachable states (a mark
+// per row, no node or arc made until the size is known, so the largest
+// problem accepted costs a fraction of a millisecond), plus the steps of the
+// listed policies (at most 10,000 times N); crossings are counted in
+// O(A log A) per sweep, A the arcs drawn. A 20-city stagecoach is laid out
+// in about 10 microseconds.
 #pragma once
 
 #include <cstddef>
