@@ -199,8 +199,9 @@ BENCHMARK(CargaDiezItems)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iter
 
 // The network view of the layered stagecoach of n cities: laying the
 // network out (ConstruirRed), building the drawing and painting it for the
-// first time, as when the view is shown after a solve. With 100 cities the
-// network passes the bound and is reduced to the policies.
+// first time, as when the view is shown after a solve. With 56 cities the
+// network is just under the bound (382 arcs); with 100 it passes it and is
+// reduced to the policies.
 enum class MedidaRed { Todo, SoloRed };
 
 void RedEnCapas(benchmark::State& estado) {
@@ -235,7 +236,7 @@ void RedEnCapas(benchmark::State& estado) {
   estado.counters["arcs"] = static_cast<double>(red.Arcos.size());
   estado.counters["feasible_arcs"] = static_cast<double>(red.ArcosFactibles);
 }
-BENCHMARK(RedEnCapas)->ArgsProduct({{20, 100}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(RedEnCapas)->ArgsProduct({{20, 56, 100}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kavro

@@ -27,7 +27,6 @@
 
 #include "comun_ventana.h"
 #include "documents/ficheros.h"
-#include "engine/politicas.h"
 #include "engine/red.h"
 #include "ui/dialogos.h"
 #include "workspace/pagina.h"
@@ -39,30 +38,24 @@ using kavro::VistaRed;
 
 namespace {
 
-// A solved page and its policies, as the window holds them.
-struct Resuelto {
-  explicit Resuelto(TipoProblema tipo) : pagina(tipo) {}
-  kavro::PaginaProblema pagina;
-  kavro::Politicas politicas;
-};
+using Pagina = std::unique_ptr<kavro::PaginaProblema>;
 
-std::unique_ptr<Resuelto> Resolver(TipoProblema tipo, const std::string& contenido) {
-  auto r = std::make_unique<Resuelto>(tipo);
-  kavro::LeerProblemaDeBytes(r->pagina, contenido);
-  if (!kavro::ResolverPagina(r->pagina)) return nullptr;
-  r->politicas.Trazar(r->pagina.tablero);
-  return r;
+// A page solved from the text of its file, or one of the worked examples.
+Pagina Resolver(TipoProblema tipo, const std::string& contenido) {
+  auto pagina = std::make_unique<kavro::PaginaProblema>(tipo);
+  kavro::LeerProblemaDeBytes(*pagina, contenido);
+  if (!kavro::ResolverPagina(*pagina)) return nullptr;
+  return pagina;
 }
 
-std::unique_ptr<Resuelto> ResolverEjemplo(const QString& fichero) {
-  const QString ruta = QStringLiteral(KAVRO_EJEMPLOS "/") + fichero;
-  const auto tipo = kavro::TipoDeFichero(ruta.toStdString());
+Pagina ResolverEjemplo(const QString& fichero) {
+  const std::string ruta = (QStringLiteral(KAVRO_EJEMPLOS "/") + fichero).toStdString();
+  const auto tipo = kavro::TipoDeFichero(ruta);
   if (!tipo) return nullptr;
-  auto r = std::make_unique<Resuelto>(*tipo);
-  kavro::FicherosQt().LeerProblema(ruta.toStdString(), r->pagina);
-  if (!kavro::ResolverPagina(r->pagina)) return nullptr;
-  r->politicas.Trazar(r->pagina.tablero);
-  return r;
+  auto pagina = std::make_unique<kavro::PaginaProblema>(*tipo);
+  kavro::FicherosQt().LeerProblema(ruta, *pagina);
+  if (!kavro::ResolverPagina(*pagina)) return nullptr;
+  return pagina;
 }
 
 // The colours the view gives policies and the chosen policy.
@@ -76,7 +69,7 @@ class VistaRedTest : public QObject {
 
  private:
   std::unique_ptr<VistaRed> vista_;
-  std::unique_ptr<Resuelto> resuelto_;
+  Pagina pagina_;
 
   QGraphicsView* Lienzo() const { return vista_->findChild<QGraphicsView*>("LienzoRed"); }
 
@@ -120,10 +113,10 @@ class VistaRedTest : public QObject {
                                           [&](auto* a) { return a->pen().color() == color; }));
   }
 
-  void Mostrar(std::unique_ptr<Resuelto> resuelto) {
-    QVERIFY(resuelto);
-    resuelto_ = std::move(resuelto);
-    vista_->MostrarRed(&resuelto_->pagina.tablero, &resuelto_->politicas);
+  void Mostrar(Pagina pagina) {
+    QVERIFY(pagina);
+    pagina_ = std::move(pagina);
+    vista_->MostrarRed(&pagina_->tablero, &pagina_->politicas);
     QApplication::processEvents();
   }
 
@@ -166,7 +159,7 @@ class VistaRedTest : public QObject {
 
   void cleanup() {
     vista_.reset();
-    resuelto_.reset();
+    pagina_.reset();
     kavro::Dialogos::OlvidarRespuestas();
   }
 
@@ -398,13 +391,13 @@ class VistaRedTest : public QObject {
   void politicaElegida() {
     // 1 -> 2 -> 4 and 1 -> 3 -> 4, both of length 2: two policies.
     Mostrar(Resolver(TipoProblema::Diligencia, "4\n\t1\t1\t\n\t\t\t1\n\t\t\t1\n\t\t\t\n"));
-    QCOMPARE(resuelto_->politicas.Num(), size_t{2});
+    QCOMPARE(pagina_->politicas.Num(), size_t{2});
     QCOMPARE(ArcosDeColor(kAzul), 4);
     for (int p : {0, 1}) {
       vista_->SeleccionarPolitica(p);
       QCOMPARE(ArcosDeColor(kNaranja), 2);
       QCOMPARE(ArcosDeColor(kAzul), 2);
-      for (const Paso& paso : resuelto_->politicas.Camino(resuelto_->pagina.tablero, size_t(p))) {
+      for (const Paso& paso : pagina_->politicas.Camino(pagina_->tablero, size_t(p))) {
         const int arco = ArcoDeEntrada(paso);
         QVERIFY(arco >= 0);
         QCOMPARE(Arcos()[arco]->pen().color(), kNaranja);

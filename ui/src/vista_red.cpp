@@ -63,7 +63,7 @@ const QString kClaveZoom = QStringLiteral("zoom/red");
 // (Okabe and Ito's palette), and greys for what is not optimal.
 const QColor kColorPolitica(0x00, 0x72, 0xB2);  // blue
 const QColor kColorElegida(0xE6, 0x9F, 0x00);   // orange
-const QColor kColorResalte(0xD5, 0x5E, 0x00);   // vermilion
+const QColor kColorResalte(0xCC, 0x79, 0xA7);   // reddish purple
 const QColor kColorOptimo(0x30, 0x30, 0x30);
 const QColor kColorArco(0xA0, 0xA0, 0xA0);
 const QColor kColorPendiente(0xD4, 0xD4, 0xD4);
@@ -150,8 +150,9 @@ QPointF Borde(QPointF centro, double ancho, QPointF hacia) {
 }
 
 double Solape(const QRectF& a, const QRectF& b) {
-  const QRectF comun = a.intersected(b);
-  return comun.isEmpty() ? 0 : comun.width() * comun.height();
+  const double ancho = std::min(a.right(), b.right()) - std::max(a.left(), b.left());
+  const double alto = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+  return ancho > 0 && alto > 0 ? ancho * alto : 0;
 }
 
 }  // namespace
@@ -183,7 +184,7 @@ class VistaRed::EtiquetaArco : public QGraphicsSimpleTextItem {
   void paint(QPainter* pintor, const QStyleOptionGraphicsItem* opcion, QWidget* widget) override {
     const double grosor = resaltada_ ? 2 : 1;
     pintor->setPen(QPen(resaltada_ ? kColorResalte : borde_, grosor));
-    pintor->setBrush(resaltada_ ? QColor(0xFD, 0xE8, 0xDC) : QColor(Qt::white));
+    pintor->setBrush(resaltada_ ? QColor(0xF7, 0xE4, 0xEE) : QColor(Qt::white));
     const double m = grosor / 2;
     pintor->drawRoundedRect(boundingRect().adjusted(m, m, -m, -m), 3, 3);
     QGraphicsSimpleTextItem::paint(pintor, opcion, widget);
@@ -482,7 +483,7 @@ void VistaRed::Dibujar() {
     escena_->addItem(cabecera);
   }
 
-  // Arcs from the right end of a node to the left end of the next.
+  // Arcs from node to node, each end on the outline facing the other.
   const size_t numArcos = red_.Arcos.size();
   arcos_.reserve(numArcos);
   etiquetas_.reserve(numArcos);
@@ -507,15 +508,15 @@ void VistaRed::Dibujar() {
     escena_->addItem(etiqueta);
     etiquetas_.push_back(etiqueta);
   }
-  ColocarEtiquetas();
+  ColocarEtiquetas(centros, anchos);
 
   haloRaton_ = new QGraphicsLineItem;
   haloRaton_->setPen(
-      QPen(QColor(kColorResalte.red(), kColorResalte.green(), kColorResalte.blue(), 90), kAnchoHalo,
-           Qt::SolidLine, Qt::RoundCap));
+      QPen(QColor(kColorResalte.red(), kColorResalte.green(), kColorResalte.blue(), 110),
+           kAnchoHalo, Qt::SolidLine, Qt::RoundCap));
   haloSeleccion_ = new QGraphicsLineItem;
   haloSeleccion_->setPen(
-      QPen(QColor(kColorResalte.red(), kColorResalte.green(), kColorResalte.blue(), 150),
+      QPen(QColor(kColorResalte.red(), kColorResalte.green(), kColorResalte.blue(), 190),
            kAnchoHalo, Qt::SolidLine, Qt::RoundCap));
   Marcar(haloRaton_, kRolRaton, 0);
   Marcar(haloSeleccion_, kRolSeleccion, 0);
@@ -537,11 +538,12 @@ void VistaRed::Dibujar() {
   lienzo_->centerOn(escena_->sceneRect().center());
 }
 
-// Each label goes on its arc where it covers no other label and, if it can,
-// no other arc: the first free place of a few fractions along the arc, tried
-// in order, policies first, then optimal arcs, then the rest. Where every
-// place is taken, the one overlapping least.
-void VistaRed::ColocarEtiquetas() {
+// Each label goes on its arc where it covers no node and no other label and,
+// if it can, no other arc: the first free place of a few fractions along the
+// arc, tried in order, policies first, then optimal arcs, then the rest.
+// Where every place is taken, the one overlapping least.
+void VistaRed::ColocarEtiquetas(const std::vector<QPointF>& centros,
+                                const std::vector<double>& anchos) {
   static constexpr std::array<double, 9> kFracciones = {0.5,  0.35, 0.65, 0.27, 0.73,
                                                         0.42, 0.58, 0.2,  0.8};
   // Arcs crossing a label cost less than labels overlapping, and are not
@@ -563,10 +565,12 @@ void VistaRed::ColocarEtiquetas() {
     arcosHueco[static_cast<size_t>(red_.Arcos[i].etapa)].push_back(i);
   }
   std::vector<std::vector<QRectF>> colocadas(arcosHueco.size());
+  std::vector<QLineF> lineas(numArcos);
+  for (size_t i = 0; i < numArcos; ++i) lineas[i] = arcos_[i]->line();
 
   for (size_t i : orden) {
     const size_t hueco = static_cast<size_t>(red_.Arcos[i].etapa);
-    const QLineF linea = arcos_[i]->line();
+    const QLineF& linea = lineas[i];
     const QSizeF tamano = etiquetas_[i]->boundingRect().size();
     const bool mirarArcos = arcosHueco[hueco].size() <= kMaximoArcosCruce;
     double mejorCoste = std::numeric_limits<double>::infinity();
@@ -576,10 +580,14 @@ void VistaRed::ColocarEtiquetas() {
       const QRectF r(centro - QPointF(tamano.width() / 2, tamano.height() / 2), tamano);
       double coste = 0;
       for (const QRectF& otra : colocadas[hueco]) coste += Solape(r, otra);
-      if (coste > 0) coste += 1e6;  // any overlap of labels is worse than any crossing
-      if (mirarArcos) {
+      for (size_t nodo : {red_.Arcos[i].origen, red_.Arcos[i].destino}) {
+        coste += Solape(r, QRectF(centros[nodo] - QPointF(anchos[nodo] / 2, kAltoNodo / 2),
+                                  QSizeF(anchos[nodo], kAltoNodo)));
+      }
+      if (coste > 0) coste += 1e6;  // any overlap is worse than any crossing
+      if (mirarArcos && coste < mejorCoste) {
         for (size_t j : arcosHueco[hueco]) {
-          if (j != i && Cruza(arcos_[j]->line().p1(), arcos_[j]->line().p2(), r)) coste += 1;
+          if (j != i && Cruza(lineas[j].p1(), lineas[j].p2(), r)) coste += 1;
         }
       }
       if (coste < mejorCoste) {
@@ -730,7 +738,7 @@ void VistaRed::SeleccionarEntrada(const Paso& entrada) {
 void VistaRed::SeleccionarPolitica(int politica) {
   std::fill(enElegida_.begin(), enElegida_.end(), 0);
   if (politica >= 0 && tablero_ && politicas_ &&
-      static_cast<size_t>(politica) < politicas_->Num()) {
+      static_cast<size_t>(politica) < politicas_->Num() && politicas_->Corresponde(*tablero_)) {
     for (const Paso& paso : politicas_->Camino(*tablero_, static_cast<size_t>(politica))) {
       for (size_t i = 0; i < red_.Arcos.size(); ++i) {
         if (EntradaDe(i) == paso) {
