@@ -1,25 +1,33 @@
 // The window's costs that a user feels: a keystroke in a grid cell, which
 // writes the cell and recomputes the commands' availability (on the
-// stagecoach page that converts the grid and rebuilds the route stages), the
-// time from "Resolver" to the report on screen for the largest problems
-// accepted (1,000,000 tableau cells), and the network view's first drawing. Runs on the offscreen
-// platform unless another is chosen.
+// stagecoach page that converts the grid and rebuilds the route stages); the
+// time from "Resolver" to the solve on screen for the largest problems
+// accepted (1,000,000 tableau cells), and the report panel's share of it; and
+// the stage tables of those problems: shown from a reset of their model to
+// the first screen drawn, scrolled, and stepped through; and the network
+// view's first drawing. Runs on the offscreen platform unless another is
+// chosen.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/dialogos.h"
 #include "ui/memo_informe.h"
+#include "ui/panel_solucion.h"
 #include "ui/principal.h"
 #include "ui/rejilla.h"
 #include "ui/vista_red.h"
+#include "ui/vista_tablas.h"
 
 namespace kavro {
 namespace {
@@ -98,9 +106,9 @@ void Tecla(benchmark::State& estado) {
 BENCHMARK(Tecla)->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 enum class Medida {
-  Todo,       // "Resolver" until the report is measured and its first screen drawn
-  Mostrar,    // the report panel's part of it: measuring and drawing
-  Desplazar,  // scrolling sideways through the longest line and drawing
+  Todo,       // "Resolver" until the solve's first screen (the stage tables) is drawn
+  Mostrar,    // the report panel's part: measuring the report and drawing it
+  Desplazar,  // scrolling the report sideways through the longest line and drawing
 };
 
 void ResolverHastaVerInforme(benchmark::State& estado, T tipo,
@@ -111,14 +119,19 @@ void ResolverHastaVerInforme(benchmark::State& estado, T tipo,
   datos(*ventana);
   ventana->RejillaCambiada(tipo);
   MemoInforme* memo = ventana->Memo(tipo);
-  if (medida != Medida::Todo) ventana->TBResolverClick();
+  PanelSolucion* panel = ventana->Panel(tipo);
+  if (medida != Medida::Todo) {
+    ventana->TBResolverClick();
+    panel->MostrarVista(PanelSolucion::Vista::Texto);
+  }
   QScrollBar* barra = memo->horizontalScrollBar();
   int paso = 0;
   for (auto _ : estado) {
     switch (medida) {
       case Medida::Todo:
         ventana->TBResolverClick();
-        break;
+        panel->Tablas()->Tabla()->viewport()->repaint();
+        continue;
       case Medida::Mostrar:
         memo->InformeCambiado();
         break;
@@ -196,6 +209,117 @@ void CargaDiezItems(benchmark::State& estado) {
   });
 }
 BENCHMARK(CargaDiezItems)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The problem of most table rows (see TablasCienItems): about 990,000 report
+// lines of a few fields.
+void CienItems(TMainForm& v) {
+  Tamano(v, 100);
+  v.espacio().FijarCargaMaxima("9899");
+  for (int i = 1; i <= 100; ++i) {
+    const std::string valor = std::to_string(i % 7 + 1);
+    Fila(v, T::Carga, i, {"1", valor.c_str(), i == 100 ? "1" : "0"});
+  }
+}
+void CargaCienItems(benchmark::State& estado) {
+  ResolverHastaVerInforme(estado, T::Carga, CienItems);
+}
+BENCHMARK(CargaCienItems)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+enum class MedidaTablas {
+  Mostrar,    // the model reset by a new solve until the first screen is drawn
+  Desplazar,  // jumps down through the rows (to 1/7, 2/7, ..., the end) and drawing
+  Lateral,    // jumps sideways through the columns and drawing
+  Pasos,      // step by step: each step resets the model and draws
+};
+
+// Each iteration timed apart: the median and the slowest step, besides the
+// mean Google Benchmark reports.
+void Tiempos(benchmark::State& estado, std::vector<double>& ms) {
+  if (ms.empty()) return;
+  std::sort(ms.begin(), ms.end());
+  estado.counters["median_ms"] = ms[ms.size() / 2];
+  estado.counters["max_ms"] = ms.back();
+}
+
+void VerTablas(benchmark::State& estado, T tipo, const std::function<void(TMainForm&)>& datos) {
+  const auto medida = static_cast<MedidaTablas>(estado.range(0));
+  auto ventana = NuevaVentana();
+  ventana->PageControl()->setCurrentIndex(static_cast<int>(tipo));
+  datos(*ventana);
+  ventana->RejillaCambiada(tipo);
+  ventana->TBResolverClick();
+  const PaginaProblema& pagina = ventana->espacio().Pagina(tipo);
+  if (!pagina.Resuelto) {
+    estado.SkipWithError("the problem was not solved");
+    return;
+  }
+  VistaTablas* tablas = ventana->Panel(tipo)->Tablas();
+  TablaEtapas* tabla = tablas->Tabla();
+  QApplication::processEvents();
+  QScrollBar* vertical = tabla->verticalScrollBar();
+  QScrollBar* horizontal = tabla->horizontalScrollBar();
+  const int etapas = pagina.tablero.NumEtapas();
+  std::vector<double> ms;
+  int paso = 0;
+  QElapsedTimer reloj;
+  for (auto _ : estado) {
+    reloj.start();
+    ++paso;
+    switch (medida) {
+      case MedidaTablas::Mostrar:
+        tablas->Mostrar(&pagina.tablero, &pagina.politicas);
+        break;
+      case MedidaTablas::Desplazar:
+        vertical->setValue(
+            static_cast<int>(vertical->maximum() * static_cast<int64_t>(paso % 8) / 7));
+        break;
+      case MedidaTablas::Lateral:
+        horizontal->setValue(
+            static_cast<int>(horizontal->maximum() * static_cast<int64_t>(paso % 8) / 7));
+        break;
+      case MedidaTablas::Pasos:
+        tablas->FijarPasos(EstadoPasos::Paso(1 + paso % (etapas + 1), etapas), true);
+        break;
+    }
+    tabla->viewport()->repaint();
+    ms.push_back(static_cast<double>(reloj.nsecsElapsed()) / 1e6);
+  }
+  const char* nombres[] = {"reset+paint", "scroll down+paint", "scroll sideways+paint",
+                           "step+paint"};
+  estado.SetLabel(nombres[static_cast<int>(medida)]);
+  Tiempos(estado, ms);
+  estado.counters["rows"] = tablas->Modelo()->rowCount();
+  estado.counters["columns"] = tablas->Modelo()->columnCount();
+  estado.counters["cells"] = static_cast<double>(pagina.tablero.NumCeldas());
+}
+
+// The largest loading problem a page accepts by rows: 100 items of weight 1,
+// item 100 with one copy at most and the others with none, maximum load
+// 9,899: 100 stages of 9,900 states, 999,900 cells, about 990,000 table
+// rows.
+void TablasCienItems(benchmark::State& estado) { VerTablas(estado, T::Carga, CienItems); }
+BENCHMARK(TablasCienItems)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// The widest tables: two items of up to 499 copies (a stage of 1000 rows and
+// 2003 columns), and one period of up to 999,999 units (one state, 4,000,003
+// columns).
+void TablasDosItems(benchmark::State& estado) {
+  VerTablas(estado, T::Carga, [](TMainForm& v) {
+    Tamano(v, 2);
+    v.espacio().FijarCargaMaxima("999");
+    Fila(v, T::Carga, 1, {"1", "3", "499"});
+    Fila(v, T::Carga, 2, {"1", "2", "499"});
+  });
+}
+BENCHMARK(TablasDosItems)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+void TablasUnPeriodo(benchmark::State& estado) {
+  VerTablas(estado, T::PlanProd, [](TMainForm& v) {
+    Tamano(v, 1);
+    Fila(v, T::PlanProd, 1, {"999999", "500000", "0", "10", "2", "1"});
+  });
+}
+BENCHMARK(TablasUnPeriodo)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // The network view of the layered stagecoach of n cities: laying the
 // network out (ConstruirRed), building the drawing and painting it for the

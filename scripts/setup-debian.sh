@@ -12,6 +12,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth poppler-utils xdotool imagemagick hyperfine time
   dpkg-dev file
+  python3 texlive-latex-base texlive-latex-recommended
 )
 
 missing=()

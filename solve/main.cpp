@@ -1,7 +1,13 @@
 // kavro-solve: reads a problem file, solves it as the window's "Resolver"
-// does and prints the report, or saves it as the window's solution save does.
+// does and prints the report, or saves it as the window's solution save does;
+// or exports the solve as the window's "Exportar..." does.
 //
 //   kavro-solve FILE [--output OUT]
+//   kavro-solve FILE --format text|html|csv|latex [--output OUT]
+//
+// The text format is the report itself: on standard output as UTF-8 lines
+// ended by LF, in OUT as the solution file (CR LF, Windows-1252). The other
+// formats are UTF-8 wherever they go (documents/exportar.h).
 //
 // Exit status: 0 solved; 1 an error (its message on standard error, with the
 // place on a second line when it names one); 2 a stagecoach graph that cannot
@@ -17,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "documents/exportar.h"
 #include "documents/ficheros.h"
 #include "engine/errores.h"
 #include "engine/etapas.h"
@@ -33,16 +40,21 @@ constexpr int kUsoIncorrecto = 64;  // EX_USAGE
 struct Opciones {
   std::string fichero;
   std::optional<std::string> salida;
+  kavro::Formato formato = kavro::Formato::Texto;
 };
 
 void Ayuda() {
   std::cout << kavro::mensajes::UsoSolve() << "\n\n"
             << "Resuelve un problema de programación dinámica (.kvc carga, .kvd diligencia,\n"
             << ".kvp plan de producción) y escribe su informe en la salida estándar.\n\n"
-            << "  --output SALIDA  guarda el informe en SALIDA como lo guarda el programa\n"
-            << "                   (CR LF, Windows-1252)\n"
-            << "  --help           muestra esta ayuda\n"
-            << "  --version        muestra la versión\n\n"
+            << "  --format FORMATO  text (el informe, por omisión), html (una página web con\n"
+            << "                    los datos, las tablas, la red y las políticas), csv (el\n"
+            << "                    informe separado por comas) o latex (las tablas para\n"
+            << "                    incluir con \\input); html, csv y latex van en UTF-8\n"
+            << "  --output SALIDA   guarda el resultado en SALIDA; el informe, como lo guarda\n"
+            << "                    el programa (CR LF, Windows-1252)\n"
+            << "  --help            muestra esta ayuda\n"
+            << "  --version         muestra la versión\n\n"
             << "Estado de salida: 0 resuelto; 1 error; 2 grafo de diligencia no válido;\n"
             << "64 uso incorrecto. Si el estado inicial no tiene ninguna decisión factible,\n"
             << "el informe se escribe igual y el motivo va a la salida de errores.\n";
@@ -51,6 +63,13 @@ void Ayuda() {
 int UsoIncorrecto(const std::string& mensaje) {
   std::cerr << "kavro-solve: " << mensaje << "\n" << kavro::mensajes::UsoSolve() << "\n";
   return kUsoIncorrecto;
+}
+
+void EscribirSalidaEstandar(std::string_view texto) {
+  if (std::fwrite(texto.data(), 1, texto.size(), stdout) != texto.size() ||
+      std::fflush(stdout) != 0) {
+    throw kavro::ErrorKavro(kavro::mensajes::Otro(kavro::mensajes::NoSePuedeEscribirSalida()));
+  }
 }
 
 int Resolver(const Opciones& opciones) {
@@ -68,14 +87,16 @@ int Resolver(const Opciones& opciones) {
     return kGrafoRechazado;
   }
 
-  if (opciones.salida) {
+  if (opciones.formato != kavro::Formato::Texto) {
+    if (opciones.salida) {
+      ficheros.Exportar(*opciones.salida, opciones.formato, pagina);
+    } else {
+      EscribirSalidaEstandar(kavro::Exportar(opciones.formato, pagina));
+    }
+  } else if (opciones.salida) {
     ficheros.EscribirSolucion(*opciones.salida, pagina.informe);
   } else {
-    const std::string_view texto = pagina.informe.Texto();  // each line ends with "\n"
-    if (std::fwrite(texto.data(), 1, texto.size(), stdout) != texto.size() ||
-        std::fflush(stdout) != 0) {
-      throw kavro::ErrorKavro(kavro::mensajes::Otro(kavro::mensajes::NoSePuedeEscribirSalida()));
-    }
+    EscribirSalidaEstandar(pagina.informe.Texto());  // each line ends with "\n"
   }
   const kavro::Mensaje porque = kavro::ExplicarInicioInfactible(pagina.tablero);
   if (!porque.Vacio()) std::cerr << porque.Texto() << "\n";
@@ -104,6 +125,18 @@ int main(int argc, char* argv[]) {
         opciones.salida = argv[++i];
       } else if (arg.starts_with("--output=")) {
         opciones.salida = std::string(arg.substr(9));
+      } else if (arg == "--format" || arg.starts_with("--format=")) {
+        std::string_view nombre;
+        if (arg == "--format") {
+          if (i + 1 >= argc) return UsoIncorrecto(kavro::mensajes::FaltaValorOpcion(arg));
+          nombre = argv[++i];
+        } else {
+          nombre = arg.substr(9);
+        }
+        if (nombre.empty()) return UsoIncorrecto(kavro::mensajes::FaltaValorOpcion("--format"));
+        const std::optional<kavro::Formato> formato = kavro::FormatoDeNombre(nombre);
+        if (!formato) return UsoIncorrecto(kavro::mensajes::FormatoDesconocido(nombre));
+        opciones.formato = *formato;
       } else {
         return UsoIncorrecto(kavro::mensajes::OpcionDesconocida(arg));
       }

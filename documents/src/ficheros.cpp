@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "documents/codificacion.h"
+#include "documents/exportar.h"
 #include "documents/impresion.h"
 #include "documents/utf.h"
 #include "engine/campos.h"
@@ -149,8 +150,14 @@ std::string TextoProblema(const PaginaProblema& pagina) {
   return texto;
 }
 
-void EscribirFicheroTexto(const std::string& fichero, std::string_view texto,
-                          const FabricaSalida& fabrica) {
+namespace {
+
+// Writes what `producir` hands its writer to `fichero` through the writer of
+// the program's files: atomically on a QSaveFile, cancelled on a failed
+// write so that an earlier file stays as it was.
+void EscribirFichero(
+    const std::string& fichero, const FabricaSalida& fabrica,
+    const std::function<void(const std::function<void(std::string_view)>&)>& producir) {
   std::unique_ptr<QIODevice> salida;
   if (fabrica) salida = fabrica(fichero);
   if (!salida) salida = std::make_unique<QSaveFile>(QString::fromUtf8(fichero));
@@ -165,7 +172,7 @@ void EscribirFicheroTexto(const std::string& fichero, std::string_view texto,
   };
   if (!salida->open(QIODevice::WriteOnly)) fallar(salida->errorString());
   bool escrito = true;
-  CodificarFicheroTexto(texto, [&](std::string_view bytes) {
+  producir([&](std::string_view bytes) {
     const auto tamano = static_cast<qint64>(bytes.size());
     if (escrito) escrito = salida->write(bytes.data(), tamano) == tamano;
   });
@@ -181,6 +188,22 @@ void EscribirFicheroTexto(const std::string& fichero, std::string_view texto,
   }
 }
 
+}  // namespace
+
+void EscribirFicheroTexto(const std::string& fichero, std::string_view texto,
+                          const FabricaSalida& fabrica) {
+  EscribirFichero(fichero, fabrica, [&](const std::function<void(std::string_view)>& escribir) {
+    CodificarFicheroTexto(texto, escribir);
+  });
+}
+
+void EscribirFicheroBytes(const std::string& fichero, std::string_view bytes,
+                          const FabricaSalida& fabrica) {
+  EscribirFichero(fichero, fabrica, [&](const std::function<void(std::string_view)>& escribir) {
+    for (size_t i = 0; i < bytes.size(); i += kTrozo) escribir(bytes.substr(i, kTrozo));
+  });
+}
+
 void FicherosQt::LeerProblema(const std::string& nombre, PaginaProblema& pagina) {
   LeerProblemaDeBytes(pagina, CargarFichero(nombre));
 }
@@ -191,6 +214,15 @@ void FicherosQt::EscribirProblema(const std::string& nombre, const PaginaProblem
 
 void FicherosQt::EscribirSolucion(const std::string& nombre, const Informe& informe) {
   EscribirFicheroTexto(nombre, informe.Texto(), fabrica_);
+}
+
+void FicherosQt::Exportar(const std::string& nombre, Formato formato,
+                          const PaginaProblema& pagina) {
+  if (formato == Formato::Texto) {
+    EscribirSolucion(nombre, pagina.informe);
+  } else {
+    EscribirFicheroBytes(nombre, kavro::Exportar(formato, pagina), fabrica_);
+  }
 }
 
 void FicherosQt::ImprimirInforme(const Informe& informe, PaginaImpresora& pagina) {

@@ -385,7 +385,10 @@ std::string PoliticasOmitidas(std::string_view total, int mostradas) {
          std::to_string(mostradas);
 }
 
-std::string UsoSolve() { return "Uso: kavro-solve FICHERO [--output SALIDA]"; }
+std::string UsoSolve() {
+  return "Uso: kavro-solve FICHERO [--output SALIDA]\n"
+         "     kavro-solve FICHERO --format FORMATO [--output SALIDA]";
+}
 std::string FaltaFichero() { return "Falta el fichero del problema"; }
 std::string ArgumentoDeMas(std::string_view argumento) {
   return "Argumento de más: " + std::string(argumento);
@@ -395,6 +398,9 @@ std::string OpcionDesconocida(std::string_view opcion) {
 }
 std::string FaltaValorOpcion(std::string_view opcion) {
   return "Falta el valor de la opción " + std::string(opcion);
+}
+std::string FormatoDesconocido(std::string_view formato) {
+  return "Formato desconocido: " + std::string(formato) + " (text, html, csv o latex)";
 }
 std::string NoSePuedeEscribirSalida() { return "No se puede escribir en la salida estándar"; }
 

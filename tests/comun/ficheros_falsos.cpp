@@ -35,6 +35,13 @@ void FicherosFalsos::EscribirSolucion(const std::string& nombre, const Informe& 
   escritos.emplace_back(nombre, std::string(informe.Texto()));
 }
 
+void FicherosFalsos::Exportar(const std::string& nombre, Formato formato,
+                              const PaginaProblema& pagina) {
+  if (fallarAlEscribir)
+    throw ErrorKavro(mensajes::Otro(*std::exchange(fallarAlEscribir, std::nullopt)));
+  exportados.push_back({nombre, formato, pagina.tipo, std::string(pagina.informe.Texto())});
+}
+
 void FicherosFalsos::ImprimirInforme(const Informe& informe, PaginaImpresora& pagina) {
   impresos.emplace_back(informe.Texto());
   pagina.Cerrar();

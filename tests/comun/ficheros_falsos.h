@@ -26,10 +26,19 @@ class FicherosFalsos : public Ficheros {
   // report's text).
   std::vector<std::pair<std::string, std::string>> escritos;
   std::vector<std::string> impresos;  // the report text of each print job
+  // Each export: the file, the format, and the kind and report of the page.
+  struct Exportacion {
+    std::string nombre;
+    Formato formato;
+    TipoProblema tipo;
+    std::string informe;
+  };
+  std::vector<Exportacion> exportados;
 
   void LeerProblema(const std::string& nombre, PaginaProblema& pagina) override;
   void EscribirProblema(const std::string& nombre, const PaginaProblema& pagina) override;
   void EscribirSolucion(const std::string& nombre, const Informe& informe) override;
+  void Exportar(const std::string& nombre, Formato formato, const PaginaProblema& pagina) override;
   void ImprimirInforme(const Informe& informe, PaginaImpresora& pagina) override;
 
   // The text EscribirProblema records for a page.

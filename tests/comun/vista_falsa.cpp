@@ -79,6 +79,15 @@ std::optional<std::string> VistaFalsa::DialogoGuardarSolucion(std::string_view n
   return r;
 }
 
+std::optional<DestinoExportacion> VistaFalsa::DialogoExportar(std::string_view nombre,
+                                                              Formato formato) {
+  propuestasExportar.push_back({std::string(nombre), formato});
+  if (respuestasExportar.empty()) return std::nullopt;
+  auto r = respuestasExportar.front();
+  respuestasExportar.pop_front();
+  return r;
+}
+
 std::unique_ptr<PaginaImpresora> VistaFalsa::AbrirImpresora(TipoProblema) {
   return std::make_unique<PaginaCompartida>(impresora);
 }

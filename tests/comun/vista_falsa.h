@@ -54,6 +54,8 @@ class VistaFalsa : public Vista {
   std::vector<std::string> preguntas;  // "title|prompt|default" of each input box
   std::vector<std::vector<std::string>> filtrosAbrir;
   std::vector<std::string> filtrosGuardar, sufijosGuardar, nombresSolucion;
+  // The name and format each export dialog proposed.
+  std::vector<DestinoExportacion> propuestasExportar;
   std::vector<std::string> preguntasGuardar;  // each question about unsaved changes
   std::map<TipoProblema, bool> desfasado;     // the stale mark as last set
   std::vector<TipoProblema> paginasTraidas;
@@ -70,6 +72,7 @@ class VistaFalsa : public Vista {
   std::deque<std::string> respuestasTexto;
   std::deque<Respuesta> respuestasGuardarCambios;
   std::deque<std::optional<std::string>> respuestasAbrir, respuestasGuardar, respuestasSolucion;
+  std::deque<std::optional<DestinoExportacion>> respuestasExportar;
   bool imprimir = true;
   std::shared_ptr<PaginaImpresoraFalsa> impresora = std::make_shared<PaginaImpresoraFalsa>();
 
@@ -102,6 +105,8 @@ class VistaFalsa : public Vista {
   std::optional<std::string> DialogoGuardarProblema(std::string_view filtro,
                                                     std::string_view sufijo) override;
   std::optional<std::string> DialogoGuardarSolucion(std::string_view nombre) override;
+  std::optional<DestinoExportacion> DialogoExportar(std::string_view nombre,
+                                                    Formato formato) override;
   // Each as its whole text: the message, then its second line if any.
   void Aviso(const Mensaje& m, const Mensaje& detalle) override {
     avisos.push_back(detalle.Vacio() ? m.Texto() : m.Texto() + "\n" + detalle.Texto());

@@ -2,15 +2,18 @@
 // language is English, Spanish for everybody else (with no locale at all
 // too), Qt's own dialogs included. The test runs once per locale; ctest
 // tells it which language to expect.
+#include <QAbstractButton>
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
 
 #include "engine/errores.h"
 #include "ui/aplicacion.h"
+#include "ui/panel_solucion.h"
 #include "ui/principal.h"
 #include "ui/rejilla.h"
 #include "ui/texto.h"
@@ -48,6 +51,10 @@ class IdiomaTest : public QObject {
     QCOMPARE(ventana.PageControl()->tabText(2), Segun("Production", "Plan. Prod."));
     QCOMPARE(ventana.Matriz(T::Carga)->model()->headerData(0, Qt::Horizontal).toString(),
              Segun("Weight", "Peso"));
+    QCOMPARE(ventana.Panel(T::Carga)->Boton(kavro::PanelSolucion::Vista::Tablas)->text(),
+             Segun("Tables", "Tablas"));
+    QCOMPARE(ventana.Panel(T::Carga)->BotonPasoAPaso()->text(),
+             Segun("Step by step", "Paso a paso"));
     QCOMPARE(kavro::Traducir(kavro::mensajes::NoHayDatos()),
              Segun("There is no data to solve", "No hay datos que resolver"));
     QCOMPARE(kavro::Traducir(kavro::mensajes::LugarCelda(3, "Peso")),

@@ -557,6 +557,64 @@ class VentanaTest : public QObject {
     QVERIFY(Accion("ArchivoConfigurarImpresora")->isEnabled());
   }
 
+  // "Exportar...": offered with the solution items; its dialog proposes the
+  // problem's name in the format last chosen, and the format follows a typed
+  // ending, else the filter chosen.
+  void exportarEligeElFormato() {
+    QVERIFY(!Accion("ArchivoExportar")->isEnabled());
+    QMenu* menu = ventana_->findChild<QMenu*>(QStringLiteral("ArchivoMenu"));
+    const QList<QAction*> items = menu->actions();
+    QCOMPARE(items.indexOf(Accion("ArchivoExportar")),
+             items.indexOf(Accion("ArchivoCopiarSolucion")) + 1);
+
+    QTemporaryDir carpeta;
+    QVERIFY(carpeta.isValid());
+    Resolver(T::PlanProd);
+    espacio().Pagina(T::PlanProd).NombreFichero =
+        carpeta.filePath(QStringLiteral("plan.kvp")).toStdString();
+    QVERIFY(Accion("ArchivoExportar")->isEnabled());
+
+    struct Eleccion {
+      QString filtro, nombre, esperado;  // the filter and name chosen, the file's start
+    };
+    const Eleccion elecciones[] = {
+        {QStringLiteral("CSV (*.csv)"), QStringLiteral("tabla.csv"), QStringLiteral("N = 2\r\n")},
+        {QStringLiteral("Página web (*.html)"), QStringLiteral("apuntes.tex"),
+         QStringLiteral("% KAVRO: Plan. Prod.\n")},
+        {QStringLiteral("Página web (*.html)"), QStringLiteral("datos.dat"),
+         QStringLiteral("<!DOCTYPE html>\n")},
+    };
+    QStringList filtros;
+    QString filtroPropuesto, sufijo, propuesta;
+    for (const Eleccion& e : elecciones) {
+      Dialogos::FijarSiguienteRespuesta([&](QDialog& d) {
+        auto& dialogo = static_cast<QFileDialog&>(d);
+        filtros = dialogo.nameFilters();
+        filtroPropuesto = dialogo.selectedNameFilter();
+        sufijo = dialogo.defaultSuffix();
+        propuesta = dialogo.selectedFiles().value(0);
+        dialogo.selectNameFilter(e.filtro);
+        dialogo.selectFile(carpeta.filePath(e.nombre));
+        return QDialog::Accepted;
+      });
+      Accion("ArchivoExportar")->trigger();
+      QVERIFY(cajas_->vistas.isEmpty());
+      QFile f(carpeta.filePath(e.nombre));
+      QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(e.nombre));
+      QVERIFY2(QString::fromUtf8(f.readAll()).startsWith(e.esperado), qPrintable(e.nombre));
+    }
+    QCOMPARE(filtros,
+             (QStringList{QStringLiteral("Página web (*.html)"), QStringLiteral("CSV (*.csv)"),
+                          QStringLiteral("LaTeX (*.tex)"), QStringLiteral("Texto (*.txt)")}));
+    // The last dialog came after the LaTeX export.
+    QCOMPARE(filtroPropuesto, QStringLiteral("LaTeX (*.tex)"));
+    QCOMPARE(sufijo, QStringLiteral("tex"));
+    QCOMPARE(propuesta, carpeta.filePath(QStringLiteral("plan.tex")));
+
+    Mostrar(T::Carga);
+    QVERIFY(!Accion("ArchivoExportar")->isEnabled());
+  }
+
   void copiarPoneInformeConCRLF() {
     Resolver(T::Carga);
     QGuiApplication::clipboard()->clear();

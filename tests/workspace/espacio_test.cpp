@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -639,8 +640,8 @@ TEST_F(EspacioTest, PaginaSinFilasDeDatosSeRechazaAlResolver) {
 
 TEST_F(EspacioTest, MenuArchivoSegunLaPaginaResuelta) {
   const Comando items[] = {Comando::ArchivoGrabarSolucion, Comando::ArchivoGrabarSolucionComo,
-                           Comando::ArchivoImprimir, Comando::ArchivoGrabarProblema,
-                           Comando::ArchivoGrabarProblemaComo};
+                           Comando::ArchivoImprimir,       Comando::ArchivoExportar,
+                           Comando::ArchivoGrabarProblema, Comando::ArchivoGrabarProblemaComo};
   auto menu = [&] {
     espacio.ArchivoMenuClick();
     std::vector<bool> estado;
@@ -650,12 +651,12 @@ TEST_F(EspacioTest, MenuArchivoSegunLaPaginaResuelta) {
     }
     return estado;
   };
-  const std::vector<bool> sinResolver = {false, false, false, true, true};
+  const std::vector<bool> sinResolver = {false, false, false, false, true, true};
   EXPECT_EQ(menu(), sinResolver);
 
   Ejemplo(T::Carga);
   espacio.Resolver();
-  EXPECT_EQ(menu(), std::vector<bool>(5, true));
+  EXPECT_EQ(menu(), std::vector<bool>(6, true));
 
   Mostrar(T::PlanProd);
   EXPECT_EQ(menu(), sinResolver);
@@ -817,6 +818,94 @@ TEST_F(EspacioTest, SolucionDeUnaPaginaSinNombrePreguntaDonde) {
   espacio.GuardarSolucion();
   ASSERT_EQ(ficheros.escritos.size(), 1u);
   EXPECT_EQ(ficheros.escritos[0].first, "/tmp/clase/sol.sol");
+}
+
+// ---- Export ------------------------------------------------------------------
+
+// "Exportar..." follows the page in front as the solution items do: solved
+// pages only, also once their report is stale (as a solution save would).
+TEST_F(EspacioTest, ExportarSoloConLaPaginaResuelta) {
+  EXPECT_TRUE(Desactivado(Comando::ArchivoExportar));
+  Ejemplo(T::Diligencia);
+  EXPECT_TRUE(Desactivado(Comando::ArchivoExportar));
+  espacio.Resolver();
+  EXPECT_TRUE(Activo(Comando::ArchivoExportar));
+
+  Mostrar(T::Carga);
+  EXPECT_TRUE(Desactivado(Comando::ArchivoExportar));
+  espacio.Exportar();  // a shortcut on an unsolved page asks nothing
+  EXPECT_TRUE(vista.propuestasExportar.empty());
+
+  Mostrar(T::Diligencia);
+  EXPECT_TRUE(Activo(Comando::ArchivoExportar));
+  espacio.FijarCelda(T::Diligencia, 2, 1, "2");
+  EXPECT_TRUE(Pagina(T::Diligencia).InformeDesfasado);
+  EXPECT_TRUE(Activo(Comando::ArchivoExportar));
+
+  vista.respuestasGuardarCambios.push_back(Respuesta::No);
+  espacio.NuevoProblema();
+  EXPECT_TRUE(Desactivado(Comando::ArchivoExportar));
+}
+
+TEST_F(EspacioTest, ExportarCanceladoNoEscribeNada) {
+  Ejemplo(T::Carga);
+  Pagina(T::Carga).NombreFichero = "/curso.2024/mochila.kvc";
+  espacio.Resolver();
+  espacio.Exportar();
+  ASSERT_EQ(vista.propuestasExportar.size(), 1u);
+  EXPECT_EQ(vista.propuestasExportar[0].nombre, "/curso.2024/mochila.html");
+  EXPECT_EQ(vista.propuestasExportar[0].formato, Formato::Html);
+  EXPECT_TRUE(ficheros.exportados.empty());
+  EXPECT_TRUE(ficheros.escritos.empty());
+}
+
+// The format chosen in the dialog reaches the file layer with the page in
+// front, and is proposed again next time, ending the proposed name.
+TEST_F(EspacioTest, ExportarLlevaElFormatoElegidoALosFicheros) {
+  Ejemplo(T::PlanProd);
+  Pagina(T::PlanProd).NombreFichero = "/p/plan.kvp";
+  espacio.Resolver();
+  const std::string informe = TextoDe(Pagina(T::PlanProd));
+
+  const struct {
+    const char* elegido;
+    Formato formato;
+    const char* propuesta;  // proposed before this choice
+  } elecciones[] = {
+      {"/p/plan.csv", Formato::Csv, "/p/plan.html"},
+      {"/q/apuntes.tex", Formato::Latex, "/p/plan.csv"},
+      {"/q/plan.txt", Formato::Texto, "/p/plan.tex"},
+      {"/q/plan", Formato::Html, "/p/plan.txt"},
+  };
+  for (const auto& e : elecciones) {
+    SCOPED_TRACE(e.elegido);
+    vista.respuestasExportar.push_back(DestinoExportacion{e.elegido, e.formato});
+    espacio.Exportar();
+    EXPECT_EQ(vista.propuestasExportar.back().nombre, e.propuesta);
+    ASSERT_FALSE(ficheros.exportados.empty());
+    const prueba::FicherosFalsos::Exportacion& hecha = ficheros.exportados.back();
+    EXPECT_EQ(hecha.nombre, e.elegido);
+    EXPECT_EQ(hecha.formato, e.formato);
+    EXPECT_EQ(hecha.tipo, T::PlanProd);
+    EXPECT_EQ(hecha.informe, informe);
+  }
+  EXPECT_EQ(ficheros.exportados.size(), std::size(elecciones));
+  EXPECT_EQ(vista.propuestasExportar.back().formato, Formato::Texto);
+  // Exporting is no solution save: the solution's name stays as it was.
+  EXPECT_EQ(espacio.NombreSolucion(), "");
+  EXPECT_TRUE(ficheros.escritos.empty());
+}
+
+TEST_F(EspacioTest, ExportarSinNombreNoProponeNingunoYUnFalloSeMuestra) {
+  Ejemplo(T::Carga);
+  espacio.Resolver();
+  ficheros.fallarAlEscribir = "Cannot create file \"/solo/m.html\". Permission denied";
+  vista.respuestasExportar.push_back(DestinoExportacion{"/solo/m.html", Formato::Html});
+  EXPECT_EQ(MensajeDe([&] { espacio.Exportar(); }),
+            "Cannot create file \"/solo/m.html\". Permission denied");
+  EXPECT_EQ(vista.propuestasExportar.back().nombre, "");
+  EXPECT_TRUE(ficheros.exportados.empty());
+  EXPECT_TRUE(Pagina(T::Carga).Resuelto);
 }
 
 // ---- Open by the file's ending ------------------------------------------------

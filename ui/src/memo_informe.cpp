@@ -74,14 +74,33 @@ MemoInforme::Pos MemoInforme::Avanzar(std::string_view linea, size_t& i, Pos x) 
   const char32_t c = utf::Siguiente(linea, i);
   auto it = otros_.find(c);
   if (it == otros_.end()) {
-    const double avance = QFontMetricsF(font()).horizontalAdvance(QString::fromUcs4(&c, 1));
+    const double avance = QFontMetricsF(fuenteVista_).horizontalAdvance(QString::fromUcs4(&c, 1));
     it = otros_.emplace(c, std::llround(avance * kEscala)).first;
   }
   return x + it->second;
 }
 
+void MemoInforme::FijarZoom(int porcentaje) {
+  if (porcentaje == zoom_ || porcentaje <= 0) return;
+  zoom_ = porcentaje;
+  MedirFuente();
+  Medir();
+  ActualizarBarras();
+  viewport()->update();
+}
+
 void MemoInforme::MedirFuente() {
-  const QFontMetricsF medidas(font());
+  fuenteVista_ = font();
+  if (zoom_ != 100) {
+    const double factor = zoom_ / 100.0;
+    if (fuenteVista_.pixelSize() > 0) {
+      fuenteVista_.setPixelSize(
+          std::max(1, static_cast<int>(std::lround(fuenteVista_.pixelSize() * factor))));
+    } else {
+      fuenteVista_.setPointSizeF(fuenteVista_.pointSizeF() * factor);
+    }
+  }
+  const QFontMetricsF medidas(fuenteVista_);
   for (int c = 0; c < 128; ++c) {
     const double avance = medidas.horizontalAdvance(QLatin1Char(static_cast<char>(c)));
     ascii_[static_cast<size_t>(c)] = std::max<Pos>(0, std::llround(avance * kEscala));
@@ -246,7 +265,7 @@ void MemoInforme::DibujarLinea(QPainter& pintor, size_t linea, double y, Pos izq
 
 void MemoInforme::paintEvent(QPaintEvent*) {
   QPainter pintor(viewport());
-  pintor.setFont(font());
+  pintor.setFont(fuenteVista_);
   const int primera = verticalScrollBar()->value();
   const Pos izquierda = static_cast<Pos>(horizontalScrollBar()->value()) * kEscala;
   const Pos derecha = izquierda + static_cast<Pos>(viewport()->width()) * kEscala;

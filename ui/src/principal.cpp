@@ -34,6 +34,7 @@
 #include "ui/dialogos.h"
 #include "ui/impresora.h"
 #include "ui/memo_informe.h"
+#include "ui/panel_solucion.h"
 #include "ui/rejilla.h"
 #include "ui/texto.h"
 
@@ -163,6 +164,8 @@ void TMainForm::CrearAcciones() {
       {ArchivoGrabarSolucionComo, "ArchivoGrabarSolucionComo",
        QT_TR_NOOP("Guardar solucion c&omo..."), nullptr, -1,
        &TMainForm::ArchivoGrabarSolucionComoClick},
+      {ArchivoExportar, "ArchivoExportar", QT_TR_NOOP("&Exportar..."), nullptr, -1,
+       &TMainForm::ArchivoExportarClick},
       {Fuente1, "Fuente1", QT_TR_NOOP("Fuente"), nullptr, -1, &TMainForm::Fuente1Click},
       {ArchivoImprimir, "ArchivoImprimir", QT_TR_NOOP("&Imprimir"), nullptr, -1,
        &TMainForm::ArchivoImprimirClick, QKeySequence::Print},
@@ -213,6 +216,8 @@ QAction* TMainForm::AccionDe(Comando comando) const {
       return ArchivoImprimir;
     case Comando::ArchivoCopiarSolucion:
       return ArchivoCopiarSolucion;
+    case Comando::ArchivoExportar:
+      return ArchivoExportar;
   }
   return nullptr;
 }
@@ -228,7 +233,7 @@ void TMainForm::CrearMenu() {
   recientes_ = archivoMenu_->addMenu(tr("Abrir &reciente"));
   recientes_->setObjectName(QStringLiteral("ArchivoRecientes"));
   archivoMenu_->addActions({ArchivoGrabarProblema, ArchivoGrabarProblemaComo, ArchivoGrabarSolucion,
-                            ArchivoGrabarSolucionComo, ArchivoCopiarSolucion});
+                            ArchivoGrabarSolucionComo, ArchivoCopiarSolucion, ArchivoExportar});
   separador(archivoMenu_, "N2");
   archivoMenu_->addAction(Fuente1);
   separador(archivoMenu_, "N1");
@@ -359,36 +364,26 @@ QWidget* TMainForm::CrearPagina(TipoProblema tipo, const char* nombre, const cha
   p.estado->hide();
   relleno->addWidget(p.estado);
 
-  auto* derecha = new QWidget;
-  auto* informeColumna = new QVBoxLayout(derecha);
-  informeColumna->setContentsMargins(0, 0, 0, 0);
-  informeColumna->setSpacing(0);
-  p.desfasado = new QLabel(Traducir(mensajes::DatosCambiados()));
-  p.desfasado->setObjectName(QStringLiteral("Desfasado") + sufijo);
-  p.desfasado->setWordWrap(true);
-  p.desfasado->setContentsMargins(4, 3, 4, 3);
-  p.desfasado->setStyleSheet(QStringLiteral("QLabel { background: #fde2c8; color: #6b2c00; }"));
-  p.desfasado->hide();
-  informeColumna->addWidget(p.desfasado);
-  p.explicacion = new QLabel;
-  p.explicacion->setObjectName(QStringLiteral("Explicacion") + sufijo);
-  p.explicacion->setWordWrap(true);
-  p.explicacion->setTextFormat(Qt::PlainText);
-  p.explicacion->setContentsMargins(4, 3, 4, 3);
-  p.explicacion->setStyleSheet(QStringLiteral("QLabel { background: #dcecfb; color: #0b3a66; }"));
-  p.explicacion->hide();
-  informeColumna->addWidget(p.explicacion);
-
-  p.memo = new MemoInforme;
-  p.memo->setObjectName(QString::fromLatin1(memo));
+  // The report area: the marks and the three views of the solve.
+  p.panel = new PanelSolucion(espacio_.Pagina(tipo), sufijo);
+  p.panel->setObjectName(QStringLiteral("Solucion") + sufijo);
+  p.desfasado = p.panel->Desfasado();
+  p.explicacion = p.panel->Explicacion();
+  p.memo = p.panel->Memo();
   p.memo->setFont(FuenteInforme());
-  const Informe& informe = espacio_.Pagina(tipo).informe;
-  p.memo->FijarOrigen([&informe] { return informe.Texto(); });
-  informeColumna->addWidget(p.memo, 1);
+  MatrizRejilla* rejilla = p.matriz;
+  connect(p.panel, &PanelSolucion::CeldasUsadas, rejilla,
+          [rejilla](const std::vector<Lugar>& usadas) {
+            QList<QPoint> celdas;
+            for (const Lugar& lugar : usadas) {
+              if (lugar.tipo == Lugar::Tipo::Celda) celdas << QPoint(lugar.columna, lugar.fila);
+            }
+            rejilla->ResaltarCeldas(celdas);
+          });
 
   p.separador = splitter;
   splitter->addWidget(izquierdo);
-  splitter->addWidget(derecha);
+  splitter->addWidget(p.panel);
   splitter->setStretchFactor(0, 0);
   splitter->setStretchFactor(1, 1);
   return pagina;
@@ -466,7 +461,7 @@ void TMainForm::RejillaCambiada(TipoProblema tipo) {
 }
 
 void TMainForm::InformeCambiado(TipoProblema tipo) {
-  paginas_[Indice(tipo)].memo->InformeCambiado();
+  paginas_[Indice(tipo)].panel->InformeCambiado();
 }
 
 void TMainForm::InformeDesfasado(TipoProblema tipo, bool desfasado) {
@@ -618,6 +613,43 @@ std::optional<std::string> TMainForm::DialogoGuardarSolucion(std::string_view no
   return Elegido(dialogo, ultimoGuardarSolucion_);
 }
 
+std::optional<DestinoExportacion> TMainForm::DialogoExportar(std::string_view nombre,
+                                                             Formato formato) {
+  const struct {
+    Formato formato;
+    const char* filtro;
+  } filtros[] = {
+      {Formato::Html, QT_TR_NOOP("Página web (*.html)")},
+      {Formato::Csv, QT_TR_NOOP("CSV (*.csv)")},
+      {Formato::Latex, QT_TR_NOOP("LaTeX (*.tex)")},
+      {Formato::Texto, QT_TR_NOOP("Texto (*.txt)")},
+  };
+  QStringList nombres;
+  for (const auto& f : filtros) nombres << tr(f.filtro);
+  const auto formatoDe = [&](const QString& filtro) {
+    const qsizetype i = nombres.indexOf(filtro);
+    return i < 0 ? formato : filtros[static_cast<size_t>(i)].formato;
+  };
+  const auto sufijo = [](Formato f) { return TextoQt(ExtensionFormato(f).substr(1)); };
+
+  QFileDialog dialogo(this);
+  const QString propuesta = TextoQt(nombre);
+  PrepararDialogo(dialogo, QFileDialog::AcceptSave, nombres, sufijo(formato),
+                  propuesta.isEmpty() ? ultimoExportar_ : propuesta);
+  for (const auto& f : filtros) {
+    if (f.formato == formato) dialogo.selectNameFilter(tr(f.filtro));
+  }
+  // A name typed without an ending gets the chosen filter's.
+  connect(&dialogo, &QFileDialog::filterSelected, &dialogo,
+          [&](const QString& filtro) { dialogo.setDefaultSuffix(sufijo(formatoDe(filtro))); });
+  const std::optional<std::string> elegido = Elegido(dialogo, ultimoExportar_);
+  if (!elegido) return std::nullopt;
+  // A typed ending that names a format wins over the filter left chosen.
+  const std::optional<Formato> porNombre = FormatoDeFichero(*elegido);
+  return DestinoExportacion{*elegido,
+                            porNombre ? *porNombre : formatoDe(dialogo.selectedNameFilter())};
+}
+
 void TMainForm::Aviso(const Mensaje& mensaje, const Mensaje& detalle) {
   MostrarAviso(this, Traducir(mensaje, detalle));
 }
@@ -671,6 +703,8 @@ std::unique_ptr<PaginaImpresora> TMainForm::AbrirImpresora(TipoProblema tipo) {
 }
 
 void TMainForm::CopiarInforme(TipoProblema tipo, std::string_view texto) {
+  // What is copied is the report's text: it comes to the front, all selected.
+  paginas_[Indice(tipo)].panel->MostrarVista(PanelSolucion::Vista::Texto);
   MemoInforme* memo = Memo(tipo);
   memo->setFocus(Qt::OtherFocusReason);
   memo->SeleccionarTodo();
@@ -695,6 +729,9 @@ void TMainForm::TBItemsClick() {
   Ejecutar([this] { espacio_.CambiarTamano(); });
 }
 void TMainForm::TBResolverClick() {
+  // A solve clears the page's tableau before anything else: the views let go
+  // of it first, since a refused solve shows its box before it returns.
+  paginas_[Indice(espacio_.TipoActivo())].panel->SoltarSolucion();
   Ejecutar([this] { espacio_.Resolver(); });
 }
 void TMainForm::TBCopiarClick() {
@@ -770,6 +807,9 @@ void TMainForm::ArchivoGrabarSolucionClick() {
 }
 void TMainForm::ArchivoGrabarSolucionComoClick() {
   Ejecutar([this] { espacio_.GuardarSolucionComo(); });
+}
+void TMainForm::ArchivoExportarClick() {
+  Ejecutar([this] { espacio_.Exportar(); });
 }
 void TMainForm::ArchivoImprimirClick() { TBImprimirClick(); }
 void TMainForm::ArchivoCopiarSolucionClick() { TBCopiarClick(); }

@@ -41,9 +41,11 @@ QVariant ModeloRejilla::data(const QModelIndex& indice, int rol) const {
     return TextoQt(rejilla_.Celda(indice.column() + 1, indice.row() + 1));
   }
   if (rol == Qt::TextAlignmentRole) return static_cast<int>(kAlineacion);
-  if (rol == Qt::BackgroundRole &&
-      marcadas_.contains(QPoint(indice.column() + 1, indice.row() + 1)))
-    return QColor(0xff, 0xd6, 0x8a);
+  if (rol == Qt::BackgroundRole) {
+    const QPoint celda(indice.column() + 1, indice.row() + 1);
+    if (resaltadas_.contains(celda)) return ColorResaltada();
+    if (marcadas_.contains(celda)) return ColorMarcada();
+  }
   return {};
 }
 
@@ -80,6 +82,17 @@ void ModeloRejilla::Marcar(const QList<QPoint>& celdas) {
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
   }
 }
+
+void ModeloRejilla::Resaltar(const QList<QPoint>& celdas) {
+  if (celdas == resaltadas_) return;
+  resaltadas_ = celdas;
+  if (rowCount() > 0 && columnCount() > 0) {
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
+  }
+}
+
+QColor ModeloRejilla::ColorMarcada() { return QColor(0xff, 0xd6, 0x8a); }
+QColor ModeloRejilla::ColorResaltada() { return QColor(0xb8, 0xd4, 0xff); }
 
 void ModeloRejilla::Reiniciar() {
   beginResetModel();
@@ -210,6 +223,14 @@ void MatrizRejilla::AjustarColumnas() {
 
 void MatrizRejilla::MarcarCeldas(const QList<QPoint>& celdas) {
   if (modelo_) modelo_->Marcar(celdas);
+}
+
+void MatrizRejilla::ResaltarCeldas(const QList<QPoint>& celdas) {
+  if (!modelo_) return;
+  modelo_->Resaltar(celdas);
+  if (celdas.isEmpty()) return;
+  const QModelIndex primera = modelo_->index(celdas.first().y() - 1, celdas.first().x() - 1);
+  if (primera.isValid()) scrollTo(primera);
 }
 
 void MatrizRejilla::VaciarSeleccion() {

@@ -99,6 +99,52 @@
     </message>
 </context>
 <context>
+    <name>kavro::ModeloTablas</name>
+    <message>
+        <source>Etapa %1</source>
+        <translation>Stage %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavro::PanelSolucion</name>
+    <message>
+        <source>Tablas</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Paso a paso</source>
+        <translation>Step by step</translation>
+    </message>
+    <message>
+        <source>Mostrar la recursión etapa por etapa</source>
+        <translation>Show the recursion stage by stage</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Siguiente</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Etapa %1</source>
+        <translation>Stage %1</translation>
+    </message>
+    <message>
+        <source>Políticas</source>
+        <translation>Policies</translation>
+    </message>
+</context>
+<context>
     <name>kavro::TAboutBox</name>
     <message>
         <source>Acerca de ...</source>
@@ -278,6 +324,37 @@
     <message>
         <source>Solución problema de Carga (*.sol)</source>
         <translation>Solution (*.sol)</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>Página web (*.html)</source>
+        <translation>Web page (*.html)</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>LaTeX (*.tex)</source>
+        <translation>LaTeX (*.tex)</translation>
+    </message>
+    <message>
+        <source>Texto (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>kavro::VistaTablas</name>
+    <message>
+        <source>Elija una entrada de una tabla para ver cómo se calculó.</source>
+        <translation>Choose an entry of a table to see how it was computed.</translation>
+    </message>
+    <message>
+        <source>Política %1: %2</source>
+        <translation>Policy %1: %2</translation>
     </message>
 </context>
 <context>

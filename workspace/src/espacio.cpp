@@ -187,6 +187,18 @@ void Espacio::FilePrintSetup() { vista_.DialogoConfigurarImpresora(); }
 
 void Espacio::CopiarSolucion() { vista_.CopiarInforme(activa_, TextoConCRLF(Activa().informe)); }
 
+void Espacio::Exportar() {
+  const PaginaProblema& pagina = Activa();
+  // The command is offered only for a solved page; an unsolved one has no
+  // tables to export.
+  if (!pagina.Resuelto) return;
+  const std::optional<DestinoExportacion> destino = vista_.DialogoExportar(
+      NombreExportacionPropuesto(pagina.NombreFichero, formatoExportacion_), formatoExportacion_);
+  if (!destino) return;
+  formatoExportacion_ = destino->formato;
+  ficheros_.Exportar(destino->nombre, destino->formato, pagina);
+}
+
 void Espacio::CambiarTamano() {
   const DescripcionTipo& d = Descripcion(activa_);
   const std::optional<std::string> respuesta =
@@ -276,6 +288,7 @@ void Espacio::ActualizarComandos() {
   vista_.Habilitar(Comando::ArchivoGrabarSolucionComo, resuelto);
   vista_.Habilitar(Comando::ArchivoImprimir, resuelto);
   vista_.Habilitar(Comando::ArchivoCopiarSolucion, resuelto);
+  vista_.Habilitar(Comando::ArchivoExportar, resuelto);
 }
 
 void Espacio::ArchivoMenuClick() {
@@ -284,6 +297,7 @@ void Espacio::ArchivoMenuClick() {
   vista_.Habilitar(Comando::ArchivoGrabarSolucionComo, resuelto);
   vista_.Habilitar(Comando::ArchivoImprimir, resuelto);
   vista_.Habilitar(Comando::ArchivoCopiarSolucion, resuelto);
+  vista_.Habilitar(Comando::ArchivoExportar, resuelto);
   vista_.Habilitar(Comando::ArchivoGrabarProblema, true);
   vista_.Habilitar(Comando::ArchivoGrabarProblemaComo, true);
 }

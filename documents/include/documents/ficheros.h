@@ -41,6 +41,11 @@ using FabricaSalida = std::function<std::unique_ptr<QIODevice>(const std::string
 void EscribirFicheroTexto(const std::string& fichero, std::string_view texto,
                           const FabricaSalida& fabrica = {});
 
+// Writes `bytes` to `fichero` as they are, atomically; fails as
+// EscribirFicheroTexto does.
+void EscribirFicheroBytes(const std::string& fichero, std::string_view bytes,
+                          const FabricaSalida& fabrica = {});
+
 // The files of the program on disk.
 class FicherosQt : public Ficheros {
  public:
@@ -49,6 +54,9 @@ class FicherosQt : public Ficheros {
   void LeerProblema(const std::string& nombre, PaginaProblema& pagina) override;
   void EscribirProblema(const std::string& nombre, const PaginaProblema& pagina) override;
   void EscribirSolucion(const std::string& nombre, const Informe& informe) override;
+  // The text as the solution file; HTML, CSV and LaTeX as UTF-8
+  // (documents/exportar.h).
+  void Exportar(const std::string& nombre, Formato formato, const PaginaProblema& pagina) override;
   void ImprimirInforme(const Informe& informe, PaginaImpresora& pagina) override;
 
  private:

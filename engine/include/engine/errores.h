@@ -220,6 +220,7 @@ std::string FaltaFichero();
 std::string ArgumentoDeMas(std::string_view argumento);
 std::string OpcionDesconocida(std::string_view opcion);
 std::string FaltaValorOpcion(std::string_view opcion);
+std::string FormatoDesconocido(std::string_view formato);
 std::string NoSePuedeEscribirSalida();
 
 }  // namespace mensajes

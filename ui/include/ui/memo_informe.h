@@ -16,11 +16,13 @@
 // even where eight digits end a hair short of a stop.
 //
 // The user can scroll, select with the mouse, select all and copy; nothing
-// can be typed.
+// can be typed. The text can be shown larger or smaller than the panel's font
+// (a zoom) without changing that font.
 #pragma once
 
 #include <QAbstractScrollArea>
 #include <QColor>
+#include <QFont>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -45,6 +47,12 @@ class MemoInforme : public QAbstractScrollArea {
 
   QColor Color() const { return color_; }
   void FijarColor(const QColor& color);
+
+  // The text is drawn at `porcentaje` of the panel's font; the font itself,
+  // which the printout and the font dialog take, stays as it is.
+  void FijarZoom(int porcentaje);
+  int Zoom() const { return zoom_; }
+  const QFont& FuenteVista() const { return fuenteVista_; }
 
   size_t NumLineas() const { return numLineas_; }
   // The whole text, lines joined by "\n".
@@ -122,6 +130,8 @@ class MemoInforme : public QAbstractScrollArea {
   std::vector<Punto> puntos_;
   Pos anchoMaximo_ = 0;
 
+  int zoom_ = 100;
+  QFont fuenteVista_;  // font() at the zoom
   std::array<Pos, 128> ascii_{};
   mutable std::unordered_map<char32_t, Pos> otros_;
   Pos tabulador_ = 8 * kEscala;

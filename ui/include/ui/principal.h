@@ -31,6 +31,7 @@ namespace kavro {
 class MatrizRejilla;
 class MemoInforme;
 class ModeloRejilla;
+class PanelSolucion;
 
 class TMainForm : public QMainWindow, public Vista {
   Q_OBJECT
@@ -49,6 +50,8 @@ class TMainForm : public QMainWindow, public Vista {
   Espacio& espacio() { return espacio_; }
   MatrizRejilla* Matriz(TipoProblema tipo) const { return paginas_[Indice(tipo)].matriz; }
   MemoInforme* Memo(TipoProblema tipo) const { return paginas_[Indice(tipo)].memo; }
+  // The report area of a page: its views of the solve (Tablas, Texto, Red).
+  PanelSolucion* Panel(TipoProblema tipo) const { return paginas_[Indice(tipo)].panel; }
   QLineEdit* CajaCarga() const { return carga_; }
   QTabWidget* PageControl() const { return pageControl1_; }
   QPrinter& Impresora() { return impresora_; }
@@ -77,6 +80,8 @@ class TMainForm : public QMainWindow, public Vista {
   std::optional<std::string> DialogoGuardarProblema(std::string_view filtro,
                                                     std::string_view sufijo) override;
   std::optional<std::string> DialogoGuardarSolucion(std::string_view nombre) override;
+  std::optional<DestinoExportacion> DialogoExportar(std::string_view nombre,
+                                                    Formato formato) override;
   void Aviso(const Mensaje& mensaje, const Mensaje& detalle) override;
   void Error(const ErrorKavro& error) override;
   bool DialogoImprimir() override;
@@ -100,6 +105,7 @@ class TMainForm : public QMainWindow, public Vista {
   void ArchivoGrabarProblemaComoClick();
   void ArchivoGrabarSolucionClick();
   void ArchivoGrabarSolucionComoClick();
+  void ArchivoExportarClick();
   void Fuente1Click();
   void ArchivoImprimirClick();
   void ArchivoCopiarSolucionClick();
@@ -121,6 +127,7 @@ class TMainForm : public QMainWindow, public Vista {
     MatrizRejilla* matriz = nullptr;
     ModeloRejilla* modelo = nullptr;
     MemoInforme* memo = nullptr;
+    PanelSolucion* panel = nullptr;
     QLabel* estado = nullptr;
     QLabel* desfasado = nullptr;
     QLabel* explicacion = nullptr;
@@ -164,6 +171,7 @@ class TMainForm : public QMainWindow, public Vista {
   QAction* ArchivoGrabarProblemaComo = nullptr;
   QAction* ArchivoGrabarSolucion = nullptr;
   QAction* ArchivoGrabarSolucionComo = nullptr;
+  QAction* ArchivoExportar = nullptr;
   QAction* Fuente1 = nullptr;
   QAction* ArchivoImprimir = nullptr;
   QAction* ArchivoCopiarSolucion = nullptr;
@@ -182,7 +190,7 @@ class TMainForm : public QMainWindow, public Vista {
 
   // The file name last chosen in each file dialog, whatever page it was
   // used on.
-  QString ultimoAbrir_, ultimoGuardarProblema_, ultimoGuardarSolucion_;
+  QString ultimoAbrir_, ultimoGuardarProblema_, ultimoGuardarSolucion_, ultimoExportar_;
 };
 
 }  // namespace kavro

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QList>
 #include <QPoint>
 #include <QStyledItemDelegate>
@@ -42,6 +43,12 @@ class ModeloRejilla : public QAbstractTableModel {
   QString Esquina() const;
   // The cells shown tinted, as (column, row) of the store.
   void Marcar(const QList<QPoint>& celdas);
+  // The cells an entry of the solve was computed from, tinted apart from the
+  // marked ones, as (column, row) of the store.
+  void Resaltar(const QList<QPoint>& celdas);
+  const QList<QPoint>& Resaltadas() const { return resaltadas_; }
+  static QColor ColorMarcada();
+  static QColor ColorResaltada();
   // The store changed as a whole (size, headers, every cell).
   void Reiniciar();
 
@@ -49,6 +56,7 @@ class ModeloRejilla : public QAbstractTableModel {
   const AlmacenRejilla& rejilla_;
   Escritor escribir_;
   QList<QPoint> marcadas_;
+  QList<QPoint> resaltadas_;
 };
 
 // The in-place cell editor: writes through on every change, turns line
@@ -82,6 +90,9 @@ class MatrizRejilla : public QTableView {
   // Marks cells (shown tinted), e.g. those that keep the page from being
   // solved; data cells by the store's column and row.
   void MarcarCeldas(const QList<QPoint>& celdas);
+  // Tints the cells an entry of the solve was computed from (and brings the
+  // first into view); an empty list untints them.
+  void ResaltarCeldas(const QList<QPoint>& celdas);
 
   // The selected cells: emptied, or as tab-separated rows; pasting writes
   // tab-separated rows from the current cell on, within the grid.

@@ -62,6 +62,9 @@ class Espacio {
   void ImprimirSolucion();
   void FilePrintSetup();
   void CopiarSolucion();
+  // "Exportar...": the solved page in front, in the format and to the file
+  // the export dialog names. The dialog proposes the format last chosen.
+  void Exportar();
   void CambiarTamano();
   void Resolver();
 
@@ -111,6 +114,7 @@ class Espacio {
   std::array<PaginaProblema, 3> paginas_;
   TipoProblema activa_ = TipoProblema::Carga;
   std::string nombreSolucion_;
+  Formato formatoExportacion_ = Formato::Html;
 
   // The stagecoach's diagnosis, valid while the grid keeps its version, and
   // the buffers it is computed in.

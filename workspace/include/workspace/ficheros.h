@@ -1,12 +1,13 @@
-// What the workspace needs of files: the problem files, the solution file
-// and the printed layout of a report. The documents library implements it
-// with real files; tests answer with a fake that keeps files in memory.
-// Plain std types only.
+// What the workspace needs of files: the problem files, the solution file,
+// the exports of a solved page and the printed layout of a report. The
+// documents library implements it with real files; tests answer with a fake
+// that keeps files in memory. Plain std types only.
 #pragma once
 
 #include <string>
 
 #include "engine/informe.h"
+#include "workspace/exportacion.h"
 #include "workspace/impresora.h"
 #include "workspace/pagina.h"
 
@@ -29,6 +30,11 @@ class Ficheros {
 
   // Writes the report as the solution file; fails as EscribirProblema does.
   virtual void EscribirSolucion(const std::string& nombre, const Informe& informe) = 0;
+
+  // Writes a solved page in `formato`: the text as the solution file, the
+  // others as UTF-8; fails as EscribirProblema does.
+  virtual void Exportar(const std::string& nombre, Formato formato,
+                        const PaginaProblema& pagina) = 0;
 
   // Lays the report's lines out on a printer page and ends the job, also
   // when drawing fails.

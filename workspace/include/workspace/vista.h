@@ -11,6 +11,7 @@
 
 #include "engine/diagnostico.h"
 #include "engine/errores.h"
+#include "workspace/exportacion.h"
 #include "workspace/impresora.h"
 #include "workspace/pagina.h"
 
@@ -29,6 +30,13 @@ enum class Comando {
   ArchivoGrabarSolucionComo,
   ArchivoImprimir,
   ArchivoCopiarSolucion,
+  ArchivoExportar,
+};
+
+// Where an export goes: the file chosen and the format it is written in.
+struct DestinoExportacion {
+  std::string nombre;
+  Formato formato = Formato::Html;
 };
 
 // The answer to a question about unsaved changes.
@@ -75,6 +83,12 @@ class Vista {
   virtual std::optional<std::string> DialogoGuardarProblema(std::string_view filtro,
                                                             std::string_view sufijo) = 0;
   virtual std::optional<std::string> DialogoGuardarSolucion(std::string_view nombre) = 0;
+  // The export dialog: offers every format, `formato` chosen, and proposes
+  // `nombre` (ended as `formato` ends its files) unless it is empty. The
+  // format is the one whose filter was chosen, or the one the typed name's
+  // ending names.
+  virtual std::optional<DestinoExportacion> DialogoExportar(std::string_view nombre,
+                                                            Formato formato) = 0;
 
   // The warning box (a message and, when not empty, a second line), and the
   // error box, which names the error's place on its second line.

@@ -1,0 +1,61 @@
+// A solved page as a document to keep or hand out, in UTF-8.
+//
+//   Texto  the report's text itself, each line ended by '\n'
+//   Csv    the report's lines as records: its tab-separated fields as
+//          comma-separated ones (RFC 4180: a field holding a comma, a quote,
+//          CR or LF is quoted, its quotes doubled), lines ended by CR LF; the
+//          report's empty line stays an empty record
+//   Html   one self-contained page (no script, nothing fetched from
+//          elsewhere): the problem's data as solved, every stage table from
+//          the last stage to the first (stage 1 only its initial state, as
+//          the report shows it), the stage network as SVG, the optimum and
+//          the optimal policies
+//   Latex  a fragment to \input into a handout: a table per stage with
+//          booktabs rules (a longtable for a long stage), the optimum and the
+//          policies; its first lines name the packages it needs
+//
+// The stage tables, the optimum and the policies are read from the page's
+// tableau and its policy trace, never parsed back from the report's text;
+// the policies are the report's (at most kMaximoPoliticas, then the same
+// count line). The data are the numbers the solve read (the tableau's),
+// so that a page edited after its solve still exports matching tables.
+//
+// Cost: linear in the tableau's cells plus the policies listed.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/informe.h"
+#include "engine/red.h"
+#include "workspace/exportacion.h"
+#include "workspace/pagina.h"
+
+namespace kavro {
+
+// The page, solved, in `formato`.
+std::string Exportar(Formato formato, const PaginaProblema& pagina);
+
+std::string ExportarCsv(const Informe& informe);
+std::string ExportarHtml(const PaginaProblema& pagina);
+std::string ExportarLatex(const PaginaProblema& pagina);
+
+// The stage network as one <svg> element, usable inline in HTML or as an
+// SVG file: the columns 1..N+1 from left to right, each in the network's
+// order from the top; a state is a circle with its value inside and its
+// optimum under it; a decision a line labelled with its contribution,
+// thicker when optimal and coloured when an optimal policy takes it. Only
+// presentation attributes, no style sheet, so that any SVG reader draws it
+// alike. Empty for an empty network.
+std::string SvgRed(const Red& red);
+
+// Texts made safe for each form: HTML text and attribute values (& < > " '
+// as references, control characters and malformed UTF-8 as U+FFFD); LaTeX
+// text (its special characters as commands, the Spanish letters and marks as
+// accent commands so that the fragment is ASCII, any other character "?");
+// a CSV field (quoted when it must be).
+std::string EscaparHtml(std::string_view texto);
+std::string EscaparLatex(std::string_view texto);
+std::string CampoCsv(std::string_view campo);
+
+}  // namespace kavro

@@ -1,0 +1,422 @@
+#include "documents/exportar.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "documents/ficheros.h"
+#include "engine/errores.h"
+#include "engine/politicas.h"
+#include "engine/red.h"
+#include "lineas.h"
+
+namespace kavro {
+namespace {
+
+std::string LeerBytes(const std::string& ruta) {
+  QFile f(QString::fromStdString(ruta));
+  if (!f.open(QIODevice::ReadOnly)) return "<no se puede leer " + ruta + ">";
+  return f.readAll().toStdString();
+}
+
+// A page of `tipo` read from `bytes` (a problem file) and solved.
+std::unique_ptr<PaginaProblema> Resuelta(TipoProblema tipo, std::string_view bytes) {
+  auto p = std::make_unique<PaginaProblema>(tipo);
+  LeerProblemaDeBytes(*p, bytes);
+  EXPECT_TRUE(ResolverPagina(*p));
+  return p;
+}
+
+std::unique_ptr<PaginaProblema> Ejemplo(TipoProblema tipo, const char* fichero) {
+  return Resuelta(tipo, LeerBytes(std::string(KAVRO_EJEMPLOS) + "/" + fichero));
+}
+
+// Loading: `n` items of weight 1 and value 0, one copy each, in a knapsack
+// of n: taking or leaving each item ties, 2^n optimal policies.
+std::unique_ptr<PaginaProblema> Empates(int n) {
+  std::string bytes = std::to_string(n) + "\r\n" + std::to_string(n) + "\r\n";
+  for (int i = 0; i < n; ++i) bytes += "1\t0\t1\r\n";
+  return Resuelta(TipoProblema::Carga, bytes);
+}
+
+size_t Apariciones(std::string_view texto, std::string_view buscado) {
+  size_t n = 0;
+  for (size_t i = texto.find(buscado); i != std::string_view::npos;
+       i = texto.find(buscado, i + buscado.size())) {
+    ++n;
+  }
+  return n;
+}
+
+// The optimal totals the report's stage tables show: per row written, its
+// optimal decisions.
+size_t TotalesOptimos(const Tablero& t) {
+  size_t n = 0;
+  for (int etapa = 1; etapa <= t.NumEtapas(); ++etapa) {
+    const int estados = t.Tamano(etapa).NumEstados;
+    for (int r = etapa == 1 ? estados : 1; r <= estados; ++r) {
+      n += t.ColumnasOptimas(etapa, r).size();
+    }
+  }
+  return n;
+}
+
+// ---- Escaping ------------------------------------------------------------------
+
+struct Escape {
+  const char* nombre;
+  std::string texto;
+  std::string esperado;
+};
+
+void PrintTo(const Escape& e, std::ostream* os) { *os << e.nombre; }
+
+const Escape kCsv[] = {
+    {"numero_tal_cual", "-12", "-12"},
+    {"vacio_tal_cual", "", ""},
+    {"espacios_tal_cual", " f*1 ", " f*1 "},
+    {"coma_entre_comillas", "4,5", "\"4,5\""},
+    {"comillas_dobladas", "di \"no\"", "\"di \"\"no\"\"\""},
+    {"salto_de_linea_entre_comillas", "a\nb", "\"a\nb\""},
+    {"retorno_entre_comillas", "a\rb", "\"a\rb\""},
+    {"utf8_tal_cual", "políticas óptimas", "políticas óptimas"},
+};
+
+const Escape kHtml[] = {
+    {"guion_de_ordenes", "<script>alert('x')</script>",
+     "&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;"},
+    {"referencias", "a & b &amp;", "a &amp; b &amp;amp;"},
+    {"atributo", "\" onload=\"x", "&quot; onload=&quot;x"},
+    {"acentos_tal_cual", "Carga máxima", "Carga máxima"},
+    {"control_reemplazado", "a\001\177b", "a\uFFFD\uFFFDb"},
+    {"utf8_roto_reemplazado", "a\377b", "a\uFFFDb"},
+};
+
+const Escape kLatex[] = {
+    {"especiales", "# $ % & _ { }", "\\# \\$ \\% \\& \\_ \\{ \\}"},
+    {"tilde_circunflejo_barra", "~^\\", "\\textasciitilde{}\\textasciicircum{}\\textbackslash{}"},
+    {"orden_inyectada", "\\input{/etc/passwd}", "\\textbackslash{}input\\{/etc/passwd\\}"},
+    {"menor_mayor_barra", "a<b>c|d", "a\\textless{}b\\textgreater{}c\\textbar{}d"},
+    {"acentos_como_ordenes", "Óptimo: políticas, año", "\\'{O}ptimo: pol\\'{\\i}ticas, a\\~{n}o"},
+    {"salto_de_linea_es_un_espacio", "a\n\nb", "a  b"},
+    {"otro_caracter_interrogacion", "2 → 3", "2 ? 3"},
+};
+
+std::string Nombre(const ::testing::TestParamInfo<Escape>& info) { return info.param.nombre; }
+
+class CsvCampo : public ::testing::TestWithParam<Escape> {};
+TEST_P(CsvCampo, ComillasSoloCuandoHacenFalta) {
+  EXPECT_EQ(CampoCsv(GetParam().texto), GetParam().esperado);
+}
+INSTANTIATE_TEST_SUITE_P(Exportar, CsvCampo, ::testing::ValuesIn(kCsv), Nombre);
+
+class HtmlEscape : public ::testing::TestWithParam<Escape> {};
+TEST_P(HtmlEscape, NadaSeLeeComoMarcado) {
+  EXPECT_EQ(EscaparHtml(GetParam().texto), GetParam().esperado);
+}
+INSTANTIATE_TEST_SUITE_P(Exportar, HtmlEscape, ::testing::ValuesIn(kHtml), Nombre);
+
+class LatexEscape : public ::testing::TestWithParam<Escape> {};
+TEST_P(LatexEscape, NingunCaracterEsUnaOrden) {
+  EXPECT_EQ(EscaparLatex(GetParam().texto), GetParam().esperado);
+}
+INSTANTIATE_TEST_SUITE_P(Exportar, LatexEscape, ::testing::ValuesIn(kLatex), Nombre);
+
+// ---- CSV and text --------------------------------------------------------------
+
+TEST(Exportar, CsvEsElInformeSeparadoPorComas) {
+  const auto p = Ejemplo(TipoProblema::PlanProd, "produccion.kvp");
+  EXPECT_EQ(Exportar(Formato::Csv, *p),
+            "N = 2\r\n"
+            "x2,0,,,,1,,,\r\n"
+            "e2,e3,f3,c2,f2,e3,f3,c2,f2,f*2,x*2\r\n"
+            "0,-,-,-,-,0,0,4,4,4,1\r\n"
+            "1,0,0,0,0,-,-,-,-,0,0\r\n"
+            "N = 1\r\n"
+            "x1,0,,,,1,,,,2,,,\r\n"
+            "e1,e2,f2,c1,f1,e2,f2,c1,f1,e2,f2,c1,f1,f*1,x*1\r\n"
+            "0,-,-,-,-,0,4,4,8,1,0,6,6,6,2\r\n"
+            "\r\n"
+            "f*1,6\r\n"
+            "x*1,2,0\r\n");
+  EXPECT_EQ(Exportar(Formato::Texto, *p), p->informe.Texto());
+}
+
+TEST(Exportar, CsvEntrecomillaLasDecisionesEmpatadas) {
+  const auto p = Ejemplo(TipoProblema::Diligencia, "diligencia.kvd");
+  const std::string csv = Exportar(Formato::Csv, *p);
+  EXPECT_NE(csv.find("\r\n2,4,1,7,8,5,4,4,8,8,\"4,5\"\r\n"), std::string::npos) << csv;
+  EXPECT_EQ(Apariciones(csv, "\r\n"), p->informe.NumLineas());
+  EXPECT_EQ(Apariciones(csv, "\n"), p->informe.NumLineas()) << "no bare line feed";
+}
+
+// ---- HTML ------------------------------------------------------------------------
+
+TEST(Exportar, HtmlUnaTablaPorEtapaDeLaUltimaALaPrimera) {
+  const auto p = Ejemplo(TipoProblema::Diligencia, "diligencia.kvd");
+  const std::string html = ExportarHtml(*p);
+  ASSERT_EQ(p->tablero.NumEtapas(), 3);
+  const size_t e3 = html.find("data-etapa=\"3\""), e2 = html.find("data-etapa=\"2\""),
+               e1 = html.find("data-etapa=\"1\"");
+  ASSERT_NE(e3, std::string::npos);
+  ASSERT_NE(e2, std::string::npos);
+  ASSERT_NE(e1, std::string::npos);
+  EXPECT_LT(e3, e2);
+  EXPECT_LT(e2, e1);
+  EXPECT_EQ(Apariciones(html, "data-etapa="), 3u);
+
+  EXPECT_TRUE(html.starts_with("<!DOCTYPE html>\n"));
+  EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
+  EXPECT_NE(html.find("<title>KAVRO: Diligencia</title>"), std::string::npos);
+  for (const char* ajeno : {"<script", "src=", "href=", "<link", "@import", "url("}) {
+    EXPECT_EQ(html.find(ajeno), std::string::npos) << ajeno;
+  }
+  // Subscripts are real ones, and the labels are the report's.
+  EXPECT_NE(html.find("<th>e<sub>3</sub></th><th>f*<sub>3</sub></th><th>c<sub>2</sub></th>"
+                      "<th>f<sub>2</sub></th>"),
+            std::string::npos);
+  // Stage 1 shows only the initial state, city 1.
+  EXPECT_NE(html.find("<tr><th>1</th><td>2</td><td>8</td><td>2</td><td>10</td>"),
+            std::string::npos);
+  // Stage 2, city 2: both decisions reach the optimum 8.
+  EXPECT_NE(html.find("<tr><th>2</th><td>4</td><td>1</td><td>7</td>"
+                      "<td class=\"optimo\"><strong>8</strong></td><td>5</td><td>4</td><td>4</td>"
+                      "<td class=\"optimo\"><strong>8</strong></td><td>8</td><td>4,5</td></tr>"),
+            std::string::npos);
+  EXPECT_EQ(Apariciones(html, "<strong>"), TotalesOptimos(p->tablero));
+}
+
+TEST(Exportar, HtmlDibujaCadaArcoDeLaRed) {
+  for (const auto& [tipo, fichero] : {std::pair{TipoProblema::Carga, "mochila.kvc"},
+                                      std::pair{TipoProblema::Diligencia, "diligencia.kvd"},
+                                      std::pair{TipoProblema::PlanProd, "produccion.kvp"}}) {
+    SCOPED_TRACE(fichero);
+    const auto p = Ejemplo(tipo, fichero);
+    const Red red = ConstruirRed(p->tablero, p->politicas);
+    ASSERT_FALSE(red.Arcos.empty());
+    const std::string html = ExportarHtml(*p);
+    EXPECT_EQ(Apariciones(html, "<svg "), 1u);
+    EXPECT_NE(html.find(SvgRed(red)), std::string::npos);
+    EXPECT_EQ(Apariciones(html, "<line class=\"arco"), red.Arcos.size());
+    EXPECT_EQ(Apariciones(html, "<circle class=\"estado\""), red.Nodos.size());
+    size_t enPolitica = 0;
+    for (const ArcoRed& a : red.Arcos) enPolitica += a.enPolitica ? 1 : 0;
+    EXPECT_EQ(Apariciones(html, "class=\"arco optimo politica\""), enPolitica);
+    EXPECT_EQ(html.find("solo se dibujan"), std::string::npos) << "a small network is whole";
+  }
+}
+
+TEST(Exportar, SvgDeUnaRedVaciaNoDibujaNada) { EXPECT_EQ(SvgRed(Red{}), ""); }
+
+TEST(Exportar, DatosDelProblemaComoSeResolvieron) {
+  const auto p = Ejemplo(TipoProblema::Carga, "mochila.kvc");
+  // Edited after the solve: the export still shows what the tables were
+  // computed from.
+  p->rejilla.FijarCelda(1, 1, "99");
+  FijarCargaMaxima(*p, "1");
+  const std::string html = ExportarHtml(*p);
+  EXPECT_NE(html.find("<p>Carga máxima: 5</p>"), std::string::npos);
+  EXPECT_NE(html.find("<thead><tr><th>Item</th><th>Peso</th><th>Valor</th><th>MaxN</th></tr>"
+                      "</thead>\n<tbody>\n<tr><th>1</th><td>2</td><td>3</td><td>2</td></tr>"),
+            std::string::npos)
+      << html;
+  EXPECT_EQ(html.find("99"), std::string::npos);
+
+  // A missing road of the stagecoach is an empty cell.
+  const auto d = Ejemplo(TipoProblema::Diligencia, "diligencia.kvd");
+  EXPECT_NE(ExportarHtml(*d).find("<tr><th>1</th><td></td><td>2</td><td>4</td><td></td>"),
+            std::string::npos);
+}
+
+// A text the page carries (the explanation of an infeasible start) cannot
+// become markup or a command.
+TEST(Exportar, UnTextoHostilLlegaEscapado) {
+  const auto p = Ejemplo(TipoProblema::PlanProd, "produccion.kvp");
+  p->Explicacion = mensajes::Otro("<img src=x onerror=alert(1)> & \\input{x} 100% $");
+  const std::string html = ExportarHtml(*p);
+  EXPECT_EQ(html.find("<img"), std::string::npos);
+  EXPECT_NE(html.find("&lt;img src=x onerror=alert(1)&gt; &amp; \\input{x} 100% $"),
+            std::string::npos);
+  const std::string latex = ExportarLatex(*p);
+  EXPECT_EQ(latex.find("\\input"), std::string::npos);
+  EXPECT_NE(latex.find("\\textless{}img src=x onerror=alert(1)\\textgreater{} \\& "
+                       "\\textbackslash{}input\\{x\\} 100\\% \\$"),
+            std::string::npos);
+}
+
+// ---- LaTeX -----------------------------------------------------------------------
+
+TEST(Exportar, LatexUnaTablaPorEtapaConSusPaquetes) {
+  const auto p = Ejemplo(TipoProblema::Carga, "mochila.kvc");
+  const std::string latex = ExportarLatex(*p);
+  EXPECT_TRUE(latex.starts_with("% KAVRO: Carga\n% Necesita \\usepackage{booktabs,longtable}\n"))
+      << latex;
+  // Two stages and the policies; all short.
+  EXPECT_EQ(Apariciones(latex, "\\begin{tabular}"), 3u);
+  EXPECT_EQ(Apariciones(latex, "\\end{tabular}"), 3u);
+  EXPECT_EQ(Apariciones(latex, "{longtable}"), 0u);
+  EXPECT_LT(latex.find("Etapa 2"), latex.find("Etapa 1"));
+  EXPECT_NE(latex.find("$e_{1}$ & $e_{2}$ & $f^*_{2}$ & $c_{1}$ & $f_{1}$"), std::string::npos);
+  EXPECT_NE(latex.find("& $f^*_{1}$ & $x^*_{1}$ \\\\\n"), std::string::npos);
+  EXPECT_NE(latex.find("$x_{1}$ & \\multicolumn{4}{c}{0} & \\multicolumn{4}{c}{1} & "
+                       "\\multicolumn{4}{c}{2} & & \\\\\n"
+                       "\\cmidrule(lr){2-5}\\cmidrule(lr){6-9}\\cmidrule(lr){10-13}\n"),
+            std::string::npos);
+  EXPECT_NE(latex.find("5 & 5 & 4 & 0 & 4 & 3 & 4 & 3 & \\textbf{7} & 1 & 0 & 6 & 6 & 7 & 1 \\\\"),
+            std::string::npos)
+      << latex;
+  // Bold: the titles, and the optimal totals.
+  EXPECT_EQ(Apariciones(latex, "\\textbf{") - Apariciones(latex, "\\noindent\\textbf{"),
+            TotalesOptimos(p->tablero));
+  for (char c : latex) EXPECT_LT(static_cast<unsigned char>(c), 0x80u) << "the fragment is ASCII";
+}
+
+TEST(Exportar, LatexUnaEtapaLargaEsUnaLongtable) {
+  const auto p = Empates(40);  // 41 states a stage
+  const std::string latex = ExportarLatex(*p);
+  // Stages 40..2 and the 10,000 policies are long; stage 1 is one row.
+  EXPECT_EQ(Apariciones(latex, "\\begin{longtable}"), 40u);
+  EXPECT_EQ(Apariciones(latex, "\\begin{tabular}"), 1u);
+  EXPECT_EQ(Apariciones(latex, "\\endhead"), 40u);
+}
+
+// TeX aligns at most 255 columns under a longtable: a stage of many
+// decisions goes into tables of consecutive decisions.
+TEST(Exportar, LatexUnaEtapaMuyAnchaSeParte) {
+  // Two items of weight 1 and up to 100 copies in a knapsack of 100: 101
+  // decisions a stage, 101 states at stage 2.
+  const auto p = Resuelta(TipoProblema::Carga, "100\r\n2\r\n1\t1\t100\r\n1\t2\t100\r\n");
+  const std::string latex = ExportarLatex(*p);
+  EXPECT_EQ(Apariciones(latex, "\\textbf{Etapa 2}"), 1u);
+  EXPECT_EQ(Apariciones(latex, "\\textbf{Etapa 2 (continuaci\\'{o}n)}"), 1u);
+  EXPECT_EQ(Apariciones(latex, "\\textbf{Etapa 1 (continuaci\\'{o}n)}"), 1u);
+  // Stage 2 in two longtables, stage 1 (one row) and the policies in tabulars.
+  EXPECT_EQ(Apariciones(latex, "\\begin{longtable}{" + std::string(1 + 4 * 60, 'r') + "}"), 1u);
+  EXPECT_EQ(Apariciones(latex, "\\begin{longtable}{" + std::string(1 + 4 * 41 + 2, 'r') + "}"), 1u);
+  EXPECT_EQ(Apariciones(latex, "\\begin{tabular}{" + std::string(1 + 4 * 60, 'r') + "}"), 1u);
+  EXPECT_EQ(Apariciones(latex, "\\begin{tabular}{" + std::string(1 + 4 * 41 + 2, 'r') + "}"), 1u);
+  // The optimum columns only in the last part.
+  EXPECT_EQ(Apariciones(latex, "$f^*_{2}$ & $x^*_{2}$"), 1u);
+  EXPECT_EQ(Apariciones(latex, "\\cmidrule(lr){238-241}"), 2u) << "the 60th decision of each";
+  EXPECT_EQ(Apariciones(latex, "\\cmidrule(lr){162-165}"), 4u) << "the 41st of every part";
+  EXPECT_EQ(Apariciones(latex, "\\textbf{") - Apariciones(latex, "\\noindent\\textbf{"),
+            TotalesOptimos(p->tablero));
+}
+
+// ---- The policies ------------------------------------------------------------------
+
+TEST(Exportar, MasDeDiezMilPoliticasLaLineaDelInforme) {
+  const auto p = Empates(14);  // 16384 optimal policies
+  ASSERT_TRUE(p->politicas.Truncado());
+  const std::vector<std::string> lineas = prueba::Lineas(p->informe);
+  const std::string cuenta = "Hay 16384 políticas óptimas; se muestran las primeras 10000";
+  ASSERT_EQ(lineas.back(), cuenta);
+
+  const std::string html = ExportarHtml(*p);
+  EXPECT_NE(html.find("<p class=\"nota\">" + cuenta + "</p>"), std::string::npos);
+  const size_t politicas = html.find("<table class=\"politicas\">");
+  ASSERT_NE(politicas, std::string::npos);
+  EXPECT_EQ(Apariciones(std::string_view(html).substr(politicas), "<tr>"), 10001u)
+      << "the header and a row per policy listed";
+
+  const std::string latex = ExportarLatex(*p);
+  EXPECT_NE(latex.find("Hay 16384 pol\\'{\\i}ticas \\'{o}ptimas; se muestran las primeras 10000"),
+            std::string::npos);
+  const std::string csv = Exportar(Formato::Csv, *p);
+  EXPECT_TRUE(csv.ends_with("\r\n" + cuenta + "\r\n"));
+}
+
+TEST(Exportar, SinPlanFactibleNiOptimoNiPoliticas) {
+  // Period 2 asks for more than both periods can make.
+  const auto p = Resuelta(TipoProblema::PlanProd, "2\r\n1\t1\t1\t1\t1\t1\r\n1\t3\t0\t1\t1\t1\r\n");
+  ASSERT_FALSE(p->Explicacion.Vacio());
+  const std::string html = ExportarHtml(*p);
+  EXPECT_NE(html.find("<p>f*<sub>1</sub> = -</p>"), std::string::npos);
+  EXPECT_NE(html.find(EscaparHtml(p->Explicacion.Texto())), std::string::npos);
+  EXPECT_EQ(html.find("class=\"politicas\""), std::string::npos);
+  const std::string latex = ExportarLatex(*p);
+  EXPECT_NE(latex.find("$f^*_{1}$ = -\\par"), std::string::npos);
+}
+
+// ---- Files -----------------------------------------------------------------------
+
+// A save file that fails once `limite` bytes were written.
+class SalidaQueFalla : public QSaveFile {
+ public:
+  SalidaQueFalla(const QString& nombre, qint64 limite) : QSaveFile(nombre), limite_(limite) {}
+
+ protected:
+  qint64 writeData(const char* datos, qint64 longitud) override {
+    if (escritos_ + longitud <= limite_) {
+      escritos_ += longitud;
+      return QSaveFile::writeData(datos, longitud);
+    }
+    setErrorString("No queda espacio en el dispositivo");
+    return -1;
+  }
+
+ private:
+  qint64 limite_;
+  qint64 escritos_ = 0;
+};
+
+TEST(Exportar, FicherosEscribeCadaFormatoConSuCodificacion) {
+  QTemporaryDir dir;
+  const auto ruta = [&](const char* nombre) {
+    return QDir(dir.path()).filePath(QString::fromLatin1(nombre)).toStdString();
+  };
+  const auto p = Empates(14);  // its count line says "políticas"
+  FicherosQt ficheros;
+  const std::string informe(p->informe.Texto());
+
+  ficheros.Exportar(ruta("e.html"), Formato::Html, *p);
+  EXPECT_EQ(LeerBytes(ruta("e.html")), ExportarHtml(*p));
+  ficheros.Exportar(ruta("e.csv"), Formato::Csv, *p);
+  EXPECT_EQ(LeerBytes(ruta("e.csv")), ExportarCsv(p->informe));
+  EXPECT_NE(LeerBytes(ruta("e.csv")).find("pol\xC3\xADticas"), std::string::npos) << "UTF-8";
+  ficheros.Exportar(ruta("e.tex"), Formato::Latex, *p);
+  EXPECT_EQ(LeerBytes(ruta("e.tex")), ExportarLatex(*p));
+
+  // The text is the solution file: CR LF, Windows-1252.
+  ficheros.Exportar(ruta("e.txt"), Formato::Texto, *p);
+  ficheros.EscribirSolucion(ruta("e.sol"), p->informe);
+  const std::string texto = LeerBytes(ruta("e.txt"));
+  EXPECT_EQ(texto, LeerBytes(ruta("e.sol")));
+  EXPECT_NE(texto.find("pol\xEDticas"), std::string::npos);
+  EXPECT_EQ(Apariciones(texto, "\r\n"), p->informe.NumLineas());
+}
+
+TEST(Exportar, UnFalloDejaElFicheroAnteriorYDiceCual) {
+  QTemporaryDir dir;
+  const std::string nombre = QDir(dir.path()).filePath("e.html").toStdString();
+  {
+    QFile f(QString::fromStdString(nombre));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("antes");
+  }
+  const auto p = Ejemplo(TipoProblema::Diligencia, "diligencia.kvd");
+  FicherosQt ficheros([](const std::string& fichero) -> std::unique_ptr<QIODevice> {
+    return std::make_unique<SalidaQueFalla>(QString::fromStdString(fichero), 100);
+  });
+  for (Formato f : {Formato::Html, Formato::Csv, Formato::Latex, Formato::Texto}) {
+    try {
+      ficheros.Exportar(nombre, f, *p);
+      ADD_FAILURE() << "no error";
+    } catch (const ErrorKavro& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "Cannot create file \"" + nombre + "\". No queda espacio en el dispositivo");
+    }
+    EXPECT_EQ(LeerBytes(nombre), "antes");
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"e.html"});
+}
+
+}  // namespace
+}  // namespace kavro

@@ -1,0 +1,321 @@
+#!/usr/bin/env python3
+"""kavro-solve --format on the example problems, each export read back.
+
+The text report (--format text) is the reference: the HTML page is parsed
+with html.parser, the CSV with the csv module, and the LaTeX fragment is
+compiled with pdflatex and read back with pdftotext; every stage, optimum and
+policy of the report must come back from each of them.
+
+    exportar_test.py KAVRO_SOLVE EXAMPLES_DIR
+"""
+
+import csv
+import io
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from html.parser import HTMLParser
+
+SOLVE = ""
+EJEMPLOS = ""
+FICHEROS = ("mochila.kvc", "diligencia.kvd", "produccion.kvp")
+PAQUETES_PERMITIDOS = {"booktabs", "longtable", "array", "xcolor", "colortbl", "amsmath",
+                       "graphicx"}
+
+
+def ejecutar(*argumentos):
+    return subprocess.run([SOLVE, *argumentos], capture_output=True, timeout=120, check=False)
+
+
+def exportar(fichero, formato):
+    r = ejecutar(os.path.join(EJEMPLOS, fichero), "--format", formato)
+    if r.returncode != 0:
+        raise AssertionError(f"{fichero} --format {formato}: {r.returncode} {r.stderr!r}")
+    return r.stdout
+
+
+class Informe:
+    """The text report, split into its stages, optimum and policies."""
+
+    def __init__(self, texto):
+        self.lineas = texto.split("\n")
+        assert self.lineas[-1] == "", "every line ends with LF"
+        self.lineas.pop()
+        self.etapas = {}  # n -> {"decisiones": [...], "filas": [[fields]]}
+        self.optimo = None
+        self.politicas = []
+        self.cuenta = None
+        actual = None
+        i = 0
+        while i < len(self.lineas):
+            linea = self.lineas[i]
+            if linea.startswith("N = "):
+                n = int(linea[4:])
+                decisiones = self.lineas[i + 1].split("\t")[1::4]
+                actual = {"decisiones": decisiones, "filas": []}
+                self.etapas[n] = actual
+                i += 3  # the decision and label lines
+                continue
+            if linea == "":
+                actual = None
+            elif actual is not None:
+                actual["filas"].append(linea.split("\t"))
+            elif linea.startswith("f*1\t"):
+                self.optimo = linea.split("\t")[1]
+            elif linea.startswith("x*1\t"):
+                self.politicas.append(linea.split("\t")[1:])
+            else:
+                self.cuenta = linea
+            i += 1
+        self.num_etapas = max(self.etapas)
+
+    def optimas(self, n, fila):
+        """Indices (in the row's fields) of the totals that reach the optimum."""
+        if fila[-2] == "-":
+            return set()
+        decisiones = self.etapas[n]["decisiones"]
+        return {1 + 4 * decisiones.index(x) + 3 for x in fila[-1].split(",")}
+
+    def red(self):
+        """Nodes and arcs of the network: the states reachable from the start
+        along complete decisions, one column per stage and the last states."""
+        alcanzados = {1: {self.etapas[1]["filas"][0][0]}}
+        arcos = 0
+        for n in range(1, self.num_etapas + 1):
+            siguientes = set()
+            for fila in self.etapas[n]["filas"]:
+                if fila[0] not in alcanzados[n]:
+                    continue
+                for k in range(len(self.etapas[n]["decisiones"])):
+                    celda = fila[1 + 4 * k: 5 + 4 * k]
+                    if "-" not in celda:
+                        arcos += 1
+                        siguientes.add(celda[0])
+            alcanzados[n + 1] = siguientes
+        return sum(len(s) for s in alcanzados.values()), arcos
+
+
+class LectorHtml(HTMLParser):
+    """Tables as rows of (text, marked as optimal) cells, and what the page
+    holds that it must not."""
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.etiquetas = []
+        self.atributos = []
+        self.tablas = []  # {"atributos": {...}, "cabecera": [...], "cuerpo": [...]}
+        self.lineas_svg = []
+        self.circulos = 0
+        self.parrafos = []
+        self._tabla = None
+        self._seccion = None
+        self._fila = None
+        self._celda = None
+        self._parrafo = None
+
+    def handle_starttag(self, etiqueta, atributos):
+        self.etiquetas.append(etiqueta)
+        self.atributos.extend(atributos)
+        a = dict(atributos)
+        if etiqueta == "table":
+            self._tabla = {"atributos": a, "cabecera": [], "cuerpo": []}
+            self.tablas.append(self._tabla)
+        elif etiqueta in ("thead", "tbody"):
+            self._seccion = "cabecera" if etiqueta == "thead" else "cuerpo"
+        elif etiqueta == "tr" and self._tabla is not None:
+            self._fila = []
+            self._tabla[self._seccion].append(self._fila)
+        elif etiqueta in ("td", "th") and self._fila is not None:
+            self._celda = {"texto": "", "clase": a.get("class", ""), "fuerte": False}
+            self._fila.append(self._celda)
+        elif etiqueta == "strong" and self._celda is not None:
+            self._celda["fuerte"] = True
+        elif etiqueta == "line":
+            self.lineas_svg.append(a)
+        elif etiqueta == "circle":
+            self.circulos += 1
+        elif etiqueta == "p":
+            self._parrafo = ""
+
+    def handle_startendtag(self, etiqueta, atributos):
+        self.handle_starttag(etiqueta, atributos)
+
+    def handle_endtag(self, etiqueta):
+        if etiqueta == "table":
+            self._tabla = None
+        elif etiqueta in ("td", "th"):
+            self._celda = None
+        elif etiqueta == "tr":
+            self._fila = None
+        elif etiqueta == "p" and self._parrafo is not None:
+            self.parrafos.append(self._parrafo)
+            self._parrafo = None
+
+    def handle_data(self, datos):
+        if self._celda is not None:
+            self._celda["texto"] += datos
+        if self._parrafo is not None:
+            self._parrafo += datos
+
+
+class Exportar(unittest.TestCase):
+    def informe(self, fichero):
+        return Informe(exportar(fichero, "text").decode("utf-8"))
+
+    def test_html(self):
+        for fichero in FICHEROS:
+            with self.subTest(fichero=fichero):
+                informe = self.informe(fichero)
+                crudo = exportar(fichero, "html")
+                lector = LectorHtml()
+                lector.feed(crudo.decode("utf-8"))
+                lector.close()
+
+                # Self-contained: nothing runs, nothing is fetched.
+                for prohibida in ("script", "link", "img", "iframe", "object", "embed"):
+                    self.assertNotIn(prohibida, lector.etiquetas)
+                for nombre, _ in lector.atributos:
+                    self.assertNotIn(nombre, ("src", "href", "xlink:href"))
+                    self.assertFalse(nombre.startswith("on"), nombre)
+                self.assertNotIn(b"url(", crudo)
+                self.assertNotIn(b"@import", crudo)
+
+                etapas = {int(t["atributos"]["data-etapa"]): t for t in lector.tablas
+                          if "data-etapa" in t["atributos"]}
+                self.assertEqual(sorted(etapas), list(range(1, informe.num_etapas + 1)))
+                for n, tabla in etapas.items():
+                    esperada = informe.etapas[n]
+                    cabecera = [c["texto"] for c in tabla["cabecera"][0]]
+                    self.assertEqual(cabecera[1:-2], esperada["decisiones"], f"stage {n}")
+                    filas = [[c["texto"] for c in fila] for fila in tabla["cuerpo"]]
+                    self.assertEqual(filas, esperada["filas"], f"stage {n}")
+                    for fila, reporte in zip(tabla["cuerpo"], esperada["filas"]):
+                        marcadas = {i for i, c in enumerate(fila)
+                                    if "optimo" in c["clase"].split() and c["fuerte"]}
+                        self.assertEqual(marcadas, informe.optimas(n, reporte),
+                                         f"stage {n}, state {reporte[0]}")
+                        for i, c in enumerate(fila):
+                            if i not in marcadas:
+                                self.assertFalse(c["fuerte"] or "optimo" in c["clase"])
+
+                self.assertEqual(lector.etiquetas.count("svg"), 1)
+                nodos, arcos = informe.red()
+                lineas = [a for a in lector.lineas_svg if "arco" in a.get("class", "").split()]
+                self.assertEqual(len(lineas), arcos)
+                self.assertEqual(lector.circulos, nodos)
+
+                self.assertIn("f*1 = " + informe.optimo, lector.parrafos)
+                politicas = [t for t in lector.tablas
+                             if t["atributos"].get("class") == "politicas"]
+                self.assertEqual(len(politicas), 1)
+                filas = [[c["texto"] for c in fila] for fila in politicas[0]["cuerpo"]]
+                self.assertEqual(filas, informe.politicas)
+
+    def test_csv(self):
+        for fichero in FICHEROS:
+            with self.subTest(fichero=fichero):
+                informe = self.informe(fichero)
+                crudo = exportar(fichero, "csv")
+                self.assertTrue(crudo.endswith(b"\r\n"))
+                self.assertEqual(crudo.count(b"\n"), crudo.count(b"\r\n"))
+                registros = list(csv.reader(io.StringIO(crudo.decode("utf-8"), newline="")))
+                esperados = [linea.split("\t") if linea else [] for linea in informe.lineas]
+                self.assertEqual(registros, esperados)
+
+    def compilar(self, fragmento):
+        """Compiles the fragment in a document that loads only the packages its
+        top comment names; the PDF's text, its blanks collapsed."""
+        pdflatex, pdftotext = shutil.which("pdflatex"), shutil.which("pdftotext")
+        if not pdflatex or not pdftotext:
+            self.fail("pdflatex and pdftotext are needed (scripts/setup-debian.sh installs them)")
+        cabecera = []
+        for linea in fragmento.split("\n"):
+            if not linea.startswith("%"):
+                break
+            cabecera.append(linea)
+        paquetes = []
+        for lista in re.findall(r"\\usepackage\{([^}]*)\}", "\n".join(cabecera)):
+            paquetes += [p.strip() for p in lista.split(",")]
+        self.assertTrue(paquetes, "the top comment names the packages")
+        self.assertLessEqual(set(paquetes), PAQUETES_PERMITIDOS)
+
+        with tempfile.TemporaryDirectory() as carpeta:
+            with open(os.path.join(carpeta, "fragmento.tex"), "w", encoding="utf-8") as f:
+                f.write(fragmento)
+            with open(os.path.join(carpeta, "hoja.tex"), "w", encoding="utf-8") as f:
+                f.write("\\documentclass{article}\n"
+                        f"\\usepackage{{{','.join(paquetes)}}}\n"
+                        "\\begin{document}\n\\input{fragmento}\n\\end{document}\n")
+            r = subprocess.run([pdflatex, "-interaction=nonstopmode", "-halt-on-error", "hoja.tex"],
+                               cwd=carpeta, capture_output=True, timeout=300, check=False)
+            self.assertEqual(r.returncode, 0, r.stdout.decode("utf-8", "replace")[-3000:])
+            subprocess.run([pdftotext, "-layout", "hoja.pdf", "hoja.txt"], cwd=carpeta,
+                           check=True, timeout=60)
+            with open(os.path.join(carpeta, "hoja.txt"), encoding="utf-8") as f:
+                return " ".join(f.read().split())
+
+    def test_latex(self):
+        for fichero in FICHEROS:
+            with self.subTest(fichero=fichero):
+                informe = self.informe(fichero)
+                texto = self.compilar(exportar(fichero, "latex").decode("utf-8"))
+                for n, etapa in informe.etapas.items():
+                    self.assertIn(f"Etapa {n}", texto)
+                    for fila in etapa["filas"]:
+                        self.assertIn(" ".join(fila), texto, f"stage {n}")
+                self.assertRegex(texto, r"=\s*" + re.escape(informe.optimo) + r"(\s|$)")
+                for politica in informe.politicas:
+                    self.assertIn(" ".join(politica), texto)
+
+    def test_latex_de_una_etapa_enorme_compila(self):
+        # 101 decisions a stage and 101 states at stage 2: more columns than
+        # TeX aligns in one longtable, more rows than a page holds.
+        with tempfile.TemporaryDirectory() as carpeta:
+            problema = os.path.join(carpeta, "grande.kvc")
+            with open(problema, "wb") as f:
+                f.write(b"100\r\n2\r\n1\t1\t100\r\n1\t2\t100\r\n")
+            r = ejecutar(problema, "--format", "latex")
+            self.assertEqual(r.returncode, 0, r.stderr)
+        texto = self.compilar(r.stdout.decode("utf-8"))
+        self.assertIn("Etapa 2", texto)
+        self.assertIn("Etapa 1", texto)
+
+    def test_formato_desconocido(self):
+        ejemplo = os.path.join(EJEMPLOS, FICHEROS[0])
+        for argumentos in (["--format", "pdf"], ["--format=HTML"], ["--format", ""],
+                           ["--format"]):
+            with self.subTest(argumentos=argumentos):
+                r = ejecutar(ejemplo, *argumentos)
+                self.assertEqual(r.returncode, 64)
+                self.assertEqual(r.stdout, b"")
+                self.assertTrue(r.stderr.startswith(b"kavro-solve: "), r.stderr)
+        r = ejecutar(ejemplo, "--format", "pdf")
+        self.assertTrue(r.stderr.startswith(
+            "kavro-solve: Formato desconocido: pdf (text, html, csv o latex)\n".encode("utf-8")),
+            r.stderr)
+
+    def test_salida_a_fichero(self):
+        ejemplo = os.path.join(EJEMPLOS, FICHEROS[1])
+        with tempfile.TemporaryDirectory() as carpeta:
+            for formato in ("html", "csv", "latex"):
+                with self.subTest(formato=formato):
+                    salida = os.path.join(carpeta, "s." + formato)
+                    r = ejecutar(ejemplo, f"--format={formato}", "--output", salida)
+                    self.assertEqual(r.returncode, 0, r.stderr)
+                    self.assertEqual(r.stdout, b"")
+                    with open(salida, "rb") as f:
+                        self.assertEqual(f.read(), exportar(FICHEROS[1], formato))
+        # The text format is the report as it always was.
+        self.assertEqual(exportar(FICHEROS[1], "text"),
+                         ejecutar(ejemplo).stdout)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    SOLVE, EJEMPLOS = sys.argv[1], sys.argv[2]
+    unittest.main(argv=[sys.argv[0], "-v"])

@@ -1,0 +1,110 @@
+// The report area of a page: the marks above it (the data changed since the
+// solve; why the start has no feasible decision) and three views of the same
+// solve, chosen by a row of buttons:
+//   "Tablas"  the stage tables (VistaTablas), shown after every solve;
+//   "Texto"   the report panel (MemoInforme), the text that is copied,
+//             printed and saved;
+//   "Red"     the stage network.
+// Beside them the step-by-step control: "Paso a paso" shows the backward
+// recursion a stage at a time in the tables and the network, "Anterior" and
+// "Siguiente" (or Left/Right and PageUp/PageDown while the focus is in the
+// panel) move through the steps, named beside them ("Etapa n", then
+// "Políticas"); leaving it shows the whole solve again.
+//
+// The views read the page's tableau and policy trace where the page keeps
+// them; a page that is not solved shows nothing in them.
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "engine/errores.h"
+#include "ui/pasos.h"
+#include "workspace/pagina.h"
+
+class QAbstractButton;
+class QLabel;
+class QShortcut;
+class QStackedWidget;
+class QToolButton;
+
+namespace kavro {
+
+class ControlZoom;
+class MemoInforme;
+class VistaTablas;
+
+class PanelSolucion : public QWidget {
+  Q_OBJECT
+ public:
+  enum class Vista { Tablas = 0, Texto = 1, Red = 2 };
+
+  // `sufijo` names the widgets of the page ("Carga": "MemoCarga",
+  // "DesfasadoCarga", ...).
+  PanelSolucion(const PaginaProblema& pagina, const QString& sufijo, QWidget* padre = nullptr);
+
+  MemoInforme* Memo() const { return memo_; }
+  VistaTablas* Tablas() const { return tablas_; }
+  QWidget* Red() const { return red_; }
+  QLabel* Desfasado() const { return desfasado_; }
+  QLabel* Explicacion() const { return explicacion_; }
+  QAbstractButton* Boton(Vista vista) const;
+  QToolButton* BotonPasoAPaso() const { return pasoAPaso_; }
+  QToolButton* BotonAnterior() const { return anterior_; }
+  QToolButton* BotonSiguiente() const { return siguiente_; }
+  QLabel* EtiquetaPaso() const { return etiquetaPaso_; }
+  ControlZoom* ZoomTexto() const { return zoomTexto_; }
+
+  void MostrarVista(Vista vista);
+  Vista VistaActual() const;
+
+  // The page's solve changed (solved, emptied, read from a file): every view
+  // reads it again, the tables come to the front and step by step ends.
+  void InformeCambiado();
+  // The page's tableau is about to be cleared (a solve starts): the views
+  // let go of it, so that nothing drawn meanwhile (an error box, a warning)
+  // reads a tableau half rebuilt. InformeCambiado shows the new one.
+  void SoltarSolucion();
+
+  // Step by step: steps 1..N compute stages N..1, step N + 1 traces the
+  // policies.
+  void FijarPasoAPaso(bool activo);
+  bool PasoAPaso() const { return enPasos_; }
+  int NumeroPaso() const { return paso_; }
+  int NumPasos() const { return etapas_ > 0 ? etapas_ + 1 : 0; }
+  void Siguiente();
+  void Anterior();
+  // What the views show: the step reached, or everything.
+  EstadoPasos Pasos() const;
+
+ signals:
+  // The grid cells the entry selected in a view was computed from.
+  void CeldasUsadas(const std::vector<kavro::Lugar>& celdas);
+
+ private:
+  QWidget* CrearRed();
+  void MostrarSolucion(const Tablero* tablero, const Politicas* politicas);
+  void AplicarPasos();
+  void ActualizarControles();
+
+  const PaginaProblema& pagina_;
+  QLabel* desfasado_;
+  QLabel* explicacion_;
+  MemoInforme* memo_;
+  VistaTablas* tablas_;
+  QWidget* red_;
+  QStackedWidget* vistas_;
+  std::vector<QAbstractButton*> botones_;
+  QToolButton* pasoAPaso_;
+  QToolButton* anterior_;
+  QToolButton* siguiente_;
+  QLabel* etiquetaPaso_;
+  std::vector<QShortcut*> teclasPaso_;
+  ControlZoom* zoomTexto_ = nullptr;
+
+  int etapas_ = 0;  // of the solve shown; 0: nothing shown
+  bool enPasos_ = false;
+  int paso_ = 0;
+};
+
+}  // namespace kavro

@@ -1,0 +1,116 @@
+// The "Tablas" view of a solve: the stage tables (ModeloTablas) and, under
+// them, a line that tells how the selected entry was computed.
+//
+// Selecting an entry writes its derivation in the problem's own terms,
+// tints the row of the next stage whose optimum it adds and brings that row
+// into view (the entry stays selected), and tells the grid cells it used
+// (CeldasUsadas), for the page's grid to tint them. Selecting a row of the
+// policy table tints that policy's decisions in every stage table.
+//
+// Rows are of one height and columns take their widths from the model's
+// measures, so showing a table of a million rows does no work per row; only
+// the merged cells in view are set on the table, again whenever it scrolls.
+// The view zooms (Ctrl+wheel, Ctrl+plus, Ctrl+minus) the font, the row
+// height and the column widths together, remembered as "zoom/tablas".
+#pragma once
+
+#include <QRect>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QWidget>
+#include <vector>
+
+#include "engine/errores.h"
+#include "engine/politicas.h"
+#include "engine/tablero.h"
+#include "ui/modelo_tablas.h"
+#include "ui/pasos.h"
+
+class QLabel;
+
+namespace kavro {
+
+class ControlZoom;
+
+// Draws a cell as the model describes it: its tint, its text and the lines
+// of the table it belongs to (the table has no grid of its own, so that the
+// rows between tables stay blank).
+class DelegadoTablas : public QStyledItemDelegate {
+  Q_OBJECT
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* pintor, const QStyleOptionViewItem& opcion,
+             const QModelIndex& indice) const override;
+  void FijarRelleno(int pixeles) { relleno_ = pixeles; }
+
+ private:
+  int relleno_ = 6;
+};
+
+class TablaEtapas : public QTableView {
+  Q_OBJECT
+ public:
+  explicit TablaEtapas(ModeloTablas* modelo, QWidget* padre = nullptr);
+
+  // The font and the sizes at `porcentaje` of the design's.
+  void AplicarZoom(int porcentaje);
+  int Zoom() const { return zoom_; }
+  // The widths of the columns, from the model's measures and the font.
+  void AjustarColumnas();
+  // The merged cells in view, set again after a scroll or a resize.
+  void ActualizarTramos();
+  const std::vector<QRect>& TramosPuestos() const { return tramos_; }
+
+ protected:
+  void scrollContentsBy(int dx, int dy) override;
+  void resizeEvent(QResizeEvent* evento) override;
+
+ private:
+  int Pixeles(int caracteres) const;
+
+  ModeloTablas* modelo_;
+  DelegadoTablas* delegado_;
+  int zoom_ = 100;
+  std::vector<int> ensanchadas_;  // columns given a width of their own
+  std::vector<QRect> tramos_;
+};
+
+class VistaTablas : public QWidget {
+  Q_OBJECT
+ public:
+  explicit VistaTablas(QWidget* padre = nullptr);
+
+  // The solve to show (nullptr: nothing); see ModeloTablas::Mostrar.
+  void Mostrar(const Tablero* tablero, const Politicas* politicas);
+  // Only the stages and policies a step has reached; with `alUltimo` the
+  // part the step added is brought into view.
+  void FijarPasos(EstadoPasos pasos, bool alUltimo = false);
+
+  // Selects an entry (or a policy's row) and brings it into view, as a click
+  // would, without telling back EntradaSeleccionada or PoliticaSeleccionada.
+  void SeleccionarEntrada(Paso paso);
+  void SeleccionarPolitica(int politica);
+
+  ModeloTablas* Modelo() const { return modelo_; }
+  TablaEtapas* Tabla() const { return tabla_; }
+  QLabel* LineaDerivacion() const { return linea_; }
+  ControlZoom* Zoom() const { return zoom_; }
+
+ signals:
+  void EntradaSeleccionada(kavro::Paso paso);
+  void PoliticaSeleccionada(int politica);
+  // The grid cells the selected entry was computed from (none: untint).
+  void CeldasUsadas(const std::vector<kavro::Lugar>& celdas);
+
+ private:
+  void Elegida(const QModelIndex& actual);
+  void Olvidar();
+
+  ModeloTablas* modelo_;
+  TablaEtapas* tabla_;
+  QLabel* linea_;
+  ControlZoom* zoom_;
+  bool sincronizando_ = false;
+};
+
+}  // namespace kavro

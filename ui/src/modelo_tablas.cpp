@@ -1,0 +1,566 @@
+#include "ui/modelo_tablas.h"
+
+#include <QColor>
+#include <algorithm>
+
+#include "engine/errores.h"
+
+namespace kavro {
+namespace {
+
+// Characters of v in decimal.
+int Ancho(int64_t v) {
+  uint64_t magnitud = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+  int ancho = v < 0 ? 2 : 1;
+  while (magnitud >= 10) {
+    magnitud /= 10;
+    ++ancho;
+  }
+  return ancho;
+}
+
+// The widest number of lo..hi is one of its ends.
+struct Intervalo {
+  int64_t lo = 0;
+  int64_t hi = 0;
+  void Anadir(int64_t v) {
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+  }
+  int Ancho() const { return std::max(kavro::Ancho(lo), kavro::Ancho(hi)); }
+};
+
+QString Etiqueta(const char* letra, int n) { return QString::fromUtf8(letra) + Subindice(n); }
+
+// The first row of stage n shown: stage 1 shows only its initial state.
+int PrimeraFila(const Tablero& t, int n) {
+  return n == 1 ? std::max(t.Tamano(1).NumEstados, 1) : 1;
+}
+
+const QColor kGris(0x80, 0x80, 0x80);
+
+// A line of text (a title, the optimum, the count of the policies) spreads
+// over this many columns at most: room for any of them, and a table view
+// measures a merged cell column by column.
+constexpr int kAnchoTexto = 64;
+
+}  // namespace
+
+QString Subindice(int n) {
+  QString texto = QString::number(n);
+  for (QChar& c : texto) {
+    if (c.isDigit()) c = QChar(static_cast<char16_t>(0x2080 + (c.unicode() - u'0')));
+  }
+  return texto;
+}
+
+ModeloTablas::ModeloTablas(QObject* padre) : QAbstractTableModel(padre) {}
+
+void ModeloTablas::Mostrar(const Tablero* tablero, const Politicas* politicas) {
+  beginResetModel();
+  tablero_ = tablero && tablero->NumEtapas() > 0 ? tablero : nullptr;
+  // A trace of another solve is never read against this tableau.
+  politicas_ = tablero_ && politicas && politicas->Num() > 0 && politicas->Corresponde(*tablero_)
+                   ? politicas
+                   : nullptr;
+  pasos_ = {};
+  politica_ = -1;
+  camino_.clear();
+  filaResaltada_ = -1;
+  Medir();
+  Disponer();
+  endResetModel();
+}
+
+void ModeloTablas::FijarPasos(EstadoPasos pasos) {
+  beginResetModel();
+  pasos_ = pasos;
+  filaResaltada_ = -1;
+  Disponer();
+  endResetModel();
+}
+
+// The report's measuring, in characters: a pass over the shown rows of every
+// stage and over its cells, which lie one after another.
+void ModeloTablas::Medir() {
+  medidas_.clear();
+  omitidas_.clear();
+  anchoPolitica_ = 1;
+  if (!tablero_) return;
+  const Tablero& t = *tablero_;
+  const int etapas = t.NumEtapas();
+  medidas_.resize(static_cast<size_t>(etapas));
+  for (int n = 1; n <= etapas; ++n) {
+    Medida& m = medidas_[static_cast<size_t>(n - 1)];
+    const TamanoEtapa tam = t.Tamano(n);
+    Intervalo decisiones, estados, optimos, siguientes, celdas, contribuciones;
+    std::vector<int> anchoDecision(static_cast<size_t>(tam.NumDecisiones) + 1, 1);
+    for (int c = 1; c <= tam.NumDecisiones; ++c) {
+      decisiones.Anadir(t.DecisionColumna(n, c));
+      anchoDecision[static_cast<size_t>(c)] = Ancho(t.DecisionColumna(n, c));
+    }
+    const int primera = PrimeraFila(t, n);
+    for (int r = primera; r <= tam.NumEstados; ++r) {
+      estados.Anadir(t.EstadoFila(n, r));
+      if (t.NumOptimas(n, r) < 1) continue;
+      optimos.Anadir(t.FOptima(n, r));
+      int lista = -1;
+      for (uint32_t c : t.ColumnasOptimas(n, r)) lista += 1 + anchoDecision[c];
+      m.optimas = std::max(m.optimas, lista);
+    }
+    if (primera <= tam.NumEstados && tam.NumDecisiones > 0) {
+      const Tablero::FilaCeldasLectura fila = t.Fila(n, primera);
+      const size_t total = static_cast<size_t>(tam.NumEstados - primera + 1) *
+                           static_cast<size_t>(tam.NumDecisiones);
+      int32_t eMin = 0, eMax = 0;
+      int64_t cMin = 0, cMax = 0;
+      for (size_t c = 0; c < total; ++c) {
+        const int32_t e = fila.estado[c] == Tablero::kInfactible ? 0 : fila.estado[c];
+        eMin = std::min(eMin, e);
+        eMax = std::max(eMax, e);
+        cMin = std::min(cMin, fila.contribucion[c]);
+        cMax = std::max(cMax, fila.contribucion[c]);
+      }
+      celdas.Anadir(eMin);
+      celdas.Anadir(eMax);
+      contribuciones.Anadir(cMin);
+      contribuciones.Anadir(cMax);
+    }
+    for (int r = 1; r <= t.Tamano(n + 1).NumEstados; ++r) siguientes.Anadir(t.FOptima(n + 1, r));
+    m.estado = estados.Ancho();
+    m.decision = decisiones.Ancho();
+    m.siguiente = celdas.Ancho();
+    m.fsiguiente = siguientes.Ancho();
+    m.contribucion = contribuciones.Ancho();
+    // |f + c| <= 2 max(|f|, |c|): a digit more than the wider of the two.
+    m.total = std::max(m.fsiguiente, m.contribucion) + 1;
+    m.optima = optimos.Ancho();
+  }
+  if (politicas_) {
+    for (int n = 1; n <= etapas; ++n) {
+      anchoPolitica_ = std::max(anchoPolitica_, medidas_[static_cast<size_t>(n - 1)].decision);
+    }
+    if (politicas_->Truncado()) {
+      omitidas_ = mensajes::PoliticasOmitidas(ContarPoliticas(t), kMaximoPoliticas);
+    }
+  }
+}
+
+// Lays the rows out for the stages and policies shown, and sizes the
+// columns from the stages' measures.
+void ModeloTablas::Disponer() {
+  bloques_.clear();
+  especiales_.clear();
+  filas_ = columnas_ = finEtapas_ = numPoliticas_ = 0;
+  filaOptimo_ = filaCabecera_ = filaOmitidas_ = -1;
+  anchoGrupo_ = 1;
+  if (!tablero_) return;
+  const Tablero& t = *tablero_;
+  const int etapas = t.NumEtapas();
+  int fila = 0;
+  int anchoEstado = 1;
+  std::vector<std::pair<int, int>> especiales;
+  for (int n = etapas; n >= std::max(pasos_.Desde, 1); --n) {
+    Bloque b;
+    b.etapa = n;
+    b.inicio = fila;
+    b.primera = PrimeraFila(t, n);
+    b.estados = std::max(t.Tamano(n).NumEstados - b.primera + 1, 0);
+    b.decisiones = t.Tamano(n).NumDecisiones;
+    bloques_.push_back(b);
+    fila += 3 + b.estados + 1;
+    columnas_ = std::max(columnas_, b.Ancho());
+
+    const Medida& m = medidas_[static_cast<size_t>(n - 1)];
+    const int sub = Ancho(n), subSiguiente = Ancho(n + 1);
+    anchoEstado = std::max({anchoEstado, m.estado, 1 + sub});
+    if (b.decisiones > 0) {
+      // The decision's label "xₙ = v" spreads over its four columns.
+      const int rotulo = (1 + sub + 3 + m.decision + 3) / 4;
+      anchoGrupo_ = std::max({anchoGrupo_, m.siguiente, m.fsiguiente, m.contribucion, m.total,
+                              2 + subSiguiente, rotulo});
+    }
+    especiales.emplace_back(4 * b.decisiones + 1, std::max(m.optima, 2 + sub));
+    especiales.emplace_back(4 * b.decisiones + 2, std::max(m.optimas, 2 + sub));
+  }
+  finEtapas_ = fila;
+  if (pasos_.Desde <= 1) {
+    filaOptimo_ = fila++;
+    if (pasos_.Politicas && politicas_) {
+      filaCabecera_ = fila++;
+      numPoliticas_ = static_cast<int>(politicas_->Num());
+      fila += numPoliticas_;
+      if (!omitidas_.empty()) filaOmitidas_ = fila++;
+      columnas_ = std::max(columnas_, etapas + 1);
+      anchoGrupo_ = std::max({anchoGrupo_, anchoPolitica_, 1 + Ancho(etapas)});
+      anchoEstado = std::max(anchoEstado, Ancho(numPoliticas_));
+    }
+  }
+  filas_ = fila;
+  if (columnas_ == 0) return;
+  especiales_.emplace_back(0, anchoEstado);
+  std::sort(especiales.begin(), especiales.end());
+  for (const auto& [columna, ancho] : especiales) {
+    if (columna == 0 || columna >= columnas_) continue;
+    if (especiales_.back().first == columna) {
+      especiales_.back().second = std::max(especiales_.back().second, ancho);
+    } else {
+      especiales_.emplace_back(columna, std::max(ancho, anchoGrupo_));
+    }
+  }
+}
+
+int ModeloTablas::rowCount(const QModelIndex& padre) const { return padre.isValid() ? 0 : filas_; }
+
+int ModeloTablas::columnCount(const QModelIndex& padre) const {
+  return padre.isValid() ? 0 : columnas_;
+}
+
+const ModeloTablas::Bloque* ModeloTablas::BloqueDe(int fila) const {
+  if (fila < 0 || fila >= finEtapas_) return nullptr;
+  const auto siguiente = std::upper_bound(bloques_.begin(), bloques_.end(), fila,
+                                          [](int f, const Bloque& b) { return f < b.inicio; });
+  return siguiente == bloques_.begin() ? nullptr : &*(siguiente - 1);
+}
+
+ModeloTablas::TipoFila ModeloTablas::Tipo(int fila, const Bloque* b) const {
+  if (b) {
+    const int k = fila - b->inicio;
+    if (k == 0) return TipoFila::Titulo;
+    if (k == 1) return TipoFila::Decisiones;
+    if (k == 2) return TipoFila::Etiquetas;
+    return k - 3 < b->estados ? TipoFila::Estado : TipoFila::Vacia;
+  }
+  if (fila == filaOptimo_) return TipoFila::Optimo;
+  if (fila == filaCabecera_) return TipoFila::CabeceraPoliticas;
+  if (filaCabecera_ >= 0 && fila > filaCabecera_ && fila <= filaCabecera_ + numPoliticas_) {
+    return TipoFila::Politica;
+  }
+  if (fila == filaOmitidas_) return TipoFila::Omitidas;
+  return TipoFila::Vacia;
+}
+
+ModeloTablas::Aspecto ModeloTablas::Describir(int fila, int columna) const {
+  Aspecto a;
+  if (!tablero_ || fila < 0 || fila >= filas_ || columna < 0 || columna >= columnas_) return a;
+  const Tablero& t = *tablero_;
+  const Bloque* b = BloqueDe(fila);
+  const TipoFila tipo = Tipo(fila, b);
+  switch (tipo) {
+    case TipoFila::Vacia:
+      return a;
+    case TipoFila::Titulo:
+      if (columna == 0) {
+        a.texto = tr("Etapa %1").arg(b->etapa);
+        a.negrita = a.izquierda = true;
+      }
+      return a;
+    case TipoFila::Decisiones:
+    case TipoFila::Etiquetas: {
+      if (columna >= b->Ancho()) return a;
+      const bool decisiones = tipo == TipoFila::Decisiones;
+      const int n = b->etapa;
+      a.enTabla = true;
+      a.arriba = decisiones;
+      a.izquierdaBorde = columna == 0;
+      a.fondo = Fondo::Cabecera;
+      a.negrita = decisiones;
+      const int grupo = 4 * b->decisiones;
+      if (columna == 0) {
+        a.corte = true;
+        if (!decisiones) a.texto = Etiqueta("e", n);
+      } else if (columna <= grupo) {
+        const int k = (columna - 1) % 4;
+        const int c = (columna - 1) / 4 + 1;
+        if (decisiones) {
+          // The label is the first cell of a span over the decision's four
+          // columns: its right edge is the group's.
+          a.corte = true;
+          if (k == 0) {
+            a.texto =
+                Etiqueta("x", n) + QStringLiteral(" = ") + QString::number(t.DecisionColumna(n, c));
+          }
+        } else {
+          static const char* const kLetras[] = {"e", "f*", "c", "f"};
+          a.texto = Etiqueta(kLetras[k], k < 2 ? n + 1 : n);
+          a.corte = k == 3;
+        }
+      } else if (!decisiones) {
+        a.texto = Etiqueta(columna == grupo + 1 ? "f*" : "x*", n);
+      }
+      return a;
+    }
+    case TipoFila::Estado:
+      AspectoEstado(*b, fila, columna, a);
+      return a;
+    case TipoFila::Optimo:
+      if (columna == 0) {
+        const int inicial = t.Tamano(1).NumEstados;
+        const bool optimo = inicial >= 1 && t.NumOptimas(1, inicial) >= 1;
+        a.texto = Etiqueta("f*", 1) + QStringLiteral(" = ") +
+                  (optimo ? QString::number(t.FOptima(1, inicial)) : QStringLiteral("-"));
+        a.negrita = a.izquierda = true;
+      }
+      return a;
+    case TipoFila::CabeceraPoliticas:
+      if (columna > t.NumEtapas()) return a;
+      a.enTabla = a.arriba = true;
+      a.fondo = Fondo::Cabecera;
+      a.izquierdaBorde = a.corte = columna == 0;
+      if (columna > 0) a.texto = Etiqueta("x", columna);
+      return a;
+    case TipoFila::Politica: {
+      if (columna > t.NumEtapas()) return a;
+      const int i = fila - filaCabecera_ - 1;
+      a.enTabla = true;
+      a.izquierdaBorde = a.corte = columna == 0;
+      if (columna == 0) {
+        a.texto = QString::number(i + 1);
+        a.fondo = Fondo::Cabecera;
+      } else {
+        const uint32_t c = politicas_->Columnas(static_cast<size_t>(i))[columna - 1];
+        a.texto = QString::number(t.DecisionColumna(columna, static_cast<int>(c)));
+      }
+      if (i == politica_) a.fondo = Fondo::Camino;
+      return a;
+    }
+    case TipoFila::Omitidas:
+      if (columna == 0) {
+        a.texto = QString::fromStdString(omitidas_);
+        a.izquierda = true;
+      }
+      return a;
+  }
+  return a;
+}
+
+void ModeloTablas::AspectoEstado(const Bloque& b, int fila, int columna, Aspecto& a) const {
+  if (columna >= b.Ancho()) return;
+  const Tablero& t = *tablero_;
+  const int n = b.etapa;
+  const int r = b.primera + (fila - b.inicio - 3);
+  a.enTabla = true;
+  a.izquierdaBorde = columna == 0;
+  const int grupo = 4 * b.decisiones;
+  const bool factible = t.NumOptimas(n, r) >= 1;
+  auto guion = [&a] {
+    a.texto = QStringLiteral("-");
+    a.gris = true;
+  };
+  if (columna == 0) {
+    a.texto = QString::number(t.EstadoFila(n, r));
+    a.corte = true;
+  } else if (columna <= grupo) {
+    const int k = (columna - 1) % 4;
+    const int c = (columna - 1) / 4 + 1;
+    a.corte = k == 3;
+    const CeldaTabla celda = t.Celda(n, r, c);
+    if (celda.tipo == CeldaTabla::Tipo::Infactible ||
+        (celda.tipo == CeldaTabla::Tipo::SinPlan && k > 0)) {
+      guion();
+    } else {
+      switch (k) {
+        case 0:
+          a.texto = QString::number(celda.estado);
+          break;
+        case 1:
+          a.texto = QString::number(celda.fsiguiente);
+          break;
+        case 2:
+          a.texto = QString::number(celda.contribucion);
+          break;
+        default:
+          a.texto = QString::number(celda.fsiguiente + celda.contribucion);
+          if (factible && celda.fsiguiente + celda.contribucion == t.FOptima(n, r)) {
+            a.fondo = Fondo::Optimo;
+            a.negrita = true;
+          }
+          break;
+      }
+    }
+    if (politica_ >= 0 && static_cast<size_t>(n) < camino_.size() &&
+        camino_[static_cast<size_t>(n)] == std::pair(r, c)) {
+      a.fondo = Fondo::Camino;
+    }
+  } else if (!factible) {
+    guion();
+  } else if (columna == grupo + 1) {
+    a.texto = QString::number(t.FOptima(n, r));
+  } else {
+    QString lista;
+    for (uint32_t c : t.ColumnasOptimas(n, r)) {
+      if (!lista.isEmpty()) lista += u',';
+      lista += QString::number(t.DecisionColumna(n, static_cast<int>(c)));
+    }
+    a.texto = lista;
+  }
+  // The row an entry reads is tinted where nothing else is.
+  if (fila == filaResaltada_ && a.fondo == Fondo::Ninguno) a.fondo = Fondo::Siguiente;
+}
+
+QVariant ModeloTablas::data(const QModelIndex& indice, int rol) const {
+  if (!indice.isValid()) return {};
+  const int fila = indice.row(), columna = indice.column();
+  switch (rol) {
+    case RolPaso: {
+      // The problem's optimum is the initial state's.
+      if (fila == filaOptimo_)
+        return QVariant::fromValue(Paso{1, tablero_->Tamano(1).NumEstados, 0});
+      const Bloque* b = BloqueDe(fila);
+      if (Tipo(fila, b) != TipoFila::Estado || columna < 1 || columna >= b->Ancho()) return {};
+      const int r = b->primera + (fila - b->inicio - 3);
+      const int c = columna <= 4 * b->decisiones ? (columna - 1) / 4 + 1 : 0;
+      return QVariant::fromValue(Paso{b->etapa, r, c});
+    }
+    case RolPolitica:
+      if (Tipo(fila) != TipoFila::Politica) return {};
+      return fila - filaCabecera_ - 1;
+    case Qt::DisplayRole:
+      return Describir(fila, columna).texto;
+    case Qt::TextAlignmentRole:
+      return static_cast<int>(Describir(fila, columna).izquierda ? Qt::AlignLeft | Qt::AlignVCenter
+                                                                 : Qt::AlignCenter);
+    case Qt::ForegroundRole:
+      if (Describir(fila, columna).gris) return kGris;
+      return {};
+    case Qt::BackgroundRole: {
+      const QColor color = ColorFondo(Describir(fila, columna).fondo);
+      return color.isValid() ? QVariant(color) : QVariant();
+    }
+    case Qt::FontRole:
+      if (Describir(fila, columna).negrita) {
+        QFont negrita = fuente_;
+        negrita.setBold(true);
+        return negrita;
+      }
+      return {};
+    default:
+      return {};
+  }
+}
+
+QColor ModeloTablas::ColorFondo(Fondo fondo) {
+  switch (fondo) {
+    case Fondo::Ninguno:
+      return {};
+    case Fondo::Cabecera:
+      return QColor(0xe8, 0xec, 0xf2);
+    case Fondo::Optimo:
+      return QColor(0xb9, 0xe8, 0xad);
+    case Fondo::Camino:
+      return QColor(0xb8, 0xd4, 0xff);
+    case Fondo::Siguiente:
+      return QColor(0xff, 0xdb, 0xa6);
+  }
+  return {};
+}
+
+Qt::ItemFlags ModeloTablas::flags(const QModelIndex& indice) const {
+  if (!indice.isValid()) return Qt::NoItemFlags;
+  return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+int ModeloTablas::FilaDe(int etapa, int fila) const {
+  if (!tablero_ || bloques_.empty()) return -1;
+  const size_t i = static_cast<size_t>(tablero_->NumEtapas() - etapa);
+  if (etapa < 1 || i >= bloques_.size()) return -1;
+  const Bloque& b = bloques_[i];
+  if (fila < b.primera || fila >= b.primera + b.estados) return -1;
+  return b.inicio + 3 + fila - b.primera;
+}
+
+QModelIndex ModeloTablas::IndiceDe(const Paso& paso) const {
+  const int fila = FilaDe(paso.etapa, paso.fila);
+  if (fila < 0) return {};
+  const Bloque& b = bloques_[static_cast<size_t>(tablero_->NumEtapas() - paso.etapa)];
+  if (paso.columna < 0 || paso.columna > b.decisiones) return {};
+  return index(fila, paso.columna == 0 ? 4 * b.decisiones + 1 : 4 * paso.columna);
+}
+
+int ModeloTablas::FilaPolitica(int politica) const {
+  if (politica < 0 || politica >= numPoliticas_) return -1;
+  return filaCabecera_ + 1 + politica;
+}
+
+int ModeloTablas::FilaTitulo(int etapa) const {
+  if (!tablero_) return -1;
+  const size_t i = static_cast<size_t>(tablero_->NumEtapas() - etapa);
+  if (etapa < 1 || i >= bloques_.size()) return -1;
+  return bloques_[i].inicio;
+}
+
+std::vector<QRect> ModeloTablas::Tramos(int fila0, int fila1, int columna0, int columna1) const {
+  std::vector<QRect> tramos;
+  fila0 = std::max(fila0, 0);
+  fila1 = std::min(fila1, filas_ - 1);
+  for (int f = fila0; f <= fila1; ++f) {
+    switch (Tipo(f)) {
+      case TipoFila::Titulo: {
+        const int ancho = std::min(BloqueDe(f)->Ancho(), kAnchoTexto);
+        if (columna0 < ancho) tramos.emplace_back(0, f, ancho, 1);
+        break;
+      }
+      case TipoFila::Decisiones: {
+        const int decisiones = BloqueDe(f)->decisiones;
+        const int desde = std::max(1, (std::max(columna0, 1) - 1) / 4 + 1);
+        const int hasta = std::min(decisiones, (std::max(columna1, 1) - 1) / 4 + 1);
+        for (int c = desde; c <= hasta; ++c) tramos.emplace_back(4 * (c - 1) + 1, f, 4, 1);
+        break;
+      }
+      case TipoFila::Optimo:
+      case TipoFila::Omitidas: {
+        const int ancho = std::min(columnas_, kAnchoTexto);
+        if (ancho > 1 && columna0 < ancho) tramos.emplace_back(0, f, ancho, 1);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return tramos;
+}
+
+void ModeloTablas::CambioEnFilas(int fila0, int fila1, int columna0, int columna1) {
+  if (fila0 < 0 || fila1 >= filas_ || columna1 < columna0) return;
+  emit dataChanged(index(fila0, columna0), index(fila1, columna1),
+                   {Qt::BackgroundRole, Qt::FontRole});
+}
+
+void ModeloTablas::FijarCamino(int politica) {
+  if (!politicas_ || politica < 0 || static_cast<size_t>(politica) >= politicas_->Num()) {
+    politica = -1;
+  }
+  if (politica == politica_) return;
+  auto repintar = [this] {
+    if (politica_ < 0) return;
+    for (size_t n = 1; n < camino_.size(); ++n) {
+      const int f = FilaDe(static_cast<int>(n), camino_[n].first);
+      if (f >= 0) CambioEnFilas(f, f, 0, columnas_ - 1);
+    }
+    const int f = FilaPolitica(politica_);
+    if (f >= 0) CambioEnFilas(f, f, 0, columnas_ - 1);
+  };
+  repintar();
+  politica_ = politica;
+  camino_.clear();
+  if (politica_ >= 0) {
+    camino_.assign(static_cast<size_t>(tablero_->NumEtapas()) + 1, {0, 0});
+    for (const Paso& p : politicas_->Camino(*tablero_, static_cast<size_t>(politica_))) {
+      if (p.etapa >= 1 && static_cast<size_t>(p.etapa) < camino_.size()) {
+        camino_[static_cast<size_t>(p.etapa)] = {p.fila, p.columna};
+      }
+    }
+  }
+  repintar();
+}
+
+void ModeloTablas::FijarFilaResaltada(int fila) {
+  if (fila < 0 || fila >= filas_) fila = -1;
+  if (fila == filaResaltada_) return;
+  const int antes = filaResaltada_;
+  filaResaltada_ = fila;
+  if (antes >= 0) CambioEnFilas(antes, antes, 0, columnas_ - 1);
+  if (fila >= 0) CambioEnFilas(fila, fila, 0, columnas_ - 1);
+}
+
+}  // namespace kavro

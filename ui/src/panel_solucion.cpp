@@ -1,0 +1,223 @@
+#include "ui/panel_solucion.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ui/memo_informe.h"
+#include "ui/texto.h"
+#include "ui/vista_tablas.h"
+#include "ui/zoom.h"
+
+namespace kavro {
+namespace {
+
+QLabel* Marca(const QString& nombre, const QString& estilo) {
+  auto* etiqueta = new QLabel;
+  etiqueta->setObjectName(nombre);
+  etiqueta->setWordWrap(true);
+  etiqueta->setContentsMargins(4, 3, 4, 3);
+  etiqueta->setStyleSheet(estilo);
+  etiqueta->hide();
+  return etiqueta;
+}
+
+QToolButton* BotonPanel(const QString& nombre, const QString& texto, bool marcable) {
+  auto* boton = new QToolButton;
+  boton->setObjectName(nombre);
+  boton->setText(texto);
+  boton->setCheckable(marcable);
+  boton->setAutoRaise(false);
+  boton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  return boton;
+}
+
+}  // namespace
+
+PanelSolucion::PanelSolucion(const PaginaProblema& pagina, const QString& sufijo, QWidget* padre)
+    : QWidget(padre), pagina_(pagina) {
+  auto* columna = new QVBoxLayout(this);
+  columna->setContentsMargins(0, 0, 0, 0);
+  columna->setSpacing(0);
+
+  desfasado_ = Marca(QStringLiteral("Desfasado") + sufijo,
+                     QStringLiteral("QLabel { background: #fde2c8; color: #6b2c00; }"));
+  desfasado_->setText(Traducir(mensajes::DatosCambiados()));
+  columna->addWidget(desfasado_);
+  explicacion_ = Marca(QStringLiteral("Explicacion") + sufijo,
+                       QStringLiteral("QLabel { background: #dcecfb; color: #0b3a66; }"));
+  explicacion_->setTextFormat(Qt::PlainText);
+  columna->addWidget(explicacion_);
+
+  // The views' buttons, then the step-by-step control.
+  auto* barra = new QHBoxLayout;
+  barra->setContentsMargins(2, 2, 2, 2);
+  barra->setSpacing(0);
+  auto* grupo = new QButtonGroup(this);
+  const struct {
+    Vista vista;
+    const char* nombre;
+    const char* texto;
+  } kVistas[] = {
+      {Vista::Tablas, "VerTablas", QT_TR_NOOP("Tablas")},
+      {Vista::Texto, "VerTexto", QT_TR_NOOP("Texto")},
+      {Vista::Red, "VerRed", QT_TR_NOOP("Red")},
+  };
+  for (const auto& v : kVistas) {
+    QToolButton* boton = BotonPanel(QString::fromLatin1(v.nombre) + sufijo, tr(v.texto), true);
+    grupo->addButton(boton, static_cast<int>(v.vista));
+    botones_.push_back(boton);
+    barra->addWidget(boton);
+  }
+  grupo->setExclusive(true);
+  connect(grupo, &QButtonGroup::idClicked, this,
+          [this](int id) { MostrarVista(static_cast<Vista>(id)); });
+  barra->addStretch(1);
+  pasoAPaso_ = BotonPanel(QStringLiteral("PasoAPaso") + sufijo, tr("Paso a paso"), true);
+  pasoAPaso_->setToolTip(tr("Mostrar la recursión etapa por etapa"));
+  anterior_ = BotonPanel(QStringLiteral("PasoAnterior") + sufijo, tr("Anterior"), false);
+  siguiente_ = BotonPanel(QStringLiteral("PasoSiguiente") + sufijo, tr("Siguiente"), false);
+  etiquetaPaso_ = new QLabel;
+  etiquetaPaso_->setObjectName(QStringLiteral("EtiquetaPaso") + sufijo);
+  etiquetaPaso_->setAlignment(Qt::AlignCenter);
+  etiquetaPaso_->setMinimumWidth(90);
+  etiquetaPaso_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+  barra->addWidget(pasoAPaso_);
+  barra->addSpacing(6);
+  barra->addWidget(anterior_);
+  barra->addWidget(etiquetaPaso_);
+  barra->addWidget(siguiente_);
+  connect(pasoAPaso_, &QToolButton::toggled, this, &PanelSolucion::FijarPasoAPaso);
+  connect(anterior_, &QToolButton::clicked, this, &PanelSolucion::Anterior);
+  connect(siguiente_, &QToolButton::clicked, this, &PanelSolucion::Siguiente);
+  // The step keys are the panel's while stepping, whichever of its views
+  // has the focus.
+  for (const auto& [tecla, adelante] :
+       {std::pair(Qt::Key_Left, false), std::pair(Qt::Key_Right, true),
+        std::pair(Qt::Key_PageUp, false), std::pair(Qt::Key_PageDown, true)}) {
+    auto* atajo = new QShortcut(QKeySequence(tecla), this);
+    atajo->setContext(Qt::WidgetWithChildrenShortcut);
+    atajo->setEnabled(false);
+    connect(atajo, &QShortcut::activated, this,
+            adelante ? &PanelSolucion::Siguiente : &PanelSolucion::Anterior);
+    teclasPaso_.push_back(atajo);
+  }
+  columna->addLayout(barra);
+
+  vistas_ = new QStackedWidget;
+  tablas_ = new VistaTablas;
+  tablas_->setObjectName(QStringLiteral("Tablas") + sufijo);
+  connect(tablas_, &VistaTablas::CeldasUsadas, this, &PanelSolucion::CeldasUsadas);
+  memo_ = new MemoInforme;
+  memo_->setObjectName(QStringLiteral("Memo") + sufijo);
+  const Informe& informe = pagina_.informe;
+  memo_->FijarOrigen([&informe] { return informe.Texto(); });
+  zoomTexto_ = new ControlZoom(memo_, memo_->viewport(), QStringLiteral("zoom/texto"),
+                               [this](int porcentaje) { memo_->FijarZoom(porcentaje); });
+  red_ = CrearRed();
+  red_->setObjectName(QStringLiteral("Red") + sufijo);
+  vistas_->insertWidget(static_cast<int>(Vista::Tablas), tablas_);
+  vistas_->insertWidget(static_cast<int>(Vista::Texto), memo_);
+  vistas_->insertWidget(static_cast<int>(Vista::Red), red_);
+  columna->addWidget(vistas_, 1);
+  MostrarVista(Vista::Tablas);
+}
+
+// The "Red" page: the one place where the stage network's view is made and
+// connected. The solve reaches it through MostrarSolucion and the step
+// through AplicarPasos, as they reach the tables; its selected entry and
+// policy go to the tables (SeleccionarEntrada, SeleccionarPolitica) as the
+// tables' go to it, and neither tells the other back. Without that view the
+// page is empty.
+QWidget* PanelSolucion::CrearRed() { return new QWidget; }
+
+QAbstractButton* PanelSolucion::Boton(Vista vista) const {
+  return botones_[static_cast<size_t>(vista)];
+}
+
+void PanelSolucion::MostrarVista(Vista vista) {
+  vistas_->setCurrentIndex(static_cast<int>(vista));
+  botones_[static_cast<size_t>(vista)]->setChecked(true);
+  ActualizarControles();
+}
+
+PanelSolucion::Vista PanelSolucion::VistaActual() const {
+  return static_cast<Vista>(vistas_->currentIndex());
+}
+
+void PanelSolucion::InformeCambiado() {
+  memo_->InformeCambiado();
+  const bool resuelto = pagina_.Resuelto && pagina_.tablero.NumEtapas() > 0;
+  etapas_ = resuelto ? pagina_.tablero.NumEtapas() : 0;
+  enPasos_ = false;
+  paso_ = 0;
+  MostrarSolucion(resuelto ? &pagina_.tablero : nullptr, resuelto ? &pagina_.politicas : nullptr);
+  MostrarVista(Vista::Tablas);
+}
+
+void PanelSolucion::SoltarSolucion() {
+  etapas_ = 0;
+  enPasos_ = false;
+  paso_ = 0;
+  MostrarSolucion(nullptr, nullptr);
+  ActualizarControles();
+}
+
+// The one way a solve (or nothing) reaches the views.
+void PanelSolucion::MostrarSolucion(const Tablero* tablero, const Politicas* politicas) {
+  tablas_->Mostrar(tablero, politicas);
+}
+
+EstadoPasos PanelSolucion::Pasos() const {
+  return enPasos_ ? EstadoPasos::Paso(paso_, etapas_) : EstadoPasos{};
+}
+
+void PanelSolucion::FijarPasoAPaso(bool activo) {
+  if (etapas_ == 0) activo = false;
+  if (activo != enPasos_) {
+    enPasos_ = activo;
+    paso_ = activo ? 1 : 0;
+    AplicarPasos();
+  }
+  ActualizarControles();
+}
+
+void PanelSolucion::Siguiente() {
+  if (!enPasos_ || paso_ >= NumPasos()) return;
+  ++paso_;
+  AplicarPasos();
+}
+
+void PanelSolucion::Anterior() {
+  if (!enPasos_ || paso_ <= 1) return;
+  --paso_;
+  AplicarPasos();
+}
+
+// The one way a step reaches the views.
+void PanelSolucion::AplicarPasos() {
+  tablas_->FijarPasos(Pasos(), enPasos_);
+  ActualizarControles();
+}
+
+void PanelSolucion::ActualizarControles() {
+  const bool conPasos = etapas_ > 0 && VistaActual() != Vista::Texto;
+  pasoAPaso_->setEnabled(conPasos);
+  {
+    const QSignalBlocker bloqueo(pasoAPaso_);
+    pasoAPaso_->setChecked(enPasos_);
+  }
+  anterior_->setEnabled(conPasos && enPasos_ && paso_ > 1);
+  siguiente_->setEnabled(conPasos && enPasos_ && paso_ < NumPasos());
+  etiquetaPaso_->setEnabled(conPasos);
+  etiquetaPaso_->setText(!enPasos_          ? QString()
+                         : paso_ <= etapas_ ? tr("Etapa %1").arg(etapas_ - paso_ + 1)
+                                            : tr("Políticas"));
+  for (QShortcut* atajo : teclasPaso_) atajo->setEnabled(conPasos && enPasos_);
+}
+
+}  // namespace kavro

@@ -1,0 +1,292 @@
+#include "ui/vista_tablas.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/derivacion.h"
+#include "ui/texto.h"
+#include "ui/zoom.h"
+
+namespace kavro {
+namespace {
+
+// The tables' font at 100 %: larger than the window's, to be read from the
+// back of a classroom.
+constexpr int kPixelesFuente = 14;
+constexpr int kRelleno = 6;   // text to the cell's edge, each side
+constexpr int kAireFila = 8;  // a row's height beyond the font's
+const QColor kLinea(0x9a, 0xa4, 0xb1);
+const QColor kCorte(0x4a, 0x55, 0x68);
+
+int Escalar(int medida, int porcentaje) {
+  return std::max(1, static_cast<int>(std::lround(medida * porcentaje / 100.0)));
+}
+
+QFont FuenteTablas(int porcentaje) {
+  QFont fuente;
+  fuente.setFamilies({QStringLiteral("DejaVu Sans")});
+  fuente.setPixelSize(Escalar(kPixelesFuente, porcentaje));
+  return fuente;
+}
+
+}  // namespace
+
+void DelegadoTablas::paint(QPainter* pintor, const QStyleOptionViewItem& opcion,
+                           const QModelIndex& indice) const {
+  const auto* modelo = static_cast<const ModeloTablas*>(indice.model());
+  const ModeloTablas::Aspecto a = modelo->Describir(indice.row(), indice.column());
+  const QRect r = opcion.rect;
+  pintor->save();
+  // The cell's own background covers what the style draws under a selected
+  // cell: the selection is a veil and a frame over the tint.
+  const QColor fondo = ModeloTablas::ColorFondo(a.fondo);
+  pintor->fillRect(r, fondo.isValid() ? fondo : opcion.palette.color(QPalette::Base));
+  const bool elegida = opcion.state & QStyle::State_Selected;
+  const QColor realce = opcion.palette.color(QPalette::Highlight);
+  if (elegida) {
+    QColor velo = realce;
+    velo.setAlpha(70);
+    pintor->fillRect(r, velo);
+  }
+  if (!a.texto.isEmpty()) {
+    QFont fuente = opcion.font;
+    fuente.setBold(a.negrita);
+    pintor->setFont(fuente);
+    pintor->setPen(a.gris ? QColor(0x80, 0x80, 0x80) : opcion.palette.color(QPalette::Text));
+    const Qt::Alignment alineacion =
+        a.izquierda ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+    pintor->drawText(r.adjusted(relleno_, 0, -relleno_, 0), static_cast<int>(alineacion), a.texto);
+  }
+  if (a.enTabla) {
+    pintor->setPen(kLinea);
+    pintor->drawLine(r.topRight(), r.bottomRight());
+    pintor->drawLine(r.bottomLeft(), r.bottomRight());
+    if (a.arriba) pintor->drawLine(r.topLeft(), r.topRight());
+    if (a.izquierdaBorde) pintor->drawLine(r.topLeft(), r.bottomLeft());
+    if (a.corte) {
+      pintor->setPen(kCorte);
+      pintor->drawLine(r.topRight(), r.bottomRight());
+      pintor->drawLine(r.topRight() - QPoint(1, 0), r.bottomRight() - QPoint(1, 0));
+    }
+  }
+  if (elegida) {
+    pintor->setPen(QPen(realce, 2));
+    pintor->setBrush(Qt::NoBrush);
+    pintor->drawRect(r.adjusted(1, 1, -1, -1));
+  }
+  pintor->restore();
+}
+
+TablaEtapas::TablaEtapas(ModeloTablas* modelo, QWidget* padre)
+    : QTableView(padre), modelo_(modelo), delegado_(new DelegadoTablas(this)) {
+  setModel(modelo_);
+  setItemDelegate(delegado_);
+  setShowGrid(false);
+  setWordWrap(false);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setTabKeyNavigation(false);
+  setCornerButtonEnabled(false);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  // Rows of one height and columns sized from the model's measures: nothing
+  // is ever measured row by row.
+  for (QHeaderView* cabecera : {horizontalHeader(), verticalHeader()}) {
+    cabecera->setMinimumSectionSize(0);
+    cabecera->setSectionResizeMode(QHeaderView::Fixed);
+    cabecera->setHighlightSections(false);
+    cabecera->hide();
+  }
+  viewport()->setBackgroundRole(QPalette::Base);
+  connect(modelo_, &QAbstractItemModel::modelReset, this, [this] {
+    // The merged cells belong to the rows as they were.
+    clearSpans();
+    tramos_.clear();
+    AjustarColumnas();
+    ActualizarTramos();
+  });
+  AplicarZoom(100);
+}
+
+int TablaEtapas::Pixeles(int caracteres) const {
+  const QFontMetrics medidas(font());
+  return caracteres * medidas.horizontalAdvance(QLatin1Char('0')) + 2 * Escalar(kRelleno, zoom_) +
+         2;
+}
+
+void TablaEtapas::AplicarZoom(int porcentaje) {
+  zoom_ = porcentaje;
+  const QFont fuente = FuenteTablas(porcentaje);
+  setFont(fuente);
+  modelo_->FijarFuente(fuente);
+  delegado_->FijarRelleno(Escalar(kRelleno, porcentaje));
+  verticalHeader()->setDefaultSectionSize(QFontMetrics(fuente).height() +
+                                          Escalar(kAireFila, porcentaje));
+  AjustarColumnas();
+  ActualizarTramos();
+  viewport()->update();
+}
+
+void TablaEtapas::AjustarColumnas() {
+  QHeaderView* cabecera = horizontalHeader();
+  const int grupo = Pixeles(modelo_->AnchoGrupo());
+  // Columns widened for an earlier layout go back to the common width first;
+  // a reset keeps the sizes of the columns that remain.
+  for (int columna : ensanchadas_) {
+    if (columna < cabecera->count())
+      cabecera->resizeSection(columna, cabecera->defaultSectionSize());
+  }
+  ensanchadas_.clear();
+  cabecera->setDefaultSectionSize(grupo);
+  for (const auto& [columna, caracteres] : modelo_->Especiales()) {
+    if (columna >= cabecera->count()) continue;
+    cabecera->resizeSection(columna, Pixeles(caracteres));
+    ensanchadas_.push_back(columna);
+  }
+}
+
+void TablaEtapas::ActualizarTramos() {
+  const int filas = modelo_->rowCount(), columnas = modelo_->columnCount();
+  std::vector<QRect> nuevos;
+  if (filas > 0 && columnas > 0) {
+    const int alto = std::max(1, verticalHeader()->defaultSectionSize());
+    const int ancho = std::max(1, horizontalHeader()->defaultSectionSize());
+    const int f0 = std::max(rowAt(0), 0);
+    int f1 = rowAt(viewport()->height() - 1);
+    if (f1 < 0) f1 = std::min(filas - 1, f0 + viewport()->height() / alto + 1);
+    const int c0 = std::max(columnAt(0), 0);
+    int c1 = columnAt(viewport()->width() - 1);
+    if (c1 < 0) c1 = std::min(columnas - 1, c0 + viewport()->width() / ancho + 1);
+    nuevos = modelo_->Tramos(f0, f1, c0, c1);
+  }
+  if (nuevos == tramos_) return;
+  clearSpans();
+  for (const QRect& t : nuevos) setSpan(t.y(), t.x(), t.height(), t.width());
+  tramos_ = std::move(nuevos);
+}
+
+void TablaEtapas::scrollContentsBy(int dx, int dy) {
+  QTableView::scrollContentsBy(dx, dy);
+  ActualizarTramos();
+}
+
+void TablaEtapas::resizeEvent(QResizeEvent* evento) {
+  QTableView::resizeEvent(evento);
+  ActualizarTramos();
+}
+
+VistaTablas::VistaTablas(QWidget* padre)
+    : QWidget(padre),
+      modelo_(new ModeloTablas(this)),
+      tabla_(new TablaEtapas(modelo_)),
+      linea_(new QLabel) {
+  tabla_->setObjectName(QStringLiteral("TablaEtapas"));
+  linea_->setObjectName(QStringLiteral("LineaDerivacion"));
+  linea_->setTextFormat(Qt::PlainText);
+  linea_->setWordWrap(true);
+  linea_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  linea_->setContentsMargins(6, 4, 6, 4);
+  linea_->setStyleSheet(
+      QStringLiteral("QLabel { background: #f3f5f8; color: #1d2633; border-top: 1px solid "
+                     "#9aa4b1; }"));
+  auto* columna = new QVBoxLayout(this);
+  columna->setContentsMargins(0, 0, 0, 0);
+  columna->setSpacing(0);
+  columna->addWidget(tabla_, 1);
+  columna->addWidget(linea_);
+  zoom_ = new ControlZoom(tabla_, tabla_->viewport(), QStringLiteral("zoom/tablas"),
+                          [this](int porcentaje) {
+                            tabla_->AplicarZoom(porcentaje);
+                            linea_->setFont(tabla_->font());
+                          });
+  connect(tabla_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& actual) { Elegida(actual); });
+  Olvidar();
+}
+
+void VistaTablas::Mostrar(const Tablero* tablero, const Politicas* politicas) {
+  modelo_->Mostrar(tablero, politicas);
+  tabla_->scrollToTop();
+  Olvidar();
+}
+
+void VistaTablas::FijarPasos(EstadoPasos pasos, bool alUltimo) {
+  modelo_->FijarPasos(pasos);
+  Olvidar();
+  if (!alUltimo) return;
+  const int fila =
+      pasos.Politicas ? modelo_->FilaOptimo() : modelo_->FilaTitulo(std::max(pasos.Desde, 1));
+  if (fila >= 0) tabla_->scrollTo(modelo_->index(fila, 0), QAbstractItemView::PositionAtTop);
+}
+
+void VistaTablas::Olvidar() {
+  linea_->setText(modelo_->rowCount() > 0
+                      ? tr("Elija una entrada de una tabla para ver cómo se calculó.")
+                      : QString());
+  modelo_->FijarFilaResaltada(-1);
+  emit CeldasUsadas({});
+}
+
+void VistaTablas::Elegida(const QModelIndex& actual) {
+  const Tablero* tablero = modelo_->TableroMostrado();
+  const QVariant paso = actual.data(ModeloTablas::RolPaso);
+  const QVariant politica = actual.data(ModeloTablas::RolPolitica);
+  if (tablero && paso.isValid()) {
+    const Paso p = paso.value<Paso>();
+    const Derivacion d = Derivar(*tablero, p.etapa, p.fila, p.columna);
+    linea_->setText(Traducir(d.Texto));
+    const int siguiente = d.FilaSiguiente > 0 ? modelo_->FilaDe(p.etapa + 1, d.FilaSiguiente) : -1;
+    modelo_->FijarFilaResaltada(siguiente);
+    if (siguiente >= 0) tabla_->scrollTo(modelo_->index(siguiente, actual.column()));
+    emit CeldasUsadas(d.Celdas);
+    if (!sincronizando_) emit EntradaSeleccionada(p);
+  } else if (tablero && politica.isValid()) {
+    const int i = politica.toInt();
+    modelo_->FijarCamino(i);
+    modelo_->FijarFilaResaltada(-1);
+    QStringList decisiones;
+    const Politicas* politicas = modelo_->PoliticasMostradas();
+    const auto columnas = politicas->Columnas(static_cast<size_t>(i));
+    for (size_t k = 0; k < columnas.size(); ++k) {
+      const int etapa = static_cast<int>(k) + 1;
+      decisiones << QStringLiteral("x") + Subindice(etapa) + QStringLiteral(" = ") +
+                        QString::number(
+                            tablero->DecisionColumna(etapa, static_cast<int>(columnas[k])));
+    }
+    linea_->setText(tr("Política %1: %2").arg(i + 1).arg(decisiones.join(QStringLiteral(", "))));
+    emit CeldasUsadas({});
+    if (!sincronizando_) emit PoliticaSeleccionada(i);
+  } else {
+    modelo_->FijarCamino(-1);
+    Olvidar();
+  }
+}
+
+void VistaTablas::SeleccionarEntrada(Paso paso) {
+  const QModelIndex indice = modelo_->IndiceDe(paso);
+  if (!indice.isValid()) return;
+  sincronizando_ = true;
+  tabla_->setCurrentIndex(indice);
+  sincronizando_ = false;
+  tabla_->scrollTo(indice);
+}
+
+void VistaTablas::SeleccionarPolitica(int politica) {
+  const int fila = modelo_->FilaPolitica(politica);
+  if (fila < 0) {
+    modelo_->FijarCamino(politica);
+    return;
+  }
+  const QModelIndex indice = modelo_->index(fila, 0);
+  sincronizando_ = true;
+  tabla_->setCurrentIndex(indice);
+  sincronizando_ = false;
+  tabla_->scrollTo(indice);
+}
+
+}  // namespace kavro

@@ -1,0 +1,35 @@
+// The forms a solved page is exported in, shared by the export command, the
+// file layer that writes them and the command-line solver.
+//
+//   Texto  the report as the solution file holds it
+//   Html   one page with the data, every stage table, the stage network,
+//          the optimum and the policies
+//   Csv    the report's lines as comma-separated records
+//   Latex  a fragment of tables to \input into a handout
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kavro {
+
+enum class Formato { Texto, Html, Csv, Latex };
+
+// The format a command line names: "text", "html", "csv" or "latex",
+// exactly; nothing for any other word.
+std::optional<Formato> FormatoDeNombre(std::string_view nombre);
+
+// The ending of a file of the format: ".txt", ".html", ".csv", ".tex".
+std::string_view ExtensionFormato(Formato formato);
+
+// The format a file name's ending names (".txt", ".html", ".htm", ".csv",
+// ".tex", in any case); nothing for any other ending.
+std::optional<Formato> FormatoDeFichero(std::string_view fichero);
+
+// The export file proposed for a problem file: its name with the ending of
+// its file name (never of a folder) replaced by the format's; empty for a
+// page without a file.
+std::string NombreExportacionPropuesto(std::string_view fichero, Formato formato);
+
+}  // namespace kavro
