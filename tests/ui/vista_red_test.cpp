@@ -494,18 +494,19 @@ class VistaRedTest : public QObject {
   void zoom_data() {
     QTest::addColumn<int>("tecla");
     QTest::addColumn<double>("factor");
-    QTest::newRow("Ctrl+plus") << int(Qt::Key_Plus) << 1.25;
-    QTest::newRow("Ctrl+= (plus without shift)") << int(Qt::Key_Equal) << 1.25;
-    QTest::newRow("Ctrl+minus") << int(Qt::Key_Minus) << 0.8;
-    QTest::newRow("Ctrl+wheel forward") << 0 << 1.25;
+    QTest::newRow("Ctrl+plus") << int(Qt::Key_Plus) << 1.1;
+    QTest::newRow("Ctrl+= (plus without shift)") << int(Qt::Key_Equal) << 1.1;
+    QTest::newRow("Ctrl+minus") << int(Qt::Key_Minus) << 0.9;
+    QTest::newRow("Ctrl+wheel forward") << 0 << 1.1;
   }
 
-  // The zoom keys and the wheel scale the drawing, and the zoom is
-  // remembered for the next view.
+  // The zoom keys and the wheel scale the drawing from its fitted size, and
+  // the zoom is remembered, and shared by every network view at once.
   void zoom() {
     QFETCH(int, tecla);
     QFETCH(double, factor);
     Mostrar(ResolverEjemplo("diligencia.kvd"));
+    VistaRed otra;
     const double antes = Lienzo()->transform().m11();
     if (tecla != 0) {
       QTest::keyClick(Lienzo(), static_cast<Qt::Key>(tecla), Qt::ControlModifier);
@@ -518,12 +519,12 @@ class VistaRedTest : public QObject {
     }
     QCOMPARE(vista_->Zoom(), factor);
     QCOMPARE(Lienzo()->transform().m11(), antes * factor);
+    QCOMPARE(otra.Zoom(), factor);
     QCOMPARE(QSettings(QStringLiteral("kavro"), QStringLiteral("kavro"))
                  .value(QStringLiteral("zoom/red"))
-                 .toDouble(),
-             factor);
-    VistaRed otra;
-    QCOMPARE(otra.Zoom(), factor);
+                 .toInt(),
+             qRound(factor * 100));
+    QCOMPARE(VistaRed().Zoom(), factor);
 
     QTest::keyClick(Lienzo(), Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(vista_->Zoom(), 1.0);
@@ -533,16 +534,13 @@ class VistaRedTest : public QObject {
   void zoomAcotado() {
     for (int i = 0; i < 20; ++i) vista_->FijarZoom(vista_->Zoom() * 2);
     const double maximo = vista_->Zoom();
-    QVERIFY(maximo > 1 && maximo <= 8);
+    QVERIFY(maximo > 1 && maximo <= 5);
     vista_->FijarZoom(0);
-    QVERIFY(vista_->Zoom() > 0);
-    // What the settings hold out of range is not taken.
+    QVERIFY(vista_->Zoom() > 0 && vista_->Zoom() < 1);
+    // What the settings hold out of range is brought within it.
     QSettings(QStringLiteral("kavro"), QStringLiteral("kavro"))
-        .setValue(QStringLiteral("zoom/red"), 1e9);
-    QCOMPARE(VistaRed().Zoom(), 1.0);
-    QSettings(QStringLiteral("kavro"), QStringLiteral("kavro"))
-        .setValue(QStringLiteral("zoom/red"), QStringLiteral("grande"));
-    QCOMPARE(VistaRed().Zoom(), 1.0);
+        .setValue(QStringLiteral("zoom/red"), 100000);
+    QCOMPARE(VistaRed().Zoom(), maximo);
   }
 };
 

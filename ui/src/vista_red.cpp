@@ -13,24 +13,22 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QSaveFile>
 #include <QScrollBar>
-#include <QSettings>
 #include <QStyleOptionGraphicsItem>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 
 #include "ui/dialogos.h"
+#include "ui/zoom.h"
 
 namespace kavro {
 namespace {
@@ -47,17 +45,12 @@ constexpr double kRellenoEtiqueta = 2;
 constexpr double kAnchoToque = 12;
 constexpr double kAnchoHalo = 16;
 
-constexpr double kZoomMinimo = 0.25;
-constexpr double kZoomMaximo = 5;
-constexpr double kPasoZoom = 1.25;
 // The fitted scale stays readable: a larger drawing scrolls instead.
 constexpr double kAjusteMinimo = 0.5;
 constexpr double kAjusteMaximo = 1.6;
 // A PNG is drawn at twice the scene's size, up to this many pixels a side.
 constexpr double kEscalaPng = 2;
 constexpr double kLadoMaximoPng = 8000;
-
-const QString kClaveZoom = QStringLiteral("zoom/red");
 
 // Colours that stay apart on a projector and for colour-blind readers
 // (Okabe and Ito's palette), and greys for what is not optimal.
@@ -195,12 +188,14 @@ class VistaRed::EtiquetaArco : public QGraphicsSimpleTextItem {
   bool resaltada_ = false;
 };
 
-// The view of the scene: zoom keys and wheel, hover and click on arcs, and
-// dragging to pan.
+// The view of the scene: hover and click on arcs, and dragging to pan.
 class VistaRed::Lienzo : public QGraphicsView {
  public:
   Lienzo(QGraphicsScene* escena, VistaRed* vista) : QGraphicsView(escena, vista), vista_(vista) {
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    // Zooming keeps the point under the mouse in place (the view's centre
+    // when the mouse is elsewhere).
+    setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     // A hover repaints one arc and its halo: only the rectangles that
     // changed are drawn again.
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
@@ -211,61 +206,6 @@ class VistaRed::Lienzo : public QGraphicsView {
   }
 
  protected:
-  static int TeclaZoom(const QKeyEvent* tecla) {
-    if (!(tecla->modifiers() & Qt::ControlModifier)) return 0;
-    switch (tecla->key()) {
-      case Qt::Key_Plus:
-      case Qt::Key_Equal:
-        return 1;
-      case Qt::Key_Minus:
-        return -1;
-      case Qt::Key_0:
-        return 2;
-      default:
-        return 0;
-    }
-  }
-
-  // The zoom keys are the view's own, before any shortcut of the window.
-  bool event(QEvent* evento) override {
-    if (evento->type() == QEvent::ShortcutOverride &&
-        TeclaZoom(static_cast<QKeyEvent*>(evento)) != 0) {
-      evento->accept();
-      return true;
-    }
-    return QGraphicsView::event(evento);
-  }
-
-  void keyPressEvent(QKeyEvent* evento) override {
-    switch (TeclaZoom(evento)) {
-      case 1:
-        vista_->FijarZoom(vista_->Zoom() * kPasoZoom);
-        return;
-      case -1:
-        vista_->FijarZoom(vista_->Zoom() / kPasoZoom);
-        return;
-      case 2:
-        vista_->FijarZoom(1);
-        return;
-      default:
-        QGraphicsView::keyPressEvent(evento);
-    }
-  }
-
-  void wheelEvent(QWheelEvent* evento) override {
-    if (!(evento->modifiers() & Qt::ControlModifier)) {
-      QGraphicsView::wheelEvent(evento);
-      return;
-    }
-    const double pasos = evento->angleDelta().y() / 120.0;
-    if (pasos != 0) {
-      setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
-      vista_->FijarZoom(vista_->Zoom() * std::pow(kPasoZoom, pasos));
-      setTransformationAnchor(QGraphicsView::AnchorViewCenter);
-    }
-    evento->accept();
-  }
-
   void mousePressEvent(QMouseEvent* evento) override {
     pulsado_ = ultimo_ = evento->position().toPoint();
     arrastrando_ = false;
@@ -356,32 +296,30 @@ VistaRed::VistaRed(QWidget* padre) : QWidget(padre) {
   guardar_->setObjectName(QStringLiteral("GuardarDibujo"));
   guardar_->setEnabled(false);
   connect(guardar_, &QAction::triggered, this, &VistaRed::PedirFicheroDibujo);
+  zoom_ = new ControlZoom(lienzo_, lienzo_->viewport(), QStringLiteral("zoom/red"),
+                          [this](int porcentaje) {
+                            factorZoom_ = porcentaje / 100.0;
+                            Ajustar();
+                          });
   auto* ampliar =
       new QAction(tr("Ampliar") + u'\t' +
                       QKeySequence(Qt::CTRL | Qt::Key_Plus).toString(QKeySequence::NativeText),
                   this);
-  connect(ampliar, &QAction::triggered, this, [this] { FijarZoom(zoom_ * kPasoZoom); });
+  connect(ampliar, &QAction::triggered, zoom_, &ControlZoom::Acercar);
   auto* reducir =
       new QAction(tr("Reducir") + u'\t' +
                       QKeySequence(Qt::CTRL | Qt::Key_Minus).toString(QKeySequence::NativeText),
                   this);
-  connect(reducir, &QAction::triggered, this, [this] { FijarZoom(zoom_ / kPasoZoom); });
+  connect(reducir, &QAction::triggered, zoom_, &ControlZoom::Alejar);
   auto* ajustar =
       new QAction(tr("Ajustar a la vista") + u'\t' +
                       QKeySequence(Qt::CTRL | Qt::Key_0).toString(QKeySequence::NativeText),
                   this);
-  connect(ajustar, &QAction::triggered, this, [this] { FijarZoom(1); });
+  connect(ajustar, &QAction::triggered, this, [this] { zoom_->FijarPorcentaje(100); });
   auto* separador = new QAction(this);
   separador->setSeparator(true);
   lienzo_->addActions({guardar_, separador, ampliar, reducir, ajustar});
   lienzo_->setContextMenuPolicy(Qt::ActionsContextMenu);
-
-  bool leido = false;
-  const double zoom = QSettings(QStringLiteral("kavro"), QStringLiteral("kavro"))
-                          .value(kClaveZoom, 1.0)
-                          .toDouble(&leido);
-  // A value out of range (or not a number at all) is not what was written.
-  if (leido && zoom >= kZoomMinimo && zoom <= kZoomMaximo) zoom_ = zoom;
 }
 
 VistaRed::~VistaRed() = default;
@@ -766,16 +704,14 @@ double VistaRed::EscalaAjustada() const {
 }
 
 void VistaRed::Ajustar() {
-  const double escala = EscalaAjustada() * zoom_;
+  const double escala = EscalaAjustada() * factorZoom_;
   lienzo_->setTransform(QTransform::fromScale(escala, escala));
 }
 
+double VistaRed::Zoom() const { return zoom_->Porcentaje() / 100.0; }
+
 void VistaRed::FijarZoom(double factor) {
-  factor = std::clamp(factor, kZoomMinimo, kZoomMaximo);
-  if (!(std::abs(factor - zoom_) > 1e-9)) return;
-  zoom_ = factor;
-  QSettings(QStringLiteral("kavro"), QStringLiteral("kavro")).setValue(kClaveZoom, zoom_);
-  Ajustar();
+  zoom_->FijarPorcentaje(static_cast<int>(std::lround(factor * 100)));
 }
 
 // A saved drawing of a reduced network says so on a line above it.

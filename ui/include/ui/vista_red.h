@@ -12,9 +12,10 @@
 //
 // The network is laid out by ConstruirRed (engine/red.h); above its bound it
 // holds only the policies, and the view says so above the drawing. The
-// drawing zooms with Ctrl+wheel, Ctrl+plus (or Ctrl+=), Ctrl+minus and Ctrl+0:
-// zoom 1 fits the drawing in the view, and the zoom is remembered between
-// runs. It can be saved as SVG or PNG from its context menu.
+// drawing zooms as every view does (ControlZoom: Ctrl+wheel, Ctrl+plus or
+// Ctrl+=, Ctrl+minus, Ctrl+0; remembered as "zoom/red"), 100 % being the
+// drawing fitted in the view. It can be saved as SVG or PNG from its context
+// menu.
 //
 // Cost: a few plain graphics items per node and two per arc (no shadows, no
 // caches), at most about kMaximoArcosRed arcs; each label is placed against
@@ -46,6 +47,8 @@ class QPainter;
 
 namespace kavro {
 
+class ControlZoom;
+
 class VistaRed : public QWidget {
   Q_OBJECT
  public:
@@ -63,8 +66,9 @@ class VistaRed : public QWidget {
   // Marks the path of one listed policy (-1: none).
   void SeleccionarPolitica(int politica);
 
-  // Zoom 1 fits the drawing in the view.
-  double Zoom() const { return zoom_; }
+  // Zoom 1 fits the drawing in the view; the steps and the bounds are
+  // ControlZoom's, and the zoom is shared with the other pages' networks.
+  double Zoom() const;
   void FijarZoom(double factor);
 
   // Writes the drawing as SVG or PNG, by the file's ending; false (and
@@ -123,7 +127,8 @@ class VistaRed : public QWidget {
   const Politicas* politicas_ = nullptr;
   Red red_;
   EstadoPasos pasos_;
-  double zoom_ = 1;
+  ControlZoom* zoom_;
+  double factorZoom_ = 1;  // the zoom's percentage over 100
 
   // The items of the drawing, indexed as the network's nodes and arcs.
   struct ElementoNodo {
