@@ -4,8 +4,9 @@
 // time from "Resolver" to the solve on screen for the largest problems
 // accepted (1,000,000 tableau cells), and the report panel's share of it; and
 // the stage tables of those problems: shown from a reset of their model to
-// the first screen drawn, scrolled, and stepped through. Runs on the
-// offscreen platform unless another is chosen.
+// the first screen drawn, scrolled, and stepped through; and the network
+// view's first drawing. Runs on the offscreen platform unless another is
+// chosen.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -25,6 +26,7 @@
 #include "ui/panel_solucion.h"
 #include "ui/principal.h"
 #include "ui/rejilla.h"
+#include "ui/vista_red.h"
 #include "ui/vista_tablas.h"
 
 namespace kavro {
@@ -51,20 +53,23 @@ void Tamano(TMainForm& ventana, int n) {
 
 // A stagecoach graph of n cities in layers: city 1, layers of about sqrt(n)
 // cities, city n; every arc from one layer to the next. It is valid, so the
-// whole route-stage building runs on every uncached refresh.
-void Grafo(TMainForm& ventana, int n) {
-  ventana.PageControl()->setCurrentIndex(static_cast<int>(T::Diligencia));
-  Tamano(ventana, n);
+// whole route-stage building runs on every uncached refresh. The distance
+// from city i to city j, empty where there is no arc.
+std::string DistanciaEnCapas(int n, int i, int j) {
   int ancho = 1;
   while (ancho * ancho < n - 2) ++ancho;
   auto capa = [&](int ciudad) {
     return ciudad == 1 ? 0 : ciudad == n ? 1 + (n - 3) / ancho + 1 : 1 + (ciudad - 2) / ancho;
   };
+  return capa(j) == capa(i) + 1 ? std::to_string((i * 7 + j) % 9 + 1) : std::string();
+}
+
+void Grafo(TMainForm& ventana, int n) {
+  ventana.PageControl()->setCurrentIndex(static_cast<int>(T::Diligencia));
+  Tamano(ventana, n);
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {
-      const bool arco = capa(j) == capa(i) + 1;
-      ventana.espacio().FijarCelda(T::Diligencia, j, i,
-                                   arco ? std::to_string((i * 7 + j) % 9 + 1) : "");
+      ventana.espacio().FijarCelda(T::Diligencia, j, i, DistanciaEnCapas(n, i, j));
     }
   }
   ventana.RejillaCambiada(T::Diligencia);
@@ -315,6 +320,47 @@ void TablasUnPeriodo(benchmark::State& estado) {
   });
 }
 BENCHMARK(TablasUnPeriodo)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// The network view of the layered stagecoach of n cities: laying the
+// network out (ConstruirRed), building the drawing and painting it for the
+// first time, as when the view is shown after a solve. With 56 cities the
+// network is just under the bound (382 arcs); with 100 it passes it and is
+// reduced to the policies.
+enum class MedidaRed { Todo, SoloRed };
+
+void RedEnCapas(benchmark::State& estado) {
+  const int n = static_cast<int>(estado.range(0));
+  const auto medida = static_cast<MedidaRed>(estado.range(1));
+  PaginaProblema pagina(T::Diligencia);
+  DimensionarPagina(pagina, n);
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) pagina.rejilla.FijarCelda(j, i, DistanciaEnCapas(n, i, j));
+  }
+  if (!ResolverPagina(pagina)) {
+    estado.SkipWithError("the graph is not valid");
+    return;
+  }
+  Politicas politicas;
+  politicas.Trazar(pagina.tablero);
+  VistaRed vista;
+  vista.resize(1000, 600);
+  vista.show();
+  QApplication::processEvents();
+  for (auto _ : estado) {
+    if (medida == MedidaRed::SoloRed) {
+      benchmark::DoNotOptimize(ConstruirRed(pagina.tablero, politicas));
+    } else {
+      vista.MostrarRed(&pagina.tablero, &politicas);
+      benchmark::DoNotOptimize(vista.grab());
+    }
+  }
+  estado.SetLabel(medida == MedidaRed::Todo ? "layout+draw+paint" : "layout only");
+  const Red red = ConstruirRed(pagina.tablero, politicas);
+  estado.counters["nodes"] = static_cast<double>(red.Nodos.size());
+  estado.counters["arcs"] = static_cast<double>(red.Arcos.size());
+  estado.counters["feasible_arcs"] = static_cast<double>(red.ArcosFactibles);
+}
+BENCHMARK(RedEnCapas)->ArgsProduct({{20, 56, 100}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kavro

@@ -358,6 +358,87 @@
     </message>
 </context>
 <context>
+    <name>kavro::VistaRed</name>
+    <message>
+        <source>Guardar dibujo...</source>
+        <translation>Save drawing...</translation>
+    </message>
+    <message>
+        <source>Ampliar</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Reducir</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Ajustar a la vista</source>
+        <translation>Fit to view</translation>
+    </message>
+    <message>
+        <source>Red demasiado grande (%1 arcos): solo se dibujan las políticas óptimas.</source>
+        <translation>Network too large (%1 arcs): only the optimal policies are drawn.</translation>
+    </message>
+    <message>
+        <source>Etapa %1</source>
+        <translation>Stage %1</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Etapa %1: de %2 a %3, x%1 = %4, contribución %5</source>
+        <translation>Stage %1: from %2 to %3, x%1 = %4, contribution %5</translation>
+    </message>
+    <message>
+        <source>Estado final %1</source>
+        <translation>Final state %1</translation>
+    </message>
+    <message>
+        <source>Etapa %1, estado %2: f*%1(%2) = %3</source>
+        <translation>Stage %1, state %2: f*%1(%2) = %3</translation>
+    </message>
+    <message>
+        <source>No hay ninguna red que guardar.</source>
+        <translation>There is no network to save.</translation>
+    </message>
+    <message>
+        <source>Red de etapas</source>
+        <translation>Stage network</translation>
+    </message>
+    <message>
+        <source>No hay memoria para una imagen tan grande.</source>
+        <translation>Not enough memory for an image this large.</translation>
+    </message>
+    <message>
+        <source>No se pudo codificar la imagen PNG.</source>
+        <translation>The PNG image could not be encoded.</translation>
+    </message>
+    <message>
+        <source>El nombre debe terminar en .svg o en .png.</source>
+        <translation>The name must end in .svg or .png.</translation>
+    </message>
+    <message>
+        <source>SVG (*.svg)</source>
+        <translation>SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <translation>PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Guardar dibujo</source>
+        <translation>Save drawing</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el dibujo en %1:
+%2</source>
+        <translation>The drawing could not be saved to %1:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>kavro::mensajes</name>
     <message>
         <source>'%1' is not a valid integer value</source>

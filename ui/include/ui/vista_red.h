@@ -1,0 +1,149 @@
+// The "Red" view of a solved page: the stage network drawn as columns, stage 1
+// on the left and the final states on the right.
+//
+// Every node is a state, showing its value above and its optimum f* below;
+// every arc a feasible decision, labelled with its contribution. Optimal
+// decisions are drawn dark and thick, the others thin and light; the optimal
+// policies from the start are blue and thicker still, their nodes outlined in
+// blue, and one chosen policy orange. Hovering over an arc or its label
+// highlights it (a purple halo) and tells which tableau entry it is; a click
+// keeps the highlight. Step by step, the stages not yet computed show "?" instead of
+// their optima and faint arcs, and the policies appear only once traced.
+//
+// The network is laid out by ConstruirRed (engine/red.h); above its bound it
+// holds only the policies, and the view says so above the drawing. The
+// drawing zooms as every view does (ControlZoom: Ctrl+wheel, Ctrl+plus or
+// Ctrl+=, Ctrl+minus, Ctrl+0; remembered as "zoom/red"), 100 % being the
+// drawing fitted in the view. It can be saved as SVG or PNG from its context
+// menu.
+//
+// Cost: a few plain graphics items per node and two per arc (no shadows, no
+// caches), at most about kMaximoArcosRed arcs; each label is placed against
+// the labels and arcs between the same two columns. The 20-city layered
+// stagecoach is laid out, drawn and first painted in a few milliseconds, a
+// network just under the bound in about fifteen. Hovering repaints only the
+// arcs whose style changes.
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+#include <cstddef>
+#include <vector>
+
+#include "engine/politicas.h"
+#include "engine/red.h"
+#include "engine/tablero.h"
+#include "ui/pasos.h"
+
+class QAction;
+class QGraphicsLineItem;
+class QGraphicsPathItem;
+class QGraphicsScene;
+class QGraphicsSimpleTextItem;
+class QLabel;
+class QPainter;
+
+namespace kavro {
+
+class ControlZoom;
+
+class VistaRed : public QWidget {
+  Q_OBJECT
+ public:
+  explicit VistaRed(QWidget* padre = nullptr);
+  ~VistaRed() override;
+
+  // Lays out and draws the network of a solve (nullptr: an empty view). The
+  // tableau and the policies must stay as they are until the next call:
+  // SeleccionarPolitica follows a policy through them.
+  void MostrarRed(const Tablero* tablero, const Politicas* politicas);
+  void FijarPasos(EstadoPasos pasos);
+  // Highlights the arc of a tableau entry and brings it into view; an entry
+  // without an arc clears the highlight. Emits nothing.
+  void SeleccionarEntrada(const Paso& entrada);
+  // Marks the path of one listed policy (-1: none).
+  void SeleccionarPolitica(int politica);
+
+  // Zoom 1 fits the drawing in the view; the steps and the bounds are
+  // ControlZoom's, and the zoom is shared with the other pages' networks.
+  double Zoom() const;
+  void FijarZoom(double factor);
+
+  // Writes the drawing as SVG or PNG, by the file's ending; false (and
+  // nothing written) on another ending, an empty network or a failed write.
+  bool GuardarDibujo(const QString& fichero);
+  // Why the latest GuardarDibujo failed.
+  QString ErrorGuardar() const { return errorGuardar_; }
+
+  const Red& RedMostrada() const { return red_; }
+
+  // What an item of the scene stands for: data(kClaveRol) is its Rol,
+  // data(kClaveIndice) the index of its node or arc in RedMostrada() (of its
+  // column, for a heading). A node's texts are its own children.
+  enum Rol {
+    kRolNinguno = 0,
+    kRolNodo,       // the outline (a QGraphicsPathItem) and its two texts
+    kRolArco,       // a QGraphicsLineItem
+    kRolEtiqueta,   // the contribution, a QGraphicsSimpleTextItem
+    kRolCabecera,   // "Etapa n", "Final"
+    kRolRaton,      // the halo of the arc under the mouse
+    kRolSeleccion,  // the halo of the selected arc
+  };
+  static constexpr int kClaveRol = 0;
+  static constexpr int kClaveIndice = 1;
+
+ signals:
+  // The user hovered over or clicked an arc.
+  void EntradaSeleccionada(kavro::Paso entrada);
+
+ private:
+  class Lienzo;
+  class EtiquetaArco;
+
+  static constexpr int kNinguno = -1;
+
+  void Dibujar();
+  void ColocarEtiquetas(const std::vector<QPointF>& centros, const std::vector<double>& anchos);
+  void Estilizar();
+  void EstilizarArco(size_t i);
+  void Resaltar(int arco, QGraphicsLineItem* halo);
+  void Ajustar();
+  double EscalaAjustada() const;
+  void PasarRaton(int arco);
+  void Pulsar(int arco);
+  double AltoNota() const;
+  void Pintar(QPainter& pintor, const QRectF& destino);
+  void PedirFicheroDibujo();
+  Paso EntradaDe(size_t arco) const;
+
+  Lienzo* lienzo_;
+  QGraphicsScene* escena_;
+  QLabel* nota_;
+  QAction* guardar_;
+
+  const Tablero* tablero_ = nullptr;
+  const Politicas* politicas_ = nullptr;
+  Red red_;
+  EstadoPasos pasos_;
+  ControlZoom* zoom_;
+  double factorZoom_ = 1;  // the zoom's percentage over 100
+
+  // The items of the drawing, indexed as the network's nodes and arcs.
+  struct ElementoNodo {
+    QGraphicsPathItem* figura;
+    QGraphicsSimpleTextItem* optimo;
+  };
+  std::vector<ElementoNodo> nodos_;
+  std::vector<QGraphicsLineItem*> arcos_;
+  std::vector<EtiquetaArco*> etiquetas_;
+  std::vector<char> enElegida_;  // per arc: on the chosen policy
+  QGraphicsLineItem* haloRaton_ = nullptr;
+  QGraphicsLineItem* haloSeleccion_ = nullptr;
+  int arcoRaton_ = kNinguno;
+  int arcoSeleccionado_ = kNinguno;
+  QString errorGuardar_;
+};
+
+}  // namespace kavro
