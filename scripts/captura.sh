@@ -81,7 +81,7 @@ captura C.UTF-8 "$carpeta/clase.kvd" "$raiz/docs/captura-estado.png" ctrl+Tab
 # The stage tables with the total f1 of x1 = 1 selected; the view buttons
 # "Tablas", "Texto" and "Red" sit at the top left of the report area.
 captura C.UTF-8 "$raiz/examples/mochila.kvc" "$raiz/docs/captura-tablas.png" F5 clic:708:475
-captura C.UTF-8 "$raiz/examples/diligencia.kvd" "$raiz/docs/captura-red.png" ctrl+Tab F5 clic:479:138
+captura C.UTF-8 "$raiz/examples/diligencia.kvd" "$raiz/docs/captura-red.png" ctrl+Tab F5 clic:479:105
 captura C.UTF-8 "$raiz/examples/mochila.kvc" "$raiz/docs/captura-red-carga.png" F5 clic:479:138
 
 "$(dirname "$kavro")/../solve/kavro-solve" "$raiz/examples/diligencia.kvd" --format html \

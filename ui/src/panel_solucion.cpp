@@ -10,6 +10,7 @@
 
 #include "ui/memo_informe.h"
 #include "ui/texto.h"
+#include "ui/vista_red.h"
 #include "ui/vista_tablas.h"
 #include "ui/zoom.h"
 
@@ -129,11 +130,16 @@ PanelSolucion::PanelSolucion(const PaginaProblema& pagina, const QString& sufijo
 
 // The "Red" page: the one place where the stage network's view is made and
 // connected. The solve reaches it through MostrarSolucion and the step
-// through AplicarPasos, as they reach the tables; its selected entry and
-// policy go to the tables (SeleccionarEntrada, SeleccionarPolitica) as the
-// tables' go to it, and neither tells the other back. Without that view the
-// page is empty.
-QWidget* PanelSolucion::CrearRed() { return new QWidget; }
+// through AplicarPasos, as they reach the tables; the arc it selects goes to
+// the tables, and the tables' entry and policy go to it, and neither tells
+// the other back.
+VistaRed* PanelSolucion::CrearRed() {
+  auto* red = new VistaRed;
+  connect(red, &VistaRed::EntradaSeleccionada, tablas_, &VistaTablas::SeleccionarEntrada);
+  connect(tablas_, &VistaTablas::EntradaSeleccionada, red, &VistaRed::SeleccionarEntrada);
+  connect(tablas_, &VistaTablas::PoliticaSeleccionada, red, &VistaRed::SeleccionarPolitica);
+  return red;
+}
 
 QAbstractButton* PanelSolucion::Boton(Vista vista) const {
   return botones_[static_cast<size_t>(vista)];
@@ -170,6 +176,7 @@ void PanelSolucion::SoltarSolucion() {
 // The one way a solve (or nothing) reaches the views.
 void PanelSolucion::MostrarSolucion(const Tablero* tablero, const Politicas* politicas) {
   tablas_->Mostrar(tablero, politicas);
+  red_->MostrarRed(tablero, politicas);
 }
 
 EstadoPasos PanelSolucion::Pasos() const {
@@ -201,6 +208,7 @@ void PanelSolucion::Anterior() {
 // The one way a step reaches the views.
 void PanelSolucion::AplicarPasos() {
   tablas_->FijarPasos(Pasos(), enPasos_);
+  red_->FijarPasos(Pasos());
   ActualizarControles();
 }
 

@@ -32,6 +32,7 @@ namespace kavro {
 
 class ControlZoom;
 class MemoInforme;
+class VistaRed;
 class VistaTablas;
 
 class PanelSolucion : public QWidget {
@@ -45,7 +46,7 @@ class PanelSolucion : public QWidget {
 
   MemoInforme* Memo() const { return memo_; }
   VistaTablas* Tablas() const { return tablas_; }
-  QWidget* Red() const { return red_; }
+  VistaRed* Red() const { return red_; }
   QLabel* Desfasado() const { return desfasado_; }
   QLabel* Explicacion() const { return explicacion_; }
   QAbstractButton* Boton(Vista vista) const;
@@ -82,7 +83,7 @@ class PanelSolucion : public QWidget {
   void CeldasUsadas(const std::vector<kavro::Lugar>& celdas);
 
  private:
-  QWidget* CrearRed();
+  VistaRed* CrearRed();
   void MostrarSolucion(const Tablero* tablero, const Politicas* politicas);
   void AplicarPasos();
   void ActualizarControles();
@@ -92,7 +93,7 @@ class PanelSolucion : public QWidget {
   QLabel* explicacion_;
   MemoInforme* memo_;
   VistaTablas* tablas_;
-  QWidget* red_;
+  VistaRed* red_;
   QStackedWidget* vistas_;
   std::vector<QAbstractButton*> botones_;
   QToolButton* pasoAPaso_;
