@@ -14,8 +14,15 @@ void* operator new(std::size_t bytes) {
   if (void* p = std::malloc(bytes == 0 ? 1 : bytes)) return p;
   throw std::bad_alloc();
 }
+// The nothrow form (std::stable_sort's scratch buffer uses it) must come
+// from the same heap as the delete above.
+void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
+  ++asignaciones;
+  return std::malloc(bytes == 0 ? 1 : bytes);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace kavro::prueba {
 
