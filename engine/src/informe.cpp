@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/anchos.h"
 #include "engine/errores.h"
 
 namespace kavro {
@@ -43,26 +44,8 @@ namespace {
 constexpr size_t kMaxNumero = 20;  // digits and sign of an int64
 
 // Characters of v in decimal.
-size_t Ancho(int64_t v) {
-  uint64_t magnitud = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
-  size_t ancho = v < 0 ? 2 : 1;
-  while (magnitud >= 10) {
-    magnitud /= 10;
-    ++ancho;
-  }
-  return ancho;
-}
-
-// The widest number of lo..hi is one of its ends.
-struct Intervalo {
-  int64_t lo = 0;
-  int64_t hi = 0;
-  void Anadir(int64_t v) {
-    lo = std::min(lo, v);
-    hi = std::max(hi, v);
-  }
-  size_t Ancho() const { return std::max(kavro::Ancho(lo), kavro::Ancho(hi)); }
-};
+size_t Ancho(int64_t v) { return static_cast<size_t>(AnchoDecimal(v)); }
+size_t Ancho(const Intervalo& i) { return static_cast<size_t>(i.Ancho()); }
 
 }  // namespace
 
@@ -164,15 +147,15 @@ size_t Redactor::Medir(int n, Anchos& a) const {
   Intervalo columnas;
   for (int c = 1; c <= tam.NumDecisiones; ++c) columnas.Anadir(t_.DecisionColumna(n, c));
 
-  a.estado = estados.Ancho();
-  a.decision = columnas.Ancho();
-  a.siguiente = celdas.Ancho();
-  a.fsiguiente = siguientes.Ancho();
-  a.contribucion = contribuciones.Ancho();
+  a.estado = Ancho(estados);
+  a.decision = Ancho(columnas);
+  a.siguiente = Ancho(celdas);
+  a.fsiguiente = Ancho(siguientes);
+  a.contribucion = Ancho(contribuciones);
   // |f + c| <= 2 max(|f|, |c|): one digit more than the wider of the two,
   // and a sign only when one of them has one.
   a.total = std::max(a.fsiguiente, a.contribucion) + 1;
-  a.optima = optimos.Ancho();
+  a.optima = Ancho(optimos);
 
   const size_t wn = Ancho(n), wSiguiente = Ancho(n + 1);
   const size_t filas = static_cast<size_t>(std::max(tam.NumEstados - PrimeraFila(n) + 1, 0));

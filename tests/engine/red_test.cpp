@@ -12,32 +12,19 @@
 #include <vector>
 
 #include "ayuda.h"
+#include "ejemplos.h"
 
 namespace kavro {
 namespace {
 
 using prueba::A;
-using Resolver = std::function<void(Tablero&)>;
-
-Resolver Carga(std::vector<std::vector<int64_t>> items, std::string carga) {
-  return [=](Tablero& t) { prueba::ResolverPaginaCarga(t, prueba::RejillaCarga(items), carga); };
-}
-Resolver PlanProd(std::vector<std::vector<int64_t>> periodos) {
-  return [=](Tablero& t) { prueba::ResolverPaginaPlanProd(t, prueba::RejillaPlanProd(periodos)); };
-}
-Resolver Diligencia(int ciudades, std::vector<prueba::Arco> arcos) {
-  return [=](Tablero& t) {
-    ASSERT_TRUE(
-        prueba::ResolverPaginaDiligencia(t, prueba::RejillaDiligencia(ciudades, arcos)).Valido);
-  };
-}
-
-// The worked examples (examples/).
-const Resolver kMochila = Carga({{2, 3, 2}, {3, 4, 1}}, "5");
-const Resolver kDiligencia =
-    Diligencia(6, {A(1, 2, "2"), A(1, 3, "4"), A(2, 4, "7"), A(2, 5, "4"), A(3, 4, "3"),
-                   A(3, 5, "2"), A(4, 6, "1"), A(5, 6, "4")});
-const Resolver kProduccion = PlanProd({{2, 1, 1, 3, 1, 1}, {1, 1, 0, 2, 2, 1}});
+using prueba::Carga;
+using prueba::Diligencia;
+using prueba::kDiligencia;
+using prueba::kMochila;
+using prueba::kProduccion;
+using prueba::PlanProd;
+using prueba::Resolver;
 
 // A solved tableau, its policies and its network.
 struct Resuelto {

@@ -3,32 +3,11 @@
 #include <QColor>
 #include <algorithm>
 
+#include "engine/anchos.h"
 #include "engine/errores.h"
 
 namespace kavro {
 namespace {
-
-// Characters of v in decimal.
-int Ancho(int64_t v) {
-  uint64_t magnitud = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
-  int ancho = v < 0 ? 2 : 1;
-  while (magnitud >= 10) {
-    magnitud /= 10;
-    ++ancho;
-  }
-  return ancho;
-}
-
-// The widest number of lo..hi is one of its ends.
-struct Intervalo {
-  int64_t lo = 0;
-  int64_t hi = 0;
-  void Anadir(int64_t v) {
-    lo = std::min(lo, v);
-    hi = std::max(hi, v);
-  }
-  int Ancho() const { return std::max(kavro::Ancho(lo), kavro::Ancho(hi)); }
-};
 
 QString Etiqueta(const char* letra, int n) { return QString::fromUtf8(letra) + Subindice(n); }
 
@@ -97,7 +76,7 @@ void ModeloTablas::Medir() {
     std::vector<int> anchoDecision(static_cast<size_t>(tam.NumDecisiones) + 1, 1);
     for (int c = 1; c <= tam.NumDecisiones; ++c) {
       decisiones.Anadir(t.DecisionColumna(n, c));
-      anchoDecision[static_cast<size_t>(c)] = Ancho(t.DecisionColumna(n, c));
+      anchoDecision[static_cast<size_t>(c)] = AnchoDecimal(t.DecisionColumna(n, c));
     }
     const int primera = PrimeraFila(t, n);
     for (int r = primera; r <= tam.NumEstados; ++r) {
@@ -172,7 +151,7 @@ void ModeloTablas::Disponer() {
     columnas_ = std::max(columnas_, b.Ancho());
 
     const Medida& m = medidas_[static_cast<size_t>(n - 1)];
-    const int sub = Ancho(n), subSiguiente = Ancho(n + 1);
+    const int sub = AnchoDecimal(n), subSiguiente = AnchoDecimal(n + 1);
     anchoEstado = std::max({anchoEstado, m.estado, 1 + sub});
     if (b.decisiones > 0) {
       // The decision's label "xₙ = v" spreads over its four columns.
@@ -192,8 +171,8 @@ void ModeloTablas::Disponer() {
       fila += numPoliticas_;
       if (!omitidas_.empty()) filaOmitidas_ = fila++;
       columnas_ = std::max(columnas_, etapas + 1);
-      anchoGrupo_ = std::max({anchoGrupo_, anchoPolitica_, 1 + Ancho(etapas)});
-      anchoEstado = std::max(anchoEstado, Ancho(numPoliticas_));
+      anchoGrupo_ = std::max({anchoGrupo_, anchoPolitica_, 1 + AnchoDecimal(etapas)});
+      anchoEstado = std::max(anchoEstado, AnchoDecimal(numPoliticas_));
     }
   }
   filas_ = fila;
