@@ -118,40 +118,23 @@ size_t Redactor::Medir(int n, Anchos& a) const {
   const TamanoEtapa tam = t_.Tamano(n);
   const size_t decisiones = static_cast<size_t>(tam.NumDecisiones);
   a = Anchos{};
-  Intervalo estados, celdas, contribuciones, siguientes, optimos;
+  Intervalo estados, siguientes, optimos;
   const int primera = PrimeraFila(n);
   for (int r = primera; r <= tam.NumEstados; ++r) {
     estados.Anadir(t_.EstadoFila(n, r));
     optimos.Anadir(t_.FOptima(n, r));
     a.optimas += static_cast<size_t>(std::max(t_.NumOptimas(n, r), 0));
   }
-  // The rows of a stage are stored one after another: one pass over them.
-  if (primera <= tam.NumEstados && decisiones > 0) {
-    const Tablero::FilaCeldasLectura fila = t_.Fila(n, primera);
-    const size_t total = static_cast<size_t>(tam.NumEstados - primera + 1) * decisiones;
-    int32_t eMin = 0, eMax = 0;
-    int64_t cMin = 0, cMax = 0;
-    for (size_t c = 0; c < total; ++c) {
-      const int32_t e = fila.estado[c] == Tablero::kInfactible ? 0 : fila.estado[c];
-      eMin = std::min(eMin, e);
-      eMax = std::max(eMax, e);
-      cMin = std::min(cMin, fila.contribucion[c]);
-      cMax = std::max(cMax, fila.contribucion[c]);
-    }
-    celdas.Anadir(eMin);
-    celdas.Anadir(eMax);
-    contribuciones.Anadir(cMin);
-    contribuciones.Anadir(cMax);
-  }
+  const RangoCeldas rango = MedirCeldas(t_, n, primera);
   for (int r = 1; r <= t_.Tamano(n + 1).NumEstados; ++r) siguientes.Anadir(t_.FOptima(n + 1, r));
   Intervalo columnas;
   for (int c = 1; c <= tam.NumDecisiones; ++c) columnas.Anadir(t_.DecisionColumna(n, c));
 
   a.estado = Ancho(estados);
   a.decision = Ancho(columnas);
-  a.siguiente = Ancho(celdas);
+  a.siguiente = Ancho(rango.estados);
   a.fsiguiente = Ancho(siguientes);
-  a.contribucion = Ancho(contribuciones);
+  a.contribucion = Ancho(rango.contribuciones);
   // |f + c| <= 2 max(|f|, |c|): one digit more than the wider of the two,
   // and a sign only when one of them has one.
   a.total = std::max(a.fsiguiente, a.contribucion) + 1;

@@ -72,7 +72,7 @@ void ModeloTablas::Medir() {
   for (int n = 1; n <= etapas; ++n) {
     Medida& m = medidas_[static_cast<size_t>(n - 1)];
     const TamanoEtapa tam = t.Tamano(n);
-    Intervalo decisiones, estados, optimos, siguientes, celdas, contribuciones;
+    Intervalo decisiones, estados, optimos, siguientes;
     std::vector<int> anchoDecision(static_cast<size_t>(tam.NumDecisiones) + 1, 1);
     for (int c = 1; c <= tam.NumDecisiones; ++c) {
       decisiones.Anadir(t.DecisionColumna(n, c));
@@ -87,30 +87,13 @@ void ModeloTablas::Medir() {
       for (uint32_t c : t.ColumnasOptimas(n, r)) lista += 1 + anchoDecision[c];
       m.optimas = std::max(m.optimas, lista);
     }
-    if (primera <= tam.NumEstados && tam.NumDecisiones > 0) {
-      const Tablero::FilaCeldasLectura fila = t.Fila(n, primera);
-      const size_t total = static_cast<size_t>(tam.NumEstados - primera + 1) *
-                           static_cast<size_t>(tam.NumDecisiones);
-      int32_t eMin = 0, eMax = 0;
-      int64_t cMin = 0, cMax = 0;
-      for (size_t c = 0; c < total; ++c) {
-        const int32_t e = fila.estado[c] == Tablero::kInfactible ? 0 : fila.estado[c];
-        eMin = std::min(eMin, e);
-        eMax = std::max(eMax, e);
-        cMin = std::min(cMin, fila.contribucion[c]);
-        cMax = std::max(cMax, fila.contribucion[c]);
-      }
-      celdas.Anadir(eMin);
-      celdas.Anadir(eMax);
-      contribuciones.Anadir(cMin);
-      contribuciones.Anadir(cMax);
-    }
+    const RangoCeldas rango = MedirCeldas(t, n, primera);
     for (int r = 1; r <= t.Tamano(n + 1).NumEstados; ++r) siguientes.Anadir(t.FOptima(n + 1, r));
     m.estado = estados.Ancho();
     m.decision = decisiones.Ancho();
-    m.siguiente = celdas.Ancho();
+    m.siguiente = rango.estados.Ancho();
     m.fsiguiente = siguientes.Ancho();
-    m.contribucion = contribuciones.Ancho();
+    m.contribucion = rango.contribuciones.Ancho();
     // |f + c| <= 2 max(|f|, |c|): a digit more than the wider of the two.
     m.total = std::max(m.fsiguiente, m.contribucion) + 1;
     m.optima = optimos.Ancho();

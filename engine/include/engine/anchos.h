@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/tablero.h"
+
 namespace kavro {
 
 // Characters of v in decimal, its sign included.
@@ -30,5 +32,14 @@ struct Intervalo {
   }
   int Ancho() const { return std::max(AnchoDecimal(lo), AnchoDecimal(hi)); }
 };
+
+// The range of the next states (an infeasible decision's counts as 0) and of
+// the contributions stored in rows primeraFila..NumEstados of stage `etapa`:
+// one pass over its cells, which are stored one row after another.
+struct RangoCeldas {
+  Intervalo estados;
+  Intervalo contribuciones;
+};
+RangoCeldas MedirCeldas(const Tablero& tablero, int etapa, int primeraFila);
 
 }  // namespace kavro
