@@ -7,7 +7,14 @@
 //
 // The text format is the report itself: on standard output as UTF-8 lines
 // ended by LF, in OUT as the solution file (CR LF, Windows-1252). The other
-// formats are UTF-8 wherever they go (documents/exportar.h).
+// formats are UTF-8 wherever they go (documents/exportar.h). OUT "-" is
+// standard output; an OUT that is not a regular file (a device, a FIFO,
+// /dev/stdout) is written in place; OUT is never FILE itself. Each option
+// may be given once.
+//
+// Messages quote texts from files and from the command line with their
+// control characters written out (\t, \x1B), so that nothing a file holds
+// reaches the terminal as a command.
 //
 // Exit status: 0 solved; 1 an error (its message on standard error, with the
 // place on a second line when it names one); 2 a stagecoach graph that cannot
@@ -22,7 +29,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "documents/disco.h"
 #include "documents/exportar.h"
 #include "documents/ficheros.h"
 #include "engine/errores.h"
@@ -60,8 +69,40 @@ void Ayuda() {
             << "el informe se escribe igual y el motivo va a la salida de errores.\n";
 }
 
+// A text with its control characters written out: "\t", "\n", "\r", else
+// "\x1B" and so on.
+std::string Escapado(std::string_view texto) {
+  std::string r;
+  r.reserve(texto.size());
+  for (char c : texto) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x20 && b != 0x7F) {
+      r.push_back(c);
+    } else if (c == '\t') {
+      r += "\\t";
+    } else if (c == '\n') {
+      r += "\\n";
+    } else if (c == '\r') {
+      r += "\\r";
+    } else {
+      constexpr char kHex[] = "0123456789ABCDEF";
+      r += "\\x";
+      r.push_back(kHex[b >> 4]);
+      r.push_back(kHex[b & 0xF]);
+    }
+  }
+  return r;
+}
+
+// A message as the report's language gives it, its arguments escaped.
+std::string Texto(const kavro::Mensaje& mensaje) {
+  std::vector<std::string> argumentos;
+  for (const kavro::Argumento& a : mensaje.Argumentos()) argumentos.push_back(Escapado(a.texto));
+  return kavro::Componer(mensaje.Plantilla(), argumentos);
+}
+
 int UsoIncorrecto(const std::string& mensaje) {
-  std::cerr << "kavro-solve: " << mensaje << "\n" << kavro::mensajes::UsoSolve() << "\n";
+  std::cerr << "kavro-solve: " << Escapado(mensaje) << "\n" << kavro::mensajes::UsoSolve() << "\n";
   return kUsoIncorrecto;
 }
 
@@ -72,18 +113,23 @@ void EscribirSalidaEstandar(std::string_view texto) {
   }
 }
 
-int Resolver(const Opciones& opciones) {
+int Resolver(Opciones opciones) {
   const std::optional<kavro::TipoProblema> tipo = kavro::TipoDeFichero(opciones.fichero);
   if (!tipo) throw kavro::ErrorKavro(kavro::mensajes::TipoDesconocido(opciones.fichero));
+  if (opciones.salida == "-") opciones.salida.reset();
+  if (opciones.salida && kavro::MismoFichero(opciones.fichero, *opciones.salida)) {
+    throw kavro::ErrorKavro(
+        kavro::mensajes::Otro(kavro::mensajes::SalidaEsEntrada(*opciones.salida)));
+  }
 
-  kavro::FicherosQt ficheros;
+  kavro::FicherosDisco ficheros;
   kavro::PaginaProblema pagina(*tipo);
   ficheros.LeerProblema(opciones.fichero, pagina);
   if (!kavro::ResolverPagina(pagina)) {
     const kavro::MatrizDatos& datos = pagina.tablero.DatosProblema;
     const kavro::Mensaje detalle = kavro::ExplicarRuta(kavro::CalcularEtapas(datos), datos);
-    std::cerr << kavro::mensajes::AvisoGrafo(pagina.NumDatos()).Texto() << "\n";
-    if (!detalle.Vacio()) std::cerr << detalle.Texto() << "\n";
+    std::cerr << Texto(kavro::mensajes::AvisoGrafo(pagina.NumDatos())) << "\n";
+    if (!detalle.Vacio()) std::cerr << Texto(detalle) << "\n";
     return kGrafoRechazado;
   }
 
@@ -99,7 +145,7 @@ int Resolver(const Opciones& opciones) {
     EscribirSalidaEstandar(pagina.informe.Texto());  // each line ends with "\n"
   }
   const kavro::Mensaje porque = kavro::ExplicarInicioInfactible(pagina.tablero);
-  if (!porque.Vacio()) std::cerr << porque.Texto() << "\n";
+  if (!porque.Vacio()) std::cerr << Texto(porque) << "\n";
   return kResuelto;
 }
 
@@ -109,6 +155,7 @@ int main(int argc, char* argv[]) {
   Opciones opciones;
   bool hayFichero = false;
   bool soloFicheros = false;
+  bool hayFormato = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (!soloFicheros && arg.starts_with("-") && arg != "-") {
@@ -120,12 +167,17 @@ int main(int argc, char* argv[]) {
       } else if (arg == "--version") {
         std::cout << "kavro-solve " << KAVRO_VERSION << "\n";
         return kResuelto;
-      } else if (arg == "--output" || arg == "-o") {
-        if (i + 1 >= argc) return UsoIncorrecto(kavro::mensajes::FaltaValorOpcion(arg));
-        opciones.salida = argv[++i];
-      } else if (arg.starts_with("--output=")) {
-        opciones.salida = std::string(arg.substr(9));
+      } else if (arg == "--output" || arg == "-o" || arg.starts_with("--output=")) {
+        if (opciones.salida) return UsoIncorrecto(kavro::mensajes::OpcionRepetida("--output"));
+        if (arg.starts_with("--output=")) {
+          opciones.salida = std::string(arg.substr(9));
+        } else {
+          if (i + 1 >= argc) return UsoIncorrecto(kavro::mensajes::FaltaValorOpcion(arg));
+          opciones.salida = argv[++i];
+        }
       } else if (arg == "--format" || arg.starts_with("--format=")) {
+        if (hayFormato) return UsoIncorrecto(kavro::mensajes::OpcionRepetida("--format"));
+        hayFormato = true;
         std::string_view nombre;
         if (arg == "--format") {
           if (i + 1 >= argc) return UsoIncorrecto(kavro::mensajes::FaltaValorOpcion(arg));
@@ -155,9 +207,10 @@ int main(int argc, char* argv[]) {
   try {
     return Resolver(opciones);
   } catch (const kavro::ErrorKavro& e) {
-    std::cerr << e.what() << "\n";
+    std::cerr << Texto(e.Principal()) << "\n";
+    if (!e.Detalle().Vacio()) std::cerr << Texto(e.Detalle()) << "\n";
   } catch (const std::exception& e) {
-    std::cerr << "kavro-solve: " << e.what() << "\n";
+    std::cerr << "kavro-solve: " << Escapado(e.what()) << "\n";
   }
   return kError;
 }

@@ -1,11 +1,9 @@
 #include "documents/ficheros.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <QString>
 #include <optional>
 
 #include "documents/codificacion.h"
+#include "documents/disco.h"
 #include "documents/exportar.h"
 #include "documents/impresion.h"
 #include "documents/utf.h"
@@ -77,13 +75,42 @@ int LeerCuenta(const std::string& linea) {
   return *n;
 }
 
+int64_t Caracteres(std::string_view utf8) {
+  int64_t n = 0;
+  for (char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+// The name a column's header gives it: a city's number on the stagecoach page.
+std::string NombreColumna(TipoProblema tipo, int columna) {
+  switch (tipo) {
+    case TipoProblema::Carga:
+      return std::string(mensajes::ColumnaCarga(columna));
+    case TipoProblema::Diligencia:
+      return std::to_string(columna);
+    case TipoProblema::PlanProd:
+      return std::string(mensajes::ColumnaPlanProd(columna));
+  }
+  return {};
+}
+
 void FijarCampos(PaginaProblema& pagina, int fila, std::string_view linea, int campos) {
-  for (int c = 1; c <= campos; ++c) pagina.rejilla.FijarCelda(c, fila, CampoVista(linea, c));
+  for (int c = 1; c <= campos; ++c) {
+    const std::string_view campo = CampoVista(linea, c);
+    if (const int64_t n = Caracteres(campo); n > kMaximoCaracteres) {
+      throw ErrorKavro(mensajes::TextoDemasiadoLargo(fila, NombreColumna(pagina.tipo, c), n));
+    }
+    pagina.rejilla.FijarCelda(c, fila, campo);
+  }
 }
 
 void LeerCarga(PaginaProblema& pagina, std::string_view bytes) {
   LineasTexto lineas(bytes);
-  FijarCargaMaxima(pagina, lineas.Siguiente());
+  const std::string carga = lineas.Siguiente();
+  if (const int64_t n = Caracteres(carga); n > kMaximoCaracteres) {
+    throw ErrorKavro(mensajes::CargaMaximaDemasiadoLarga(n));
+  }
+  FijarCargaMaxima(pagina, carga);
   const int n = LeerCuenta(lineas.Siguiente());
   DimensionarPagina(pagina, n);
   for (int i = 1; i <= n; ++i) FijarCampos(pagina, i, lineas.Siguiente(), 3);
@@ -107,15 +134,6 @@ void LeerPlanProd(PaginaProblema& pagina, std::string_view bytes) {
     const size_t indice = static_cast<size_t>(k);
     FijarCampos(pagina, k, indice < lineas.size() ? std::string_view(lineas[indice]) : "", 6);
   }
-}
-
-std::string CargarFichero(const std::string& nombre) {
-  QFile fichero(QString::fromUtf8(nombre));
-  if (fichero.open(QIODevice::ReadOnly)) {
-    const QByteArray datos = fichero.readAll();
-    if (fichero.error() == QFileDevice::NoError) return datos.toStdString();
-  }
-  throw ErrorKavro(mensajes::NoSePuedeAbrir(nombre, fichero.errorString().toStdString()));
 }
 
 }  // namespace
@@ -150,82 +168,50 @@ std::string TextoProblema(const PaginaProblema& pagina) {
   return texto;
 }
 
-namespace {
-
-// Writes what `producir` hands its writer to `fichero` through the writer of
-// the program's files: atomically on a QSaveFile, cancelled on a failed
-// write so that an earlier file stays as it was.
-void EscribirFichero(
-    const std::string& fichero, const FabricaSalida& fabrica,
-    const std::function<void(const std::function<void(std::string_view)>&)>& producir) {
-  std::unique_ptr<QIODevice> salida;
-  if (fabrica) salida = fabrica(fichero);
-  if (!salida) salida = std::make_unique<QSaveFile>(QString::fromUtf8(fichero));
-  // A save file writes beside the target and renames over it at commit; where
-  // the folder allows no such file but the file itself is writable, it writes
-  // the file directly.
-  auto* guardado = qobject_cast<QSaveFile*>(salida.get());
-  if (guardado) guardado->setDirectWriteFallback(true);
-
-  const auto fallar = [&](const QString& motivo) {
-    throw ErrorKavro(mensajes::NoSePuedeCrear(fichero, motivo.toStdString()));
-  };
-  if (!salida->open(QIODevice::WriteOnly)) fallar(salida->errorString());
-  bool escrito = true;
-  producir([&](std::string_view bytes) {
-    const auto tamano = static_cast<qint64>(bytes.size());
-    if (escrito) escrito = salida->write(bytes.data(), tamano) == tamano;
-  });
-  if (!escrito) {
-    const QString motivo = salida->errorString();
-    if (guardado) guardado->cancelWriting();  // the earlier file stays as it was
-    fallar(motivo);
-  }
-  if (guardado) {
-    if (!guardado->commit()) fallar(guardado->errorString());
-  } else {
-    salida->close();
-  }
+SelloFichero EscribirFicheroTexto(const std::string& fichero, std::string_view texto) {
+  return GuardarFichero(fichero,
+                        [&](const Escritor& escribir) { CodificarFicheroTexto(texto, escribir); });
 }
 
-}  // namespace
-
-void EscribirFicheroTexto(const std::string& fichero, std::string_view texto,
-                          const FabricaSalida& fabrica) {
-  EscribirFichero(fichero, fabrica, [&](const std::function<void(std::string_view)>& escribir) {
-    CodificarFicheroTexto(texto, escribir);
-  });
-}
-
-void EscribirFicheroBytes(const std::string& fichero, std::string_view bytes,
-                          const FabricaSalida& fabrica) {
-  EscribirFichero(fichero, fabrica, [&](const std::function<void(std::string_view)>& escribir) {
+SelloFichero EscribirFicheroBytes(const std::string& fichero, std::string_view bytes) {
+  return GuardarFichero(fichero, [&](const Escritor& escribir) {
     for (size_t i = 0; i < bytes.size(); i += kTrozo) escribir(bytes.substr(i, kTrozo));
   });
 }
 
-void FicherosQt::LeerProblema(const std::string& nombre, PaginaProblema& pagina) {
-  LeerProblemaDeBytes(pagina, CargarFichero(nombre));
+SelloFichero FicherosDisco::LeerProblema(const std::string& nombre, PaginaProblema& pagina) {
+  SelloFichero sello;
+  LeerProblemaDeBytes(pagina, LeerFicheroProblema(nombre, &sello));
+  return sello;
 }
 
-void FicherosQt::EscribirProblema(const std::string& nombre, const PaginaProblema& pagina) {
-  EscribirFicheroTexto(nombre, TextoProblema(pagina), fabrica_);
+SelloFichero FicherosDisco::EscribirProblema(const std::string& nombre,
+                                             const PaginaProblema& pagina) {
+  return EscribirFicheroTexto(nombre, TextoProblema(pagina));
 }
 
-void FicherosQt::EscribirSolucion(const std::string& nombre, const Informe& informe) {
-  EscribirFicheroTexto(nombre, informe.Texto(), fabrica_);
+std::optional<SelloFichero> FicherosDisco::Sello(const std::string& nombre) {
+  return SelloDe(nombre);
 }
 
-void FicherosQt::Exportar(const std::string& nombre, Formato formato,
-                          const PaginaProblema& pagina) {
+void FicherosDisco::EscribirSolucion(const std::string& nombre, const Informe& informe) {
+  EscribirFicheroTexto(nombre, informe.Texto());
+}
+
+void FicherosDisco::Exportar(const std::string& nombre, Formato formato,
+                             const PaginaProblema& pagina) {
   if (formato == Formato::Texto) {
     EscribirSolucion(nombre, pagina.informe);
   } else {
-    EscribirFicheroBytes(nombre, kavro::Exportar(formato, pagina), fabrica_);
+    EscribirFicheroBytes(nombre, kavro::Exportar(formato, pagina));
   }
 }
 
-void FicherosQt::ImprimirInforme(const Informe& informe, PaginaImpresora& pagina) {
+void FicherosDisco::EscribirDibujo(const std::string& nombre, std::string_view bytes) {
+  EscribirFicheroBytes(nombre, bytes);
+}
+
+void FicherosDisco::ImprimirInforme(const Informe& informe, PaginaImpresora& pagina) {
   ImprimirTexto(pagina, informe.Texto());
 }
 

@@ -1,10 +1,16 @@
 #include "engine/errores.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace kavro {
 namespace {
 
 Argumento Numero(int64_t n) { return {std::to_string(n), false}; }
 Argumento Texto(std::string_view t) { return {std::string(t), false}; }
+// A text the user typed or a file held: quoted only in part when long.
+Argumento Citado(std::string_view t) { return {Cita(t), false}; }
+Argumento Motivo(int codigo) { return {mensajes::MotivoSistema(codigo), false, codigo}; }
 // A column's name: a fixed text of the program, or a city's number.
 Argumento Columna(std::string_view nombre) { return {std::string(nombre), true}; }
 
@@ -15,6 +21,16 @@ std::string TextoDe(const Mensaje& mensaje, const Mensaje& detalle) {
 }
 
 }  // namespace
+
+std::string Cita(std::string_view texto) {
+  size_t caracteres = 0;
+  for (size_t i = 0; i < texto.size(); ++i) {
+    // A code point starts at every byte that is not a continuation byte.
+    if ((static_cast<unsigned char>(texto[i]) & 0xC0) == 0x80) continue;
+    if (caracteres++ == kMaximoCita) return std::string(texto.substr(0, i)) + "…";
+  }
+  return std::string(texto);
+}
 
 std::string Componer(std::string_view plantilla, const std::vector<std::string>& argumentos) {
   std::string texto;
@@ -56,7 +72,7 @@ Mensaje Otro(std::string_view texto) { return Mensaje("%1", {Texto(texto)}); }
 
 Mensaje NoEsEntero(std::string_view texto) {
   return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "'%1' is not a valid integer value"),
-                 {Texto(texto)});
+                 {Citado(texto)});
 }
 
 Mensaje NoHayDatos() {
@@ -333,13 +349,89 @@ Mensaje FilaEnElLimite(int n, std::string_view estado, bool maximizar, std::stri
                  {Numero(n), Texto(estado), Texto(totales), Texto(limite)});
 }
 
-Mensaje NoSePuedeAbrir(std::string_view fichero, std::string_view motivo) {
+Mensaje NoSePuedeAbrir(std::string_view fichero, int codigo) {
   return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Cannot open file \"%1\". %2"),
-                 {Texto(fichero), Texto(motivo)});
+                 {Texto(fichero), Motivo(codigo)});
 }
-Mensaje NoSePuedeCrear(std::string_view fichero, std::string_view motivo) {
+Mensaje NoSePuedeCrear(std::string_view fichero, int codigo) {
   return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Cannot create file \"%1\". %2"),
-                 {Texto(fichero), Texto(motivo)});
+                 {Texto(fichero), Motivo(codigo)});
+}
+
+std::string MotivoSistema(int codigo) {
+  // glibc's own description, never translated (strerror follows the locale).
+  if (const char* descripcion = strerrordesc_np(codigo)) return descripcion;
+  return "Error " + std::to_string(codigo);
+}
+
+const char* MotivoSistemaTraducible(int codigo) {
+  switch (codigo) {
+    case ENOSPC:
+      return QT_TRANSLATE_NOOP("kavro::sistema", "No queda espacio en el dispositivo");
+    case EDQUOT:
+      return QT_TRANSLATE_NOOP("kavro::sistema", "Se ha excedido la cuota de disco");
+    case EFBIG:
+      return QT_TRANSLATE_NOOP("kavro::sistema", "Fichero demasiado grande");
+    case EIO:
+      return QT_TRANSLATE_NOOP("kavro::sistema", "Error de entrada/salida");
+    case EACCES:
+      return QT_TRANSLATE_NOOP("kavro::sistema", "Permiso denegado");
+    case EPERM:
+      return QT_TRANSLATE_NOOP("kavro::sistema", "Operación no permitida");
+    case EROFS:
+      return QT_TRANSLATE_NOOP("kavro::sistema", "Sistema de ficheros de sólo lectura");
+    case ENOENT:
+      return QT_TRANSLATE_NOOP("kavro::sistema", "No existe el fichero o el directorio");
+    case ENOTDIR:
+      return QT_TRANSLATE_NOOP("kavro::sistema", "No es un directorio");
+    case EISDIR:
+      return QT_TRANSLATE_NOOP("kavro::sistema", "Es un directorio");
+    case ENAMETOOLONG:
+      return QT_TRANSLATE_NOOP("kavro::sistema", "Nombre de fichero demasiado largo");
+    case ELOOP:
+      return QT_TRANSLATE_NOOP("kavro::sistema", "Demasiados niveles de enlaces simbólicos");
+    case EMFILE:
+    case ENFILE:
+      return QT_TRANSLATE_NOOP("kavro::sistema", "Demasiados ficheros abiertos");
+    case ENOMEM:
+      return QT_TRANSLATE_NOOP("kavro::sistema", "No hay memoria suficiente");
+    case EBUSY:
+    case ETXTBSY:
+      return QT_TRANSLATE_NOOP("kavro::sistema", "El fichero o el dispositivo está ocupado");
+    case ENXIO:
+    case ENODEV:
+      return QT_TRANSLATE_NOOP("kavro::sistema", "No existe el dispositivo");
+    case EPIPE:
+      return QT_TRANSLATE_NOOP("kavro::sistema", "Nadie lee del otro extremo");
+    default:
+      return nullptr;
+  }
+}
+
+Mensaje NoEsFicheroNormal(std::string_view fichero) {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "No es un fichero normal: %1"),
+                 {Texto(fichero)});
+}
+Mensaje FicheroDemasiadoGrande(std::string_view fichero, int64_t bytes) {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
+                                   "El fichero es demasiado grande: %1 (%2 bytes; máximo 4 MiB)"),
+                 {Texto(fichero), Numero(bytes)});
+}
+Mensaje TextoDemasiadoLargo(int fila, std::string_view columna, int64_t caracteres) {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
+                                   "Fila %1, columna %2: el texto tiene %3 caracteres (máximo %4)"),
+                 {Numero(fila), Columna(columna), Numero(caracteres), Numero(kMaximoCaracteres)});
+}
+Mensaje CargaMaximaDemasiadoLarga(int64_t caracteres) {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
+                                   "Carga máxima: el texto tiene %1 caracteres (máximo %2)"),
+                 {Numero(caracteres), Numero(kMaximoCaracteres)});
+}
+Mensaje FicheroCambiadoEnDisco(std::string_view fichero) {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
+                                   "El fichero %1 ha cambiado desde que se abrió o se guardó. "
+                                   "¿Reemplazarlo?"),
+                 {Texto(fichero)});
 }
 Mensaje IndiceFueraDeRango(int indice) {
   return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "List index out of bounds (%1)"),
@@ -347,7 +439,7 @@ Mensaje IndiceFueraDeRango(int indice) {
 }
 Mensaje FilasFueraDeRango(std::string_view numero) {
   return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Número de filas fuera de rango: %1"),
-                 {Texto(numero)});
+                 {Citado(numero)});
 }
 Mensaje TipoDesconocido(std::string_view fichero) {
   return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Tipo de fichero desconocido: %1"),
@@ -403,6 +495,12 @@ std::string FormatoDesconocido(std::string_view formato) {
   return "Formato desconocido: " + std::string(formato) + " (text, html, csv o latex)";
 }
 std::string NoSePuedeEscribirSalida() { return "No se puede escribir en la salida estándar"; }
+std::string OpcionRepetida(std::string_view opcion) {
+  return "Opción repetida: " + std::string(opcion);
+}
+std::string SalidaEsEntrada(std::string_view fichero) {
+  return "La salida es el propio fichero del problema: " + std::string(fichero);
+}
 
 }  // namespace mensajes
 }  // namespace kavro

@@ -6,9 +6,23 @@
 
 namespace kavro::prueba {
 
-void FicherosFalsos::LeerProblema(const std::string& nombre, PaginaProblema& pagina) {
+SelloFichero FicherosFalsos::NuevaVersion(const std::string& nombre) {
+  SelloFichero sello;
+  sello.modificado = static_cast<int64_t>(++versiones_);
+  return sellos[nombre] = sello;
+}
+
+SelloFichero FicherosFalsos::LeerProblema(const std::string& nombre, PaginaProblema& pagina) {
   leidos.push_back(nombre);
   if (leer) leer(nombre, pagina);
+  const auto it = sellos.find(nombre);
+  return it != sellos.end() ? it->second : NuevaVersion(nombre);
+}
+
+std::optional<SelloFichero> FicherosFalsos::Sello(const std::string& nombre) {
+  const auto it = sellos.find(nombre);
+  if (it == sellos.end()) return std::nullopt;
+  return it->second;
 }
 
 std::string FicherosFalsos::Problema(const PaginaProblema& pagina) {
@@ -23,10 +37,12 @@ std::string FicherosFalsos::Problema(const PaginaProblema& pagina) {
   return texto;
 }
 
-void FicherosFalsos::EscribirProblema(const std::string& nombre, const PaginaProblema& pagina) {
+SelloFichero FicherosFalsos::EscribirProblema(const std::string& nombre,
+                                              const PaginaProblema& pagina) {
   if (fallarAlEscribir)
     throw ErrorKavro(mensajes::Otro(*std::exchange(fallarAlEscribir, std::nullopt)));
   escritos.emplace_back(nombre, Problema(pagina));
+  return NuevaVersion(nombre);
 }
 
 void FicherosFalsos::EscribirSolucion(const std::string& nombre, const Informe& informe) {
@@ -40,6 +56,12 @@ void FicherosFalsos::Exportar(const std::string& nombre, Formato formato,
   if (fallarAlEscribir)
     throw ErrorKavro(mensajes::Otro(*std::exchange(fallarAlEscribir, std::nullopt)));
   exportados.push_back({nombre, formato, pagina.tipo, std::string(pagina.informe.Texto())});
+}
+
+void FicherosFalsos::EscribirDibujo(const std::string& nombre, std::string_view bytes) {
+  if (fallarAlEscribir)
+    throw ErrorKavro(mensajes::Otro(*std::exchange(fallarAlEscribir, std::nullopt)));
+  dibujos.emplace_back(nombre, std::string(bytes));
 }
 
 void FicherosFalsos::ImprimirInforme(const Informe& informe, PaginaImpresora& pagina) {

@@ -19,13 +19,18 @@ class FicherosFalsos : public Ficheros {
   std::function<void(const std::string& nombre, PaginaProblema& pagina)> leer;
   // Throws ErrorKavro with this message from the next write, if set.
   std::optional<std::string> fallarAlEscribir;
+  // The files that exist, by the seal of their current version; a read or a
+  // write makes its file exist. A test changes a seal to play another
+  // program writing the file, or erases it to play a deleted file.
+  std::map<std::string, SelloFichero> sellos;
 
   std::vector<std::string> leidos;
   // Each write: the file name and what was written (a problem as its page
   // kind, maximum load and cells, one row per line; a solution as the
   // report's text).
   std::vector<std::pair<std::string, std::string>> escritos;
-  std::vector<std::string> impresos;  // the report text of each print job
+  std::vector<std::pair<std::string, std::string>> dibujos;  // each drawing written
+  std::vector<std::string> impresos;                         // the report text of each print job
   // Each export: the file, the format, and the kind and report of the page.
   struct Exportacion {
     std::string nombre;
@@ -35,14 +40,20 @@ class FicherosFalsos : public Ficheros {
   };
   std::vector<Exportacion> exportados;
 
-  void LeerProblema(const std::string& nombre, PaginaProblema& pagina) override;
-  void EscribirProblema(const std::string& nombre, const PaginaProblema& pagina) override;
+  SelloFichero LeerProblema(const std::string& nombre, PaginaProblema& pagina) override;
+  SelloFichero EscribirProblema(const std::string& nombre, const PaginaProblema& pagina) override;
+  std::optional<SelloFichero> Sello(const std::string& nombre) override;
   void EscribirSolucion(const std::string& nombre, const Informe& informe) override;
   void Exportar(const std::string& nombre, Formato formato, const PaginaProblema& pagina) override;
+  void EscribirDibujo(const std::string& nombre, std::string_view bytes) override;
   void ImprimirInforme(const Informe& informe, PaginaImpresora& pagina) override;
 
   // The text EscribirProblema records for a page.
   static std::string Problema(const PaginaProblema& pagina);
+
+ private:
+  SelloFichero NuevaVersion(const std::string& nombre);
+  uint64_t versiones_ = 0;
 };
 
 }  // namespace kavro::prueba

@@ -53,6 +53,14 @@ Respuesta VistaFalsa::PreguntarGuardarCambios(const Mensaje& pregunta) {
   return r;
 }
 
+bool VistaFalsa::Confirmar(const Mensaje& pregunta) {
+  confirmaciones.push_back(pregunta.Texto());
+  if (respuestasConfirmar.empty()) return false;
+  const bool r = respuestasConfirmar.front();
+  respuestasConfirmar.pop_front();
+  return r;
+}
+
 std::optional<std::string> VistaFalsa::DialogoAbrir(const std::vector<std::string>& filtros) {
   filtrosAbrir.push_back(filtros);
   if (respuestasAbrir.empty()) return std::nullopt;

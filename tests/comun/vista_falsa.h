@@ -59,7 +59,8 @@ class VistaFalsa : public Vista {
   std::vector<std::string> preguntasGuardar;  // each question about unsaved changes
   std::map<TipoProblema, bool> desfasado;     // the stale mark as last set
   std::vector<TipoProblema> paginasTraidas;
-  std::vector<std::string> recientes;
+  std::vector<std::string> recientes, recientesOlvidados;
+  std::vector<std::string> confirmaciones;  // each Sí/No question
   // The status line as last shown (the message and its detail), the cells it
   // marks, and the explanation above each report.
   std::map<TipoProblema, std::string> diagnostico, explicacion;
@@ -71,6 +72,7 @@ class VistaFalsa : public Vista {
   // Scripted answers; an empty queue answers "cancel".
   std::deque<std::string> respuestasTexto;
   std::deque<Respuesta> respuestasGuardarCambios;
+  std::deque<bool> respuestasConfirmar;  // empty: No
   std::deque<std::optional<std::string>> respuestasAbrir, respuestasGuardar, respuestasSolucion;
   std::deque<std::optional<DestinoExportacion>> respuestasExportar;
   bool imprimir = true;
@@ -98,9 +100,13 @@ class VistaFalsa : public Vista {
     explicacion[tipo] = m.Texto();
   }
   void FicheroReciente(std::string_view nombre) override { recientes.emplace_back(nombre); }
+  void OlvidarReciente(std::string_view nombre) override {
+    recientesOlvidados.emplace_back(nombre);
+  }
   std::optional<std::string> PedirTexto(std::string_view titulo, std::string_view pregunta,
                                         std::string_view defecto) override;
   Respuesta PreguntarGuardarCambios(const Mensaje& pregunta) override;
+  bool Confirmar(const Mensaje& pregunta) override;
   std::optional<std::string> DialogoAbrir(const std::vector<std::string>& filtros) override;
   std::optional<std::string> DialogoGuardarProblema(std::string_view filtro,
                                                     std::string_view sufijo) override;

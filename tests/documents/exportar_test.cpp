@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -15,6 +14,7 @@
 #include "engine/errores.h"
 #include "engine/politicas.h"
 #include "engine/red.h"
+#include "limite_fichero.h"
 #include "lineas.h"
 
 namespace kavro {
@@ -347,33 +347,13 @@ TEST(Exportar, SinPlanFactibleNiOptimoNiPoliticas) {
 
 // ---- Files -----------------------------------------------------------------------
 
-// A save file that fails once `limite` bytes were written.
-class SalidaQueFalla : public QSaveFile {
- public:
-  SalidaQueFalla(const QString& nombre, qint64 limite) : QSaveFile(nombre), limite_(limite) {}
-
- protected:
-  qint64 writeData(const char* datos, qint64 longitud) override {
-    if (escritos_ + longitud <= limite_) {
-      escritos_ += longitud;
-      return QSaveFile::writeData(datos, longitud);
-    }
-    setErrorString("No queda espacio en el dispositivo");
-    return -1;
-  }
-
- private:
-  qint64 limite_;
-  qint64 escritos_ = 0;
-};
-
 TEST(Exportar, FicherosEscribeCadaFormatoConSuCodificacion) {
   QTemporaryDir dir;
   const auto ruta = [&](const char* nombre) {
     return QDir(dir.path()).filePath(QString::fromLatin1(nombre)).toStdString();
   };
   const auto p = Empates(14);  // its count line says "políticas"
-  FicherosQt ficheros;
+  FicherosDisco ficheros;
   const std::string informe(p->informe.Texto());
 
   ficheros.Exportar(ruta("e.html"), Formato::Html, *p);
@@ -402,16 +382,14 @@ TEST(Exportar, UnFalloDejaElFicheroAnteriorYDiceCual) {
     f.write("antes");
   }
   const auto p = Ejemplo(TipoProblema::Diligencia, "diligencia.kvd");
-  FicherosQt ficheros([](const std::string& fichero) -> std::unique_ptr<QIODevice> {
-    return std::make_unique<SalidaQueFalla>(QString::fromStdString(fichero), 100);
-  });
+  FicherosDisco ficheros;
   for (Formato f : {Formato::Html, Formato::Csv, Formato::Latex, Formato::Texto}) {
     try {
+      prueba::LimiteFichero lleno(100);
       ficheros.Exportar(nombre, f, *p);
       ADD_FAILURE() << "no error";
     } catch (const ErrorKavro& e) {
-      EXPECT_EQ(std::string(e.what()),
-                "Cannot create file \"" + nombre + "\". No queda espacio en el dispositivo");
+      EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + nombre + "\". File too large");
     }
     EXPECT_EQ(LeerBytes(nombre), "antes");
   }

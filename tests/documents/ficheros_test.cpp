@@ -1,16 +1,21 @@
 #include "documents/ficheros.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "documents/codificacion.h"
 #include "engine/errores.h"
+#include "limite_fichero.h"
 #include "vista_falsa.h"
 #include "workspace/espacio.h"
 
@@ -67,7 +72,7 @@ class Ficheros : public ::testing::Test {
 
   QTemporaryDir dir_;
   prueba::VistaFalsa vista_;
-  FicherosQt ficheros_;
+  FicherosDisco ficheros_;
   Espacio espacio_{vista_, ficheros_};
 };
 
@@ -162,18 +167,22 @@ TEST_F(Ficheros, ElFicheroGuardadoEsWindows1252ConCRLF) {
   EXPECT_EQ(LeerBytes(d.NombreFichero), "3\r\n\t4\t9\r\n\t\t3\r\n\t\t\r\n");
 }
 
-TEST_F(Ficheros, UnTabuladorEnUnaCeldaLaDivideEnDos) {
+// A tab or Ctrl-Z typed into a cell would split its line's fields or end the
+// file when it is read again: it is a blank by then.
+TEST_F(Ficheros, UnControlEnUnaCeldaSeGuardaComoBlanco) {
   PaginaProblema& p = Activa(TipoProblema::Carga);
-  FijarCargaMaxima(p, "5\t6");
-  LlenarPagina(p, 1, {"3\t4", "5", "6"});
-  p.NombreFichero = Ruta("tab.kvc");
+  espacio_.FijarCargaMaxima("5\t6");
+  espacio_.FijarCelda(TipoProblema::Carga, 1, 1, "3\t4");
+  espacio_.FijarCelda(TipoProblema::Carga, 2, 1, "5\x1A");
+  espacio_.FijarCelda(TipoProblema::Carga, 3, 1, "6");
+  vista_.respuestasGuardar.push_back(Ruta("tab.kvc"));
   espacio_.GuardarProblema();
-  EXPECT_EQ(LeerBytes(p.NombreFichero), "5\t6\r\n1\r\n3\t4\t5\t6\r\n");
+  EXPECT_EQ(LeerBytes(p.NombreFichero), "5 6\r\n4\r\n3 4\t5 \t6\r\n\t\t\r\n\t\t\r\n\t\t\r\n");
 
   vista_.respuestasAbrir.push_back(p.NombreFichero);
   espacio_.AbrirProblema();
-  EXPECT_EQ(p.cargaMaxima, "5\t6");
-  EXPECT_EQ(Celdas(p), (Filas{{"3", "4", "5"}}));
+  EXPECT_EQ(p.cargaMaxima, "5 6");
+  EXPECT_EQ(Celdas(p)[0], (std::vector<std::string>{"3 4", "5 ", "6"}));
 }
 
 // ---------------------------------------------------------------------------
@@ -290,11 +299,11 @@ const CasoLectura kCasosLectura[] = {
      "",
      {{"a", "", "", "", "", ""}}},
     {"kvp_cuenta_cero_ignora_las_lineas", TipoProblema::PlanProd, "0\r\na\r\n", "", {}},
-    {"kvp_ctrl_z_es_un_caracter",
+    {"kvp_ctrl_z_es_un_blanco",
      TipoProblema::PlanProd,
-     "1\r\n\x1A\t2\r\n",
+     "1\r\n\x1A\t2\x1B[0m\r\n",
      "",
-     {{"\x1A", "2", "", "", "", ""}}},
+     {{" ", "2 [0m", "", "", "", ""}}},
     {"kvp_sin_bom_es_windows_1252",
      TipoProblema::PlanProd,
      "1\r\n\xED\t\x80\r\n",
@@ -379,49 +388,52 @@ TEST_F(Ficheros, FilasOcultasDeOtroProblemaNoReaparecen) {
 }
 
 // ---------------------------------------------------------------------------
-// Failures when opening: the message, and a page reset without a file name.
+// Failures when opening: the message, and the page on screen as it was.
 
 struct CasoFallo {
   const char* nombre;
   const char* fichero;  // in the fixture folder
   std::string mensaje;
-  std::string carga;  // what a loading file left in the maximum load
 };
 
 void PrintTo(const CasoFallo& c, std::ostream* os) { *os << c.nombre; }
 
 const CasoFallo kCasosFallo[] = {
-    {"kvc_cuenta_no_numerica", "cuenta-no-numerica.kvc", "'dos' is not a valid integer value",
-     "10"},
-    {"kvc_sin_linea_de_cuenta", "sin-linea-de-cuenta.kvc", "'' is not a valid integer value", "10"},
-    {"kvd_cuenta_vacia", "cuenta-vacia.kvd", "'' is not a valid integer value", ""},
-    {"kvd_cuenta_negativa", "cuenta-negativa.kvd", "Número de filas fuera de rango: -1", ""},
+    {"kvc_cuenta_no_numerica", "cuenta-no-numerica.kvc", "'dos' is not a valid integer value"},
+    {"kvc_sin_linea_de_cuenta", "sin-linea-de-cuenta.kvc", "'' is not a valid integer value"},
+    {"kvd_cuenta_vacia", "cuenta-vacia.kvd", "'' is not a valid integer value"},
+    {"kvd_cuenta_negativa", "cuenta-negativa.kvd", "Número de filas fuera de rango: -1"},
     {"kvd_cuenta_101_con_blancos", "cuenta-101-con-blancos.kvd",
-     "Número de filas fuera de rango:  101 ", ""},
-    {"kvd_bom_utf8_no_se_reconoce", "bom-utf8.kvd", "'ï»¿2' is not a valid integer value", ""},
-    {"kvp_cuenta_101", "cuenta-101.kvp", "Número de filas fuera de rango: 101", ""},
-    {"kvp_cuenta_desbordada", "cuenta-desbordada.kvp", "'99999999999' is not a valid integer value",
-     ""},
-    {"kvp_cuenta_en_blanco", "cuenta-en-blanco.kvp", "'' is not a valid integer value", ""},
-    {"kvp_vacio", "vacio.kvp", "List index out of bounds (0)", ""},
-    {"kvp_solo_bom", "solo-bom.kvp", "List index out of bounds (0)", ""},
+     "Número de filas fuera de rango:  101 "},
+    {"kvd_bom_utf8_no_se_reconoce", "bom-utf8.kvd", "'ï»¿2' is not a valid integer value"},
+    {"kvp_cuenta_101", "cuenta-101.kvp", "Número de filas fuera de rango: 101"},
+    {"kvp_cuenta_desbordada", "cuenta-desbordada.kvp",
+     "'99999999999' is not a valid integer value"},
+    {"kvp_cuenta_en_blanco", "cuenta-en-blanco.kvp", "'' is not a valid integer value"},
+    {"kvp_vacio", "vacio.kvp", "List index out of bounds (0)"},
+    {"kvp_solo_bom", "solo-bom.kvp", "List index out of bounds (0)"},
+    {"kvc_celda_de_65_caracteres", "celda-de-65-caracteres.kvc",
+     "Fila 1, columna Valor: el texto tiene 65 caracteres (máximo 64)"},
+    {"kvc_carga_de_65_caracteres", "carga-de-65-caracteres.kvc",
+     "Carga máxima: el texto tiene 65 caracteres (máximo 64)"},
+    {"kvd_distancia_de_66_letras", "distancia-de-66-letras.kvd",
+     "Fila 1, columna 2: el texto tiene 66 caracteres (máximo 64)"},
     {"kvc_no_existe", "no-existe.kvc",
-     "Cannot open file \"" KAVRO_DATOS "/no-existe.kvc\". No such file or directory", ""},
+     "Cannot open file \"" KAVRO_DATOS "/no-existe.kvc\". No such file or directory"},
     {"kvd_no_existe", "no-existe.kvd",
-     "Cannot open file \"" KAVRO_DATOS "/no-existe.kvd\". No such file or directory", ""},
+     "Cannot open file \"" KAVRO_DATOS "/no-existe.kvd\". No such file or directory"},
     {"kvp_no_existe", "no-existe.kvp",
-     "Cannot open file \"" KAVRO_DATOS "/no-existe.kvp\". No such file or directory", ""},
+     "Cannot open file \"" KAVRO_DATOS "/no-existe.kvp\". No such file or directory"},
 };
 
 class Fallo : public Ficheros, public ::testing::WithParamInterface<CasoFallo> {};
 
-TEST_P(Fallo, ElMensajeYLaPaginaReiniciadaSinNombre) {
+TEST_P(Fallo, ElMensajeYLaPaginaComoEstaba) {
   const CasoFallo& caso = GetParam();
   const std::string ruta = std::string(KAVRO_DATOS) + "/" + caso.fichero;
-  const TipoProblema tipo = ruta.ends_with(".kvc")   ? TipoProblema::Carga
-                            : ruta.ends_with(".kvd") ? TipoProblema::Diligencia
-                                                     : TipoProblema::PlanProd;
-  // A page holding an earlier problem, solved, with a file of its own.
+  const TipoProblema tipo = *TipoDeFichero(ruta);
+  // A page holding an earlier problem, solved and changed since, with a file
+  // of its own.
   PaginaProblema& p = Activa(tipo);
   LlenarPagina(p, 6, {"9"});
   FijarCargaMaxima(p, "20");
@@ -431,33 +443,45 @@ TEST_P(Fallo, ElMensajeYLaPaginaReiniciadaSinNombre) {
   }
   espacio_.Resolver();
   ASSERT_TRUE(p.Resuelto);
+  espacio_.FijarCelda(tipo, 1, 1, "8");
   p.NombreFichero = "anterior" + std::string(Descripcion(tipo).extension);
+  const Filas celdas = Celdas(p);
+  const std::string informe(p.informe.Texto());
 
+  vista_.respuestasGuardarCambios.push_back(Respuesta::No);
   vista_.respuestasAbrir.push_back(ruta);
   vista_.rejillasCambiadas.clear();
+  vista_.informesCambiados.clear();
   try {
     espacio_.AbrirProblema();
     FAIL() << "no error";
   } catch (const ErrorKavro& e) {
     EXPECT_EQ(std::string(e.what()), caso.mensaje);
   }
-  EXPECT_EQ(p.NombreFichero, "");
-  EXPECT_EQ(p.NumDatos(), 4);
-  EXPECT_EQ(ColumnasDeDatos(p), tipo == TipoProblema::Carga        ? 3
-                                : tipo == TipoProblema::Diligencia ? 4
-                                                                   : 6);
-  EXPECT_EQ(Celdas(p), Filas(4, std::vector<std::string>(ColumnasDeDatos(p))));
-  EXPECT_EQ(p.cargaMaxima, caso.carga);
-  EXPECT_TRUE(p.informe.Vacio());
-  EXPECT_FALSE(p.Resuelto);
-  EXPECT_EQ(vista_.rejillasCambiadas, std::vector<TipoProblema>{tipo})
-      << "the window shows the reset page, once";
+  EXPECT_EQ(p.NombreFichero, "anterior" + std::string(Descripcion(tipo).extension));
+  EXPECT_EQ(Celdas(p), celdas);
+  EXPECT_EQ(p.cargaMaxima, "20");
+  EXPECT_EQ(p.informe.Texto(), informe);
+  EXPECT_TRUE(p.Resuelto);
+  EXPECT_TRUE(p.Modificada);
+  EXPECT_TRUE(p.InformeDesfasado);
+  EXPECT_TRUE(vista_.rejillasCambiadas.empty());
+  EXPECT_TRUE(vista_.informesCambiados.empty());
+  // Only a file that is not there leaves the recent files.
+  EXPECT_EQ(vista_.recientesOlvidados.size(), caso.mensaje.starts_with("Cannot open") ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ficheros, Fallo, ::testing::ValuesIn(kCasosFallo),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST_F(Ficheros, UnaCarpetaNoSePuedeAbrirComoFichero) {
+TEST_F(Ficheros, UnaCeldaDe64CaracteresSeLee) {
+  PaginaProblema& p = Activa(TipoProblema::PlanProd);
+  vista_.respuestasAbrir.push_back(std::string(KAVRO_DATOS) + "/celda-de-64-caracteres.kvp");
+  espacio_.AbrirProblema();
+  EXPECT_EQ(p.rejilla.Celda(6, 1), std::string(64, '1'));
+}
+
+TEST_F(Ficheros, UnaCarpetaNoEsUnFicheroNormal) {
   PaginaProblema& p = Activa(TipoProblema::Diligencia);
   const std::string carpeta = Ruta("carpeta.kvd");
   ASSERT_TRUE(QDir().mkdir(QString::fromStdString(carpeta)));
@@ -466,8 +490,7 @@ TEST_F(Ficheros, UnaCarpetaNoSePuedeAbrirComoFichero) {
     espacio_.AbrirProblema();
     FAIL() << "no error";
   } catch (const ErrorKavro& e) {
-    EXPECT_TRUE(std::string(e.what()).starts_with("Cannot open file \"" + carpeta + "\". "))
-        << e.what();
+    EXPECT_EQ(std::string(e.what()), "No es un fichero normal: " + carpeta);
   }
   EXPECT_EQ(p.NombreFichero, "");
 }
@@ -521,69 +544,164 @@ TEST_F(Ficheros, GuardarComoSiempreMuestraElDialogoYReemplazaElFichero) {
 }
 
 // ---------------------------------------------------------------------------
-// Failed saves.
+// Failed saves, on the real write path: the file size limit of the process
+// plays a full disk.
 
-// A save file that accepts `limite` bytes and then fails, as a full disk does.
-class SalidaQueFalla : public QSaveFile {
- public:
-  SalidaQueFalla(const QString& nombre, qint64 limite) : QSaveFile(nombre), limite_(limite) {}
+// What each save writes: a problem, a solution, an export and a drawing,
+// small (one piece) or large (many pieces of kTrozo bytes).
+enum class Guardado { Problema, Solucion, ExportacionHtml, ExportacionTexto, Dibujo };
 
- protected:
-  qint64 writeData(const char* datos, qint64 longitud) override {
-    if (escritos_ + longitud <= limite_) {
-      escritos_ += longitud;
-      return QSaveFile::writeData(datos, longitud);
-    }
-    QSaveFile::writeData(datos, limite_ - escritos_);
-    escritos_ = limite_;
-    setErrorString("No queda espacio en el dispositivo");
-    return -1;
-  }
-
- private:
-  qint64 limite_;
-  qint64 escritos_ = 0;
+struct CasoDiscoLleno {
+  const char* nombre;
+  Guardado guardado;
+  bool grande;
 };
 
-TEST_F(Ficheros, UnGuardadoFallidoDejaElFicheroAnteriorIntacto) {
-  PaginaProblema& p = Activa(TipoProblema::Carga);
-  LlenarPagina(p, 50, {"123456789"});
-  p.NombreFichero = Ruta("mochila.kvc");
-  const std::string anterior = "5\r\n1\r\n2\t3\t4\r\n";
-  EscribirBytes(p.NombreFichero, anterior);
+void PrintTo(const CasoDiscoLleno& c, std::ostream* os) { *os << c.nombre; }
 
-  FicherosQt ficheros([](const std::string& fichero) -> std::unique_ptr<QIODevice> {
-    return std::make_unique<SalidaQueFalla>(QString::fromStdString(fichero), 40);
-  });
-  try {
-    ficheros.EscribirProblema(p.NombreFichero, p);
-    FAIL() << "no error";
-  } catch (const ErrorKavro& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "Cannot create file \"" + p.NombreFichero + "\". No queda espacio en el dispositivo");
+class DiscoLleno : public Ficheros, public ::testing::WithParamInterface<CasoDiscoLleno> {
+ protected:
+  // Fills and solves the page the save writes from; the drawing is bytes
+  // of the same size as the problem file.
+  void Preparar() {
+    const CasoDiscoLleno& caso = GetParam();
+    PaginaProblema& p = Activa(TipoProblema::Carga);
+    if (caso.grande) {
+      LlenarPagina(p, 12, {"1", "5", "99"});
+      FijarCargaMaxima(p, "400");
+    } else {
+      LlenarPagina(p, 3, {"2", "3", "4"});
+      FijarCargaMaxima(p, "5");
+    }
+    espacio_.Resolver();
+    ASSERT_TRUE(p.Resuelto);
+    nombre_ = Ruta(caso.guardado == Guardado::Problema ? "g.kvc" : "g.sol");
+    p.NombreFichero = Ruta("g.kvc");
+    espacio_.FijarCelda(TipoProblema::Carga, 1, 1, "2");  // changed since
+    dibujo_ = std::string(caso.grande ? 5 * kTrozo + 17 : 700, 'x');
   }
-  EXPECT_EQ(LeerBytes(p.NombreFichero), anterior);
-  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"mochila.kvc"})
-      << "no temporary file is left behind";
 
-  espacio_.GuardarProblema();
-  EXPECT_EQ(LeerBytes(p.NombreFichero).size(), 2 + 4 + 50 * 31u);
+  void Guardar() {
+    switch (GetParam().guardado) {
+      case Guardado::Problema:
+        // The earlier file written by the test is a change on disk: replace it.
+        vista_.respuestasConfirmar = {true};
+        espacio_.GuardarProblema();
+        break;
+      case Guardado::Solucion:
+        vista_.respuestasSolucion.push_back(nombre_);
+        espacio_.GuardarSolucionComo();
+        break;
+      case Guardado::ExportacionHtml:
+        vista_.respuestasExportar.push_back(DestinoExportacion{nombre_, Formato::Html});
+        espacio_.Exportar();
+        break;
+      case Guardado::ExportacionTexto:
+        vista_.respuestasExportar.push_back(DestinoExportacion{nombre_, Formato::Texto});
+        espacio_.Exportar();
+        break;
+      case Guardado::Dibujo:
+        espacio_.GuardarDibujo(nombre_, dibujo_);
+        break;
+    }
+  }
+
+  std::string nombre_;
+  std::string dibujo_;
+};
+
+TEST_P(DiscoLleno, ElFicheroAnteriorQuedaIntactoYElFalloDiceElMotivo) {
+  Preparar();
+  // The size of what the save writes, from a save that succeeds.
+  Guardar();
+  const size_t completo = LeerBytes(nombre_).size();
+  if (GetParam().grande) {
+    ASSERT_GT(completo, 2 * kTrozo);
+  } else {
+    ASSERT_LT(completo, kTrozo);
+  }
+
+  const std::string anterior = "contenido anterior\r\n";
+  std::vector<size_t> limites = {0, completo / 2, completo - 1};
+  if (GetParam().grande) limites.insert(limites.end(), {kTrozo - 1, kTrozo, kTrozo + 1});
+  for (size_t limite : limites) {
+    SCOPED_TRACE("limit " + std::to_string(limite) + " of " + std::to_string(completo));
+    EscribirBytes(nombre_, anterior);
+    ::chmod(nombre_.c_str(), 0640);
+    espacio_.FijarCelda(TipoProblema::Carga, 1, 1, std::to_string(limite % 7 + 1));
+    try {
+      prueba::LimiteFichero lleno(limite);
+      Guardar();
+      ADD_FAILURE() << "no error";
+    } catch (const ErrorKavro& e) {
+      EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + nombre_ + "\". File too large");
+      EXPECT_EQ(e.Principal().Argumentos().back().errorSistema, EFBIG);
+    }
+    EXPECT_EQ(LeerBytes(nombre_), anterior);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(QString::fromStdString(nombre_)).fileName()})
+        << "no temporary file is left behind";
+    EXPECT_TRUE(espacio_.Activa().Modificada) << "the page still has unsaved changes";
+  }
+
+  // With room again the save writes every byte, and the file keeps its
+  // permissions.
+  Guardar();
+  EXPECT_EQ(LeerBytes(nombre_).size(), completo);
+  struct stat estado;
+  ASSERT_EQ(::stat(nombre_.c_str(), &estado), 0);
+  EXPECT_EQ(estado.st_mode & 07777, 0640u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ficheros, DiscoLleno,
+    ::testing::Values(CasoDiscoLleno{"problema_pequeno", Guardado::Problema, false},
+                      CasoDiscoLleno{"solucion_pequena", Guardado::Solucion, false},
+                      CasoDiscoLleno{"solucion_grande", Guardado::Solucion, true},
+                      CasoDiscoLleno{"html_pequeno", Guardado::ExportacionHtml, false},
+                      CasoDiscoLleno{"html_grande", Guardado::ExportacionHtml, true},
+                      CasoDiscoLleno{"texto_grande", Guardado::ExportacionTexto, true},
+                      CasoDiscoLleno{"dibujo_pequeno", Guardado::Dibujo, false},
+                      CasoDiscoLleno{"dibujo_grande", Guardado::Dibujo, true}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(Ficheros, UnFicheroNuevoTieneLosPermisosDeSiempre) {
+  PaginaProblema& p = Activa(TipoProblema::Carga);
+  const mode_t mascara = ::umask(022);
+  vista_.respuestasGuardar.push_back(Ruta("nuevo.kvc"));
+  espacio_.GuardarProblemaComo();
+  ::umask(mascara);
+  struct stat estado;
+  ASSERT_EQ(::stat(p.NombreFichero.c_str(), &estado), 0);
+  EXPECT_EQ(estado.st_mode & 07777, 0644u);
+}
+
+TEST_F(Ficheros, UnEnlaceSigueSiendoEnlaceYSeReemplazaSuDestino) {
+  PaginaProblema& p = Activa(TipoProblema::Carga);
+  FijarCargaMaxima(p, "7");
+  EscribirBytes(Ruta("real.kvc"), "antes");
+  ASSERT_EQ(::symlink(Ruta("real.kvc").c_str(), Ruta("enlace.kvc").c_str()), 0);
+  vista_.respuestasGuardar.push_back(Ruta("enlace.kvc"));
+  espacio_.GuardarProblemaComo();
+  struct stat estado;
+  ASSERT_EQ(::lstat(Ruta("enlace.kvc").c_str(), &estado), 0);
+  EXPECT_TRUE(S_ISLNK(estado.st_mode));
+  EXPECT_TRUE(LeerBytes(Ruta("real.kvc")).starts_with("7\r\n4\r\n"));
 }
 
 TEST_F(Ficheros, GuardarEnUnaCarpetaQueNoExisteFallaConSuNombre) {
   PaginaProblema& p = Activa(TipoProblema::PlanProd);
+  p.NombreFichero = Ruta("antes.kvp");
   const std::string nombre = Ruta("no-existe/p.kvp");
   vista_.respuestasGuardar.push_back(nombre);
   try {
     espacio_.GuardarProblemaComo();
     FAIL() << "no error";
   } catch (const ErrorKavro& e) {
-    const std::string mensaje = e.what();
-    const std::string inicio = "Cannot create file \"" + nombre + "\". ";
-    EXPECT_TRUE(mensaje.starts_with(inicio)) << mensaje;
-    EXPECT_GT(mensaje.size(), inicio.size()) << "the system's reason follows";
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot create file \"" + nombre + "\". No such file or directory");
   }
-  EXPECT_EQ(p.NombreFichero, nombre) << "a save-as keeps the new name also when it fails";
+  EXPECT_EQ(p.NombreFichero, Ruta("antes.kvp")) << "a failed save-as keeps the page's name";
 }
 
 }  // namespace

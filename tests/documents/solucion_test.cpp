@@ -59,7 +59,7 @@ class Solucion : public ::testing::Test {
 
   QTemporaryDir dir_;
   prueba::VistaFalsa vista_;
-  FicherosQt ficheros_;
+  FicherosDisco ficheros_;
   Espacio espacio_{vista_, ficheros_};
   std::string informe_;
 };

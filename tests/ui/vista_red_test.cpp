@@ -53,7 +53,7 @@ Pagina ResolverEjemplo(const QString& fichero) {
   const auto tipo = kavro::TipoDeFichero(ruta);
   if (!tipo) return nullptr;
   auto pagina = std::make_unique<kavro::PaginaProblema>(*tipo);
-  kavro::FicherosQt().LeerProblema(ruta, *pagina);
+  kavro::FicherosDisco().LeerProblema(ruta, *pagina);
   if (!kavro::ResolverPagina(*pagina)) return nullptr;
   return pagina;
 }

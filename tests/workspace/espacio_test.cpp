@@ -175,10 +175,11 @@ TEST_F(Arranque, FicheroQueFallaSeMuestraYElArranqueSigue) {
 
   EXPECT_EQ(vista.errores, std::vector<std::string>{mensaje});
   EXPECT_EQ(Pagina(T::Carga).NombreFichero, "");
+  // The page is as it was: nothing of what the reader got so far.
   const AlmacenRejilla& carga = Pagina(T::Carga).rejilla;
   EXPECT_EQ(FilaDe(carga, 0), (std::vector<std::string>{"Item", "Peso", "Valor", "MaxN"}));
-  EXPECT_EQ(ColumnaDe(carga, 0), Numeros("Item", 2));
-  EXPECT_EQ(carga.Celda(1, 1), "7");  // left as far as the reader got
+  EXPECT_EQ(ColumnaDe(carga, 0), Numeros("Item", 4));
+  EXPECT_EQ(carga.Celda(1, 1), "");
   EXPECT_EQ(ColumnaDe(Pagina(T::Diligencia).rejilla, 0), Numeros("", 4));
   EXPECT_EQ(FilaDe(Pagina(T::PlanProd).rejilla, 0)[6], "An");
   for (T t : kTipos) EXPECT_FALSE(Pagina(t).Resuelto);
@@ -196,7 +197,7 @@ TEST(ArranqueArgumento, LaTerminacionEligeLaPaginaYLaCargaSigueDelante) {
       {"kvd en una carpeta con punto", {"curso.2024/x.kvd"}, T::Diligencia},
       {"kvp", {"x.kvp"}, T::PlanProd},
       {"solo cuenta el primero", {"x.kvd", "y.kvc"}, T::Diligencia},
-      {"mayusculas", {"x.KVC"}, std::nullopt},
+      {"mayusculas", {"x.KVC"}, T::Carga},
       {"txt", {"x.txt"}, std::nullopt},
       {"sin punto", {"xkvc"}, std::nullopt},
       {"primero ajeno, segundo ignorado", {"x.txt", "y.kvc"}, std::nullopt},
@@ -444,7 +445,7 @@ TEST_F(EspacioTest, NuevoEnDiligenciaDeSieteCiudades) {
 struct CasoTamano {
   const char* nombre;
   T tipo;
-  const char* pregunta;  // "caption|prompt|default"
+  const char* pregunta;  // "caption|prompt|", the current size follows
   int columnas;          // 0: square
 };
 
@@ -461,15 +462,18 @@ class Tamanos : public EspacioTest, public ::testing::WithParamInterface<CasoTam
 TEST_P(Tamanos, PreguntaAceptaDeUnoACienYRechazaElResto) {
   const CasoTamano& caso = GetParam();
   Mostrar(caso.tipo);
+  // The box proposes the size the page has, so that Enter changes nothing.
+  int antes = 4;
   for (int n : {6, 100, 1}) {
     Tamano(n);
-    EXPECT_EQ(vista.preguntas.back(), caso.pregunta);
+    EXPECT_EQ(vista.preguntas.back(), caso.pregunta + std::to_string(antes));
     Comprobar(n);
+    antes = n;
   }
   // Cancel changes nothing: no rows hidden, none shown.
   Tamano(6);
   espacio.CambiarTamano();
-  EXPECT_EQ(vista.preguntas.back(), caso.pregunta);
+  EXPECT_EQ(vista.preguntas.back(), caso.pregunta + std::string("6"));
   Comprobar(6);
 
   Tamano(6);
@@ -492,9 +496,9 @@ TEST_P(Tamanos, PreguntaAceptaDeUnoACienYRechazaElResto) {
 INSTANTIATE_TEST_SUITE_P(
     Workspace, Tamanos,
     ::testing::Values(
-        CasoTamano{"Carga", T::Carga, "Problema de Carga|Número de Items|4", 4},
-        CasoTamano{"Diligencia", T::Diligencia, "Problema de Diligencia|Número de Ciudades|4", 0},
-        CasoTamano{"PlanProd", T::PlanProd, "Problema de Plan. Prod.|Número de Períodos|4", 7}),
+        CasoTamano{"Carga", T::Carga, "Problema de Carga|Número de Items|", 4},
+        CasoTamano{"Diligencia", T::Diligencia, "Problema de Diligencia|Número de Ciudades|", 0},
+        CasoTamano{"PlanProd", T::PlanProd, "Problema de Plan. Prod.|Número de Períodos|", 7}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(EspacioTest, CargaDeSeisACuatroYVueltaASeisConservaLosItems) {
@@ -693,8 +697,7 @@ TEST_F(EspacioTest, AbrirReiniciaLeeYMuestraLaPaginaUnaVez) {
 
   bool reiniciada = false;
   ficheros.leer = [&](const std::string&, PaginaProblema& p) {
-    reiniciada = p.NumDatos() == 4 && DatosVacios(p.rejilla) && p.informe.Vacio() && !p.Resuelto &&
-                 p.NombreFichero == "viaje.kvd";
+    reiniciada = p.NumDatos() == 4 && DatosVacios(p.rejilla) && p.informe.Vacio() && !p.Resuelto;
     DimensionarPagina(p, 3);
     p.rejilla.FijarCelda(2, 1, "5");
   };
@@ -714,21 +717,80 @@ TEST_F(EspacioTest, AbrirReiniciaLeeYMuestraLaPaginaUnaVez) {
   EXPECT_EQ(Pagina(T::Diligencia).NumDatos(), 3);
   EXPECT_TRUE(Desactivado(Comando::TBImprimir));
 
+  // A file that cannot be read changes nothing: the page keeps what it
+  // showed, its name and its changes. Only a file that is gone leaves the
+  // recent files.
   vista.rejillasCambiadas.clear();
+  espacio.FijarCelda(T::Diligencia, 3, 1, "4");
   ficheros.leer = [](const std::string&, PaginaProblema& p) {
     DimensionarPagina(p, 2);
     throw ErrorKavro(mensajes::FilasFueraDeRango("200"));
   };
+  vista.respuestasGuardarCambios.push_back(Respuesta::No);
   vista.respuestasAbrir.push_back("malo.kvd");
+  ficheros.sellos["malo.kvd"] = {};
   EXPECT_EQ(MensajeDe([&] { espacio.AbrirProblema(); }), "Número de filas fuera de rango: 200");
-  EXPECT_EQ(vista.rejillasCambiadas, std::vector<T>{T::Diligencia});
-  EXPECT_EQ(Pagina(T::Diligencia).NombreFichero, "");
-  EXPECT_EQ(Pagina(T::Diligencia).NumDatos(), 2);
+  vista.respuestasGuardarCambios.push_back(Respuesta::No);
+  vista.respuestasAbrir.push_back("borrado.kvd");
+  EXPECT_EQ(MensajeDe([&] { espacio.AbrirProblema(); }), "Número de filas fuera de rango: 200");
+  EXPECT_TRUE(vista.rejillasCambiadas.empty());
+  EXPECT_EQ(Pagina(T::Diligencia).NombreFichero, "viaje.kvd");
+  EXPECT_EQ(Pagina(T::Diligencia).NumDatos(), 3);
+  EXPECT_EQ(Pagina(T::Diligencia).rejilla.Celda(3, 1), "4");
+  EXPECT_TRUE(Pagina(T::Diligencia).Modificada);
+  EXPECT_EQ(vista.recientesOlvidados, std::vector<std::string>{"borrado.kvd"});
 
   // A cancelled dialog reads nothing and changes nothing.
+  vista.respuestasGuardarCambios.push_back(Respuesta::No);
   espacio.AbrirProblema();
-  EXPECT_EQ(ficheros.leidos.size(), 2u);
-  EXPECT_EQ(Pagina(T::Diligencia).NumDatos(), 2);
+  EXPECT_EQ(ficheros.leidos.size(), 3u);
+  EXPECT_EQ(Pagina(T::Diligencia).NumDatos(), 3);
+}
+
+TEST_F(EspacioTest, GuardarPreguntaSiElFicheroCambioEnElDisco) {
+  Ejemplo(T::Carga);
+  vista.respuestasGuardar.push_back("m.kvc");
+  espacio.GuardarProblema();
+  espacio.GuardarProblema();  // the file is as this page wrote it: no question
+  EXPECT_TRUE(vista.confirmaciones.empty());
+  EXPECT_EQ(ficheros.escritos.size(), 2u);
+
+  // Another window saves the same file.
+  ficheros.sellos["m.kvc"].modificado += 1000;
+  espacio.FijarCelda(T::Carga, 1, 1, "9");
+  espacio.GuardarProblema();  // No: nothing written, still changed
+  EXPECT_EQ(vista.confirmaciones,
+            std::vector<std::string>{
+                "El fichero m.kvc ha cambiado desde que se abrió o se guardó. ¿Reemplazarlo?"});
+  EXPECT_EQ(ficheros.escritos.size(), 2u);
+  EXPECT_TRUE(Pagina(T::Carga).Modificada);
+  EXPECT_FALSE(espacio.PuedeSalir()) << "leaving still asks";
+
+  vista.respuestasConfirmar.push_back(true);
+  espacio.GuardarProblema();
+  EXPECT_EQ(ficheros.escritos.size(), 3u);
+  EXPECT_FALSE(Pagina(T::Carga).Modificada);
+
+  // A file deleted meanwhile is simply written again.
+  ficheros.sellos.erase("m.kvc");
+  espacio.GuardarProblema();
+  EXPECT_EQ(ficheros.escritos.size(), 4u);
+  EXPECT_EQ(vista.confirmaciones.size(), 2u);
+}
+
+TEST_F(EspacioTest, LoTecleadoNoTraeControlesNiPasaDeSesentaYCuatroCaracteres) {
+  Mostrar(T::Carga);
+  espacio.FijarCelda(T::Carga, 1, 1, "1\t2\x1A\x1B[0m");
+  EXPECT_EQ(Pagina(T::Carga).rejilla.Celda(1, 1), "1 2  [0m");
+  espacio.FijarCelda(T::Carga, 2, 1, std::string(50'000'000, '7'));
+  EXPECT_EQ(Pagina(T::Carga).rejilla.Celda(2, 1), std::string(64, '7'));
+  espacio.FijarCargaMaxima(std::string(70, 'n') + "\r\n");
+  EXPECT_EQ(Pagina(T::Carga).cargaMaxima, std::string(64, 'n'));
+  // Characters, not bytes: 64 letters of two bytes each stay whole.
+  std::string enes;
+  for (int i = 0; i < 70; ++i) enes += "ñ";
+  espacio.FijarCelda(T::Carga, 3, 1, enes);
+  EXPECT_EQ(Pagina(T::Carga).rejilla.Celda(3, 1), enes.substr(0, 128));
 }
 
 TEST_F(EspacioTest, GuardarProblemaPideNombreSoloSinElYUnFalloSeMuestra) {
@@ -747,11 +809,14 @@ TEST_F(EspacioTest, GuardarProblemaPideNombreSoloSinElYUnFalloSeMuestra) {
   EXPECT_EQ(vista.sufijosGuardar.size(), 2u);
   EXPECT_EQ(ficheros.escritos.size(), 2u);
 
+  // A failed save leaves the page as it was: its name, and its changes.
+  espacio.FijarCelda(T::Carga, 1, 1, "8");
   ficheros.fallarAlEscribir = "Cannot create file \"/solo/x.kvc\". Permission denied";
   vista.respuestasGuardar.push_back("/solo/x.kvc");
   EXPECT_EQ(MensajeDe([&] { espacio.GuardarProblemaComo(); }),
             "Cannot create file \"/solo/x.kvc\". Permission denied");
-  EXPECT_EQ(Pagina(T::Carga).NombreFichero, "/solo/x.kvc");
+  EXPECT_EQ(Pagina(T::Carga).NombreFichero, "/tmp/mochila.kvc");
+  EXPECT_TRUE(Pagina(T::Carga).Modificada);
 }
 
 TEST_F(EspacioTest, SolucionGuardadaImpresaYCopiadaEsElInforme) {
@@ -943,7 +1008,7 @@ TEST_F(EspacioTest, AbrirLlevaElFicheroASuPaginaYLaTraeAlFrente) {
 TEST_F(EspacioTest, AbrirUnaTerminacionAjenaSeRechazaSinCambiarNada) {
   Ejemplo(T::Carga);
   const std::string antes = prueba::FicherosFalsos::Problema(Pagina(T::Carga));
-  for (const char* nombre : {"/p/notas.txt", "/p/MOCHILA.KVC", "/p/sin-punto"}) {
+  for (const char* nombre : {"/p/notas.txt", "/p/mochila.kvcx", "/p/sin-punto"}) {
     vista.respuestasAbrir.push_back(nombre);
     EXPECT_EQ(MensajeDe([&] { espacio.AbrirProblema(); }),
               std::string("Tipo de fichero desconocido: ") + nombre);

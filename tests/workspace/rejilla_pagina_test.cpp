@@ -42,10 +42,11 @@ struct CasoSaltos {
 
 class Saltos : public ::testing::TestWithParam<CasoSaltos> {};
 
-// The same cleaning on every way text enters a page: a cell and the maximum load.
-TEST_P(Saltos, CadaSaltoEsUnBlanco) {
+// The same cleaning on every way text enters a page: a cell and the maximum
+// load.
+TEST_P(Saltos, CadaControlEsUnBlanco) {
   const CasoSaltos& caso = GetParam();
-  EXPECT_EQ(SinSaltos(caso.entrada), caso.esperado);
+  EXPECT_EQ(SinControles(caso.entrada), caso.esperado);
 
   AlmacenRejilla r(4, 5);
   r.FijarCelda(2, 3, caso.entrada);
@@ -63,8 +64,20 @@ INSTANTIATE_TEST_SUITE_P(Workspace, Saltos,
                                            CasoSaltos{"LF_CR_son_dos_saltos", "1\n\r2", "1  2"},
                                            CasoSaltos{"dos_CRLF", "\r\n\r\n", "  "},
                                            CasoSaltos{"CR_al_final", "12\r", "12 "},
-                                           CasoSaltos{"tabulador_se_queda", "1\t2", "1\t2"},
-                                           CasoSaltos{"sin_saltos", "abc", "abc"}),
+                                           CasoSaltos{"tabulador", "1\t2", "1 2"},
+                                           CasoSaltos{"ctrl_z",
+                                                      "1\x1A"
+                                                      "2",
+                                                      "1 2"},
+                                           CasoSaltos{"escape", "\x1B[31m5", " [31m5"},
+                                           CasoSaltos{"nul",
+                                                      std::string("1\0"
+                                                                  "2",
+                                                                  3),
+                                                      "1 2"},
+                                           CasoSaltos{"del", "1\x7F", "1 "},
+                                           CasoSaltos{"utf8_intacto", "año €", "año €"},
+                                           CasoSaltos{"sin_controles", "abc", "abc"}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

@@ -305,7 +305,7 @@ QWidget* TMainForm::CrearPanelCarga() {
   // pushes it right rather than over the label.
   carga_->setGeometry(std::max(104, label1->geometry().right() + 6), 5, 64, 21);
   connect(carga_, &QLineEdit::textEdited, this, [this](const QString& texto) {
-    const QString limpio = SinSaltosQt(texto);
+    const QString limpio = SinControlesQt(texto);
     if (limpio != texto) {
       const int cursor = carga_->cursorPosition();
       carga_->setText(limpio);
@@ -514,6 +514,12 @@ void TMainForm::FicheroReciente(std::string_view nombre) {
   MostrarRecientes();
 }
 
+void TMainForm::OlvidarReciente(std::string_view nombre) {
+  if (listaRecientes_.removeAll(QFileInfo(TextoQt(nombre)).absoluteFilePath()) == 0) return;
+  Ajustes().setValue(kRecientes, listaRecientes_);
+  MostrarRecientes();
+}
+
 void TMainForm::MostrarRecientes() {
   recientes_->clear();
   for (qsizetype i = 0; i < listaRecientes_.size(); ++i) {
@@ -554,6 +560,15 @@ Respuesta TMainForm::PreguntarGuardarCambios(const Mensaje& pregunta) {
     default:
       return Respuesta::Cancelar;
   }
+}
+
+bool TMainForm::Confirmar(const Mensaje& pregunta) {
+  QMessageBox caja(QMessageBox::Question, QStringLiteral("KAVRO"), Traducir(pregunta),
+                   QMessageBox::Yes | QMessageBox::No, this);
+  // Replacing someone else's changes is not what Enter should do.
+  caja.setDefaultButton(QMessageBox::No);
+  caja.setEscapeButton(QMessageBox::No);
+  return Dialogos::Ejecutar(caja) == QMessageBox::Yes;
 }
 
 namespace {

@@ -108,7 +108,7 @@ QWidget* DelegadoCelda::createEditor(QWidget* padre, const QStyleOptionViewItem&
   const QPersistentModelIndex celda(indice);
   connect(editor, &QLineEdit::textEdited, this,
           [this, editor, modelo, celda](const QString& texto) {
-            const QString limpio = SinSaltosQt(texto);
+            const QString limpio = SinControlesQt(texto);
             if (limpio != texto) {
               const int cursor = editor->cursorPosition();
               editor->setText(limpio);
@@ -133,7 +133,7 @@ void DelegadoCelda::setModelData(QWidget* editor, QAbstractItemModel* modelo,
                                  const QModelIndex& indice) const {
   auto* linea = qobject_cast<QLineEdit*>(editor);
   if (!linea) return;
-  const QString texto = SinSaltosQt(linea->text());
+  const QString texto = SinControlesQt(linea->text());
   if (indice.data(Qt::EditRole).toString() != texto) modelo->setData(indice, texto, Qt::EditRole);
 }
 

@@ -23,8 +23,15 @@ QString Traducir(const Mensaje& mensaje) {
   std::vector<std::string> argumentos;
   argumentos.reserve(mensaje.Argumentos().size());
   for (const Argumento& a : mensaje.Argumentos()) {
-    argumentos.push_back(a.traducible ? TextoUtf8(TraducirTexto("kavro::textos", a.texto))
-                                      : a.texto);
+    if (a.errorSistema != 0) {
+      // The system's reason in the window's language where the program knows
+      // it, else as the system gives it.
+      const char* motivo = mensajes::MotivoSistemaTraducible(a.errorSistema);
+      argumentos.push_back(motivo ? TextoUtf8(TraducirTexto("kavro::sistema", motivo)) : a.texto);
+    } else {
+      argumentos.push_back(a.traducible ? TextoUtf8(TraducirTexto("kavro::textos", a.texto))
+                                        : a.texto);
+    }
   }
   const QString plantilla = QCoreApplication::translate("kavro::mensajes", mensaje.Plantilla());
   // In one pass, so that an argument's own "%1" (a typed text) stays as it is.
@@ -36,9 +43,9 @@ QString Traducir(const Mensaje& mensaje, const Mensaje& detalle) {
   return Traducir(mensaje) + u'\n' + Traducir(detalle);
 }
 
-QString SinSaltosQt(const QString& texto) {
+QString SinControlesQt(const QString& texto) {
   if (!texto.contains(u'\r') && !texto.contains(u'\n')) return texto;
-  return TextoQt(SinSaltos(TextoUtf8(texto)));
+  return TextoQt(SinControles(TextoUtf8(texto)));
 }
 
 }  // namespace kavro

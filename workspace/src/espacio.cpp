@@ -35,7 +35,7 @@ void Espacio::FormCreate(const std::vector<std::string>& argumentos) {
     try {
       AbrirArgumento(argumentos.front());
     } catch (const ErrorKavro& e) {
-      // Start-up goes on with the page as far as the reader got.
+      // Start-up goes on with the page as it was.
       vista_.Error(e);
     }
   }
@@ -50,16 +50,18 @@ void Espacio::AbrirArgumento(const std::string& fichero) {
 }
 
 void Espacio::AbrirFichero(TipoProblema tipo, const std::string& nombre) {
-  PaginaProblema& pagina = Pagina(tipo);
-  Vaciar(pagina);
-  pagina.NombreFichero = nombre;
+  // Read into a page of its own, so that a file that cannot be read leaves
+  // the page on screen as it was.
+  PaginaProblema leida(tipo);
+  Vaciar(leida);
   try {
-    ficheros_.LeerProblema(nombre, pagina);
+    leida.Sello = ficheros_.LeerProblema(nombre, leida);
   } catch (...) {
-    pagina.NombreFichero.clear();
-    PaginaCambiada(tipo);
+    if (!ficheros_.Sello(nombre)) vista_.OlvidarReciente(nombre);
     throw;
   }
+  leida.NombreFichero = nombre;
+  Pagina(tipo) = std::move(leida);
   PaginaCambiada(tipo);
 }
 
@@ -135,9 +137,14 @@ void Espacio::GuardarProblemaComo() { GuardarPaginaComo(activa_); }
 bool Espacio::GuardarPagina(TipoProblema tipo) {
   PaginaProblema& pagina = Pagina(tipo);
   if (pagina.NombreFichero.empty()) return GuardarPaginaComo(tipo);
-  ficheros_.EscribirProblema(pagina.NombreFichero, pagina);
-  pagina.Modificada = false;
-  vista_.FicheroReciente(pagina.NombreFichero);
+  // Another program, or another window of this one, may have written the
+  // file since this page read or wrote it.
+  const std::optional<SelloFichero> ahora = ficheros_.Sello(pagina.NombreFichero);
+  if (ahora && pagina.Sello && *ahora != *pagina.Sello &&
+      !vista_.Confirmar(mensajes::FicheroCambiadoEnDisco(pagina.NombreFichero))) {
+    return false;
+  }
+  EscribirPagina(tipo, pagina.NombreFichero);
   return true;
 }
 
@@ -145,12 +152,18 @@ bool Espacio::GuardarPaginaComo(TipoProblema tipo) {
   const DescripcionTipo& d = Descripcion(tipo);
   const std::optional<std::string> nombre = vista_.DialogoGuardarProblema(d.filtro, d.sufijo);
   if (!nombre) return false;
-  PaginaProblema& pagina = Pagina(tipo);
-  pagina.NombreFichero = *nombre;
-  ficheros_.EscribirProblema(*nombre, pagina);
-  pagina.Modificada = false;
-  vista_.FicheroReciente(*nombre);
+  EscribirPagina(tipo, *nombre);
   return true;
+}
+
+void Espacio::EscribirPagina(TipoProblema tipo, const std::string& nombre) {
+  PaginaProblema& pagina = Pagina(tipo);
+  // A failed write throws before anything changes: the page keeps its name
+  // and stays marked as changed.
+  pagina.Sello = ficheros_.EscribirProblema(nombre, pagina);
+  pagina.NombreFichero = nombre;
+  pagina.Modificada = false;
+  vista_.FicheroReciente(nombre);
 }
 
 void Espacio::GuardarSolucion() {
@@ -187,6 +200,10 @@ void Espacio::FilePrintSetup() { vista_.DialogoConfigurarImpresora(); }
 
 void Espacio::CopiarSolucion() { vista_.CopiarInforme(activa_, TextoConCRLF(Activa().informe)); }
 
+void Espacio::GuardarDibujo(const std::string& nombre, std::string_view bytes) {
+  ficheros_.EscribirDibujo(nombre, bytes);
+}
+
 void Espacio::Exportar() {
   const PaginaProblema& pagina = Activa();
   // The command is offered only for a solved page; an unsolved one has no
@@ -201,8 +218,9 @@ void Espacio::Exportar() {
 
 void Espacio::CambiarTamano() {
   const DescripcionTipo& d = Descripcion(activa_);
+  // The current size is proposed, so that accepting the box changes nothing.
   const std::optional<std::string> respuesta =
-      vista_.PedirTexto(d.tituloTamano, d.preguntaTamano, "4");
+      vista_.PedirTexto(d.tituloTamano, d.preguntaTamano, std::to_string(Activa().NumDatos()));
   if (!respuesta) return;
   const int32_t n = StrToInt(*respuesta);
   if (n < 1 || n > 100) throw ErrorKavro(mensajes::TamanoFueraDeRango());
@@ -312,14 +330,14 @@ void Espacio::PageControl1Change(TipoProblema nueva) {
 void Espacio::FijarCelda(TipoProblema tipo, int columna, int fila, std::string_view texto) {
   AlmacenRejilla& rejilla = Pagina(tipo).rejilla;
   const uint64_t antes = rejilla.Version();
-  rejilla.FijarCelda(columna, fila, texto);
+  rejilla.FijarCelda(columna, fila, HastaCaracteres(texto, kMaximoCaracteres));
   if (rejilla.Version() != antes) DatosCambiados(tipo);
 }
 
 void Espacio::FijarCargaMaxima(std::string_view texto) {
   PaginaProblema& pagina = Pagina(TipoProblema::Carga);
   const std::string antes = pagina.cargaMaxima;
-  kavro::FijarCargaMaxima(pagina, texto);
+  kavro::FijarCargaMaxima(pagina, HastaCaracteres(texto, kMaximoCaracteres));
   if (pagina.cargaMaxima != antes) DatosCambiados(TipoProblema::Carga);
 }
 

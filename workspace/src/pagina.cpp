@@ -1,5 +1,6 @@
 #include "workspace/pagina.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/carga.h"
@@ -60,7 +61,14 @@ const DescripcionTipo& Descripcion(TipoProblema tipo) {
 
 std::optional<TipoProblema> TipoDeFichero(std::string_view fichero) {
   for (TipoProblema t : kTipos) {
-    if (fichero.ends_with(Descripcion(t).extension)) return t;
+    const std::string_view extension = Descripcion(t).extension;
+    if (fichero.size() < extension.size()) continue;
+    const std::string_view final = fichero.substr(fichero.size() - extension.size());
+    const bool igual =
+        std::equal(final.begin(), final.end(), extension.begin(), [](char a, char b) {
+          return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+        });
+    if (igual) return t;
   }
   return std::nullopt;
 }
@@ -121,6 +129,7 @@ void Vaciar(PaginaProblema& pagina) {
   }
   pagina.cargaMaxima.clear();
   pagina.NombreFichero.clear();
+  pagina.Sello.reset();
   pagina.Resuelto = false;
   pagina.Modificada = false;
   pagina.InformeDesfasado = false;
@@ -128,7 +137,7 @@ void Vaciar(PaginaProblema& pagina) {
 }
 
 void FijarCargaMaxima(PaginaProblema& pagina, std::string_view texto) {
-  pagina.cargaMaxima = SinSaltos(texto);
+  pagina.cargaMaxima = SinControles(texto);
 }
 
 namespace {

@@ -4,21 +4,25 @@
 
 namespace kavro {
 
-std::string SinSaltos(std::string_view texto) {
+std::string SinControles(std::string_view texto) {
   std::string limpio;
   limpio.reserve(texto.size());
   for (size_t i = 0; i < texto.size(); ++i) {
     const char c = texto[i];
-    if (c == '\r') {
-      if (i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
-      limpio.push_back(' ');
-    } else if (c == '\n') {
-      limpio.push_back(' ');
-    } else {
-      limpio.push_back(c);
-    }
+    if (c == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
+    const bool control = static_cast<unsigned char>(c) < 0x20 || c == '\x7F';
+    limpio.push_back(control ? ' ' : c);
   }
   return limpio;
+}
+
+std::string HastaCaracteres(std::string_view texto, size_t maximo) {
+  size_t caracteres = 0;
+  for (size_t i = 0; i < texto.size(); ++i) {
+    if ((static_cast<unsigned char>(texto[i]) & 0xC0) == 0x80) continue;
+    if (caracteres++ == maximo) return std::string(texto.substr(0, i));
+  }
+  return std::string(texto);
 }
 
 AlmacenRejilla::AlmacenRejilla(int columnas, int filas)
@@ -43,7 +47,7 @@ void AlmacenRejilla::FijarCelda(int columna, int fila, std::string_view texto) {
     if (texto.empty()) return;
     linea.resize(c + 1);
   }
-  std::string limpio = SinSaltos(texto);
+  std::string limpio = SinControles(texto);
   if (linea[c] == limpio) return;
   linea[c] = std::move(limpio);
   ++version_;

@@ -30,6 +30,9 @@ namespace kavro {
 struct Argumento {
   std::string texto;
   bool traducible = false;  // a fixed text of the program, such as a column's name
+  // The system's reason for a failed file operation, by its errno; `texto`
+  // is then its English description, the same under every locale.
+  int errorSistema = 0;
 };
 
 class Mensaje {
@@ -82,6 +85,14 @@ class ErrorKavro : public std::runtime_error {
   Mensaje detalle_;
   Lugar lugar_;
 };
+
+// A cell text and the maximum-load text hold at most this many characters.
+inline constexpr int kMaximoCaracteres = 64;
+// A message quotes at most this many characters of a text, then "…".
+inline constexpr size_t kMaximoCita = 40;
+// `texto` cut to kMaximoCita characters (UTF-8 code points), "…" marking
+// the cut.
+std::string Cita(std::string_view texto);
 
 namespace mensajes {
 
@@ -192,9 +203,25 @@ Mensaje FilaSinDecision(int n, std::string_view estado);
 Mensaje FilaEnElLimite(int n, std::string_view estado, bool maximizar, std::string_view totales,
                        std::string_view limite);
 
-// Files.
-Mensaje NoSePuedeAbrir(std::string_view fichero, std::string_view motivo);
-Mensaje NoSePuedeCrear(std::string_view fichero, std::string_view motivo);
+// Files. `codigo` is the errno of the system's reason.
+Mensaje NoSePuedeAbrir(std::string_view fichero, int codigo);
+Mensaje NoSePuedeCrear(std::string_view fichero, int codigo);
+// The system's reason for errno `codigo` in English, the same under every
+// locale (what the headless solver writes).
+std::string MotivoSistema(int codigo);
+// The same reason as a Spanish text the window translates (context
+// "kavro::sistema"), for the reasons a file operation commonly meets;
+// nullptr for any other (the window then shows the English one).
+const char* MotivoSistemaTraducible(int codigo);
+// Only regular files are read as problems, and only up to a size.
+inline constexpr int64_t kMaximoBytesProblema = 4 * 1024 * 1024;
+Mensaje NoEsFicheroNormal(std::string_view fichero);
+Mensaje FicheroDemasiadoGrande(std::string_view fichero, int64_t bytes);
+// A cell or the maximum load read from a file beyond kMaximoCaracteres.
+Mensaje TextoDemasiadoLargo(int fila, std::string_view columna, int64_t caracteres);
+Mensaje CargaMaximaDemasiadoLarga(int64_t caracteres);
+// "Guardar" over a file that someone else changed since it was opened or saved.
+Mensaje FicheroCambiadoEnDisco(std::string_view fichero);
 Mensaje IndiceFueraDeRango(int indice);
 Mensaje FilasFueraDeRango(std::string_view numero);
 Mensaje TipoDesconocido(std::string_view fichero);
@@ -222,6 +249,8 @@ std::string OpcionDesconocida(std::string_view opcion);
 std::string FaltaValorOpcion(std::string_view opcion);
 std::string FormatoDesconocido(std::string_view formato);
 std::string NoSePuedeEscribirSalida();
+std::string OpcionRepetida(std::string_view opcion);
+std::string SalidaEsEntrada(std::string_view fichero);
 
 }  // namespace mensajes
 }  // namespace kavro

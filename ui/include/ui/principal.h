@@ -73,9 +73,11 @@ class TMainForm : public QMainWindow, public Vista {
   void MostrarExplicacion(TipoProblema tipo, const Mensaje& explicacion) override;
   void TraerPagina(TipoProblema tipo) override;
   void FicheroReciente(std::string_view nombre) override;
+  void OlvidarReciente(std::string_view nombre) override;
   std::optional<std::string> PedirTexto(std::string_view titulo, std::string_view pregunta,
                                         std::string_view defecto) override;
   Respuesta PreguntarGuardarCambios(const Mensaje& pregunta) override;
+  bool Confirmar(const Mensaje& pregunta) override;
   std::optional<std::string> DialogoAbrir(const std::vector<std::string>& filtros) override;
   std::optional<std::string> DialogoGuardarProblema(std::string_view filtro,
                                                     std::string_view sufijo) override;
@@ -152,7 +154,7 @@ class TMainForm : public QMainWindow, public Vista {
   void MostrarRecientes();
   void GuardarVentana() const;
 
-  FicherosQt ficheros_;
+  FicherosDisco ficheros_;
   Espacio espacio_;
   std::array<Pagina, 3> paginas_;
 

@@ -26,6 +26,6 @@ QString TraducirTexto(const char* contexto, std::string_view texto);
 
 // A typed or pasted text without line breaks, as the workspace keeps cell
 // texts and the maximum load.
-QString SinSaltosQt(const QString& texto);
+QString SinControlesQt(const QString& texto);
 
 }  // namespace kavro

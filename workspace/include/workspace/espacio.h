@@ -76,18 +76,23 @@ class Espacio {
   // The user brought another page to the front.
   void PageControl1Change(TipoProblema nueva);
 
+  // The network view's drawing (SVG or PNG bytes), saved as every other
+  // file is.
+  void GuardarDibujo(const std::string& nombre, std::string_view bytes);
+
   // Edits from the window: one cell (column and row from 0, headers at 0)
-  // or the maximum-load text. Line breaks become blanks.
+  // or the maximum-load text. Control characters become blanks, and a text
+  // is cut after kMaximoCaracteres characters.
   void FijarCelda(TipoProblema tipo, int columna, int fila, std::string_view texto);
   void FijarCargaMaxima(std::string_view texto);
 
  private:
   static size_t Indice(TipoProblema tipo) { return static_cast<size_t>(tipo); }
 
-  // The one open path of start-up and of the open dialog: resets the page,
-  // reads the file into it and shows it once, also when the read fails (a
-  // failed read leaves the page without a file name, so that a later save
-  // asks for one instead of replacing the file that could not be read).
+  // The one open path of start-up and of the open dialog: reads the file
+  // into a new page of its kind and, once it was read whole, puts that page
+  // in place of the old one and shows it. A failed read changes nothing (a
+  // file that no longer exists leaves the recent files) and throws.
   void AbrirFichero(TipoProblema tipo, const std::string& nombre);
   // A page was reset or read: its grid and report are shown again.
   void PaginaCambiada(TipoProblema tipo);
@@ -98,9 +103,14 @@ class Espacio {
   // when that save is cancelled; a failed save throws), dropped on No; false
   // on Cancelar.
   bool PuedeDejar(TipoProblema tipo);
-  // "Guardar" and "Guardar como" for any page: false when cancelled.
+  // "Guardar" and "Guardar como" for any page: false when cancelled
+  // ("Guardar" asks first when the file changed on disk since the page read
+  // or wrote it, and a No cancels).
   bool GuardarPagina(TipoProblema tipo);
   bool GuardarPaginaComo(TipoProblema tipo);
+  // Writes a page's problem file; on success the page takes the name and is
+  // unchanged.
+  void EscribirPagina(TipoProblema tipo, const std::string& nombre);
   void EscribirSolucion(const std::string& nombre);
 
   // Why the active page cannot be solved; the stagecoach's is kept while its

@@ -4,7 +4,9 @@
 // that keeps files in memory. Plain std types only.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/informe.h"
 #include "workspace/exportacion.h"
@@ -19,14 +21,20 @@ class Ficheros {
 
   // Reads the problem file `nombre` into `pagina`, a page of the file's kind
   // already reset: sizes its grid (DimensionarPagina), fills its cells and,
-  // on the loading page, the maximum load. Throws ErrorKavro with the user's
-  // message when the file cannot be read or its count is refused, leaving
-  // the page as far as the reader got.
-  virtual void LeerProblema(const std::string& nombre, PaginaProblema& pagina) = 0;
+  // on the loading page, the maximum load; answers the seal of the version
+  // read. Throws ErrorKavro with the user's message when the file cannot be
+  // read (not a regular file, too large, unreadable) or its content is
+  // refused, leaving the page as far as the reader got.
+  virtual SelloFichero LeerProblema(const std::string& nombre, PaginaProblema& pagina) = 0;
 
-  // Writes the page's problem file; throws ErrorKavro "Cannot create file
-  // ..." on failure, leaving an existing file as it was.
-  virtual void EscribirProblema(const std::string& nombre, const PaginaProblema& pagina) = 0;
+  // Writes the page's problem file and answers the seal of what it wrote;
+  // throws ErrorKavro "Cannot create file ..." on failure, leaving an
+  // existing file as it was.
+  virtual SelloFichero EscribirProblema(const std::string& nombre,
+                                        const PaginaProblema& pagina) = 0;
+
+  // The seal of the file as it is now; nothing when there is no such file.
+  virtual std::optional<SelloFichero> Sello(const std::string& nombre) = 0;
 
   // Writes the report as the solution file; fails as EscribirProblema does.
   virtual void EscribirSolucion(const std::string& nombre, const Informe& informe) = 0;
@@ -35,6 +43,10 @@ class Ficheros {
   // others as UTF-8; fails as EscribirProblema does.
   virtual void Exportar(const std::string& nombre, Formato formato,
                         const PaginaProblema& pagina) = 0;
+
+  // Writes a drawing (SVG or PNG bytes, made by the window) as it is; fails
+  // as EscribirProblema does.
+  virtual void EscribirDibujo(const std::string& nombre, std::string_view bytes) = 0;
 
   // Lays the report's lines out on a printer page and ends the job, also
   // when drawing fails.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,11 +34,22 @@ struct DescripcionTipo {
 const DescripcionTipo& Descripcion(TipoProblema tipo);
 
 // The kind of problem a file holds, by its ending (".kvc", ".kvd" or ".kvp",
-// compared exactly); nothing for any other name.
+// in any case: ".KVC" too); nothing for any other name.
 std::optional<TipoProblema> TipoDeFichero(std::string_view fichero);
 
 // The open dialog's filters: all three kinds first, then one per kind.
 std::vector<std::string> FiltrosAbrir();
+
+// One version of a file on disk: a save compares the file's seal with the
+// one it had when the page read or wrote it, to notice that someone else
+// changed it since.
+struct SelloFichero {
+  uint64_t dispositivo = 0;
+  uint64_t nodo = 0;
+  int64_t bytes = 0;
+  int64_t modificado = 0;  // nanoseconds since the epoch
+  bool operator==(const SelloFichero&) const = default;
+};
 
 struct PaginaProblema {
   explicit PaginaProblema(TipoProblema t);
@@ -50,6 +62,8 @@ struct PaginaProblema {
   Politicas politicas;
   Informe informe;
   std::string NombreFichero;
+  // The version of NombreFichero this page last read or wrote.
+  std::optional<SelloFichero> Sello;
   bool Resuelto = false;
   // The grid or the maximum load changed since the page was last opened,
   // saved or reset.
@@ -74,11 +88,11 @@ void DimensionarPagina(PaginaProblema& pagina, int datos);
 
 // Empties a page as the new-problem command does: four data rows (and four
 // columns on the stagecoach page) with empty cells, no solve (an empty
-// tableau, no policies, an empty report), no file name, unsolved and
-// unchanged; the headers are written again.
+// tableau, no policies, an empty report), no file name (nor its seal),
+// unsolved and unchanged; the headers are written again.
 void Vaciar(PaginaProblema& pagina);
 
-// Sets the maximum-load text; line breaks become blanks.
+// Sets the maximum-load text; control characters become blanks.
 void FijarCargaMaxima(PaginaProblema& pagina, std::string_view texto);
 
 // The solvability tests: every data cell (and the maximum load) filled.

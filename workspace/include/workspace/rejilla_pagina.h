@@ -15,9 +15,14 @@
 
 namespace kavro {
 
-// Cell texts never hold a line break: each CR LF, lone CR or lone LF becomes
-// one blank (a break would split a line of the problem file).
-std::string SinSaltos(std::string_view texto);
+// Cell texts never hold a control character: each CR LF, and each other
+// character below U+0020 or U+007F (a line break, a tab, Ctrl-Z, an escape),
+// becomes one blank. A line break would split a line of the problem file, a
+// tab its fields, and Ctrl-Z would end it.
+std::string SinControles(std::string_view texto);
+
+// `texto` cut after `maximo` characters (UTF-8 code points).
+std::string HastaCaracteres(std::string_view texto, size_t maximo);
 
 class AlmacenRejilla : public Rejilla {
  public:

@@ -68,6 +68,8 @@ class Vista {
   virtual void TraerPagina(TipoProblema tipo) = 0;
   // A problem file was opened or saved: it goes to the top of the recent files.
   virtual void FicheroReciente(std::string_view nombre) = 0;
+  // A recent file that no longer exists leaves the list.
+  virtual void OlvidarReciente(std::string_view nombre) = 0;
 
   // The input box: the text typed, or nothing when cancelled.
   virtual std::optional<std::string> PedirTexto(std::string_view titulo, std::string_view pregunta,
@@ -75,6 +77,8 @@ class Vista {
 
   // The question before changes would be lost: Sí, No or Cancelar.
   virtual Respuesta PreguntarGuardarCambios(const Mensaje& pregunta) = 0;
+  // A question answered Sí (true) or No (false).
+  virtual bool Confirmar(const Mensaje& pregunta) = 0;
 
   // File dialogs: the chosen name, or nothing when cancelled. Each dialog
   // proposes the name last chosen in it unless `nombre` is given. The open

@@ -1,0 +1,53 @@
+// Files on disk, over POSIX calls: the one save routine of every file the
+// program writes (problem, solution, export, drawing, kavro-solve's output)
+// and the one way a problem file's bytes are read.
+//
+// A save writes a temporary file beside the target, checks every piece
+// written, flushes it to the device and only then renames it over the
+// target, so that a full disk, a quota or an I/O error leaves the earlier
+// file byte-identical. A target that is not a regular file (a device, a FIFO,
+// the program's own standard output) is written in place, never replaced.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "workspace/ficheros.h"
+
+namespace kavro {
+
+// Hands each piece of a file's bytes on to the file.
+using Escritor = std::function<void(std::string_view bytes)>;
+
+// Writes what `producir` hands its writer to `fichero`, as said above, and
+// answers the seal of the file written. Throws ErrorKavro "Cannot create
+// file "NAME". REASON" (REASON the system's) on any failure, before the
+// target is touched:
+//   - an existing regular file (or the file a link names) is replaced by
+//     rename and keeps its permissions; a new one gets the usual ones (0666
+//     less the umask);
+//   - where the folder refuses the temporary file but the file itself is
+//     writable, the file is written directly, as a plain write would;
+//   - a name that is the program's standard output or error, or an existing
+//     file that is not regular, is written in place.
+SelloFichero GuardarFichero(const std::string& fichero,
+                            const std::function<void(const Escritor&)>& producir);
+
+// The bytes of a problem file. Only a regular file of at most
+// kMaximoBytesProblema bytes is read, and the open never blocks (a FIFO with
+// no writer is refused at once); `sello`, when given, receives the seal of
+// the version read. Throws ErrorKavro "No es un fichero normal: NAME", "El
+// fichero es demasiado grande: ..." or "Cannot open file "NAME". REASON".
+std::string LeerFicheroProblema(const std::string& nombre, SelloFichero* sello = nullptr);
+
+// The seal of a file as it is now (links followed); nothing when it does not
+// exist.
+std::optional<SelloFichero> SelloDe(const std::string& nombre);
+
+// Whether two names reach the same file (links followed); false when either
+// does not exist.
+bool MismoFichero(const std::string& uno, const std::string& otro);
+
+}  // namespace kavro

@@ -1,0 +1,285 @@
+#include "documents/disco.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <string_view>
+#include <utility>
+
+#include "engine/errores.h"
+
+namespace kavro {
+namespace {
+
+SelloFichero SelloDeEstado(const struct stat& estado) {
+  return {static_cast<uint64_t>(estado.st_dev), static_cast<uint64_t>(estado.st_ino),
+          static_cast<int64_t>(estado.st_size),
+          static_cast<int64_t>(estado.st_mtim.tv_sec) * 1'000'000'000 +
+              static_cast<int64_t>(estado.st_mtim.tv_nsec)};
+}
+
+[[noreturn]] void FallarCrear(const std::string& fichero, int codigo) {
+  throw ErrorKavro(mensajes::NoSePuedeCrear(fichero, codigo));
+}
+
+[[noreturn]] void FallarAbrir(const std::string& fichero, int codigo) {
+  throw ErrorKavro(mensajes::NoSePuedeAbrir(fichero, codigo));
+}
+
+// A descriptor that is closed on every way out, its close unchecked: paths
+// that need the close's verdict call Cerrar().
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int fd() const { return fd_; }
+  // 0, or the errno of a failed close (a write the device took late can
+  // fail only here).
+  int Cerrar() {
+    const int fd = std::exchange(fd_, -1);
+    return ::close(fd) == 0 ? 0 : errno;
+  }
+
+ private:
+  int fd_;
+};
+
+// The temporary file of a save, removed unless it was renamed over the target.
+class Temporal {
+ public:
+  explicit Temporal(std::string nombre) : nombre_(std::move(nombre)) {}
+  Temporal(const Temporal&) = delete;
+  Temporal& operator=(const Temporal&) = delete;
+  ~Temporal() {
+    if (!nombre_.empty()) ::unlink(nombre_.c_str());
+  }
+  const std::string& Nombre() const { return nombre_; }
+  void Conservar() { nombre_.clear(); }
+
+ private:
+  std::string nombre_;
+};
+
+// Writes every byte, going on after an interruption or a short write; 0, or
+// the errno of the failure.
+int EscribirTodo(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return ENOSPC;  // a device that takes nothing more
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return 0;
+}
+
+// Hands what `producir` makes to `fd`; the first failure stops the writing
+// (the rest is produced but dropped) and its errno is the answer.
+int Volcar(int fd, const std::function<void(const Escritor&)>& producir) {
+  int error = 0;
+  producir([&](std::string_view bytes) {
+    if (error == 0) error = EscribirTodo(fd, bytes);
+  });
+  return error;
+}
+
+mode_t PermisosNuevos() {
+  const mode_t mascara = ::umask(0);
+  ::umask(mascara);
+  return 0666 & ~mascara;
+}
+
+std::string Carpeta(const std::string& fichero) {
+  const size_t barra = fichero.rfind('/');
+  if (barra == std::string::npos) return ".";
+  if (barra == 0) return "/";
+  return fichero.substr(0, barra);
+}
+
+// The standard stream a name reaches (1 or 2), or 0. The names of the
+// streams themselves are taken as such even when the stream is a regular
+// file: opening "/dev/stdout" anew would start at its beginning (erasing a
+// log that was opened for appending) and a rename would replace the link in
+// /dev.
+int FlujoEstandar(const std::string& fichero, const struct stat* estado) {
+  constexpr std::array<std::string_view, 3> kSalida = {"/dev/stdout", "/dev/fd/1",
+                                                       "/proc/self/fd/1"};
+  constexpr std::array<std::string_view, 3> kErrores = {"/dev/stderr", "/dev/fd/2",
+                                                        "/proc/self/fd/2"};
+  for (std::string_view n : kSalida) {
+    if (fichero == n) return 1;
+  }
+  for (std::string_view n : kErrores) {
+    if (fichero == n) return 2;
+  }
+  if (estado == nullptr || S_ISREG(estado->st_mode)) return 0;
+  for (int fd : {1, 2}) {
+    struct stat flujo;
+    if (::fstat(fd, &flujo) == 0 && flujo.st_dev == estado->st_dev &&
+        flujo.st_ino == estado->st_ino) {
+      return fd;
+    }
+  }
+  return 0;
+}
+
+SelloFichero SelloTrasEscribir(const std::string& fichero, int fd) {
+  struct stat estado;
+  if (::fstat(fd, &estado) != 0) FallarCrear(fichero, errno);
+  return SelloDeEstado(estado);
+}
+
+// A standard stream, a device or a FIFO: written where it is.
+SelloFichero EscribirEnSuSitio(const std::string& fichero, int flujo,
+                               const std::function<void(const Escritor&)>& producir) {
+  if (flujo != 0) {
+    if (const int error = Volcar(flujo, producir)) FallarCrear(fichero, error);
+    return SelloTrasEscribir(fichero, flujo);
+  }
+  Descriptor salida(::open(fichero.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+  if (salida.fd() < 0) FallarCrear(fichero, errno);
+  if (const int error = Volcar(salida.fd(), producir)) FallarCrear(fichero, error);
+  const SelloFichero sello = SelloTrasEscribir(fichero, salida.fd());
+  if (const int error = salida.Cerrar()) FallarCrear(fichero, error);
+  return sello;
+}
+
+// Where the folder refuses a temporary file: the file itself, truncated and
+// written, as a plain write would.
+SelloFichero EscribirDirectamente(const std::string& fichero, const std::string& destino,
+                                  const std::function<void(const Escritor&)>& producir) {
+  Descriptor salida(::open(destino.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC));
+  if (salida.fd() < 0) FallarCrear(fichero, errno);
+  int error = Volcar(salida.fd(), producir);
+  if (error == 0 && ::fdatasync(salida.fd()) != 0) error = errno;
+  if (error != 0) FallarCrear(fichero, error);
+  const SelloFichero sello = SelloTrasEscribir(fichero, salida.fd());
+  if (const int cierre = salida.Cerrar()) FallarCrear(fichero, cierre);
+  return sello;
+}
+
+// A regular file, or one to be made: a temporary file beside it, checked to
+// the last byte and flushed, then renamed over it.
+SelloFichero Reemplazar(const std::string& fichero, const std::string& destino,
+                        const struct stat* anterior,
+                        const std::function<void(const Escritor&)>& producir) {
+  std::string plantilla = Carpeta(destino) + "/.kavro-XXXXXX";
+  const int fd = ::mkostemp(plantilla.data(), O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    const bool carpetaCerrada = error == EACCES || error == EPERM || error == EROFS;
+    if (carpetaCerrada && anterior != nullptr && ::access(destino.c_str(), W_OK) == 0) {
+      return EscribirDirectamente(fichero, destino, producir);
+    }
+    FallarCrear(fichero, error);
+  }
+  Temporal temporal(plantilla);
+  Descriptor salida(fd);
+  // The replaced file keeps its permissions (and, where allowed, its owner);
+  // a new one gets what a plain create would give it.
+  if (anterior != nullptr) {
+    if (::fchown(fd, anterior->st_uid, anterior->st_gid) != 0) {
+      // Only the superuser may give a file away; the file is the user's then.
+    }
+    ::fchmod(fd, anterior->st_mode & 07777);
+  } else {
+    ::fchmod(fd, PermisosNuevos());
+  }
+  int error = Volcar(fd, producir);
+  if (error == 0 && ::fdatasync(fd) != 0) error = errno;
+  if (error != 0) FallarCrear(fichero, error);
+  const SelloFichero sello = SelloTrasEscribir(fichero, fd);
+  if (const int cierre = salida.Cerrar()) FallarCrear(fichero, cierre);
+  if (::rename(temporal.Nombre().c_str(), destino.c_str()) != 0) FallarCrear(fichero, errno);
+  temporal.Conservar();
+  // The rename itself reaches the device with the folder's next flush;
+  // flushing it now makes the new file survive a power cut too.
+  Descriptor carpeta(::open(Carpeta(destino).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (carpeta.fd() >= 0) ::fsync(carpeta.fd());
+  return sello;
+}
+
+}  // namespace
+
+SelloFichero GuardarFichero(const std::string& fichero,
+                            const std::function<void(const Escritor&)>& producir) {
+  struct stat estado;
+  const bool existe = ::stat(fichero.c_str(), &estado) == 0;
+  if (const int flujo = FlujoEstandar(fichero, existe ? &estado : nullptr)) {
+    return EscribirEnSuSitio(fichero, flujo, producir);
+  }
+  if (!existe) return Reemplazar(fichero, fichero, nullptr, producir);
+  if (!S_ISREG(estado.st_mode)) return EscribirEnSuSitio(fichero, 0, producir);
+  // A link is kept: the file it names is the one replaced.
+  std::string destino = fichero;
+  if (char* real = ::realpath(fichero.c_str(), nullptr)) {
+    destino = real;
+    std::free(real);
+  }
+  return Reemplazar(fichero, destino, &estado, producir);
+}
+
+std::string LeerFicheroProblema(const std::string& nombre, SelloFichero* sello) {
+  // Looked at before it is opened, so that opening a device does nothing;
+  // the open descriptor is looked at again, in case the name changed hands.
+  struct stat estado;
+  if (::stat(nombre.c_str(), &estado) != 0) FallarAbrir(nombre, errno);
+  if (!S_ISREG(estado.st_mode)) throw ErrorKavro(mensajes::NoEsFicheroNormal(nombre));
+  Descriptor entrada(::open(nombre.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (entrada.fd() < 0) FallarAbrir(nombre, errno);
+  if (::fstat(entrada.fd(), &estado) != 0) FallarAbrir(nombre, errno);
+  if (!S_ISREG(estado.st_mode)) throw ErrorKavro(mensajes::NoEsFicheroNormal(nombre));
+  if (estado.st_size > mensajes::kMaximoBytesProblema) {
+    throw ErrorKavro(mensajes::FicheroDemasiadoGrande(nombre, estado.st_size));
+  }
+  // Read until the end, up to one byte past the bound, so that a file that
+  // grew since is refused as well.
+  constexpr size_t kTope = static_cast<size_t>(mensajes::kMaximoBytesProblema) + 1;
+  std::string bytes(static_cast<size_t>(estado.st_size) + 1, '\0');
+  size_t leidos = 0;
+  while (true) {
+    if (leidos == bytes.size()) {
+      if (bytes.size() >= kTope) break;
+      bytes.resize(std::min(2 * bytes.size(), kTope));
+    }
+    const ssize_t n = ::read(entrada.fd(), bytes.data() + leidos, bytes.size() - leidos);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      FallarAbrir(nombre, errno);
+    }
+    if (n == 0) break;
+    leidos += static_cast<size_t>(n);
+  }
+  if (leidos > static_cast<size_t>(mensajes::kMaximoBytesProblema)) {
+    throw ErrorKavro(mensajes::FicheroDemasiadoGrande(nombre, static_cast<int64_t>(leidos)));
+  }
+  bytes.resize(leidos);
+  if (sello) *sello = SelloDeEstado(estado);
+  return bytes;
+}
+
+std::optional<SelloFichero> SelloDe(const std::string& nombre) {
+  struct stat estado;
+  if (::stat(nombre.c_str(), &estado) != 0) return std::nullopt;
+  return SelloDeEstado(estado);
+}
+
+bool MismoFichero(const std::string& uno, const std::string& otro) {
+  struct stat a, b;
+  return ::stat(uno.c_str(), &a) == 0 && ::stat(otro.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
+
+}  // namespace kavro
