@@ -37,6 +37,7 @@
 #include "ui/panel_solucion.h"
 #include "ui/rejilla.h"
 #include "ui/texto.h"
+#include "ui/vista_red.h"
 
 // Resources compiled into a static library must be registered by name, from
 // the global namespace.
@@ -300,6 +301,7 @@ QWidget* TMainForm::CrearPanelCarga() {
   carga_ = new QLineEdit(panel2);
   carga_->setObjectName(QStringLiteral("Carga"));
   carga_->setAcceptDrops(false);  // a file dropped here opens, as anywhere on the window
+  carga_->setMaxLength(kMaximoCaracteres);
   carga_->setFont(FuenteSistema(11, true));
   // The design places the box at 104; a wider stand-in font for the label
   // pushes it right rather than over the label.
@@ -367,6 +369,9 @@ QWidget* TMainForm::CrearPagina(TipoProblema tipo, const char* nombre, const cha
   // The report area: the marks and the three views of the solve.
   p.panel = new PanelSolucion(espacio_.Pagina(tipo), sufijo);
   p.panel->setObjectName(QStringLiteral("Solucion") + sufijo);
+  p.panel->Red()->FijarEscritura([this](const std::string& fichero, std::string_view bytes) {
+    espacio_.GuardarDibujo(fichero, bytes);
+  });
   p.desfasado = p.panel->Desfasado();
   p.explicacion = p.panel->Explicacion();
   p.memo = p.panel->Memo();

@@ -103,6 +103,7 @@ QWidget* DelegadoCelda::createEditor(QWidget* padre, const QStyleOptionViewItem&
                                      const QModelIndex& indice) const {
   auto* editor = new QLineEdit(padre);
   editor->setFrame(false);
+  editor->setMaxLength(kMaximoCaracteres);
   editor->setProperty(kTextoOriginal, indice.data(Qt::EditRole));
   QPointer<QAbstractItemModel> modelo = const_cast<QAbstractItemModel*>(indice.model());
   const QPersistentModelIndex celda(indice);

@@ -17,7 +17,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPathStroker>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QStyleOptionGraphicsItem>
 #include <QSvgGenerator>
@@ -27,7 +26,10 @@
 #include <cmath>
 #include <limits>
 
+#include "documents/ficheros.h"
+#include "engine/errores.h"
 #include "ui/dialogos.h"
+#include "ui/texto.h"
 #include "ui/zoom.h"
 
 namespace kavro {
@@ -779,11 +781,15 @@ bool VistaRed::GuardarDibujo(const QString& fichero) {
     errorGuardar_ = tr("El nombre debe terminar en .svg o en .png.");
     return false;
   }
-  QSaveFile salida(fichero);
-  if (!salida.open(QIODevice::WriteOnly) || salida.write(bytes) != bytes.size() ||
-      !salida.commit()) {
-    errorGuardar_ = salida.errorString();
-    salida.cancelWriting();
+  const std::string_view datos(bytes.constData(), static_cast<size_t>(bytes.size()));
+  try {
+    if (escritura_) {
+      escritura_(TextoUtf8(fichero), datos);
+    } else {
+      EscribirFicheroBytes(TextoUtf8(fichero), datos);
+    }
+  } catch (const ErrorKavro& e) {
+    errorGuardar_ = Traducir(e.Principal());
     return false;
   }
   return true;

@@ -347,17 +347,6 @@
     </message>
 </context>
 <context>
-    <name>kavro::VistaTablas</name>
-    <message>
-        <source>Elija una entrada de una tabla para ver cómo se calculó.</source>
-        <translation>Choose an entry of a table to see how it was computed.</translation>
-    </message>
-    <message>
-        <source>Política %1: %2</source>
-        <translation>Policy %1: %2</translation>
-    </message>
-</context>
-<context>
     <name>kavro::VistaRed</name>
     <message>
         <source>Guardar dibujo...</source>
@@ -439,10 +428,21 @@
     </message>
 </context>
 <context>
+    <name>kavro::VistaTablas</name>
+    <message>
+        <source>Elija una entrada de una tabla para ver cómo se calculó.</source>
+        <translation>Choose an entry of a table to see how it was computed.</translation>
+    </message>
+    <message>
+        <source>Política %1: %2</source>
+        <translation>Policy %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>kavro::mensajes</name>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' is not a valid integer value</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
     </message>
     <message>
         <source>No hay datos que resolver</source>
@@ -493,12 +493,12 @@
         <translation>The graph does not lead from city 1 to city %1, or some city belongs to more than one stage.</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>Cannot open file "%1". %2</translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Cannot open file &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>Cannot create file "%1". %2</source>
-        <translation>Cannot create file "%1". %2</translation>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Cannot create file &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
@@ -625,12 +625,12 @@
         <translation>f%1(%2, x%1 = %3) = d(%2, %3) + f*%4(%3) = %5 + %6 = %7</translation>
     </message>
     <message>
-        <source>f%1(%2, x%1 = %3) = c%1 + f*%4(I') = %5 + %6 = %7,  c%1 = M + V·x + A·I' = %8,  I' = I + x − D = %9</source>
-        <translation>f%1(%2, x%1 = %3) = c%1 + f*%4(I') = %5 + %6 = %7,  c%1 = M + V·x + A·I' = %8,  I' = I + x − D = %9</translation>
+        <source>f%1(%2, x%1 = %3) = c%1 + f*%4(I&apos;) = %5 + %6 = %7,  c%1 = M + V·x + A·I&apos; = %8,  I&apos; = I + x − D = %9</source>
+        <translation>f%1(%2, x%1 = %3) = c%1 + f*%4(I&apos;) = %5 + %6 = %7,  c%1 = M + V·x + A·I&apos; = %8,  I&apos; = I + x − D = %9</translation>
     </message>
     <message>
-        <source>f%1(%2, x%1 = %3) = c%1 + f*%4(I') = %5 + %6 = %7,  c%1 = V·x + A·I' = %8,  I' = I + x − D = %9</source>
-        <translation>f%1(%2, x%1 = %3) = c%1 + f*%4(I') = %5 + %6 = %7,  c%1 = V·x + A·I' = %8,  I' = I + x − D = %9</translation>
+        <source>f%1(%2, x%1 = %3) = c%1 + f*%4(I&apos;) = %5 + %6 = %7,  c%1 = V·x + A·I&apos; = %8,  I&apos; = I + x − D = %9</source>
+        <translation>f%1(%2, x%1 = %3) = c%1 + f*%4(I&apos;) = %5 + %6 = %7,  c%1 = V·x + A·I&apos; = %8,  I&apos; = I + x − D = %9</translation>
     </message>
     <message>
         <source>f%1(%2, x%1 = %3) no es factible: el peso %4 supera la capacidad libre, %2</source>
@@ -641,16 +641,16 @@
         <translation>f%1(%2, x%1 = %3) is not feasible: there is no arc from city %2 to city %3</translation>
     </message>
     <message>
-        <source>f%1(%2, x%1 = %3) no es factible: I' = I + x − D = %4 &lt; 0, la demanda no se cubre</source>
-        <translation>f%1(%2, x%1 = %3) is not feasible: I' = I + x − D = %4 &lt; 0, the demand is not met</translation>
+        <source>f%1(%2, x%1 = %3) no es factible: I&apos; = I + x − D = %4 &lt; 0, la demanda no se cubre</source>
+        <translation>f%1(%2, x%1 = %3) is not feasible: I&apos; = I + x − D = %4 &lt; 0, the demand is not met</translation>
     </message>
     <message>
-        <source>f%1(%2, x%1 = %3) no es factible: I' = I + x − D = %4 &gt; %5, más de lo que guarda el almacén (W%1)</source>
-        <translation>f%1(%2, x%1 = %3) is not feasible: I' = I + x − D = %4 &gt; %5, more than the warehouse holds (W%1)</translation>
+        <source>f%1(%2, x%1 = %3) no es factible: I&apos; = I + x − D = %4 &gt; %5, más de lo que guarda el almacén (W%1)</source>
+        <translation>f%1(%2, x%1 = %3) is not feasible: I&apos; = I + x − D = %4 &gt; %5, more than the warehouse holds (W%1)</translation>
     </message>
     <message>
-        <source>f%1(%2, x%1 = %3) no es factible: I' = I + x − D = %4 &gt; 0, y el plan debe terminar sin inventario</source>
-        <translation>f%1(%2, x%1 = %3) is not feasible: I' = I + x − D = %4 &gt; 0, and the plan must end with no inventory</translation>
+        <source>f%1(%2, x%1 = %3) no es factible: I&apos; = I + x − D = %4 &gt; 0, y el plan debe terminar sin inventario</source>
+        <translation>f%1(%2, x%1 = %3) is not feasible: I&apos; = I + x − D = %4 &gt; 0, and the plan must end with no inventory</translation>
     </message>
     <message>
         <source>f%1(%2, x%1 = %3) no sigue: el estado %4 de la etapa %5 no tiene ninguna decisión factible</source>
@@ -675,6 +675,97 @@
     <message>
         <source>f*%1(%2): ningún total (%3) queda por debajo de %4, el valor de partida de la búsqueda del mínimo</source>
         <translation>f*%1(%2): no total (%3) falls below %4, the starting value of the search for the minimum</translation>
+    </message>
+    <message>
+        <source>No es un fichero normal: %1</source>
+        <translation>Not a regular file: %1</translation>
+    </message>
+    <message>
+        <source>El fichero es demasiado grande: %1 (%2 bytes; máximo 4 MiB)</source>
+        <translation>The file is too large: %1 (%2 bytes; at most 4 MiB)</translation>
+    </message>
+    <message>
+        <source>Fila %1, columna %2: el texto tiene %3 caracteres (máximo %4)</source>
+        <translation>Row %1, column %2: the text has %3 characters (at most %4)</translation>
+    </message>
+    <message>
+        <source>Carga máxima: el texto tiene %1 caracteres (máximo %2)</source>
+        <translation>Maximum load: the text has %1 characters (at most %2)</translation>
+    </message>
+    <message>
+        <source>El fichero %1 ha cambiado desde que se abrió o se guardó. ¿Reemplazarlo?</source>
+        <translation>The file %1 has changed since it was opened or saved. Replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>kavro::sistema</name>
+    <message>
+        <source>No queda espacio en el dispositivo</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>Se ha excedido la cuota de disco</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>Fichero demasiado grande</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Error de entrada/salida</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>Permiso denegado</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Operación no permitida</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>Sistema de ficheros de sólo lectura</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>No existe el fichero o el directorio</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>No es un directorio</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>Es un directorio</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>Nombre de fichero demasiado largo</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>Demasiados niveles de enlaces simbólicos</source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>Demasiados ficheros abiertos</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>No hay memoria suficiente</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>El fichero o el dispositivo está ocupado</source>
+        <translation>The file or device is busy</translation>
+    </message>
+    <message>
+        <source>No existe el dispositivo</source>
+        <translation>No such device</translation>
+    </message>
+    <message>
+        <source>Nadie lee del otro extremo</source>
+        <translation>Nobody reads at the other end</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,9 @@
 #include <QString>
 #include <QWidget>
 #include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/politicas.h"
@@ -70,6 +73,12 @@ class VistaRed : public QWidget {
   // ControlZoom's, and the zoom is shared with the other pages' networks.
   double Zoom() const;
   void FijarZoom(double factor);
+
+  // Where a drawing's bytes are written: by default the program's save
+  // routine; the window sends them through its workspace, as every save.
+  // Throws ErrorKavro when the write fails.
+  using Escritura = std::function<void(const std::string& fichero, std::string_view bytes)>;
+  void FijarEscritura(Escritura escritura) { escritura_ = std::move(escritura); }
 
   // Writes the drawing as SVG or PNG, by the file's ending; false (and
   // nothing written) on another ending, an empty network or a failed write.
@@ -144,6 +153,7 @@ class VistaRed : public QWidget {
   int arcoRaton_ = kNinguno;
   int arcoSeleccionado_ = kNinguno;
   QString errorGuardar_;
+  Escritura escritura_;
 };
 
 }  // namespace kavro
