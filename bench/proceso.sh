@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The whole process as a script runs it: `kavro-solve FILE --output OUT` on
-# the engine benchmark's problems, from process start to the solution file
-# written. Prints the median of repeated runs (hyperfine) and the peak
-# resident memory of one run (GNU time's maximum resident set).
+# The whole process as a script runs it: `kavro-solve --version` (start-up
+# alone), `kavro-solve FILE` to standard output, and `kavro-solve FILE
+# --output OUT` on the engine benchmark's problems, from process start to the
+# report written. Prints the median of repeated runs (hyperfine) and, for the
+# solution files, the peak resident memory of one run (GNU time's maximum
+# resident set).
 #
 #   bench/proceso.sh [KAVRO-SOLVE]   (default: build-bench/solve/kavro-solve)
 set -euo pipefail
@@ -24,6 +26,17 @@ escribir planprod20.kvp 20 "${filas[@]}"              # 20 periods, Pn = Wn = 99
 filas=()
 for i in $(seq 0 9); do filas+=("$(printf '%d\t%d\t9' $((1000 + i)) $((i + 1)))"); done
 escribir limite.kvc 9999 10 "${filas[@]}"             # 10 x 10000 x 10 = 1,000,000 cells
+
+# The median of repeated runs of a command, in milliseconds.
+mediana() {
+  hyperfine -N -w 5 -r 60 --output=pipe --export-csv "$carpeta/tiempos.csv" "$1" > /dev/null 2>&1
+  # The CSV's columns: command, mean, stddev, median, ... in seconds.
+  awk -F, 'NR == 2 { printf "%.2f", $4 * 1000 }' "$carpeta/tiempos.csv"
+}
+printf '%-34s median %6s ms\n' "--version" "$(mediana "$solve --version")"
+for f in carga200k.kvc planprod20.kvp; do
+  printf '%-34s median %6s ms\n' "$f to standard output" "$(mediana "$solve $carpeta/$f")"
+done
 
 for f in carga200k.kvc planprod20.kvp limite.kvc; do
   hyperfine -N -w 3 -r 40 --export-csv "$carpeta/tiempos.csv" \
