@@ -122,7 +122,7 @@ int Resolver(Opciones opciones) {
         kavro::mensajes::Otro(kavro::mensajes::SalidaEsEntrada(*opciones.salida)));
   }
 
-  kavro::FicherosDisco ficheros;
+  kavro::FicherosDisco ficheros(/*esperarLector=*/true);
   kavro::PaginaProblema pagina(*tipo);
   ficheros.LeerProblema(opciones.fichero, pagina);
   if (!kavro::ResolverPagina(pagina)) {

@@ -143,13 +143,18 @@ SelloFichero SelloTrasEscribir(const std::string& fichero, int fd) {
 
 // A standard stream, a device or a FIFO: written where it is.
 SelloFichero EscribirEnSuSitio(const std::string& fichero, int flujo,
-                               const std::function<void(const Escritor&)>& producir) {
+                               const std::function<void(const Escritor&)>& producir,
+                               bool esperarLector) {
   if (flujo != 0) {
     if (const int error = Volcar(flujo, producir)) FallarCrear(fichero, error);
     return SelloTrasEscribir(fichero, flujo);
   }
-  Descriptor salida(::open(fichero.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+  // Without waiting, a FIFO that nobody reads fails the open (ENXIO); once
+  // open, the writes wait for the reader as usual.
+  const int espera = esperarLector ? 0 : O_NONBLOCK;
+  Descriptor salida(::open(fichero.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | espera));
   if (salida.fd() < 0) FallarCrear(fichero, errno);
+  if (espera != 0) ::fcntl(salida.fd(), F_SETFL, ::fcntl(salida.fd(), F_GETFL) & ~O_NONBLOCK);
   if (const int error = Volcar(salida.fd(), producir)) FallarCrear(fichero, error);
   const SelloFichero sello = SelloTrasEscribir(fichero, salida.fd());
   if (const int error = salida.Cerrar()) FallarCrear(fichero, error);
@@ -214,14 +219,17 @@ SelloFichero Reemplazar(const std::string& fichero, const std::string& destino,
 }  // namespace
 
 SelloFichero GuardarFichero(const std::string& fichero,
-                            const std::function<void(const Escritor&)>& producir) {
+                            const std::function<void(const Escritor&)>& producir,
+                            bool esperarLector) {
   struct stat estado;
   const bool existe = ::stat(fichero.c_str(), &estado) == 0;
   if (const int flujo = FlujoEstandar(fichero, existe ? &estado : nullptr)) {
-    return EscribirEnSuSitio(fichero, flujo, producir);
+    return EscribirEnSuSitio(fichero, flujo, producir, esperarLector);
   }
   if (!existe) return Reemplazar(fichero, fichero, nullptr, producir);
-  if (!S_ISREG(estado.st_mode)) return EscribirEnSuSitio(fichero, 0, producir);
+  if (!S_ISREG(estado.st_mode)) return EscribirEnSuSitio(fichero, 0, producir, esperarLector);
+  // A rename would replace a file its owner made read-only.
+  if (::access(fichero.c_str(), W_OK) != 0) FallarCrear(fichero, errno);
   // A link is kept: the file it names is the one replaced.
   std::string destino = fichero;
   if (char* real = ::realpath(fichero.c_str(), nullptr)) {

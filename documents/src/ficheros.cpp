@@ -168,15 +168,21 @@ std::string TextoProblema(const PaginaProblema& pagina) {
   return texto;
 }
 
-SelloFichero EscribirFicheroTexto(const std::string& fichero, std::string_view texto) {
-  return GuardarFichero(fichero,
-                        [&](const Escritor& escribir) { CodificarFicheroTexto(texto, escribir); });
+SelloFichero EscribirFicheroTexto(const std::string& fichero, std::string_view texto,
+                                  bool esperarLector) {
+  return GuardarFichero(
+      fichero, [&](const Escritor& escribir) { CodificarFicheroTexto(texto, escribir); },
+      esperarLector);
 }
 
-SelloFichero EscribirFicheroBytes(const std::string& fichero, std::string_view bytes) {
-  return GuardarFichero(fichero, [&](const Escritor& escribir) {
-    for (size_t i = 0; i < bytes.size(); i += kTrozo) escribir(bytes.substr(i, kTrozo));
-  });
+SelloFichero EscribirFicheroBytes(const std::string& fichero, std::string_view bytes,
+                                  bool esperarLector) {
+  return GuardarFichero(
+      fichero,
+      [&](const Escritor& escribir) {
+        for (size_t i = 0; i < bytes.size(); i += kTrozo) escribir(bytes.substr(i, kTrozo));
+      },
+      esperarLector);
 }
 
 SelloFichero FicherosDisco::LeerProblema(const std::string& nombre, PaginaProblema& pagina) {
@@ -187,7 +193,7 @@ SelloFichero FicherosDisco::LeerProblema(const std::string& nombre, PaginaProble
 
 SelloFichero FicherosDisco::EscribirProblema(const std::string& nombre,
                                              const PaginaProblema& pagina) {
-  return EscribirFicheroTexto(nombre, TextoProblema(pagina));
+  return EscribirFicheroTexto(nombre, TextoProblema(pagina), esperarLector_);
 }
 
 std::optional<SelloFichero> FicherosDisco::Sello(const std::string& nombre) {
@@ -195,7 +201,7 @@ std::optional<SelloFichero> FicherosDisco::Sello(const std::string& nombre) {
 }
 
 void FicherosDisco::EscribirSolucion(const std::string& nombre, const Informe& informe) {
-  EscribirFicheroTexto(nombre, informe.Texto());
+  EscribirFicheroTexto(nombre, informe.Texto(), esperarLector_);
 }
 
 void FicherosDisco::Exportar(const std::string& nombre, Formato formato,
@@ -203,12 +209,12 @@ void FicherosDisco::Exportar(const std::string& nombre, Formato formato,
   if (formato == Formato::Texto) {
     EscribirSolucion(nombre, pagina.informe);
   } else {
-    EscribirFicheroBytes(nombre, kavro::Exportar(formato, pagina));
+    EscribirFicheroBytes(nombre, kavro::Exportar(formato, pagina), esperarLector_);
   }
 }
 
 void FicherosDisco::EscribirDibujo(const std::string& nombre, std::string_view bytes) {
-  EscribirFicheroBytes(nombre, bytes);
+  EscribirFicheroBytes(nombre, bytes, esperarLector_);
 }
 
 void FicherosDisco::ImprimirInforme(const Informe& informe, PaginaImpresora& pagina) {

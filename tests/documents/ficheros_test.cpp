@@ -1,5 +1,6 @@
 #include "documents/ficheros.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -664,6 +665,29 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoDiscoLleno{"dibujo_pequeno", Guardado::Dibujo, false},
                       CasoDiscoLleno{"dibujo_grande", Guardado::Dibujo, true}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+// The window must not freeze on a FIFO that nobody reads: the save fails at
+// once. With a reader the FIFO receives the file and stays a FIFO.
+TEST_F(Ficheros, UnaTuberiaSinLectorNoDetieneLaVentana) {
+  const std::string tuberia = Ruta("tuberia.sol");
+  ASSERT_EQ(::mkfifo(tuberia.c_str(), 0600), 0);
+  try {
+    EscribirFicheroTexto(tuberia, "x\n");
+    FAIL() << "no error";
+  } catch (const ErrorKavro& e) {
+    EXPECT_EQ(e.Principal().Argumentos().back().errorSistema, ENXIO);
+  }
+  const int lector = ::open(tuberia.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(lector, 0);
+  EscribirFicheroTexto(tuberia, "x\n");
+  char leido[8] = {};
+  EXPECT_EQ(::read(lector, leido, sizeof leido), 3);
+  EXPECT_EQ(std::string(leido), "x\r\n");
+  ::close(lector);
+  struct stat estado;
+  ASSERT_EQ(::lstat(tuberia.c_str(), &estado), 0);
+  EXPECT_TRUE(S_ISFIFO(estado.st_mode));
+}
 
 TEST_F(Ficheros, UnFicheroNuevoTieneLosPermisosDeSiempre) {
   PaginaProblema& p = Activa(TipoProblema::Carga);

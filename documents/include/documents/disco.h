@@ -31,9 +31,14 @@ using Escritor = std::function<void(std::string_view bytes)>;
 //   - where the folder refuses the temporary file but the file itself is
 //     writable, the file is written directly, as a plain write would;
 //   - a name that is the program's standard output or error, or an existing
-//     file that is not regular, is written in place.
+//     file that is not regular, is written in place; a FIFO nobody reads
+//     yet is waited for when `esperarLector` (as a shell's redirection
+//     waits), else refused at once (the window must not freeze);
+//   - an existing file the user may not write is refused, as a plain write
+//     would refuse it, not replaced.
 SelloFichero GuardarFichero(const std::string& fichero,
-                            const std::function<void(const Escritor&)>& producir);
+                            const std::function<void(const Escritor&)>& producir,
+                            bool esperarLector = false);
 
 // The bytes of a problem file. Only a regular file of at most
 // kMaximoBytesProblema bytes is read, and the open never blocks (a FIFO with

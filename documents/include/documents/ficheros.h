@@ -31,14 +31,20 @@ std::string TextoProblema(const PaginaProblema& pagina);
 // file (Windows-1252, CR LF) through the program's save routine
 // (documents/disco.h); throws "Cannot create file ..." on failure, leaving
 // an existing file as it was.
-SelloFichero EscribirFicheroTexto(const std::string& fichero, std::string_view texto);
+// `esperarLector` as GuardarFichero's.
+SelloFichero EscribirFicheroTexto(const std::string& fichero, std::string_view texto,
+                                  bool esperarLector = false);
 
 // Writes `bytes` to `fichero` as they are; fails as EscribirFicheroTexto does.
-SelloFichero EscribirFicheroBytes(const std::string& fichero, std::string_view bytes);
+SelloFichero EscribirFicheroBytes(const std::string& fichero, std::string_view bytes,
+                                  bool esperarLector = false);
 
-// The files of the program on disk.
+// The files of the program on disk. The window never waits for a FIFO's
+// reader; kavro-solve does, as a shell's redirection does.
 class FicherosDisco : public Ficheros {
  public:
+  explicit FicherosDisco(bool esperarLector = false) : esperarLector_(esperarLector) {}
+
   SelloFichero LeerProblema(const std::string& nombre, PaginaProblema& pagina) override;
   SelloFichero EscribirProblema(const std::string& nombre, const PaginaProblema& pagina) override;
   std::optional<SelloFichero> Sello(const std::string& nombre) override;
@@ -48,6 +54,9 @@ class FicherosDisco : public Ficheros {
   void Exportar(const std::string& nombre, Formato formato, const PaginaProblema& pagina) override;
   void EscribirDibujo(const std::string& nombre, std::string_view bytes) override;
   void ImprimirInforme(const Informe& informe, PaginaImpresora& pagina) override;
+
+ private:
+  bool esperarLector_;
 };
 
 }  // namespace kavro
