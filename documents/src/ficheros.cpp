@@ -75,12 +75,6 @@ int LeerCuenta(const std::string& linea) {
   return *n;
 }
 
-int64_t Caracteres(std::string_view utf8) {
-  int64_t n = 0;
-  for (char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
-}
-
 // The name a column's header gives it: a city's number on the stagecoach page.
 std::string NombreColumna(TipoProblema tipo, int columna) {
   switch (tipo) {

@@ -22,14 +22,30 @@ std::string TextoDe(const Mensaje& mensaje, const Mensaje& detalle) {
 
 }  // namespace
 
-std::string Cita(std::string_view texto) {
+namespace {
+
+// A code point starts at every byte that is not a continuation byte.
+bool Continuacion(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+}  // namespace
+
+int64_t Caracteres(std::string_view utf8) {
+  int64_t n = 0;
+  for (char c : utf8) n += Continuacion(c) ? 0 : 1;
+  return n;
+}
+
+std::string_view HastaCaracteres(std::string_view utf8, size_t maximo) {
   size_t caracteres = 0;
-  for (size_t i = 0; i < texto.size(); ++i) {
-    // A code point starts at every byte that is not a continuation byte.
-    if ((static_cast<unsigned char>(texto[i]) & 0xC0) == 0x80) continue;
-    if (caracteres++ == kMaximoCita) return std::string(texto.substr(0, i)) + "…";
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    if (!Continuacion(utf8[i]) && caracteres++ == maximo) return utf8.substr(0, i);
   }
-  return std::string(texto);
+  return utf8;
+}
+
+std::string Cita(std::string_view texto) {
+  const std::string_view cita = HastaCaracteres(texto, kMaximoCita);
+  return cita.size() == texto.size() ? std::string(texto) : std::string(cita) + "…";
 }
 
 std::string Componer(std::string_view plantilla, const std::vector<std::string>& argumentos) {

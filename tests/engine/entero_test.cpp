@@ -75,5 +75,26 @@ INSTANTIATE_TEST_SUITE_P(
     // clang-format on
     [](const testing::TestParamInfo<CasoEntero>& info) { return std::string(info.param.nombre); });
 
+// A refused text is quoted in its message up to 40 characters, counted as
+// characters and never cut inside one.
+TEST(Entero, ElMensajeCitaCuarentaCaracteres) {
+  std::string enes;
+  for (int i = 0; i < 41; ++i) enes += "ñ";
+  const struct {
+    std::string texto, citado;
+  } casos[] = {
+      {std::string(40, '7'), std::string(40, '7')},
+      {std::string(41, '7'), std::string(40, '7') + "…"},
+      {std::string(50'000'000, 'x'), std::string(40, 'x') + "…"},
+      {enes, enes.substr(0, 80) + "…"},
+  };
+  for (const auto& caso : casos) {
+    EXPECT_EQ(mensajes::NoEsEntero(caso.texto).Texto(),
+              "'" + caso.citado + "' is not a valid integer value");
+  }
+  EXPECT_EQ(Caracteres(enes), 41);
+  EXPECT_EQ(HastaCaracteres(enes, 64), enes);
+}
+
 }  // namespace
 }  // namespace kavro

@@ -16,15 +16,6 @@ std::string SinControles(std::string_view texto) {
   return limpio;
 }
 
-std::string HastaCaracteres(std::string_view texto, size_t maximo) {
-  size_t caracteres = 0;
-  for (size_t i = 0; i < texto.size(); ++i) {
-    if ((static_cast<unsigned char>(texto[i]) & 0xC0) == 0x80) continue;
-    if (caracteres++ == maximo) return std::string(texto.substr(0, i));
-  }
-  return std::string(texto);
-}
-
 AlmacenRejilla::AlmacenRejilla(int columnas, int filas)
     : columnas_(std::max(columnas, 0)), filas_(std::max(filas, 0)) {}
 

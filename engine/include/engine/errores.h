@@ -90,8 +90,12 @@ class ErrorKavro : public std::runtime_error {
 inline constexpr int kMaximoCaracteres = 64;
 // A message quotes at most this many characters of a text, then "…".
 inline constexpr size_t kMaximoCita = 40;
-// `texto` cut to kMaximoCita characters (UTF-8 code points), "…" marking
-// the cut.
+
+// Characters are UTF-8 code points: the length of a text in characters, and
+// the text cut after `maximo` of them.
+int64_t Caracteres(std::string_view utf8);
+std::string_view HastaCaracteres(std::string_view utf8, size_t maximo);
+// `texto` cut to kMaximoCita characters, "…" marking the cut.
 std::string Cita(std::string_view texto);
 
 namespace mensajes {

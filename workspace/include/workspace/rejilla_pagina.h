@@ -21,9 +21,6 @@ namespace kavro {
 // tab its fields, and Ctrl-Z would end it.
 std::string SinControles(std::string_view texto);
 
-// `texto` cut after `maximo` characters (UTF-8 code points).
-std::string HastaCaracteres(std::string_view texto, size_t maximo);
-
 class AlmacenRejilla : public Rejilla {
  public:
   AlmacenRejilla(int columnas, int filas);
