@@ -4,34 +4,69 @@
 //   - a refusal is an ErrorKavro;
 //   - a file that was read must come back the same after being saved and read
 //     again (every cell and the maximum load, up to what Windows-1252 holds);
-//   - a page that was read is solved, any refusal being an ErrorKavro. The
-//     page is reused from input to input, as the window reuses its pages.
+//   - the page that was read is diagnosed as the window does before a solve;
+//   - it is solved, any refusal being an ErrorKavro; a solved page had
+//     nothing to diagnose, and a stagecoach page the diagnosis passed is not
+//     refused as a graph. The page is reused from input to input, as the
+//     window reuses its pages.
 //
-// Crashes, sanitizer reports and failed checks (abort) are findings.
+// A solved page whose tableau is small enough (kCeldasVistas) then goes
+// through every view of a solve:
+//
+//   - the explanation of an infeasible start, present exactly when the
+//     initial state has no feasible decision;
+//   - the derivation of its entries (at most kMaximoDerivaciones, spread over
+//     the tableau), each with a text, its next row and input cells in range;
+//   - the stage network, whole and reduced, its nodes and arcs matching the
+//     tableau;
+//   - the four exports, the HTML well nested and the LaTeX balanced.
+//
+// Crashes, sanitizer reports and failed checks (a message, then abort) are
+// findings.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "documents/codificacion.h"
+#include "documents/exportar.h"
 #include "documents/ficheros.h"
+#include "engine/derivacion.h"
+#include "engine/diagnostico.h"
 #include "engine/entero.h"
 #include "engine/errores.h"
+#include "engine/etapas.h"
+#include "engine/explicacion.h"
+#include "engine/red.h"
+#include "marcado.h"
+#include "workspace/exportacion.h"
 #include "workspace/pagina.h"
 
 namespace {
 
 using kavro::PaginaProblema;
+using kavro::Tablero;
 using kavro::TipoProblema;
 
 constexpr TipoProblema kTipo = TipoProblema::KAVRO_FUZZ_TIPO;
 
-void Comprobar(bool condicion) {
-  if (!condicion) std::abort();
+// Above this many cells a solved page skips the views: exporting and
+// deriving a large tableau takes milliseconds and would slow the search.
+constexpr size_t kCeldasVistas = 4000;
+// Entries derived per input at most.
+constexpr size_t kMaximoDerivaciones = 200;
+
+void Comprobar(bool condicion, const char* que) {
+  if (condicion) return;
+  std::fprintf(stderr, "comprobación fallida: %s\n", que);
+  std::abort();
 }
 
 std::string Representable(std::string_view texto) {
@@ -44,12 +79,13 @@ void ComprobarIdaYVuelta(const PaginaProblema& pagina) {
                                [&](std::string_view trozo) { bytes += trozo; });
   PaginaProblema copia(kTipo);
   kavro::LeerProblemaDeBytes(copia, bytes);
-  Comprobar(copia.NumDatos() == pagina.NumDatos());
-  Comprobar(copia.rejilla.NumColumnas() == pagina.rejilla.NumColumnas());
-  Comprobar(copia.cargaMaxima == Representable(pagina.cargaMaxima));
+  Comprobar(copia.NumDatos() == pagina.NumDatos(), "ida y vuelta: filas");
+  Comprobar(copia.rejilla.NumColumnas() == pagina.rejilla.NumColumnas(), "ida y vuelta: columnas");
+  Comprobar(copia.cargaMaxima == Representable(pagina.cargaMaxima), "ida y vuelta: carga máxima");
   for (int f = 0; f < pagina.rejilla.NumFilas(); ++f) {
     for (int c = 0; c < pagina.rejilla.NumColumnas(); ++c) {
-      Comprobar(copia.rejilla.Celda(c, f) == Representable(pagina.rejilla.Celda(c, f)));
+      Comprobar(copia.rejilla.Celda(c, f) == Representable(pagina.rejilla.Celda(c, f)),
+                "ida y vuelta: celda");
     }
   }
 }
@@ -99,7 +135,218 @@ bool Rapido(const PaginaProblema& p) {
   return celdas <= kMaximo || celdas > kLimiteMotor;
 }
 
+// A place a message marks: a data cell of the page's grid, or the maximum
+// load on the loading page.
+bool LugarDeLaPagina(const kavro::Lugar& l, const PaginaProblema& p) {
+  switch (l.tipo) {
+    case kavro::Lugar::Tipo::Celda:
+      return l.fila >= 1 && l.fila <= p.NumDatos() && l.columna >= 1 &&
+             l.columna < p.rejilla.NumColumnas();
+    case kavro::Lugar::Tipo::CargaMaxima:
+      return p.tipo == TipoProblema::Carga;
+    case kavro::Lugar::Tipo::Ninguno:
+      break;
+  }
+  return false;
+}
+
+kavro::Diagnostico Diagnosticar(const PaginaProblema& p) {
+  // Kept from one input to the next, as the window keeps them.
+  static kavro::MatrizDatos datos;
+  static kavro::RutaEtapas ruta;
+  switch (kTipo) {
+    case TipoProblema::Carga:
+      return kavro::DiagnosticarCarga(p.rejilla, p.cargaMaxima);
+    case TipoProblema::Diligencia:
+      return kavro::DiagnosticarDiligencia(p.rejilla, datos, ruta);
+    case TipoProblema::PlanProd:
+      return kavro::DiagnosticarPlanProd(p.rejilla);
+  }
+  return {};
+}
+
+void ComprobarDiagnostico(const kavro::Diagnostico& d, const PaginaProblema& p) {
+  if (d.Vacio()) {
+    Comprobar(d.detalle.Vacio() && d.lugares.empty(), "diagnóstico vacío con detalle o lugares");
+    return;
+  }
+  Comprobar(!d.mensaje.Texto().empty(), "diagnóstico sin texto");
+  for (const kavro::Lugar& l : d.lugares) {
+    Comprobar(LugarDeLaPagina(l, p), "diagnóstico: lugar fuera de la rejilla");
+  }
+}
+
+int FilaInicial(const Tablero& t) { return t.Tamano(1).NumEstados; }
+
+void ComprobarExplicacion(const PaginaProblema& p) {
+  const Tablero& t = p.tablero;
+  const kavro::Mensaje explicacion = kavro::ExplicarInicioInfactible(t);
+  Comprobar(explicacion.Texto() == p.Explicacion.Texto(), "explicación distinta de la del solve");
+  const bool factible =
+      t.NumEtapas() >= 1 && FilaInicial(t) >= 1 && t.NumOptimas(1, FilaInicial(t)) >= 1;
+  Comprobar(explicacion.Vacio() == factible,
+            "explicación presente con inicio factible, o ausente sin él");
+}
+
+void ComprobarDerivacion(const PaginaProblema& p, int n, int r, int c) {
+  const Tablero& t = p.tablero;
+  const kavro::Derivacion d = kavro::Derivar(t, n, r, c);
+  Comprobar(!d.Texto.Vacio() && !d.Texto.Texto().empty(), "derivación sin texto");
+  const bool ultima = n == t.NumEtapas();
+  Comprobar(d.FilaSiguiente >= 0 && d.FilaSiguiente <= (ultima ? 0 : t.Tamano(n + 1).NumEstados),
+            "derivación: fila siguiente fuera de la etapa siguiente");
+  if (c == 0) {
+    Comprobar(d.Celdas.empty(), "derivación del óptimo con celdas");
+    return;
+  }
+  for (const kavro::Lugar& l : d.Celdas) {
+    Comprobar(l.tipo == kavro::Lugar::Tipo::Celda && LugarDeLaPagina(l, p),
+              "derivación: celda fuera de la rejilla");
+  }
+  const kavro::CeldaTabla celda = t.Celda(n, r, c);
+  if (!ultima && celda.Factible()) {
+    Comprobar(d.FilaSiguiente >= 1 && t.EstadoFila(n + 1, d.FilaSiguiente) == celda.estado,
+              "derivación: la fila siguiente no es el estado al que lleva");
+  }
+}
+
+// Derives the corners of every stage table (first and last row, optimum,
+// first and last decision) and at most kMaximoDerivaciones entries more:
+// every one of a small tableau, else one in `paso`, from an offset that
+// changes with the input.
+void ComprobarDerivaciones(const PaginaProblema& p, size_t semilla) {
+  const Tablero& t = p.tablero;
+  size_t entradas = 0;
+  for (int n = 1; n <= t.NumEtapas(); ++n) {
+    const kavro::TamanoEtapa tamano = t.Tamano(n);
+    entradas +=
+        static_cast<size_t>(tamano.NumEstados) * (static_cast<size_t>(tamano.NumDecisiones) + 1);
+    for (int r : {1, tamano.NumEstados}) {
+      for (int c : {0, 1, tamano.NumDecisiones}) {
+        if (r >= 1 && c <= tamano.NumDecisiones) ComprobarDerivacion(p, n, r, c);
+      }
+    }
+  }
+  const size_t paso =
+      std::max<size_t>(1, (entradas + kMaximoDerivaciones - 1) / kMaximoDerivaciones);
+  const size_t elegida = semilla % paso;
+  size_t k = 0;
+  for (int n = 1; n <= t.NumEtapas(); ++n) {
+    const kavro::TamanoEtapa tamano = t.Tamano(n);
+    for (int r = 1; r <= tamano.NumEstados; ++r) {
+      for (int c = 0; c <= tamano.NumDecisiones; ++c, ++k) {
+        if (k % paso == elegida) ComprobarDerivacion(p, n, r, c);
+      }
+    }
+  }
+
+  // Out of range: nothing.
+  const int n = t.NumEtapas();
+  const kavro::TamanoEtapa primera = t.Tamano(1);
+  for (const auto& [e, f, c] : {std::array{0, 1, 0}, std::array{n + 1, 1, 0}, std::array{1, 0, 0},
+                                std::array{1, primera.NumEstados + 1, 0}, std::array{1, 1, -1},
+                                std::array{1, 1, primera.NumDecisiones + 1}}) {
+    Comprobar(kavro::Derivar(t, e, f, c).Texto.Vacio(), "derivación fuera de rango con texto");
+  }
+}
+
+void ComprobarRed(const PaginaProblema& p, size_t maximoArcos) {
+  const Tablero& t = p.tablero;
+  const kavro::Red red = kavro::ConstruirRed(t, p.politicas, maximoArcos);
+  const int etapas = t.NumEtapas();
+  if (etapas < 1 || FilaInicial(t) < 1) return;
+  Comprobar(red.NumEtapas == etapas, "red: etapas");
+
+  int columna = 1, orden = 0;
+  for (const kavro::NodoRed& v : red.Nodos) {
+    Comprobar(v.columna >= columna && v.columna <= etapas + 1, "red: nodos fuera de orden");
+    if (v.columna != columna) orden = 0;
+    columna = v.columna;
+    Comprobar(v.orden == orden++, "red: orden en la columna");
+    if (v.columna > etapas) {
+      Comprobar(v.fila == 0 && !v.conOptimo, "red: nodo final con fila u óptimo");
+      continue;
+    }
+    Comprobar(v.fila >= 1 && v.fila <= t.Tamano(v.columna).NumEstados, "red: fila del nodo");
+    Comprobar(v.estado == t.EstadoFila(v.columna, v.fila), "red: estado del nodo");
+    Comprobar(v.conOptimo == (t.NumOptimas(v.columna, v.fila) >= 1), "red: óptimo del nodo");
+  }
+  bool inicial = false;
+  for (size_t v : red.Columna(1)) inicial = inicial || red.Nodos[v].fila == FilaInicial(t);
+  Comprobar(inicial, "red: sin el estado inicial");
+
+  for (const kavro::ArcoRed& a : red.Arcos) {
+    Comprobar(a.origen < red.Nodos.size() && a.destino < red.Nodos.size(), "red: arco sin nodos");
+    const kavro::NodoRed& o = red.Nodos[a.origen];
+    const kavro::NodoRed& d = red.Nodos[a.destino];
+    Comprobar(o.columna == a.etapa && d.columna == a.etapa + 1 && o.fila == a.fila,
+              "red: arco entre columnas que no son las suyas");
+    Comprobar(a.columna >= 1 && a.columna <= t.Tamano(a.etapa).NumDecisiones,
+              "red: columna del arco");
+    const kavro::CeldaTabla celda = t.Celda(a.etapa, a.fila, a.columna);
+    Comprobar(celda.Factible() && celda.estado == d.estado &&
+                  celda.contribucion == a.contribucion &&
+                  a.decision == t.DecisionColumna(a.etapa, a.columna),
+              "red: el arco no es su celda");
+    Comprobar(!red.Reducida || (a.optimo && a.enPolitica),
+              "red reducida: arco fuera de las políticas");
+  }
+  Comprobar(red.Reducida
+                ? red.ArcosFactibles > maximoArcos
+                : red.Arcos.size() == red.ArcosFactibles && red.ArcosFactibles <= maximoArcos,
+            "red: reducida sin pasar del máximo, o arcos perdidos");
+  kavro::Cruces(red);
+}
+
+void ComprobarExportaciones(const PaginaProblema& p) {
+  Comprobar(kavro::Exportar(kavro::Formato::Texto, p) == p.informe.Texto(), "texto exportado");
+  const std::string csv = kavro::Exportar(kavro::Formato::Csv, p);
+  Comprobar(csv.empty() || csv.ends_with("\r\n"), "CSV sin CR LF al final");
+  const std::string html = kavro::Exportar(kavro::Formato::Html, p);
+  if (const std::string e = kavro::fuzz::HtmlMalFormado(html); !e.empty()) {
+    std::fprintf(stderr, "HTML mal formado, %s\n", e.c_str());
+    Comprobar(false, "HTML bien anidado");
+  }
+  const std::string latex = kavro::Exportar(kavro::Formato::Latex, p);
+  if (const std::string e = kavro::fuzz::LatexMalFormado(latex); !e.empty()) {
+    std::fprintf(stderr, "LaTeX mal formado, %s\n", e.c_str());
+    Comprobar(false, "LaTeX equilibrado");
+  }
+}
+
+// The checkers must refuse what they are there to refuse; a checker that
+// takes everything would let every export pass.
+void ComprobarComprobadores() {
+  using kavro::fuzz::HtmlMalFormado;
+  using kavro::fuzz::LatexMalFormado;
+  Comprobar(HtmlMalFormado("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><style>a>b{}"
+                           "</style></head><body><p>a &amp; b<br></p><svg><line x1=\"1\"/>"
+                           "</svg></body></html>")
+                .empty(),
+            "HTML válido rechazado");
+  for (const char* malo : {"<p><b></p></b>", "<p>", "</p>", "<p>a < b</p>", "<p>a > b</p>",
+                           "<p>a & b</p>", "<div/>", "<p class=\"x\"", "<td></tr>"}) {
+    Comprobar(!HtmlMalFormado(malo).empty(), "HTML mal formado aceptado");
+  }
+  Comprobar(LatexMalFormado("% a {\n\\begingroup\\begin{tabular}{rr}\n$x^*_{1}$ & \\{ \\% \\\\\n"
+                            "\\multicolumn{2}{c}{b} \\\\\n\\end{tabular}\\endgroup\n"
+                            "\\textbf{\\'{\\i}}\\par\n")
+                .empty(),
+            "LaTeX válido rechazado");
+  for (const char* malo : {"{", "}", "\\{}", "\\begin{tabular}{r}\\end{longtable}", "\\begingroup{",
+                           "a & b", "$x\n$", "a_b", "\\#{#}", "\\begin{a}{\\end{a}}", "\xc3\xa1",
+                           "\\begin{tabular}{rr}a & b & c\\end{tabular}",
+                           "\\begin{tabular}{rr}\\multicolumn{2}{c}{a} & b\\end{tabular}"}) {
+    Comprobar(!LatexMalFormado(malo).empty(), "LaTeX mal formado aceptado");
+  }
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  ComprobarComprobadores();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
   const std::string_view bytes(reinterpret_cast<const char*>(datos), tamano);
@@ -112,11 +359,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
   }
   ComprobarIdaYVuelta(pagina);
 
+  const kavro::Diagnostico diagnostico = Diagnosticar(pagina);
+  ComprobarDiagnostico(diagnostico, pagina);
+
   if (!Rapido(pagina)) return 0;
   try {
-    if (kavro::ResolverPagina(pagina)) Comprobar(pagina.Resuelto && !pagina.informe.Vacio());
+    const bool resuelto = kavro::ResolverPagina(pagina);
+    Comprobar(resuelto || kTipo == TipoProblema::Diligencia, "solve sin resultado");
+    Comprobar(resuelto || !diagnostico.Vacio(), "grafo rechazado que el diagnóstico aceptó");
+    if (resuelto) Comprobar(pagina.Resuelto && !pagina.informe.Vacio(), "solve sin informe");
   } catch (const kavro::ErrorKavro&) {
-    Comprobar(!pagina.Resuelto);
+    Comprobar(!pagina.Resuelto, "solve rechazado que queda resuelto");
   }
+  if (!pagina.Resuelto) return 0;
+  Comprobar(diagnostico.Vacio(), "página resuelta con algo diagnosticado");
+  if (pagina.tablero.NumCeldas() > kCeldasVistas) return 0;
+
+  ComprobarExplicacion(pagina);
+  ComprobarDerivaciones(pagina, std::hash<std::string_view>{}(bytes));
+  ComprobarRed(pagina, kavro::kMaximoArcosRed);
+  ComprobarRed(pagina, 3);
+  ComprobarExportaciones(pagina);
   return 0;
 }

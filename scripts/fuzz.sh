@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Fuzzes the three problem readers: builds the libFuzzer targets with clang,
-# AddressSanitizer and UndefinedBehaviorSanitizer, then runs each one for
-# SECONDS seconds, one after the other, on a corpus seeded with the example
-# and test files. Exits non-zero when a fuzzer finds a crash; the input that
-# caused it is left in BUILD/hallazgos/<kind>/.
+# Fuzzes the three problem readers, and the solve and its views (diagnosis,
+# explanation, derivations, network, exports) of every file read: builds the
+# libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer,
+# then runs each one for SECONDS seconds, one after the other, on a corpus
+# seeded with the example and test files. Exits non-zero when a fuzzer finds
+# a crash; the input that caused it is left in BUILD/hallazgos/<kind>/.
 #
 #   scripts/fuzz.sh SECONDS
 #
