@@ -67,7 +67,7 @@ class Ficheros : public ::testing::Test {
     return QDir(dir_.path()).filePath(QString::fromStdString(nombre)).toStdString();
   }
   PaginaProblema& Activa(TipoProblema tipo) {
-    espacio_.PageControl1Change(tipo);
+    espacio_.MostrarPagina(tipo);
     return espacio_.Activa();
   }
 
@@ -499,7 +499,7 @@ TEST_F(Ficheros, UnaCarpetaNoEsUnFicheroNormal) {
 TEST_F(Ficheros, AbrirArgumentoUsaElMismoLector) {
   const std::string ruta = Ruta("inicio.kvd");
   EscribirBytes(ruta, "2\r\n\t3\r\n\t\r\n");
-  espacio_.FormCreate({ruta});
+  espacio_.Arrancar({ruta});
   EXPECT_TRUE(vista_.errores.empty());
   EXPECT_EQ(espacio_.TipoActivo(), TipoProblema::Carga);
   const PaginaProblema& d = espacio_.Pagina(TipoProblema::Diligencia);

@@ -145,7 +145,7 @@ TEST_F(Solucion, CopiarPasaElInformeConCRLFYConfigurarMuestraElDialogo) {
   ASSERT_EQ(vista_.copias.size(), 1u);
   EXPECT_EQ(vista_.copias[0].first, TipoProblema::Carga);
   EXPECT_EQ(vista_.copias[0].second, informe_);
-  espacio_.FilePrintSetup();
+  espacio_.ConfigurarImpresora();
   EXPECT_EQ(vista_.configuraciones, 1);
 }
 

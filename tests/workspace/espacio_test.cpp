@@ -82,7 +82,7 @@ class EspacioBase : public ::testing::Test {
     return vista.habilitado.count(c) == 1 && !vista.Habilitado(c);
   }
 
-  void Mostrar(T tipo) { espacio.PageControl1Change(tipo); }
+  void Mostrar(T tipo) { espacio.MostrarPagina(tipo); }
 
   // The size dialog on the active page, answered with n.
   void Tamano(int n) {
@@ -125,7 +125,7 @@ class EspacioBase : public ::testing::Test {
 
 class EspacioTest : public EspacioBase {
  protected:
-  void SetUp() override { espacio.FormCreate({}); }
+  void SetUp() override { espacio.Arrancar({}); }
 };
 
 using Arranque = EspacioBase;
@@ -133,7 +133,7 @@ using Arranque = EspacioBase;
 // ---- Start-up -------------------------------------------------------------
 
 TEST_F(Arranque, SinArgumentosCabecerasPaginasVaciasYComandos) {
-  espacio.FormCreate({});
+  espacio.Arrancar({});
 
   EXPECT_TRUE(ficheros.leidos.empty());
   EXPECT_EQ(espacio.TipoActivo(), T::Carga);
@@ -171,7 +171,7 @@ TEST_F(Arranque, FicheroQueFallaSeMuestraYElArranqueSigue) {
     p.rejilla.FijarCelda(1, 1, "7");
     throw ErrorKavro(mensajes::Otro(mensaje));
   };
-  EXPECT_NO_THROW(espacio.FormCreate({"x.kvc"}));
+  EXPECT_NO_THROW(espacio.Arrancar({"x.kvc"}));
 
   EXPECT_EQ(vista.errores, std::vector<std::string>{mensaje});
   EXPECT_EQ(Pagina(T::Carga).NombreFichero, "");
@@ -211,7 +211,7 @@ TEST(ArranqueArgumento, LaTerminacionEligeLaPaginaYLaCargaSigueDelante) {
       leidos.emplace_back(p.tipo, nombre);
     };
     Espacio espacio(vista, ficheros);
-    espacio.FormCreate(caso.argumentos);
+    espacio.Arrancar(caso.argumentos);
 
     std::vector<std::pair<T, std::string>> esperado;
     if (caso.pagina) esperado.emplace_back(*caso.pagina, caso.argumentos.front());
@@ -232,7 +232,7 @@ TEST_F(Arranque, NuevoTrasUnFicheroPequenoNumeraLasCuatroFilas) {
     DimensionarPagina(p, 2);
     p.rejilla.FijarCelda(2, 1, "5");
   };
-  espacio.FormCreate({"corto.kvd"});
+  espacio.Arrancar({"corto.kvd"});
   Mostrar(T::Diligencia);
   espacio.NuevoProblema();
 
@@ -631,7 +631,7 @@ TEST_F(EspacioTest, PaginaSinFilasDeDatosSeRechazaAlResolver) {
     SCOPED_TRACE(static_cast<int>(t));
     Mostrar(t);
     DimensionarPagina(Pagina(t), 0);  // as a file of count 0 leaves it
-    espacio.PageControl1Change(t);
+    espacio.MostrarPagina(t);
     // Nothing to test for emptiness: only the stagecoach verdict refuses.
     EXPECT_EQ(Resoluble(), t != T::Diligencia);
     EXPECT_EQ(MensajeDe([&] { espacio.Resolver(); }), "No hay datos que resolver");
@@ -646,8 +646,9 @@ TEST_F(EspacioTest, MenuArchivoSegunLaPaginaResuelta) {
   const Comando items[] = {Comando::ArchivoGrabarSolucion, Comando::ArchivoGrabarSolucionComo,
                            Comando::ArchivoImprimir,       Comando::ArchivoExportar,
                            Comando::ArchivoGrabarProblema, Comando::ArchivoGrabarProblemaComo};
+  // The menu's items follow the active page as the toolbar does, with
+  // nothing to do when the menu opens.
   auto menu = [&] {
-    espacio.ArchivoMenuClick();
     std::vector<bool> estado;
     for (Comando c : items) {
       EXPECT_EQ(vista.habilitado.count(c), 1u);
@@ -677,7 +678,7 @@ TEST_F(EspacioTest, CambioDePaginaTituloYPista) {
       {T::Carga, "Items", "Abrir un problema de carga"},
   };
   for (const auto& p : paginas) {
-    espacio.PageControl1Change(p.tipo);
+    espacio.MostrarPagina(p.tipo);
     EXPECT_EQ(espacio.TipoActivo(), p.tipo);
     EXPECT_EQ(vista.tituloTamano, p.titulo);
     EXPECT_EQ(vista.pistaAbrir, p.pista);

@@ -241,7 +241,6 @@ void TMainForm::CrearMenu() {
   archivoMenu_->addActions({ArchivoImprimir, ArchivoConfigurarImpresora});
   separador(archivoMenu_, "N4");
   archivoMenu_->addAction(ArchivoSalir);
-  connect(archivoMenu_, &QMenu::aboutToShow, this, &TMainForm::ArchivoMenuClick);
 
   QMenu* resolver = menuBar()->addMenu(tr("&Resolver"));
   resolver->setObjectName(QStringLiteral("ResolverResolverProblema"));
@@ -430,7 +429,7 @@ void TMainForm::Ejecutar(Orden&& orden) {
 }
 
 void TMainForm::FormCreate(const std::vector<std::string>& argumentos) {
-  Ejecutar([&] { espacio_.FormCreate(argumentos); });
+  Ejecutar([&] { espacio_.Arrancar(argumentos); });
 }
 
 void TMainForm::EscribirCelda(TipoProblema tipo, int columna, int fila, std::string_view texto) {
@@ -813,9 +812,6 @@ bool TMainForm::RestaurarVentana() {
   }
   return ajustes.contains(kGeometria) && restoreGeometry(ajustes.value(kGeometria).toByteArray());
 }
-void TMainForm::ArchivoMenuClick() {
-  Ejecutar([this] { espacio_.ArchivoMenuClick(); });
-}
 void TMainForm::ArchivoNuevoClick() { TBNuevoClick(); }
 void TMainForm::ArchivoAbrirClick() { TBAbrirClick(); }
 void TMainForm::ArchivoGrabarProblemaClick() { TBGuardarClick(); }
@@ -834,7 +830,7 @@ void TMainForm::ArchivoExportarClick() {
 void TMainForm::ArchivoImprimirClick() { TBImprimirClick(); }
 void TMainForm::ArchivoCopiarSolucionClick() { TBCopiarClick(); }
 void TMainForm::FilePrintSetup() {
-  Ejecutar([this] { espacio_.FilePrintSetup(); });
+  Ejecutar([this] { espacio_.ConfigurarImpresora(); });
 }
 void TMainForm::FileExit() { close(); }
 void TMainForm::ResolverProblemaClick() { TBResolverClick(); }
@@ -853,7 +849,7 @@ void TMainForm::AyudaAcercaDeClick() { Dialogos::Ejecutar(*aboutBox_); }
 
 void TMainForm::PageControl1Change(int indice) {
   if (indice < 0 || indice >= static_cast<int>(kTipos.size())) return;
-  Ejecutar([&] { espacio_.PageControl1Change(kTipos[static_cast<size_t>(indice)]); });
+  Ejecutar([&] { espacio_.MostrarPagina(kTipos[static_cast<size_t>(indice)]); });
 }
 
 }  // namespace kavro

@@ -30,7 +30,7 @@ Espacio::Espacio(Vista& vista, Ficheros& ficheros)
       paginas_{PaginaProblema(TipoProblema::Carga), PaginaProblema(TipoProblema::Diligencia),
                PaginaProblema(TipoProblema::PlanProd)} {}
 
-void Espacio::FormCreate(const std::vector<std::string>& argumentos) {
+void Espacio::Arrancar(const std::vector<std::string>& argumentos) {
   if (!argumentos.empty()) {
     try {
       AbrirArgumento(argumentos.front());
@@ -123,7 +123,7 @@ void Espacio::AbrirDocumento(const std::string& nombre) {
   if (!tipo) throw ErrorKavro(mensajes::TipoDesconocido(nombre));
   if (!PuedeDejar(*tipo)) return;
   if (*tipo != activa_) {
-    PageControl1Change(*tipo);
+    MostrarPagina(*tipo);
     vista_.TraerPagina(*tipo);
   }
   AbrirFichero(*tipo, nombre);
@@ -196,7 +196,7 @@ void Espacio::ImprimirSolucion() {
   if (impresora) ficheros_.ImprimirInforme(Activa().informe, *impresora);
 }
 
-void Espacio::FilePrintSetup() { vista_.DialogoConfigurarImpresora(); }
+void Espacio::ConfigurarImpresora() { vista_.DialogoConfigurarImpresora(); }
 
 void Espacio::CopiarSolucion() { vista_.CopiarInforme(activa_, TextoConCRLF(Activa().informe)); }
 
@@ -298,6 +298,8 @@ void Espacio::ActualizarComandos() {
   vista_.Habilitar(Comando::TBResolver, resoluble);
   vista_.Habilitar(Comando::ResolverProblema, resoluble);
   vista_.Habilitar(Comando::TBGuardar, true);
+  vista_.Habilitar(Comando::ArchivoGrabarProblema, true);
+  vista_.Habilitar(Comando::ArchivoGrabarProblemaComo, true);
   const bool resuelto = Activa().Resuelto;
   vista_.Habilitar(Comando::TBImprimir, resuelto);
   vista_.Habilitar(Comando::TBCopiar, resuelto);
@@ -309,18 +311,7 @@ void Espacio::ActualizarComandos() {
   vista_.Habilitar(Comando::ArchivoExportar, resuelto);
 }
 
-void Espacio::ArchivoMenuClick() {
-  const bool resuelto = Activa().Resuelto;
-  vista_.Habilitar(Comando::ArchivoGrabarSolucion, resuelto);
-  vista_.Habilitar(Comando::ArchivoGrabarSolucionComo, resuelto);
-  vista_.Habilitar(Comando::ArchivoImprimir, resuelto);
-  vista_.Habilitar(Comando::ArchivoCopiarSolucion, resuelto);
-  vista_.Habilitar(Comando::ArchivoExportar, resuelto);
-  vista_.Habilitar(Comando::ArchivoGrabarProblema, true);
-  vista_.Habilitar(Comando::ArchivoGrabarProblemaComo, true);
-}
-
-void Espacio::PageControl1Change(TipoProblema nueva) {
+void Espacio::MostrarPagina(TipoProblema nueva) {
   activa_ = nueva;
   vista_.FijarTituloTamano(Descripcion(nueva).botonTamano);
   vista_.FijarPistaAbrir(Descripcion(nueva).pistaAbrir);

@@ -100,7 +100,6 @@ class TMainForm : public QMainWindow, public Vista {
   void TBResolverClick();
   void TBCopiarClick();
   void TBSalirClick();
-  void ArchivoMenuClick();
   void ArchivoNuevoClick();
   void ArchivoAbrirClick();
   void ArchivoGrabarProblemaClick();

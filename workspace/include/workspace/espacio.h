@@ -42,7 +42,7 @@ class Espacio {
 
   // Start-up: the file named by the first argument (a file that cannot be
   // read is reported and start-up goes on), then the commands' availability.
-  void FormCreate(const std::vector<std::string>& argumentos);
+  void Arrancar(const std::vector<std::string>& argumentos);
   // Reads a problem file into the page of its kind (by its ending); any
   // other name reads nothing. The active page stays in front.
   void AbrirArgumento(const std::string& fichero);
@@ -60,7 +60,7 @@ class Espacio {
   void GuardarSolucion();
   void GuardarSolucionComo();
   void ImprimirSolucion();
-  void FilePrintSetup();
+  void ConfigurarImpresora();
   void CopiarSolucion();
   // "Exportar...": the solved page in front, in the format and to the file
   // the export dialog names. The dialog proposes the format last chosen.
@@ -68,13 +68,11 @@ class Espacio {
   void CambiarTamano();
   void Resolver();
 
-  // The "Archivo" menu opens: its items for the active page.
-  void ArchivoMenuClick();
   // Before the program ends: asks about each changed page in turn; false
   // when the user cancelled or a save was cancelled (the program goes on).
   bool PuedeSalir();
   // The user brought another page to the front.
-  void PageControl1Change(TipoProblema nueva);
+  void MostrarPagina(TipoProblema nueva);
 
   // The network view's drawing (SVG or PNG bytes), saved as every other
   // file is.
