@@ -1,15 +1,13 @@
 // What the window's tests share: small problems as a user types them, and a
-// closer that answers each message box with OK as it appears.
+// taker of the error and warning boxes.
 #pragma once
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QList>
 #include <QMessageBox>
-#include <QObject>
 #include <QString>
-#include <QTimer>
 #include <vector>
+
+#include "ui/dialogos.h"
 
 namespace kavro::prueba {
 
@@ -22,9 +20,10 @@ inline const FilasQt kCargaQt = {
 inline const FilasQt kDiligenciaQt = {
     {"", "1", "4", ""}, {"", "", "", "5"}, {"", "", "", "1"}, {"", "", "", ""}};
 
-// Closes each message box that has an OK button as it appears, keeping what
-// it showed. Boxes that ask a question go through the dialog seam instead.
-class Cajas : public QObject {
+// Takes each error and warning box instead of showing it, keeping what it
+// would have shown. Boxes that ask a question go through the dialog seam
+// with answers.
+class Cajas {
  public:
   struct Caja {
     QMessageBox::Icon icono;
@@ -34,19 +33,14 @@ class Cajas : public QObject {
   QList<Caja> vistas;
 
   Cajas() {
-    connect(&reloj_, &QTimer::timeout, this, &Cajas::Cerrar);
-    reloj_.start(10);
+    Dialogos::AnotarCajas([this](const QMessageBox& caja) {
+      vistas.append(
+          {caja.icon(), caja.windowTitle(), caja.text(), static_cast<int>(caja.buttons().size())});
+    });
   }
-
- private:
-  void Cerrar() {
-    auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!caja || !caja->isVisible() || !caja->button(QMessageBox::Ok)) return;
-    vistas.append({caja->icon(), caja->windowTitle(), caja->text(),
-                   static_cast<int>(caja->buttons().size())});
-    caja->button(QMessageBox::Ok)->click();
-  }
-  QTimer reloj_;
+  Cajas(const Cajas&) = delete;
+  Cajas& operator=(const Cajas&) = delete;
+  ~Cajas() { Dialogos::AnotarCajas({}); }
 };
 
 }  // namespace kavro::prueba

@@ -12,9 +12,18 @@ std::deque<Dialogos::Respuesta>& Cola() {
   return cola;
 }
 
+Dialogos::Anotacion& Anotar() {
+  static Dialogos::Anotacion anotar;
+  return anotar;
+}
+
 void Caja(QWidget* padre, QMessageBox::Icon icono, const QString& texto) {
   QMessageBox caja(icono, QStringLiteral("KAVRO"), texto, QMessageBox::Ok, padre);
-  caja.exec();
+  if (Anotar()) {
+    Anotar()(caja);
+  } else {
+    caja.exec();
+  }
 }
 
 }  // namespace
@@ -33,6 +42,8 @@ int Dialogos::Ejecutar(QDialog& dialogo) {
   Cola().pop_front();
   return respuesta(dialogo);
 }
+
+void Dialogos::AnotarCajas(Anotacion anotar) { Anotar() = std::move(anotar); }
 
 QString TextoError(const QString& mensaje) {
   if (mensaje.isEmpty() || mensaje.back().unicode() <= u'.') return mensaje;

@@ -5,13 +5,16 @@
 // A GUI test queues answers with FijarSiguienteRespuesta: the next dialog is
 // then not shown; the answer receives it as the program set it up (proposed
 // file, filter, font) so that the test can check it, sets the choice on it and
-// returns the dialog's result. The error and warning boxes are always real.
+// returns the dialog's result. The error and warning boxes, which only tell,
+// can be taken by a test with AnotarCajas: each is then built as it would be
+// shown and handed to the test instead of being shown.
 #pragma once
 
 #include <QString>
 #include <functional>
 
 class QDialog;
+class QMessageBox;
 class QWidget;
 
 namespace kavro {
@@ -27,6 +30,11 @@ class Dialogos {
 
   // Shows the dialog modally, or answers it with the next queued answer.
   static int Ejecutar(QDialog& dialogo);
+
+  // From now on, each error and warning box goes to `anotar` instead of the
+  // screen (an empty function: to the screen again).
+  using Anotacion = std::function<void(const QMessageBox& caja)>;
+  static void AnotarCajas(Anotacion anotar);
 };
 
 // The text of the error box: a full stop is added unless the message is empty
