@@ -35,8 +35,6 @@
 #include "documents/exportar.h"
 #include "documents/ficheros.h"
 #include "engine/errores.h"
-#include "engine/etapas.h"
-#include "engine/explicacion.h"
 #include "workspace/pagina.h"
 
 namespace {
@@ -126,10 +124,8 @@ int Resolver(Opciones opciones) {
   kavro::PaginaProblema pagina(*tipo);
   ficheros.LeerProblema(opciones.fichero, pagina);
   if (!kavro::ResolverPagina(pagina)) {
-    const kavro::MatrizDatos& datos = pagina.tablero.DatosProblema;
-    const kavro::Mensaje detalle = kavro::ExplicarRuta(kavro::CalcularEtapas(datos), datos);
     std::cerr << Texto(kavro::mensajes::AvisoGrafo(pagina.NumDatos())) << "\n";
-    if (!detalle.Vacio()) std::cerr << Texto(detalle) << "\n";
+    if (!pagina.DetalleGrafo.Vacio()) std::cerr << Texto(pagina.DetalleGrafo) << "\n";
     return kGrafoRechazado;
   }
 
@@ -144,8 +140,7 @@ int Resolver(Opciones opciones) {
   } else {
     EscribirSalidaEstandar(pagina.informe.Texto());  // each line ends with "\n"
   }
-  const kavro::Mensaje porque = kavro::ExplicarInicioInfactible(pagina.tablero);
-  if (!porque.Vacio()) std::cerr << Texto(porque) << "\n";
+  if (!pagina.Explicacion.Vacio()) std::cerr << Texto(pagina.Explicacion) << "\n";
   return kResuelto;
 }
 

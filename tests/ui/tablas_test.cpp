@@ -21,6 +21,7 @@
 #include "ui/panel_solucion.h"
 #include "ui/principal.h"
 #include "ui/rejilla.h"
+#include "ui/vista_red.h"
 #include "ui/vista_tablas.h"
 #include "ui/zoom.h"
 
@@ -566,9 +567,10 @@ class TablasTest : public QObject {
     QVERIFY(memo->TodoSeleccionado());
   }
 
-  // A solve that fails clears the page's tableau: the tables show nothing
-  // (and are drawn without reading it) while the report keeps its text.
-  void resolucionFallidaNoMuestraTablas_data() {
+  // A solve that fails leaves the page's solve as it was: the tables, the
+  // network and the report go on showing it, under the stale mark, and are
+  // drawn from it, with nothing to do before the solve.
+  void resolucionFallidaDejaLaAnterior_data() {
     QTest::addColumn<T>("tipo");
     QTest::addColumn<int>("columna");
     QTest::addColumn<int>("fila");
@@ -577,22 +579,26 @@ class TablasTest : public QObject {
     QTest::newRow("un grafo sin etapas") << T::Diligencia << 1 << 2 << "3";
   }
 
-  void resolucionFallidaNoMuestraTablas() {
+  void resolucionFallidaDejaLaAnterior() {
     QFETCH(T, tipo);
     QFETCH(int, columna);
     QFETCH(int, fila);
     QFETCH(QString, texto);
     Resolver(tipo);
     const QString informe = ventana_->Memo(tipo)->Texto();
+    const int filas = Modelo(tipo)->rowCount();
+    const size_t arcos = Panel(tipo)->Red()->RedMostrada().Arcos.size();
+    QVERIFY(filas > 0 && arcos > 0);
     Elegir(tipo, 3, 1);
     espacio().FijarCelda(tipo, columna, fila, texto.toStdString());
     ventana_->TBResolverClick();
     QCOMPARE(cajas_->vistas.size(), 1);
-    QCOMPARE(Modelo(tipo)->rowCount(), 0);
-    QVERIFY(Tablas(tipo)->LineaDerivacion()->text().isEmpty());
-    QVERIFY(ventana_->Matriz(tipo)->Modelo()->Resaltadas().isEmpty());
-    QVERIFY(!Panel(tipo)->BotonPasoAPaso()->isEnabled());
+    QVERIFY(!espacio().Pagina(tipo).Resuelto);
+    QCOMPARE(Modelo(tipo)->rowCount(), filas);
+    QCOMPARE(Panel(tipo)->Red()->RedMostrada().Arcos.size(), arcos);
+    QVERIFY(!Panel(tipo)->Desfasado()->isHidden());
     Tablas(tipo)->Tabla()->viewport()->repaint();
+    Panel(tipo)->Red()->repaint();
     QCOMPARE(ventana_->Memo(tipo)->Texto(), informe);
   }
 

@@ -282,6 +282,8 @@ TEST_F(EspacioTest, CargaMaximaVaciaFallaAlResolverYConservaElInforme) {
   Ejemplo(T::Carga);
   espacio.Resolver();
   const std::string informe = TextoDe(Pagina(T::Carga));
+  const int etapas = Pagina(T::Carga).tablero.NumEtapas();
+  const size_t politicas = Pagina(T::Carga).politicas.Num();
 
   espacio.FijarCargaMaxima("");
   EXPECT_EQ(MensajeDe([&] { espacio.Resolver(); }),
@@ -289,6 +291,9 @@ TEST_F(EspacioTest, CargaMaximaVaciaFallaAlResolverYConservaElInforme) {
 
   EXPECT_FALSE(Pagina(T::Carga).Resuelto);
   EXPECT_EQ(TextoDe(Pagina(T::Carga)), informe);
+  // The views read the earlier solve, whole.
+  EXPECT_EQ(Pagina(T::Carga).tablero.NumEtapas(), etapas);
+  EXPECT_EQ(Pagina(T::Carga).politicas.Num(), politicas);
   EXPECT_TRUE(Desactivado(Comando::TBImprimir));
   EXPECT_TRUE(Desactivado(Comando::TBCopiar));
   EXPECT_FALSE(Resoluble());

@@ -165,14 +165,6 @@ void PanelSolucion::InformeCambiado() {
   MostrarVista(Vista::Tablas);
 }
 
-void PanelSolucion::SoltarSolucion() {
-  etapas_ = 0;
-  enPasos_ = false;
-  paso_ = 0;
-  MostrarSolucion(nullptr, nullptr);
-  ActualizarControles();
-}
-
 // The one way a solve (or nothing) reaches the views.
 void PanelSolucion::MostrarSolucion(const Tablero* tablero, const Politicas* politicas) {
   tablas_->Mostrar(tablero, politicas);

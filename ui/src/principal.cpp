@@ -748,9 +748,6 @@ void TMainForm::TBItemsClick() {
   Ejecutar([this] { espacio_.CambiarTamano(); });
 }
 void TMainForm::TBResolverClick() {
-  // A solve clears the page's tableau before anything else: the views let go
-  // of it first, since a refused solve shows its box before it returns.
-  paginas_[Indice(espacio_.TipoActivo())].panel->SoltarSolucion();
   Ejecutar([this] { espacio_.Resolver(); });
 }
 void TMainForm::TBCopiarClick() {

@@ -240,7 +240,7 @@ void Espacio::Resolver() {
   try {
     resuelto = ResolverPagina(pagina);
   } catch (...) {
-    // The page stays unsolved; its report keeps its lines.
+    // The page is unsolved; its views keep the earlier solve.
     ActualizarComandos();
     throw;
   }
@@ -249,7 +249,7 @@ void Espacio::Resolver() {
     vista_.MostrarExplicacion(activa_, pagina.Explicacion);
     MarcarDesfasado(activa_, false);
   } else {
-    vista_.Aviso(mensajes::AvisoGrafo(pagina.NumDatos()), DiagnosticoDiligencia().detalle);
+    vista_.Aviso(mensajes::AvisoGrafo(pagina.NumDatos()), pagina.DetalleGrafo);
   }
   ActualizarComandos();
 }

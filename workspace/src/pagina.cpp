@@ -161,9 +161,11 @@ bool PlanProdCompleta(const PaginaProblema& pagina) { return DatosCompletos(pagi
 
 bool ResolverPagina(PaginaProblema& pagina) {
   pagina.Resuelto = false;
-  Tablero& tablero = pagina.tablero;
+  pagina.DetalleGrafo = {};
+  // Built in the spare tableau, so that until it succeeds the page's own,
+  // which every view of the solve reads, stays as it was.
+  Tablero& tablero = pagina.tableroSiguiente;
   tablero.LimpiarTablas();
-  pagina.politicas.Vaciar();
   switch (pagina.tipo) {
     case TipoProblema::Carga:
       LeerDatosCarga(tablero, pagina.rejilla, pagina.cargaMaxima);
@@ -171,7 +173,11 @@ bool ResolverPagina(PaginaProblema& pagina) {
       break;
     case TipoProblema::Diligencia: {
       LeerDatosDiligencia(tablero, pagina.rejilla);
-      if (!ResolverDiligencia(tablero).Valido) return false;
+      ResultadoDiligencia resultado = ResolverDiligencia(tablero);
+      if (!resultado.Valido) {
+        pagina.DetalleGrafo = std::move(resultado.Detalle);
+        return false;
+      }
       break;
     }
     case TipoProblema::PlanProd:
@@ -179,9 +185,11 @@ bool ResolverPagina(PaginaProblema& pagina) {
       ResolverPlanProd(tablero);
       break;
   }
-  pagina.politicas.Trazar(tablero);
-  GenerarInforme(tablero, pagina.politicas, pagina.informe);
-  pagina.Explicacion = ExplicarInicioInfactible(tablero);
+  // The earlier solve's buffers become the spare of the next one.
+  std::swap(pagina.tablero, pagina.tableroSiguiente);
+  pagina.politicas.Trazar(pagina.tablero);
+  GenerarInforme(pagina.tablero, pagina.politicas, pagina.informe);
+  pagina.Explicacion = ExplicarInicioInfactible(pagina.tablero);
   pagina.Resuelto = true;
   return true;
 }

@@ -62,10 +62,6 @@ class PanelSolucion : public QWidget {
   // The page's solve changed (solved, emptied, read from a file): every view
   // reads it again, the tables come to the front and step by step ends.
   void InformeCambiado();
-  // The page's tableau is about to be cleared (a solve starts): the views
-  // let go of it, so that nothing drawn meanwhile (an error box, a warning)
-  // reads a tableau half rebuilt. InformeCambiado shows the new one.
-  void SoltarSolucion();
 
   // Step by step: steps 1..N compute stages N..1, step N + 1 traces the
   // policies.

@@ -57,6 +57,9 @@ struct PaginaProblema {
   TipoProblema tipo;
   AlmacenRejilla rejilla;
   Tablero tablero;  // the latest solve of this page
+  // Where the next solve is built (the buffers of the one before, reused):
+  // it takes the place of `tablero` only once it succeeded.
+  Tablero tableroSiguiente;
   // The optimal policies of `tablero`, traced once per solve: the report and
   // every view of the solve read this one trace.
   Politicas politicas;
@@ -73,6 +76,9 @@ struct PaginaProblema {
   bool InformeDesfasado = false;
   // Why the report's start has no feasible decision; empty when it has one.
   Mensaje Explicacion;
+  // Why the latest solve refused a stagecoach graph (what stops its stages);
+  // empty when it did not.
+  Mensaje DetalleGrafo;
   std::string cargaMaxima;  // loading page only: the text of the box "Carga máxima"
 
   // Data rows: the grid's rows less the header row.
@@ -99,10 +105,13 @@ void FijarCargaMaxima(PaginaProblema& pagina, std::string_view texto);
 bool CargaCompleta(const PaginaProblema& pagina);
 bool PlanProdCompleta(const PaginaProblema& pagina);
 
-// Solves a page: reads its grid into its tableau, solves, traces the optimal
-// policies and writes the report. Throws ErrorKavro on a cell that is not an integer or a refused
-// problem; answers false (nothing solved, report unchanged) when a stagecoach
-// graph cannot be split into stages.
+// Solves a page: reads its grid into a tableau, solves, and only then puts
+// that tableau in the page's, traces the optimal policies and writes the
+// report. Throws ErrorKavro on a cell that is not an integer or a refused
+// problem; answers false when a stagecoach graph cannot be split into stages
+// (DetalleGrafo says why). A solve that fails leaves the page unsolved, but
+// its tableau, policies and report as they were, so that every view goes on
+// showing the earlier solve (under the stale mark) without being told.
 bool ResolverPagina(PaginaProblema& pagina);
 
 }  // namespace kavro
