@@ -132,8 +132,4 @@ void LeerDatosDiligencia(MatrizDatos& datos, const Rejilla& rejilla) {
       mensajes::LugarCelda(fallo.fila, lectura::NombreColumna(rejilla, fallo.columna, "")), fallo);
 }
 
-bool IntentarLeerDatosDiligencia(MatrizDatos& datos, const Rejilla& rejilla) {
-  return lectura::Distancias(datos, rejilla).tipo == Lugar::Tipo::Ninguno;
-}
-
 }  // namespace kavro

@@ -162,10 +162,4 @@ int Tablero::FilaEstado(int etapa, int64_t valor) const {
   return LeerSiguiente(etapa - 1).Fila(valor) + 1;
 }
 
-int64_t Tablero::OptimoSiguiente(int etapa, int64_t valor, Elemento elemento) const {
-  const int fila = FilaEstado(etapa, valor);
-  if (fila == 0) return 0;
-  return elemento == Elemento::FOptima ? FOptima(etapa, fila) : NumOptimas(etapa, fila);
-}
-
 }  // namespace kavro

@@ -76,7 +76,6 @@ TEST_F(Solucion, GuardarEscribeElInformeConElNombrePropuestoSinDialogo) {
   espacio_.Activa().NombreFichero = Ruta("mochila.kvc");
   espacio_.GuardarSolucion();
   EXPECT_TRUE(vista_.nombresSolucion.empty());
-  EXPECT_EQ(espacio_.NombreSolucion(), Ruta("mochila.sol"));
   EXPECT_EQ(LeerBytes(Ruta("mochila.sol")), informe_);
 
   // A second save replaces the whole file.
@@ -103,12 +102,10 @@ TEST_F(Solucion, SobreElPropioFicheroDelProblemaPreguntaAntes) {
 
   espacio_.GuardarSolucion();  // cancelled
   EXPECT_EQ(vista_.nombresSolucion, std::vector<std::string>{problema});
-  EXPECT_EQ(espacio_.NombreSolucion(), Ruta("anterior.sol"));
   EXPECT_EQ(LeerBytes(problema), contenido);
 
   vista_.respuestasSolucion.push_back(Ruta("otra.sol"));
   espacio_.GuardarSolucion();
-  EXPECT_EQ(espacio_.NombreSolucion(), Ruta("otra.sol"));
   EXPECT_EQ(LeerBytes(Ruta("otra.sol")), informe_);
   EXPECT_EQ(LeerBytes(problema), contenido);
 }
@@ -117,19 +114,22 @@ TEST_F(Solucion, GuardarComoProponeElNombreYCancelarNoCambiaNada) {
   espacio_.Activa().NombreFichero = Ruta("curso.2024/mochila.kvc");
   espacio_.GuardarSolucionComo();
   EXPECT_EQ(vista_.nombresSolucion, std::vector<std::string>{Ruta("curso.2024/mochila.sol")});
-  EXPECT_EQ(espacio_.NombreSolucion(), "");
   EXPECT_TRUE(QDir(dir_.path()).isEmpty());
 
   vista_.respuestasSolucion.push_back(Ruta("elegido.sol"));
   espacio_.GuardarSolucionComo();
-  EXPECT_EQ(espacio_.NombreSolucion(), Ruta("elegido.sol"));
   EXPECT_EQ(LeerBytes(Ruta("elegido.sol")), informe_);
 }
 
-TEST_F(Solucion, UnFalloAlEscribirDejaElNombreNuevo) {
+TEST_F(Solucion, UnFalloAlEscribirDiceDonde) {
   vista_.respuestasSolucion.push_back(Ruta("no-existe/x.sol"));
-  EXPECT_THROW(espacio_.GuardarSolucionComo(), ErrorKavro);
-  EXPECT_EQ(espacio_.NombreSolucion(), Ruta("no-existe/x.sol"));
+  try {
+    espacio_.GuardarSolucionComo();
+    FAIL() << "no error";
+  } catch (const ErrorKavro& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot create file \"" + Ruta("no-existe/x.sol") + "\". No such file or directory");
+  }
 }
 
 TEST_F(Solucion, UnFicheroDeTextoUsaWindows1252YCRLF) {

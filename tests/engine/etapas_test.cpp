@@ -120,7 +120,6 @@ TEST(Etapas, ReutilizarLaRutaNoDejaRestos) {
 TEST(Etapas, UnaPalabraEnLaRejilla) {
   const RejillaSimple rejilla = RejillaDiligencia(3, {A(1, 2, "7"), A(2, 3, "abc")});
   MatrizDatos datos;
-  EXPECT_FALSE(IntentarLeerDatosDiligencia(datos, rejilla));
   try {
     LeerDatosDiligencia(datos, rejilla);
     ADD_FAILURE() << "no error";
@@ -132,7 +131,7 @@ TEST(Etapas, UnaPalabraEnLaRejilla) {
   }
 
   const RejillaSimple buena = RejillaDiligencia(2, {A(1, 2, " 4 "), A(2, 2, "-1")});
-  ASSERT_TRUE(IntentarLeerDatosDiligencia(datos, buena));
+  LeerDatosDiligencia(datos, buena);
   EXPECT_EQ(datos(1, 1), -1);
   EXPECT_EQ(datos(1, 2), 4);
   EXPECT_EQ(datos(2, 2), -1);

@@ -15,12 +15,10 @@ constexpr size_t kMB = size_t{1} << 20;
 
 TEST(BloqueGrande, PequenoDelRepartoYGrandeDelNucleoEnPaginasDe2MB) {
   const BloqueGrande pequeno(1000);
-  EXPECT_FALSE(pequeno.Mapeado());
-  EXPECT_EQ(pequeno.Bytes(), 1000u);
+  EXPECT_EQ(pequeno.Bytes(), 1000u);  // not rounded up to a page: from the heap
 
   for (size_t bytes : {BloqueGrande::kUmbral, kMB, 3 * kMB + 1, 8 * kMB}) {
     const BloqueGrande grande(bytes);
-    ASSERT_TRUE(grande.Mapeado()) << bytes;
     EXPECT_GE(grande.Bytes(), bytes);
     EXPECT_LT(grande.Bytes(), bytes + BloqueGrande::kPaginaGrande);
     EXPECT_EQ(grande.Bytes() % BloqueGrande::kPaginaGrande, 0u);
@@ -41,8 +39,10 @@ TEST(BloqueGrande, MoverloDejaVacioElOrigen) {
   BloqueGrande c(100);
   c = std::move(b);
   EXPECT_EQ(c.Datos(), datos);
-  EXPECT_TRUE(c.Mapeado());
+  EXPECT_EQ(c.Bytes(), 4 * kMB);
   EXPECT_EQ(b.Bytes(), 0u);
+  // c now releases a mapped block: released as allocated memory, the
+  // sanitizers (or the allocator) would stop here.
 }
 
 // Where the kernel offers transparent huge pages on request, a large block

@@ -40,7 +40,7 @@ TEST(Tablero, TrasLimpiarTablasTodaConsultaDaCero) {
   Tablero t;
   prueba::ResolverPaginaCarga(t, prueba::RejillaCarga({{2, 3, 2}, {3, 4, 1}}), "5");
   ASSERT_EQ(t.NumEtapas(), 2);
-  ASSERT_NE(t.OptimoSiguiente(1, 5, Elemento::FOptima), 0);
+  ASSERT_NE(t.FilaEstado(1, 5), 0);
 
   t.LimpiarTablas();
   EXPECT_EQ(t.NumEtapas(), 0);
@@ -49,8 +49,6 @@ TEST(Tablero, TrasLimpiarTablasTodaConsultaDaCero) {
     EXPECT_EQ(t.Tamano(etapa).NumEstados, 0);
     EXPECT_EQ(t.Tamano(etapa).NumDecisiones, 0);
     EXPECT_EQ(t.FilaEstado(etapa, 5), 0);
-    EXPECT_EQ(t.OptimoSiguiente(etapa, 5, Elemento::FOptima), 0);
-    EXPECT_EQ(t.OptimoSiguiente(etapa, 5, Elemento::NumOptimas), 0);
   }
   // The input of the latest reading step stays.
   EXPECT_EQ(t.CargaMaxima, 5);
@@ -103,33 +101,26 @@ class Busqueda : public testing::Test {
 };
 
 TEST_F(Busqueda, EstadosConsecutivosEnLaFilaDelValorMasUno) {
-  EXPECT_EQ(t.OptimoSiguiente(1, 0, Elemento::FOptima), 101);
-  EXPECT_EQ(t.OptimoSiguiente(1, 2, Elemento::FOptima), 103);
-  EXPECT_EQ(t.OptimoSiguiente(1, 2, Elemento::NumOptimas), 1);
-  EXPECT_EQ(t.OptimoSiguiente(1, 3, Elemento::FOptima), 0);
-  EXPECT_EQ(t.OptimoSiguiente(1, -1, Elemento::NumOptimas), 0);
+  EXPECT_EQ(t.FilaEstado(1, 0), 1);
   EXPECT_EQ(t.FilaEstado(1, 2), 3);
+  EXPECT_EQ(t.FOptima(1, t.FilaEstado(1, 2)), 103);
   EXPECT_EQ(t.FilaEstado(1, 3), 0);
+  EXPECT_EQ(t.FilaEstado(1, -1), 0);
 }
 
 TEST_F(Busqueda, TomaLaPrimeraFilaConEseEstado) {
   EXPECT_EQ(t.FilaEstado(2, 7), 2);
-  EXPECT_EQ(t.OptimoSiguiente(2, 7, Elemento::FOptima), 202);
-  EXPECT_EQ(t.OptimoSiguiente(2, 9, Elemento::FOptima), 204);
-  EXPECT_EQ(t.OptimoSiguiente(2, 9, Elemento::NumOptimas), 1);
+  EXPECT_EQ(t.FilaEstado(2, 9), 4);
+  EXPECT_EQ(t.FOptima(2, t.FilaEstado(2, 9)), 204);
 }
 
 TEST_F(Busqueda, UnEstadoQueNingunaFilaTieneDaCero) {
   for (int64_t valor : {0, 6, 8, 10, -7}) {
     EXPECT_EQ(t.FilaEstado(2, valor), 0) << valor;
-    EXPECT_EQ(t.OptimoSiguiente(2, valor, Elemento::FOptima), 0) << valor;
-    EXPECT_EQ(t.OptimoSiguiente(2, valor, Elemento::NumOptimas), 0) << valor;
   }
 }
 
 TEST_F(Busqueda, LaEtapaTrasLaUltimaDaCero) {
-  EXPECT_EQ(t.OptimoSiguiente(4, 0, Elemento::FOptima), 0);
-  EXPECT_EQ(t.OptimoSiguiente(4, 0, Elemento::NumOptimas), 0);
   EXPECT_EQ(t.FilaEstado(4, 0), 0);
   EXPECT_EQ(t.FilaEstado(0, 0), 0);
 }
@@ -149,7 +140,6 @@ TEST(SeleccionarOptimos, ListaLosEmpatesEnOrdenDeColumna) {
   EXPECT_EQ(t.NumOptimas(1, 1), 3);
   EXPECT_EQ(t.FOptima(1, 1), 6);
   EXPECT_EQ(DecisionesOptimas(t, 1, 1), (std::vector<int32_t>{20, 30, 50}));
-  EXPECT_EQ(t.MarcaCabecera(1, 1), 0);
 
   t.SeleccionarOptimos(1, Sentido::Minimizar);
   EXPECT_EQ(t.NumOptimas(1, 1), 1);
@@ -209,7 +199,6 @@ TEST(SeleccionarOptimos, UnEstadoSinCeldaFactibleQuedaMarcado) {
     t.SeleccionarOptimos(1, sentido);
     EXPECT_EQ(t.NumOptimas(1, 1), -1);
     EXPECT_EQ(t.FOptima(1, 1), 0);
-    EXPECT_EQ(t.MarcaCabecera(1, 1), -1);
     EXPECT_TRUE(t.ColumnasOptimas(1, 1).empty());
   }
 }
@@ -232,7 +221,6 @@ TEST_P(Centinela, SoloCuentaUnTotalEstrictamenteMejor) {
   t.SeleccionarOptimos(1, c.sentido);
   EXPECT_EQ(t.NumOptimas(1, 1), c.factible ? 1 : -1);
   EXPECT_EQ(t.FOptima(1, 1), c.factible ? c.total : 0);
-  EXPECT_EQ(t.MarcaCabecera(1, 1), c.factible ? 0 : -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -833,9 +833,8 @@ TEST_F(EspacioTest, SolucionGuardadaImpresaYCopiadaEsElInforme) {
 
   espacio.GuardarSolucion();
   EXPECT_TRUE(vista.nombresSolucion.empty());
-  EXPECT_EQ(espacio.NombreSolucion(), "/curso.2024/plan.sol");
   ASSERT_EQ(ficheros.escritos.size(), 1u);
-  EXPECT_EQ(ficheros.escritos[0].second, informe);
+  EXPECT_EQ(ficheros.escritos[0], std::make_pair(std::string("/curso.2024/plan.sol"), informe));
 
   // As the dialog proposes; a cancel writes nothing and keeps the name.
   espacio.GuardarSolucionComo();
@@ -843,7 +842,6 @@ TEST_F(EspacioTest, SolucionGuardadaImpresaYCopiadaEsElInforme) {
   EXPECT_EQ(ficheros.escritos.size(), 1u);
   vista.respuestasSolucion.push_back("otra.sol");
   espacio.GuardarSolucionComo();
-  EXPECT_EQ(espacio.NombreSolucion(), "otra.sol");
   EXPECT_EQ(ficheros.escritos.back(), std::make_pair(std::string("otra.sol"), informe));
 
   vista.imprimir = false;
@@ -873,7 +871,6 @@ TEST_F(EspacioTest, SolucionSobreElPropioProblemaPreguntaAntes) {
   espacio.GuardarSolucion();
   EXPECT_EQ(vista.nombresSolucion, std::vector<std::string>{"mochila.sol"});
   EXPECT_TRUE(ficheros.escritos.empty());
-  EXPECT_EQ(espacio.NombreSolucion(), "");
 }
 
 // A page that never had a problem file would write "sol" wherever the
@@ -962,8 +959,7 @@ TEST_F(EspacioTest, ExportarLlevaElFormatoElegidoALosFicheros) {
   }
   EXPECT_EQ(ficheros.exportados.size(), std::size(elecciones));
   EXPECT_EQ(vista.propuestasExportar.back().formato, Formato::Texto);
-  // Exporting is no solution save: the solution's name stays as it was.
-  EXPECT_EQ(espacio.NombreSolucion(), "");
+  // Exporting is no solution save.
   EXPECT_TRUE(ficheros.escritos.empty());
 }
 

@@ -186,7 +186,6 @@ void Espacio::GuardarSolucionComo() {
 }
 
 void Espacio::EscribirSolucion(const std::string& nombre) {
-  nombreSolucion_ = nombre;
   ficheros_.EscribirSolucion(nombre, Activa().informe);
 }
 

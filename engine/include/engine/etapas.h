@@ -71,10 +71,8 @@ Mensaje ExplicarRuta(const RutaEtapas& ruta, const MatrizDatos& datos,
                      std::vector<Lugar>* lugares = nullptr);
 
 // The grid's data cells into datos: -1 for an empty cell, else the integer.
-// LeerDatosDiligencia throws the conversion error, naming the cell, at the
-// first text that is not an integer; IntentarLeerDatosDiligencia answers
-// false instead.
+// Throws the conversion error, naming the cell, at the first text that is
+// not an integer.
 void LeerDatosDiligencia(MatrizDatos& datos, const Rejilla& rejilla);
-bool IntentarLeerDatosDiligencia(MatrizDatos& datos, const Rejilla& rejilla);
 
 }  // namespace kavro

@@ -46,8 +46,6 @@ class BloqueGrande {
   std::byte* Datos() const { return datos_; }
   // The bytes reserved: at least those asked for.
   size_t Bytes() const { return bytes_; }
-  // Whether the block was mapped from the kernel rather than allocated.
-  bool Mapeado() const { return mapeado_; }
 
  private:
   void Liberar() noexcept;

@@ -44,7 +44,6 @@ namespace kavro {
 inline constexpr int64_t kCentinela = 999999999;  // starting value of the optimum search
 inline constexpr uint64_t kMaximoCeldas = 1000000;
 
-enum class Elemento { FOptima, NumOptimas };
 enum class Sentido { Maximizar, Minimizar };
 // The problem whose recursion fills a tableau.
 enum class Modelo : uint8_t { Ninguno, Carga, Diligencia, PlanProd };
@@ -226,8 +225,6 @@ class Tablero {
   // The columns of the optimal decisions, in column order (empty unless
   // NumOptimas >= 1).
   std::span<const uint32_t> ColumnasOptimas(int etapa, int fila) const;
-  // The flag of a state without a feasible decision: -1, else 0.
-  int MarcaCabecera(int etapa, int fila) const { return NumOptimas(etapa, fila) == -1 ? -1 : 0; }
 
   // The optimum selection that ends every stage. For each state row: the best
   // Total among the cells whose Estado and Total are defined, taking only
@@ -236,10 +233,6 @@ class Tablero {
   // has no feasible decision (NumOptimas -1, FOptima 0). Otherwise every
   // column reaching the best is listed, in column order.
   void SeleccionarOptimos(int etapa, Sentido sentido);
-
-  // FOptima or NumOptimas of the first row of `etapa` holding state `valor`.
-  // A stage not laid out, or a state no row holds, gives 0.
-  int64_t OptimoSiguiente(int etapa, int64_t valor, Elemento elemento) const;
 
   // The first row of `etapa` whose state is `valor`; 0 when none.
   int FilaEstado(int etapa, int64_t valor) const;

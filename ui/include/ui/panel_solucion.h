@@ -67,7 +67,6 @@ class PanelSolucion : public QWidget {
   // policies.
   void FijarPasoAPaso(bool activo);
   bool PasoAPaso() const { return enPasos_; }
-  int NumeroPaso() const { return paso_; }
   int NumPasos() const { return etapas_ > 0 ? etapas_ + 1 : 0; }
   void Siguiente();
   void Anterior();

@@ -37,9 +37,6 @@ class Espacio {
   const PaginaProblema& Activa() const { return Pagina(activa_); }
   TipoProblema TipoActivo() const { return activa_; }
 
-  // The file chosen by the latest solution save, shared by the three pages.
-  const std::string& NombreSolucion() const { return nombreSolucion_; }
-
   // Start-up: the file named by the first argument (a file that cannot be
   // read is reported and start-up goes on), then the commands' availability.
   void Arrancar(const std::vector<std::string>& argumentos);
@@ -121,7 +118,6 @@ class Espacio {
   Ficheros& ficheros_;
   std::array<PaginaProblema, 3> paginas_;
   TipoProblema activa_ = TipoProblema::Carga;
-  std::string nombreSolucion_;
   Formato formatoExportacion_ = Formato::Html;
 
   // The stagecoach's diagnosis, valid while the grid keeps its version, and
