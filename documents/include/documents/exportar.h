@@ -19,13 +19,15 @@
 // the policies are the report's (at most kMaximoPoliticas, then the same
 // count line). The data are the numbers the solve read (the tableau's),
 // so that a page edited after its solve still exports matching tables.
+// The texts they carry are escaped for each form by documents/escapado.h,
+// included here for the callers that escape alike.
 //
 // Cost: linear in the tableau's cells plus the policies listed.
 #pragma once
 
 #include <string>
-#include <string_view>
 
+#include "documents/escapado.h"
 #include "engine/informe.h"
 #include "engine/red.h"
 #include "workspace/exportacion.h"
@@ -48,14 +50,5 @@ std::string ExportarLatex(const PaginaProblema& pagina);
 // presentation attributes, no style sheet, so that any SVG reader draws it
 // alike. Empty for an empty network.
 std::string SvgRed(const Red& red);
-
-// Texts made safe for each form: HTML text and attribute values (& < > " '
-// as references, control characters and malformed UTF-8 as U+FFFD); LaTeX
-// text (its special characters as commands, the Spanish letters and marks as
-// accent commands so that the fragment is ASCII, any other character "?");
-// a CSV field (quoted when it must be).
-std::string EscaparHtml(std::string_view texto);
-std::string EscaparLatex(std::string_view texto);
-std::string CampoCsv(std::string_view campo);
 
 }  // namespace kavro
