@@ -1,107 +1,31 @@
 #include "ui/vista_red.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QBuffer>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGraphicsLineItem>
-#include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
-#include <QGraphicsView>
-#include <QImage>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPathStroker>
-#include <QScrollBar>
-#include <QStyleOptionGraphicsItem>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 
-#include "documents/ficheros.h"
-#include "engine/errores.h"
-#include "ui/dialogos.h"
-#include "ui/texto.h"
+#include "red_arco.h"
+#include "red_estilo.h"
+#include "red_etiqueta.h"
+#include "red_halo.h"
+#include "red_lienzo.h"
+#include "red_nodo.h"
 #include "ui/zoom.h"
 
 namespace kavro {
 namespace {
 
-// The drawing in scene units, which are pixels when the fitted scale is 1.
-constexpr double kAltoNodo = 50;
-constexpr double kRellenoNodo = 10;  // between a node's text and its outline
-constexpr double kSeparacionFilas = 78;
-constexpr double kHuecoColumnas = 150;  // between the widest nodes of two columns
-constexpr double kAltoCabecera = 50;    // from a heading's top to the first node's top
-constexpr double kMargen = 24;
-constexpr double kRellenoEtiqueta = 2;
-// An arc reacts to the mouse this far across, whatever its width.
-constexpr double kAnchoToque = 12;
-constexpr double kAnchoHalo = 16;
-
 // The fitted scale stays readable: a larger drawing scrolls instead.
 constexpr double kAjusteMinimo = 0.5;
 constexpr double kAjusteMaximo = 1.6;
-// A PNG is drawn at twice the scene's size, up to this many pixels a side.
-constexpr double kEscalaPng = 2;
-constexpr double kLadoMaximoPng = 8000;
-
-// Colours that stay apart on a projector and for colour-blind readers
-// (Okabe and Ito's palette), and greys for what is not optimal.
-const QColor kColorPolitica(0x00, 0x72, 0xB2);  // blue
-const QColor kColorElegida(0xE6, 0x9F, 0x00);   // orange
-const QColor kColorResalte(0xCC, 0x79, 0xA7);   // reddish purple
-const QColor kColorOptimo(0x30, 0x30, 0x30);
-const QColor kColorArco(0xA0, 0xA0, 0xA0);
-const QColor kColorPendiente(0xD4, 0xD4, 0xD4);
-const QColor kColorTextoPendiente(0x9A, 0x9A, 0x9A);
-const QColor kColorContorno(0x50, 0x50, 0x50);
-
-// The stacking of the drawing: plain arcs under optimal ones under the
-// policies, the highlight over them all, then labels and nodes.
-constexpr double kZArco = 0, kZOptimo = 1, kZPolitica = 2, kZElegida = 3, kZHalo = 3.5,
-                 kZResaltado = 4, kZEtiqueta = 5, kZEtiquetaResaltada = 5.5, kZNodo = 6;
-
-QFont Fuente(int pixeles, bool negrita = false) {
-  QFont fuente;
-  fuente.setFamilies({QStringLiteral("DejaVu Sans"), fuente.family()});
-  fuente.setPixelSize(pixeles);
-  fuente.setBold(negrita);
-  return fuente;
-}
-
-void Marcar(QGraphicsItem* item, VistaRed::Rol rol, size_t indice) {
-  item->setData(VistaRed::kClaveRol, rol);
-  item->setData(VistaRed::kClaveIndice, static_cast<int>(indice));
-}
-
-// An arc's line, which reacts to the mouse across kAnchoToque however thin
-// it is drawn (the widest pen is narrower).
-class LineaArco : public QGraphicsLineItem {
- public:
-  explicit LineaArco(const QLineF& linea) : QGraphicsLineItem(linea) {
-    QPainterPath camino(linea.p1());
-    camino.lineTo(linea.p2());
-    QPainterPathStroker trazo;
-    trazo.setWidth(kAnchoToque);
-    forma_ = trazo.createStroke(camino);
-    limites_ = forma_.boundingRect();
-  }
-  QRectF boundingRect() const override { return limites_; }
-  QPainterPath shape() const override { return forma_; }
-
- private:
-  QPainterPath forma_;
-  QRectF limites_;
-};
 
 // The segment from a to b crosses the rectangle.
 bool Cruza(QPointF a, QPointF b, const QRectF& r) {
@@ -151,132 +75,6 @@ double Solape(const QRectF& a, const QRectF& b) {
 }
 
 }  // namespace
-
-// A contribution on a white card, so that the arcs it lies on do not strike
-// through it; the card's edge takes its arc's colour.
-class VistaRed::EtiquetaArco : public QGraphicsSimpleTextItem {
- public:
-  using QGraphicsSimpleTextItem::QGraphicsSimpleTextItem;
-
-  void FijarEstilo(const QColor& borde, const QColor& texto, bool resaltada) {
-    if (borde == borde_ && resaltada == resaltada_ && texto == brush().color()) return;
-    borde_ = borde;
-    resaltada_ = resaltada;
-    setBrush(texto);
-    update();
-  }
-  bool Resaltada() const { return resaltada_; }
-
-  QRectF boundingRect() const override {
-    return QGraphicsSimpleTextItem::boundingRect().adjusted(-kRellenoEtiqueta, -kRellenoEtiqueta,
-                                                            kRellenoEtiqueta, kRellenoEtiqueta);
-  }
-  QPainterPath shape() const override {
-    QPainterPath forma;
-    forma.addRect(boundingRect());
-    return forma;
-  }
-  void paint(QPainter* pintor, const QStyleOptionGraphicsItem* opcion, QWidget* widget) override {
-    const double grosor = resaltada_ ? 2 : 1;
-    pintor->setPen(QPen(resaltada_ ? kColorResalte : borde_, grosor));
-    pintor->setBrush(resaltada_ ? QColor(0xF7, 0xE4, 0xEE) : QColor(Qt::white));
-    const double m = grosor / 2;
-    pintor->drawRoundedRect(boundingRect().adjusted(m, m, -m, -m), 3, 3);
-    QGraphicsSimpleTextItem::paint(pintor, opcion, widget);
-  }
-
- private:
-  QColor borde_ = kColorArco;
-  bool resaltada_ = false;
-};
-
-// The view of the scene: hover and click on arcs, and dragging to pan.
-class VistaRed::Lienzo : public QGraphicsView {
- public:
-  Lienzo(QGraphicsScene* escena, VistaRed* vista) : QGraphicsView(escena, vista), vista_(vista) {
-    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    // Zooming keeps the point under the mouse in place (the view's centre
-    // when the mouse is elsewhere).
-    setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
-    // A hover repaints one arc and its halo: only the rectangles that
-    // changed are drawn again.
-    setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
-    setBackgroundBrush(Qt::white);
-    setFocusPolicy(Qt::StrongFocus);
-    setAlignment(Qt::AlignCenter);
-    viewport()->setMouseTracking(true);
-  }
-
- protected:
-  void mousePressEvent(QMouseEvent* evento) override {
-    pulsado_ = ultimo_ = evento->position().toPoint();
-    arrastrando_ = false;
-    QGraphicsView::mousePressEvent(evento);
-  }
-
-  void mouseMoveEvent(QMouseEvent* evento) override {
-    QGraphicsView::mouseMoveEvent(evento);
-    const QPoint punto = evento->position().toPoint();
-    if (evento->buttons() & Qt::LeftButton) {
-      if ((punto - pulsado_).manhattanLength() >= QApplication::startDragDistance()) {
-        arrastrando_ = true;
-      }
-      if (arrastrando_) {
-        const QPoint d = punto - ultimo_;
-        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - d.x());
-        verticalScrollBar()->setValue(verticalScrollBar()->value() - d.y());
-      }
-      ultimo_ = punto;
-      return;
-    }
-    vista_->PasarRaton(ArcoEn(punto));
-  }
-
-  void mouseReleaseEvent(QMouseEvent* evento) override {
-    QGraphicsView::mouseReleaseEvent(evento);
-    if (evento->button() == Qt::LeftButton && !arrastrando_) {
-      vista_->Pulsar(ArcoEn(evento->position().toPoint()));
-    }
-    arrastrando_ = false;
-  }
-
-  bool viewportEvent(QEvent* evento) override {
-    if (evento->type() == QEvent::Leave) vista_->PasarRaton(kNinguno);
-    return QGraphicsView::viewportEvent(evento);
-  }
-
-  void resizeEvent(QResizeEvent* evento) override {
-    QGraphicsView::resizeEvent(evento);
-    vista_->Ajustar();
-  }
-
-  void showEvent(QShowEvent* evento) override {
-    QGraphicsView::showEvent(evento);
-    vista_->Ajustar();
-  }
-
- private:
-  // The arc whose line or label is topmost at a point of the viewport; a
-  // node over it hides it.
-  int ArcoEn(QPoint punto) const {
-    for (const QGraphicsItem* item : items(punto)) {
-      switch (item->data(kClaveRol).toInt()) {
-        case kRolArco:
-        case kRolEtiqueta:
-          return item->data(kClaveIndice).toInt();
-        case kRolNodo:
-          return kNinguno;
-        default:
-          break;
-      }
-    }
-    return kNinguno;
-  }
-
-  VistaRed* vista_;
-  QPoint pulsado_, ultimo_;
-  bool arrastrando_ = false;
-};
 
 VistaRed::VistaRed(QWidget* padre) : QWidget(padre) {
   escena_ = new QGraphicsScene(this);
@@ -387,27 +185,11 @@ void VistaRed::Dibujar() {
     const double n = porColumna[static_cast<size_t>(nodo.columna)];
     centros[i] =
         QPointF((nodo.columna - 1) * separacion, (nodo.orden - (n - 1) / 2) * kSeparacionFilas);
-    const double w = anchos[i], h = kAltoNodo;
-    QPainterPath forma;
-    forma.addRoundedRect(-w / 2, -h / 2, w, h, h / 2, h / 2);
-    auto* figura = new QGraphicsPathItem(forma);
-    figura->setBrush(Qt::white);
+    auto* figura =
+        new FiguraNodo(i, QString::number(nodo.estado), anchos[i], fuenteEstado, fuenteOptimo);
     figura->setPos(centros[i]);
-    figura->setZValue(kZNodo);
-    Marcar(figura, kRolNodo, i);
-    auto* divisoria = new QGraphicsLineItem(-w / 2 + 5, 0, w / 2 - 5, 0, figura);
-    divisoria->setPen(QPen(kColorArco, 1));
-    Marcar(divisoria, kRolNodo, i);
-    auto* estado = new QGraphicsSimpleTextItem(QString::number(nodo.estado), figura);
-    estado->setFont(fuenteEstado);
-    const QRectF e = estado->boundingRect();
-    estado->setPos(-e.width() / 2, -h / 4 - e.height() / 2);
-    Marcar(estado, kRolNodo, i);
-    auto* optimo = new QGraphicsSimpleTextItem(figura);
-    optimo->setFont(fuenteOptimo);
-    Marcar(optimo, kRolNodo, i);
     escena_->addItem(figura);
-    nodos_.push_back({figura, optimo});
+    nodos_.push_back(figura);
   }
 
   // Headings over the columns.
@@ -450,22 +232,9 @@ void VistaRed::Dibujar() {
   }
   ColocarEtiquetas(centros, anchos);
 
-  haloRaton_ = new QGraphicsLineItem;
-  haloRaton_->setPen(
-      QPen(QColor(kColorResalte.red(), kColorResalte.green(), kColorResalte.blue(), 110),
-           kAnchoHalo, Qt::SolidLine, Qt::RoundCap));
-  haloSeleccion_ = new QGraphicsLineItem;
-  haloSeleccion_->setPen(
-      QPen(QColor(kColorResalte.red(), kColorResalte.green(), kColorResalte.blue(), 190),
-           kAnchoHalo, Qt::SolidLine, Qt::RoundCap));
-  Marcar(haloRaton_, kRolRaton, 0);
-  Marcar(haloSeleccion_, kRolSeleccion, 0);
-  for (QGraphicsLineItem* halo : {haloRaton_, haloSeleccion_}) {
-    halo->setZValue(kZHalo);
-    halo->setAcceptedMouseButtons(Qt::NoButton);
-    halo->hide();
-    escena_->addItem(halo);
-  }
+  haloRaton_ = new HaloArco(kRolRaton, 110);
+  haloSeleccion_ = new HaloArco(kRolSeleccion, 190);
+  for (QGraphicsLineItem* halo : {haloRaton_, haloSeleccion_}) escena_->addItem(halo);
 
   Estilizar();
 
@@ -562,13 +331,7 @@ void VistaRed::Estilizar() {
     } else {
       optimo = QStringLiteral("\u2014");  // no feasible decision
     }
-    QGraphicsSimpleTextItem* texto = nodos_[i].optimo;
-    if (texto->text() != optimo) {
-      texto->setText(optimo);
-      const QRectF r = texto->boundingRect();
-      texto->setPos(-r.width() / 2, kAltoNodo / 4 - r.height() / 2);
-    }
-    texto->setBrush(calculado ? QColor(Qt::black) : kColorTextoPendiente);
+    nodos_[i]->FijarOptimo(optimo, calculado ? QColor(Qt::black) : kColorTextoPendiente);
 
     QPen contorno(kColorContorno, 1.5);
     if (pasos_.Politicas && nodoElegido[i]) {
@@ -576,12 +339,12 @@ void VistaRed::Estilizar() {
     } else if (pasos_.Politicas && nodo.enPolitica) {
       contorno = QPen(kColorPolitica, 3.5);
     }
-    nodos_[i].figura->setPen(contorno);
-    nodos_[i].figura->setToolTip(esFinal ? tr("Estado final %1").arg(nodo.estado)
-                                         : tr("Etapa %1, estado %2: f*%1(%2) = %3")
-                                               .arg(nodo.columna)
-                                               .arg(nodo.estado)
-                                               .arg(optimo));
+    nodos_[i]->setPen(contorno);
+    nodos_[i]->setToolTip(esFinal ? tr("Estado final %1").arg(nodo.estado)
+                                  : tr("Etapa %1, estado %2: f*%1(%2) = %3")
+                                        .arg(nodo.columna)
+                                        .arg(nodo.estado)
+                                        .arg(optimo));
   }
   for (size_t i = 0; i < arcos_.size(); ++i) EstilizarArco(i);
   Resaltar(arcoRaton_, haloRaton_);
@@ -714,108 +477,6 @@ double VistaRed::Zoom() const { return zoom_->Porcentaje() / 100.0; }
 
 void VistaRed::FijarZoom(double factor) {
   zoom_->FijarPorcentaje(static_cast<int>(std::lround(factor * 100)));
-}
-
-// A saved drawing of a reduced network says so on a line above it.
-double VistaRed::AltoNota() const {
-  return red_.Reducida ? QFontMetricsF(Fuente(14)).lineSpacing() + 8 : 0;
-}
-
-void VistaRed::Pintar(QPainter& pintor, const QRectF& destino) {
-  pintor.fillRect(destino, Qt::white);
-  QRectF dibujo = destino;
-  if (red_.Reducida) {
-    const double alto = AltoNota();
-    pintor.setFont(Fuente(14));
-    pintor.setPen(Qt::black);
-    pintor.drawText(QRectF(destino.left() + 8, destino.top() + 4, destino.width() - 16, alto),
-                    Qt::AlignLeft | Qt::AlignVCenter, nota_->text());
-    dibujo.setTop(destino.top() + alto);
-  }
-  // The passing mouse is not part of the drawing.
-  const bool raton = haloRaton_ && haloRaton_->isVisible();
-  if (raton) haloRaton_->hide();
-  escena_->render(&pintor, dibujo, escena_->sceneRect());
-  if (raton) haloRaton_->show();
-}
-
-bool VistaRed::GuardarDibujo(const QString& fichero) {
-  errorGuardar_.clear();
-  if (red_.Nodos.empty()) {
-    errorGuardar_ = tr("No hay ninguna red que guardar.");
-    return false;
-  }
-  const QString extension = QFileInfo(fichero).suffix().toLower();
-  const QRectF escena = escena_->sceneRect();
-  const QSizeF tamano(escena.width(), escena.height() + AltoNota());
-  QByteArray bytes;
-  QBuffer memoria(&bytes);
-  memoria.open(QIODevice::WriteOnly);
-  if (extension == u"svg") {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&memoria);
-    svg.setSize(tamano.toSize());
-    svg.setViewBox(QRectF(QPointF(0, 0), tamano));
-    svg.setTitle(tr("Red de etapas"));
-    QPainter pintor(&svg);
-    Pintar(pintor, QRectF(QPointF(0, 0), tamano));
-  } else if (extension == u"png") {
-    const double escala =
-        std::min(kEscalaPng, kLadoMaximoPng / std::max(tamano.width(), tamano.height()));
-    QImage imagen((tamano * escala).toSize(), QImage::Format_ARGB32_Premultiplied);
-    if (imagen.isNull()) {
-      errorGuardar_ = tr("No hay memoria para una imagen tan grande.");
-      return false;
-    }
-    {
-      QPainter pintor(&imagen);
-      pintor.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-      pintor.scale(escala, escala);
-      Pintar(pintor, QRectF(QPointF(0, 0), tamano));
-    }
-    if (!imagen.save(&memoria, "PNG")) {
-      errorGuardar_ = tr("No se pudo codificar la imagen PNG.");
-      return false;
-    }
-  } else {
-    errorGuardar_ = tr("El nombre debe terminar en .svg o en .png.");
-    return false;
-  }
-  const std::string_view datos(bytes.constData(), static_cast<size_t>(bytes.size()));
-  try {
-    if (escritura_) {
-      escritura_(TextoUtf8(fichero), datos);
-    } else {
-      EscribirFicheroBytes(TextoUtf8(fichero), datos);
-    }
-  } catch (const ErrorKavro& e) {
-    errorGuardar_ = Traducir(e.Principal());
-    return false;
-  }
-  return true;
-}
-
-void VistaRed::PedirFicheroDibujo() {
-  const QString svg = tr("SVG (*.svg)"), png = tr("PNG (*.png)");
-  QFileDialog dialogo(this, tr("Guardar dibujo"));
-  dialogo.setOption(QFileDialog::DontUseNativeDialog);
-  dialogo.setAcceptMode(QFileDialog::AcceptSave);
-  dialogo.setFileMode(QFileDialog::AnyFile);
-  dialogo.setNameFilters({svg, png});
-  if (Dialogos::Ejecutar(dialogo) != QDialog::Accepted) return;
-  const QStringList elegidos = dialogo.selectedFiles();
-  if (elegidos.isEmpty() || elegidos.first().isEmpty()) return;
-  QString fichero = elegidos.first();
-  // A name with another ending takes the chosen kind's.
-  const QString extension = QFileInfo(fichero).suffix().toLower();
-  if (extension != u"svg" && extension != u"png") {
-    fichero +=
-        dialogo.selectedNameFilter() == png ? QStringLiteral(".png") : QStringLiteral(".svg");
-  }
-  if (!GuardarDibujo(fichero)) {
-    MostrarError(this, tr("No se pudo guardar el dibujo en %1:\n%2")
-                           .arg(QDir::toNativeSeparators(fichero), errorGuardar_));
-  }
 }
 
 }  // namespace kavro

@@ -42,9 +42,7 @@
 
 class QAction;
 class QGraphicsLineItem;
-class QGraphicsPathItem;
 class QGraphicsScene;
-class QGraphicsSimpleTextItem;
 class QLabel;
 class QPainter;
 
@@ -108,8 +106,12 @@ class VistaRed : public QWidget {
   void EntradaSeleccionada(kavro::Paso entrada);
 
  private:
+  // The canvas and the items of the drawing (ui/src/red_*.h).
   class Lienzo;
+  class FiguraNodo;
+  class LineaArco;
   class EtiquetaArco;
+  class HaloArco;
 
   static constexpr int kNinguno = -1;
 
@@ -140,11 +142,7 @@ class VistaRed : public QWidget {
   double factorZoom_ = 1;  // the zoom's percentage over 100
 
   // The items of the drawing, indexed as the network's nodes and arcs.
-  struct ElementoNodo {
-    QGraphicsPathItem* figura;
-    QGraphicsSimpleTextItem* optimo;
-  };
-  std::vector<ElementoNodo> nodos_;
+  std::vector<FiguraNodo*> nodos_;
   std::vector<QGraphicsLineItem*> arcos_;
   std::vector<EtiquetaArco*> etiquetas_;
   std::vector<char> enElegida_;  // per arc: on the chosen policy
