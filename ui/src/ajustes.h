@@ -1,0 +1,13 @@
+// What the window remembers between runs: its size, position and splitters,
+// and the problem files last opened or saved.
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+namespace kavro {
+
+inline QSettings Ajustes() { return QSettings(QStringLiteral("kavro"), QStringLiteral("kavro")); }
+inline const QString kRecientes = QStringLiteral("recientes");
+
+}  // namespace kavro

@@ -1,0 +1,315 @@
+// The window's answers to the workspace (Vista): what it shows of a page,
+// the questions, the file and print dialogs, the boxes and the clipboard.
+// principal.cpp builds the window and runs its commands.
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "ajustes.h"
+#include "engine/errores.h"
+#include "ui/dialogo_impresora.h"
+#include "ui/dialogos.h"
+#include "ui/impresora.h"
+#include "ui/memo_informe.h"
+#include "ui/panel_solucion.h"
+#include "ui/principal.h"
+#include "ui/rejilla.h"
+#include "ui/texto.h"
+
+namespace kavro {
+namespace {
+
+constexpr const char* kSufijoSolucion = "sol";
+constexpr int kMaximoRecientes = 8;
+
+}  // namespace
+
+void TMainForm::Habilitar(Comando comando, bool habilitado) {
+  AccionDe(comando)->setEnabled(habilitado);
+}
+
+namespace {
+
+QString Descripcion(std::string_view texto) {
+  return TraducirTexto("kavro::DescripcionTipo", texto);
+}
+
+}  // namespace
+
+void TMainForm::FijarTituloTamano(std::string_view titulo) {
+  TBItems->setText(Descripcion(titulo));
+}
+
+void TMainForm::FijarPistaAbrir(std::string_view pista) { TBAbrir->setToolTip(Descripcion(pista)); }
+
+void TMainForm::RejillaCambiada(TipoProblema tipo) {
+  paginas_[Indice(tipo)].matriz->Reiniciar();
+  if (tipo == TipoProblema::Carga) {
+    const QString texto = TextoQt(espacio_.Pagina(tipo).cargaMaxima);
+    if (carga_->text() != texto) carga_->setText(texto);
+  }
+}
+
+void TMainForm::InformeCambiado(TipoProblema tipo) {
+  paginas_[Indice(tipo)].panel->InformeCambiado();
+}
+
+void TMainForm::InformeDesfasado(TipoProblema tipo, bool desfasado) {
+  paginas_[Indice(tipo)].desfasado->setVisible(desfasado);
+}
+
+void TMainForm::MostrarDiagnostico(TipoProblema tipo, const Diagnostico& diagnostico) {
+  Pagina& p = paginas_[Indice(tipo)];
+  const QString texto =
+      diagnostico.Vacio()
+          ? QString()
+          : Traducir(diagnostico.mensaje) +
+                (diagnostico.detalle.Vacio() ? QString()
+                                             : QStringLiteral(" ") + Traducir(diagnostico.detalle));
+  p.estado->setText(texto);
+  p.estado->setVisible(!texto.isEmpty());
+  QList<QPoint> celdas;
+  bool cargaMaxima = false;
+  for (const Lugar& lugar : diagnostico.lugares) {
+    if (lugar.tipo == Lugar::Tipo::Celda) celdas << QPoint(lugar.columna, lugar.fila);
+    if (lugar.tipo == Lugar::Tipo::CargaMaxima) cargaMaxima = true;
+  }
+  p.matriz->MarcarCeldas(celdas);
+  if (tipo == TipoProblema::Carga) {
+    carga_->setStyleSheet(cargaMaxima ? QStringLiteral("QLineEdit { background: #ffd68a; }")
+                                      : QString());
+  }
+  // The solve's hint says why it cannot run.
+  const QString pista = texto.isEmpty() ? tr("Resolver problema") : texto;
+  TBResolver->setToolTip(pista);
+  ResolverProblema->setToolTip(pista);
+}
+
+void TMainForm::MostrarExplicacion(TipoProblema tipo, const Mensaje& explicacion) {
+  QLabel* etiqueta = paginas_[Indice(tipo)].explicacion;
+  etiqueta->setText(Traducir(explicacion));
+  etiqueta->setVisible(!explicacion.Vacio());
+}
+
+void TMainForm::TraerPagina(TipoProblema tipo) {
+  pageControl1_->setCurrentIndex(static_cast<int>(Indice(tipo)));
+}
+
+void TMainForm::FicheroReciente(std::string_view nombre) {
+  const QString ruta = QFileInfo(TextoQt(nombre)).absoluteFilePath();
+  listaRecientes_.removeAll(ruta);
+  listaRecientes_.prepend(ruta);
+  while (listaRecientes_.size() > kMaximoRecientes) listaRecientes_.removeLast();
+  Ajustes().setValue(kRecientes, listaRecientes_);
+  MostrarRecientes();
+}
+
+void TMainForm::OlvidarReciente(std::string_view nombre) {
+  if (listaRecientes_.removeAll(QFileInfo(TextoQt(nombre)).absoluteFilePath()) == 0) return;
+  Ajustes().setValue(kRecientes, listaRecientes_);
+  MostrarRecientes();
+}
+
+std::optional<std::string> TMainForm::PedirTexto(std::string_view titulo, std::string_view pregunta,
+                                                 std::string_view defecto) {
+  QInputDialog dialogo(this);
+  dialogo.setInputMode(QInputDialog::TextInput);
+  dialogo.setWindowTitle(Descripcion(titulo));
+  dialogo.setLabelText(Descripcion(pregunta));
+  dialogo.setTextValue(TextoQt(defecto));
+  if (Dialogos::Ejecutar(dialogo) != QDialog::Accepted) return std::nullopt;
+  return TextoUtf8(dialogo.textValue());
+}
+
+Respuesta TMainForm::PreguntarGuardarCambios(const Mensaje& pregunta) {
+  QMessageBox caja(QMessageBox::Question, QStringLiteral("KAVRO"), Traducir(pregunta),
+                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+  caja.setDefaultButton(QMessageBox::Yes);
+  caja.setEscapeButton(QMessageBox::Cancel);
+  switch (Dialogos::Ejecutar(caja)) {
+    case QMessageBox::Yes:
+      return Respuesta::Si;
+    case QMessageBox::No:
+      return Respuesta::No;
+    default:
+      return Respuesta::Cancelar;
+  }
+}
+
+bool TMainForm::Confirmar(const Mensaje& pregunta) {
+  QMessageBox caja(QMessageBox::Question, QStringLiteral("KAVRO"), Traducir(pregunta),
+                   QMessageBox::Yes | QMessageBox::No, this);
+  // Replacing someone else's changes is not what Enter should do.
+  caja.setDefaultButton(QMessageBox::No);
+  caja.setEscapeButton(QMessageBox::No);
+  return Dialogos::Ejecutar(caja) == QMessageBox::Yes;
+}
+
+namespace {
+
+// A file dialog of the program's own kind (the same on every desktop, and
+// answerable by tests), proposing `nombre`.
+void PrepararDialogo(QFileDialog& dialogo, QFileDialog::AcceptMode modo, const QStringList& filtros,
+                     const QString& sufijo, const QString& nombre) {
+  dialogo.setOption(QFileDialog::DontUseNativeDialog);
+  dialogo.setAcceptMode(modo);
+  dialogo.setFileMode(QFileDialog::AnyFile);
+  dialogo.setNameFilters(filtros);
+  if (!sufijo.isEmpty()) dialogo.setDefaultSuffix(sufijo);
+  if (!nombre.isEmpty()) dialogo.selectFile(nombre);
+}
+
+std::optional<std::string> Elegido(QFileDialog& dialogo, QString& ultimo) {
+  if (Dialogos::Ejecutar(dialogo) != QDialog::Accepted) return std::nullopt;
+  const QStringList elegidos = dialogo.selectedFiles();
+  if (elegidos.isEmpty() || elegidos.first().isEmpty()) return std::nullopt;
+  ultimo = elegidos.first();
+  return TextoUtf8(ultimo);
+}
+
+}  // namespace
+
+std::optional<std::string> TMainForm::DialogoAbrir(const std::vector<std::string>& filtros) {
+  QStringList traducidos;
+  for (const std::string& filtro : filtros) traducidos << Descripcion(filtro);
+  QFileDialog dialogo(this);
+  PrepararDialogo(dialogo, QFileDialog::AcceptOpen, traducidos, {}, ultimoAbrir_);
+  return Elegido(dialogo, ultimoAbrir_);
+}
+
+std::optional<std::string> TMainForm::DialogoGuardarProblema(std::string_view filtro,
+                                                             std::string_view sufijo) {
+  QFileDialog dialogo(this);
+  PrepararDialogo(dialogo, QFileDialog::AcceptSave, {Descripcion(filtro)}, TextoQt(sufijo),
+                  ultimoGuardarProblema_);
+  return Elegido(dialogo, ultimoGuardarProblema_);
+}
+
+std::optional<std::string> TMainForm::DialogoGuardarSolucion(std::string_view nombre) {
+  // A bare name ("sol", for a page without a problem file) goes in the folder
+  // this dialog last used, never silently in wherever the program runs.
+  QString propuesta = TextoQt(nombre);
+  if (!propuesta.isEmpty() && QFileInfo(propuesta).isRelative()) {
+    const QString carpeta = ultimoGuardarSolucion_.isEmpty()
+                                ? QDir::currentPath()
+                                : QFileInfo(ultimoGuardarSolucion_).absolutePath();
+    propuesta = QDir(carpeta).filePath(propuesta);
+  }
+  QFileDialog dialogo(this);
+  PrepararDialogo(dialogo, QFileDialog::AcceptSave, {tr("Solución problema de Carga (*.sol)")},
+                  QString::fromLatin1(kSufijoSolucion),
+                  propuesta.isEmpty() ? ultimoGuardarSolucion_ : propuesta);
+  return Elegido(dialogo, ultimoGuardarSolucion_);
+}
+
+std::optional<DestinoExportacion> TMainForm::DialogoExportar(std::string_view nombre,
+                                                             Formato formato) {
+  const struct {
+    Formato formato;
+    const char* filtro;
+  } filtros[] = {
+      {Formato::Html, QT_TR_NOOP("Página web (*.html)")},
+      {Formato::Csv, QT_TR_NOOP("CSV (*.csv)")},
+      {Formato::Latex, QT_TR_NOOP("LaTeX (*.tex)")},
+      {Formato::Texto, QT_TR_NOOP("Texto (*.txt)")},
+  };
+  QStringList nombres;
+  for (const auto& f : filtros) nombres << tr(f.filtro);
+  const auto formatoDe = [&](const QString& filtro) {
+    const qsizetype i = nombres.indexOf(filtro);
+    return i < 0 ? formato : filtros[static_cast<size_t>(i)].formato;
+  };
+  const auto sufijo = [](Formato f) { return TextoQt(ExtensionFormato(f).substr(1)); };
+
+  QFileDialog dialogo(this);
+  const QString propuesta = TextoQt(nombre);
+  PrepararDialogo(dialogo, QFileDialog::AcceptSave, nombres, sufijo(formato),
+                  propuesta.isEmpty() ? ultimoExportar_ : propuesta);
+  for (const auto& f : filtros) {
+    if (f.formato == formato) dialogo.selectNameFilter(tr(f.filtro));
+  }
+  // A name typed without an ending gets the chosen filter's.
+  connect(&dialogo, &QFileDialog::filterSelected, &dialogo,
+          [&](const QString& filtro) { dialogo.setDefaultSuffix(sufijo(formatoDe(filtro))); });
+  const std::optional<std::string> elegido = Elegido(dialogo, ultimoExportar_);
+  if (!elegido) return std::nullopt;
+  // A typed ending that names a format wins over the filter left chosen.
+  const std::optional<Formato> porNombre = FormatoDeFichero(*elegido);
+  return DestinoExportacion{*elegido,
+                            porNombre ? *porNombre : formatoDe(dialogo.selectedNameFilter())};
+}
+
+void TMainForm::Aviso(const Mensaje& mensaje, const Mensaje& detalle) {
+  MostrarAviso(this, Traducir(mensaje, detalle));
+}
+
+void TMainForm::Error(const ErrorKavro& error) {
+  MostrarError(this, Traducir(error.Principal(), error.Detalle()));
+  // Once the box is closed, the place the error names is in front of the
+  // student: the cell selected, or the maximum load.
+  // The focus is given once the window is active again, after the box.
+  const Lugar lugar = error.Donde();
+  QWidget* destino = nullptr;
+  if (lugar.tipo == Lugar::Tipo::Celda) {
+    MatrizRejilla* matriz = Matriz(espacio_.TipoActivo());
+    const QModelIndex celda = matriz->model()->index(lugar.fila - 1, lugar.columna - 1);
+    if (celda.isValid()) {
+      matriz->setCurrentIndex(celda);
+      matriz->scrollTo(celda);
+      destino = matriz;
+    }
+  } else if (lugar.tipo == Lugar::Tipo::CargaMaxima) {
+    carga_->selectAll();
+    destino = carga_;
+  }
+  if (destino) {
+    QTimer::singleShot(0, destino, [destino] {
+      destino->activateWindow();
+      destino->setFocus(Qt::OtherFocusReason);
+    });
+  }
+}
+
+bool TMainForm::DialogoImprimir() {
+  QPrintDialog dialogo(&impresora_, this);
+  // The pages are only known once laid out on the chosen printer and paper:
+  // the range is left open at the end, and a range past the last page prints
+  // nothing.
+  dialogo.setOption(QAbstractPrintDialog::PrintPageRange);
+  dialogo.setMinMax(1, INT_MAX);
+  return Dialogos::Ejecutar(dialogo) == QDialog::Accepted;
+}
+
+void TMainForm::DialogoConfigurarImpresora() {
+  DialogoImpresora dialogo(impresora_, QPrinterInfo::availablePrinterNames(), this);
+  if (Dialogos::Ejecutar(dialogo) == QDialog::Accepted) dialogo.Aplicar();
+}
+
+std::unique_ptr<PaginaImpresora> TMainForm::AbrirImpresora(TipoProblema tipo) {
+  const MemoInforme* memo = Memo(tipo);
+  return std::make_unique<PaginaImpresoraQt>(
+      impresora_, FuenteParaImprimir(memo->font(), memo->logicalDpiY()), memo->Color());
+}
+
+void TMainForm::CopiarInforme(TipoProblema tipo, std::string_view texto) {
+  // What is copied is the report's text: it comes to the front, all selected.
+  paginas_[Indice(tipo)].panel->MostrarVista(PanelSolucion::Vista::Texto);
+  MemoInforme* memo = Memo(tipo);
+  memo->setFocus(Qt::OtherFocusReason);
+  memo->SeleccionarTodo();
+  QGuiApplication::clipboard()->setText(TextoQt(texto));
+}
+
+// Handlers
+
+}  // namespace kavro
