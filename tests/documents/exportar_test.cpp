@@ -12,6 +12,7 @@
 
 #include "documents/ficheros.h"
 #include "engine/errores.h"
+#include "engine/geometria_red.h"
 #include "engine/politicas.h"
 #include "engine/red.h"
 #include "limite_fichero.h"
@@ -205,7 +206,7 @@ TEST(Exportar, HtmlDibujaCadaArcoDeLaRed) {
     EXPECT_EQ(Apariciones(html, "<svg "), 1u);
     EXPECT_NE(html.find(SvgRed(red)), std::string::npos);
     EXPECT_EQ(Apariciones(html, "<line class=\"arco"), red.Arcos.size());
-    EXPECT_EQ(Apariciones(html, "<circle class=\"estado\""), red.Nodos.size());
+    EXPECT_EQ(Apariciones(html, " class=\"estado\""), red.Nodos.size());
     size_t enPolitica = 0;
     for (const ArcoRed& a : red.Arcos) enPolitica += a.enPolitica ? 1 : 0;
     EXPECT_EQ(Apariciones(html, "class=\"arco optimo politica\""), enPolitica);
@@ -214,6 +215,65 @@ TEST(Exportar, HtmlDibujaCadaArcoDeLaRed) {
 }
 
 TEST(Exportar, SvgDeUnaRedVaciaNoDibujaNada) { EXPECT_EQ(SvgRed(Red{}), ""); }
+
+// The value of attribute `nombre` in the element starting at `desde`.
+double AtributoSvg(const std::string& svg, size_t desde, const std::string& nombre) {
+  const size_t fin = svg.find('>', desde);
+  const size_t i = svg.find(" " + nombre + "=\"", desde);
+  EXPECT_LT(i, fin) << nombre;
+  return std::stod(svg.substr(i + nombre.size() + 3));
+}
+
+// Each state where the network's geometry puts it (the same the window
+// draws), as wide as it says: a circle, or a stadium when its texts need more.
+TEST(Exportar, SvgColocaLosNodosDondeDiceLaGeometria) {
+  for (const auto& [tipo, fichero] : {std::pair{TipoProblema::Carga, "mochila.kvc"},
+                                      std::pair{TipoProblema::Diligencia, "diligencia.kvd"},
+                                      std::pair{TipoProblema::PlanProd, "produccion.kvp"}}) {
+    const auto p = Ejemplo(tipo, fichero);
+    Red red = ConstruirRed(p->tablero, p->politicas);
+    for (bool ancha : {false, true}) {
+      SCOPED_TRACE(std::string(fichero) + (ancha ? ", a wide state" : ""));
+      if (ancha) red.Nodos[1].estado = 1234567890;
+      const GeometriaRed g = CalcularGeometriaRed(red, MedidaFijaRed());
+      const std::string svg = SvgRed(red);
+      size_t desde = 0;
+      for (size_t i = 0; i < red.Nodos.size(); ++i) {
+        desde = svg.find("class=\"estado\"", desde);
+        ASSERT_NE(desde, std::string::npos) << i;
+        const GeometriaNodo& n = g.nodos[i];
+        if (svg.compare(desde - 8, 7, "<circle") == 0) {
+          EXPECT_EQ(n.ancho, n.alto);
+          EXPECT_NEAR(AtributoSvg(svg, desde, "cx"), n.centro.x, 0.01);
+          EXPECT_NEAR(AtributoSvg(svg, desde, "cy"), n.centro.y, 0.01);
+          EXPECT_NEAR(AtributoSvg(svg, desde, "r"), n.alto / 2, 0.01);
+        } else {
+          EXPECT_EQ(svg.compare(desde - 6, 5, "<rect"), 0) << i;
+          EXPECT_GT(n.ancho, n.alto);
+          EXPECT_NEAR(AtributoSvg(svg, desde, "x"), n.centro.x - n.ancho / 2, 0.01);
+          EXPECT_NEAR(AtributoSvg(svg, desde, "y"), n.centro.y - n.alto / 2, 0.01);
+          EXPECT_NEAR(AtributoSvg(svg, desde, "width"), n.ancho, 0.01);
+          EXPECT_NEAR(AtributoSvg(svg, desde, "height"), n.alto, 0.01);
+        }
+        desde += 1;
+      }
+      EXPECT_EQ(svg.find("class=\"estado\"", desde), std::string::npos);
+      // The drawing's frame is the geometry's.
+      EXPECT_NEAR(AtributoSvg(svg, 0, "width"), g.marco.ancho, 0.01);
+      EXPECT_NEAR(AtributoSvg(svg, 0, "height"), g.marco.alto, 0.01);
+      // The policies in the palette's blue, arcs and states.
+      size_t azules = 0;
+      for (size_t i = svg.find("stroke=\"#0072b2\""); i != std::string::npos;
+           i = svg.find("stroke=\"#0072b2\"", i + 1)) {
+        ++azules;
+      }
+      size_t enPolitica = 0;
+      for (const ArcoRed& a : red.Arcos) enPolitica += a.enPolitica ? 2 : 0;  // line and label
+      for (const NodoRed& n : red.Nodos) enPolitica += n.enPolitica ? 1 : 0;
+      EXPECT_EQ(azules, enPolitica);
+    }
+  }
+}
 
 TEST(Exportar, DatosDelProblemaComoSeResolvieron) {
   const auto p = Ejemplo(TipoProblema::Carga, "mochila.kvc");
@@ -227,7 +287,11 @@ TEST(Exportar, DatosDelProblemaComoSeResolvieron) {
                       "</thead>\n<tbody>\n<tr><th>1</th><td>2</td><td>3</td><td>2</td></tr>"),
             std::string::npos)
       << html;
-  EXPECT_EQ(html.find("99"), std::string::npos);
+  // Nowhere in the data or the tables (the drawing's coordinates aside).
+  const size_t svg = html.find("<svg "), finSvg = html.find("</svg>");
+  ASSERT_NE(svg, std::string::npos);
+  ASSERT_NE(finSvg, std::string::npos);
+  EXPECT_EQ((html.substr(0, svg) + html.substr(finSvg)).find("99"), std::string::npos);
 
   // A missing road of the stagecoach is an empty cell.
   const auto d = Ejemplo(TipoProblema::Diligencia, "diligencia.kvd");

@@ -109,7 +109,7 @@ class LectorHtml(HTMLParser):
         self.atributos = []
         self.tablas = []  # {"atributos": {...}, "cabecera": [...], "cuerpo": [...]}
         self.lineas_svg = []
-        self.circulos = 0
+        self.estados_svg = 0
         self.parrafos = []
         self._tabla = None
         self._seccion = None
@@ -136,8 +136,9 @@ class LectorHtml(HTMLParser):
             self._celda["fuerte"] = True
         elif etiqueta == "line":
             self.lineas_svg.append(a)
-        elif etiqueta == "circle":
-            self.circulos += 1
+        elif etiqueta in ("circle", "rect") and "estado" in a.get("class", "").split():
+            # A state is a circle, or a rounded bar when its texts need more room.
+            self.estados_svg += 1
         elif etiqueta == "p":
             self._parrafo = ""
 
@@ -206,7 +207,7 @@ class Exportar(unittest.TestCase):
                 nodos, arcos = informe.red()
                 lineas = [a for a in lector.lineas_svg if "arco" in a.get("class", "").split()]
                 self.assertEqual(len(lineas), arcos)
-                self.assertEqual(lector.circulos, nodos)
+                self.assertEqual(lector.estados_svg, nodos)
 
                 self.assertIn("f*1 = " + informe.optimo, lector.parrafos)
                 politicas = [t for t in lector.tablas

@@ -8,10 +8,15 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <limits>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
+#include "engine/geometria_red.h"
 #include "red_arco.h"
 #include "red_estilo.h"
 #include "red_etiqueta.h"
@@ -27,52 +32,42 @@ namespace {
 constexpr double kAjusteMinimo = 0.5;
 constexpr double kAjusteMaximo = 1.6;
 
-// The segment from a to b crosses the rectangle.
-bool Cruza(QPointF a, QPointF b, const QRectF& r) {
-  // Liang and Barsky's clipping: the part of the segment inside r.
-  double t0 = 0, t1 = 1;
-  const double dx = b.x() - a.x(), dy = b.y() - a.y();
-  const std::array<double, 4> p = {-dx, dx, -dy, dy};
-  const std::array<double, 4> q = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(),
-                                   r.bottom() - a.y()};
-  for (size_t i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-    } else {
-      const double t = q[i] / p[i];
-      if (p[i] < 0) {
-        t0 = std::max(t0, t);
-      } else {
-        t1 = std::min(t1, t);
-      }
-      if (t0 > t1) return false;
+// The window measures the network's texts with its own fonts, as its items
+// will draw them: a node's texts by their advance, a label by the size of its
+// item (made before the layout, told with Conocer), any other text by a
+// scratch item of the same kind.
+class MedidaVentana {
+ public:
+  TamanoTexto operator()(TextoRed tipo, std::string_view texto) {
+    if (tipo == TextoRed::kEstado || tipo == TextoRed::kOptimo) {
+      const QFontMetricsF& m = tipo == TextoRed::kEstado ? estado_ : optimo_;
+      return {m.horizontalAdvance(QString::fromUtf8(texto.data(), std::ssize(texto))), m.height()};
     }
+    auto& vistos = tipo == TextoRed::kEtiqueta ? etiquetas_ : cabeceras_;
+    auto [sitio, nuevo] = vistos.try_emplace(std::string(texto));
+    if (nuevo) {
+      if (!muestra_) muestra_ = std::make_unique<QGraphicsSimpleTextItem>();
+      muestra_->setFont(Fuente(tipo));
+      muestra_->setText(QString::fromUtf8(texto.data(), std::ssize(texto)));
+      const QSizeF t = muestra_->boundingRect().size();
+      sitio->second = {t.width(), t.height()};
+    }
+    return sitio->second;
   }
-  return true;
-}
 
-// Where the ray from the centre of a node of width `ancho` towards `hacia`
-// leaves its outline: a stadium, two half circles joined by straight sides.
-QPointF Borde(QPointF centro, double ancho, QPointF hacia) {
-  const double r = kAltoNodo / 2;
-  QPointF u = hacia - centro;
-  const double largo = std::hypot(u.x(), u.y());
-  if (largo == 0) return centro;
-  u /= largo;
-  const QPointF tapa = centro + QPointF(std::copysign(ancho / 2 - r, u.x()), 0);
-  const QPointF d = centro - tapa;
-  const double b = QPointF::dotProduct(d, u);
-  const double c = QPointF::dotProduct(d, d) - r * r;
-  const QPointF p = centro + (-b + std::sqrt(std::max(0.0, b * b - c))) * u;
-  if ((p.x() - tapa.x()) * u.x() >= 0) return p;
-  return centro + (r / std::abs(u.y())) * u;  // through a straight side
-}
+  void Conocer(const QGraphicsSimpleTextItem& etiqueta, std::string texto) {
+    const QSizeF t = etiqueta.QGraphicsSimpleTextItem::boundingRect().size();
+    etiquetas_.try_emplace(std::move(texto), TamanoTexto{t.width(), t.height()});
+  }
 
-double Solape(const QRectF& a, const QRectF& b) {
-  const double ancho = std::min(a.right(), b.right()) - std::max(a.left(), b.left());
-  const double alto = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
-  return ancho > 0 && alto > 0 ? ancho * alto : 0;
-}
+ private:
+  QFontMetricsF estado_{Fuente(TextoRed::kEstado)};
+  QFontMetricsF optimo_{Fuente(TextoRed::kOptimo)};
+  std::unordered_map<std::string, TamanoTexto> etiquetas_, cabeceras_;
+  std::unique_ptr<QGraphicsSimpleTextItem> muestra_;
+};
+
+QPointF Punto(PuntoRed p) { return {p.x, p.y}; }
 
 }  // namespace
 
@@ -154,66 +149,55 @@ void VistaRed::Dibujar() {
     return;
   }
 
-  const QFont fuenteEstado = Fuente(18, true);
-  const QFont fuenteOptimo = Fuente(15);
-  const QFont fuenteEtiqueta = Fuente(15);
-  const QFontMetricsF medidaEstado(fuenteEstado), medidaOptimo(fuenteOptimo);
-
-  // Node widths first: the widest sets the distance between columns.
-  const size_t numNodos = red_.Nodos.size();
-  std::vector<double> anchos(numNodos);
-  std::vector<int> porColumna(static_cast<size_t>(red_.NumEtapas) + 2, 0);
-  double anchoMaximo = kAltoNodo;
-  for (size_t i = 0; i < numNodos; ++i) {
-    const NodoRed& nodo = red_.Nodos[i];
-    const double texto = std::max({medidaEstado.horizontalAdvance(QString::number(nodo.estado)),
-                                   medidaOptimo.horizontalAdvance(QString::number(nodo.optimo)),
-                                   medidaOptimo.horizontalAdvance(QStringLiteral("?"))});
-    anchos[i] = std::max(kAltoNodo, texto + 2 * kRellenoNodo);
-    anchoMaximo = std::max(anchoMaximo, anchos[i]);
-    ++porColumna[static_cast<size_t>(nodo.columna)];
+  // Where everything goes is the network's geometry, the HTML export's too.
+  // The labels' items come first: they measure their texts for it.
+  const QFont fuenteEtiqueta = Fuente(TextoRed::kEtiqueta);
+  const size_t numArcos = red_.Arcos.size();
+  MedidaVentana medida;
+  etiquetas_.reserve(numArcos);
+  for (const ArcoRed& arco : red_.Arcos) {
+    auto* etiqueta = new EtiquetaArco(QString::number(arco.contribucion));
+    etiqueta->setFont(fuenteEtiqueta);
+    medida.Conocer(*etiqueta, std::to_string(arco.contribucion));
+    etiquetas_.push_back(etiqueta);
   }
-  const double separacion = anchoMaximo + kHuecoColumnas;
-  const int filasMaximas = *std::max_element(porColumna.begin(), porColumna.end());
-  const double arriba = -(filasMaximas - 1) / 2.0 * kSeparacionFilas - kAltoNodo / 2;
+  const GeometriaRed geometria = CalcularGeometriaRed(
+      red_, [&medida](TextoRed tipo, std::string_view texto) { return medida(tipo, texto); });
+  const QFont fuenteEstado = Fuente(TextoRed::kEstado);
+  const QFont fuenteOptimo = Fuente(TextoRed::kOptimo);
 
   // Nodes: a stadium split across, the state above and the optimum below.
-  std::vector<QPointF> centros(numNodos);
+  const size_t numNodos = red_.Nodos.size();
   nodos_.reserve(numNodos);
   for (size_t i = 0; i < numNodos; ++i) {
     const NodoRed& nodo = red_.Nodos[i];
-    const double n = porColumna[static_cast<size_t>(nodo.columna)];
-    centros[i] =
-        QPointF((nodo.columna - 1) * separacion, (nodo.orden - (n - 1) / 2) * kSeparacionFilas);
-    auto* figura =
-        new FiguraNodo(i, QString::number(nodo.estado), anchos[i], fuenteEstado, fuenteOptimo);
-    figura->setPos(centros[i]);
+    auto* figura = new FiguraNodo(i, QString::number(nodo.estado), geometria.nodos[i].ancho,
+                                  fuenteEstado, fuenteOptimo);
+    figura->setPos(Punto(geometria.nodos[i].centro));
     escena_->addItem(figura);
     nodos_.push_back(figura);
   }
 
   // Headings over the columns.
-  const QFont fuenteCabecera = Fuente(16, true);
+  const QFont fuenteCabecera = Fuente(TextoRed::kCabecera);
   for (int c = 1; c <= red_.NumEtapas + 1; ++c) {
     auto* cabecera =
         new QGraphicsSimpleTextItem(c <= red_.NumEtapas ? tr("Etapa %1").arg(c) : tr("Final"));
     cabecera->setFont(fuenteCabecera);
     cabecera->setBrush(kColorContorno);
     const QRectF r = cabecera->boundingRect();
-    cabecera->setPos((c - 1) * separacion - r.width() / 2, arriba - kAltoCabecera);
+    const PuntoRed ancla = geometria.cabeceras[static_cast<size_t>(c - 1)].ancla;
+    cabecera->setPos(ancla.x - r.width() / 2, ancla.y);
     Marcar(cabecera, kRolCabecera, static_cast<size_t>(c));
     escena_->addItem(cabecera);
   }
 
-  // Arcs from node to node, each end on the outline facing the other.
-  const size_t numArcos = red_.Arcos.size();
+  // Arcs from node to node, each labelled where the geometry placed it.
   arcos_.reserve(numArcos);
-  etiquetas_.reserve(numArcos);
   for (size_t i = 0; i < numArcos; ++i) {
     const ArcoRed& arco = red_.Arcos[i];
-    const QPointF desde = Borde(centros[arco.origen], anchos[arco.origen], centros[arco.destino]);
-    const QPointF hasta = Borde(centros[arco.destino], anchos[arco.destino], centros[arco.origen]);
-    auto* linea = new LineaArco(QLineF(desde, hasta));
+    const GeometriaArco& g = geometria.arcos[i];
+    auto* linea = new LineaArco(QLineF(Punto(g.desde), Punto(g.hasta)));
     linea->setToolTip(tr("Etapa %1: de %2 a %3, x%1 = %4, contribución %5")
                           .arg(arco.etapa)
                           .arg(red_.Nodos[arco.origen].estado)
@@ -223,14 +207,12 @@ void VistaRed::Dibujar() {
     Marcar(linea, kRolArco, i);
     escena_->addItem(linea);
     arcos_.push_back(linea);
-    auto* etiqueta = new EtiquetaArco(QString::number(arco.contribucion));
-    etiqueta->setFont(fuenteEtiqueta);
+    EtiquetaArco* etiqueta = etiquetas_[i];
     etiqueta->setToolTip(linea->toolTip());
+    etiqueta->setPos(g.etiqueta.x + kRellenoEtiqueta, g.etiqueta.y + kRellenoEtiqueta);
     Marcar(etiqueta, kRolEtiqueta, i);
     escena_->addItem(etiqueta);
-    etiquetas_.push_back(etiqueta);
   }
-  ColocarEtiquetas(centros, anchos);
 
   haloRaton_ = new HaloArco(kRolRaton, 110);
   haloSeleccion_ = new HaloArco(kRolSeleccion, 190);
@@ -238,76 +220,10 @@ void VistaRed::Dibujar() {
 
   Estilizar();
 
-  const double derecha = red_.NumEtapas * separacion + anchoMaximo / 2;
-  const double abajo = (filasMaximas - 1) / 2.0 * kSeparacionFilas + kAltoNodo / 2;
-  escena_->setSceneRect(
-      QRectF(QPointF(-anchoMaximo / 2, arriba - kAltoCabecera), QPointF(derecha, abajo))
-          .adjusted(-kMargen, -kMargen, kMargen, kMargen));
+  const RectRed& marco = geometria.marco;
+  escena_->setSceneRect(QRectF(marco.x, marco.y, marco.ancho, marco.alto));
   Ajustar();
   lienzo_->centerOn(escena_->sceneRect().center());
-}
-
-// Each label goes on its arc where it covers no node and no other label and,
-// if it can, no other arc: the first free place of a few fractions along the
-// arc, tried in order, policies first, then optimal arcs, then the rest.
-// Where every place is taken, the one overlapping least.
-void VistaRed::ColocarEtiquetas(const std::vector<QPointF>& centros,
-                                const std::vector<double>& anchos) {
-  static constexpr std::array<double, 9> kFracciones = {0.5,  0.35, 0.65, 0.27, 0.73,
-                                                        0.42, 0.58, 0.2,  0.8};
-  // Arcs crossing a label cost less than labels overlapping, and are not
-  // looked at between columns so full that every place crosses some.
-  static constexpr size_t kMaximoArcosCruce = 150;
-  const size_t numArcos = red_.Arcos.size();
-  std::vector<size_t> orden(numArcos);
-  for (size_t i = 0; i < numArcos; ++i) orden[i] = i;
-  auto prioridad = [this](size_t i) {
-    const ArcoRed& a = red_.Arcos[i];
-    return a.enPolitica ? 0 : a.optimo ? 1 : 2;
-  };
-  std::stable_sort(orden.begin(), orden.end(),
-                   [&](size_t a, size_t b) { return prioridad(a) < prioridad(b); });
-
-  // Labels and arcs only meet between the same two columns.
-  std::vector<std::vector<size_t>> arcosHueco(static_cast<size_t>(red_.NumEtapas) + 1);
-  for (size_t i = 0; i < numArcos; ++i) {
-    arcosHueco[static_cast<size_t>(red_.Arcos[i].etapa)].push_back(i);
-  }
-  std::vector<std::vector<QRectF>> colocadas(arcosHueco.size());
-  std::vector<QLineF> lineas(numArcos);
-  for (size_t i = 0; i < numArcos; ++i) lineas[i] = arcos_[i]->line();
-
-  for (size_t i : orden) {
-    const size_t hueco = static_cast<size_t>(red_.Arcos[i].etapa);
-    const QLineF& linea = lineas[i];
-    const QSizeF tamano = etiquetas_[i]->boundingRect().size();
-    const bool mirarArcos = arcosHueco[hueco].size() <= kMaximoArcosCruce;
-    double mejorCoste = std::numeric_limits<double>::infinity();
-    QRectF mejor;
-    for (double t : kFracciones) {
-      const QPointF centro = linea.pointAt(t);
-      const QRectF r(centro - QPointF(tamano.width() / 2, tamano.height() / 2), tamano);
-      double coste = 0;
-      for (const QRectF& otra : colocadas[hueco]) coste += Solape(r, otra);
-      for (size_t nodo : {red_.Arcos[i].origen, red_.Arcos[i].destino}) {
-        coste += Solape(r, QRectF(centros[nodo] - QPointF(anchos[nodo] / 2, kAltoNodo / 2),
-                                  QSizeF(anchos[nodo], kAltoNodo)));
-      }
-      if (coste > 0) coste += 1e6;  // any overlap is worse than any crossing
-      if (mirarArcos && coste < mejorCoste) {
-        for (size_t j : arcosHueco[hueco]) {
-          if (j != i && Cruza(lineas[j].p1(), lineas[j].p2(), r)) coste += 1;
-        }
-      }
-      if (coste < mejorCoste) {
-        mejorCoste = coste;
-        mejor = r;
-        if (coste == 0) break;
-      }
-    }
-    colocadas[hueco].push_back(mejor);
-    etiquetas_[i]->setPos(mejor.topLeft() + QPointF(kRellenoEtiqueta, kRellenoEtiqueta));
-  }
 }
 
 void VistaRed::Estilizar() {
@@ -323,23 +239,11 @@ void VistaRed::Estilizar() {
     const NodoRed& nodo = red_.Nodos[i];
     const bool esFinal = nodo.columna > red_.NumEtapas;
     const bool calculado = esFinal || pasos_.Calculada(nodo.columna);
-    QString optimo;
-    if (!calculado) {
-      optimo = QStringLiteral("?");
-    } else if (esFinal || nodo.conOptimo) {
-      optimo = QString::number(nodo.optimo);
-    } else {
-      optimo = QStringLiteral("\u2014");  // no feasible decision
-    }
-    nodos_[i]->FijarOptimo(optimo, calculado ? QColor(Qt::black) : kColorTextoPendiente);
-
-    QPen contorno(kColorContorno, 1.5);
-    if (pasos_.Politicas && nodoElegido[i]) {
-      contorno = QPen(kColorElegida, 4);
-    } else if (pasos_.Politicas && nodo.enPolitica) {
-      contorno = QPen(kColorPolitica, 3.5);
-    }
-    nodos_[i]->setPen(contorno);
+    const QString optimo =
+        calculado ? QString::fromStdString(TextoOptimoRed(red_, nodo)) : QStringLiteral("?");
+    nodos_[i]->FijarOptimo(optimo, ColorQt(calculado ? kColorRedTexto : kColorRedTextoPendiente));
+    const TrazoRed trazo = TrazoNodoRed(RolNodoRed(nodo, pasos_.Politicas, nodoElegido[i] != 0));
+    nodos_[i]->setPen(QPen(ColorQt(trazo.color), trazo.grosor));
     nodos_[i]->setToolTip(esFinal ? tr("Estado final %1").arg(nodo.estado)
                                   : tr("Etapa %1, estado %2: f*%1(%2) = %3")
                                         .arg(nodo.columna)
@@ -353,30 +257,18 @@ void VistaRed::Estilizar() {
 
 void VistaRed::EstilizarArco(size_t i) {
   const ArcoRed& arco = red_.Arcos[i];
-  QPen pluma;
-  double z = kZArco;
   const bool calculado = pasos_.Calculada(arco.etapa);
-  if (!calculado) {
-    pluma = QPen(kColorPendiente, 1.2, Qt::DashLine);
-  } else if (pasos_.Politicas && enElegida_[i]) {
-    pluma = QPen(kColorElegida, 6);
-    z = kZElegida;
-  } else if (pasos_.Politicas && arco.enPolitica) {
-    pluma = QPen(kColorPolitica, 5);
-    z = kZPolitica;
-  } else if (arco.optimo) {
-    pluma = QPen(kColorOptimo, 3);
-    z = kZOptimo;
-  } else {
-    pluma = QPen(kColorArco, 1.5);
-  }
+  const TrazoRed trazo =
+      TrazoArcoRed(RolArcoRed(arco, calculado, pasos_.Politicas, enElegida_[i] != 0));
+  QPen pluma(ColorQt(trazo.color), trazo.grosor, trazo.discontinuo ? Qt::DashLine : Qt::SolidLine);
+  const double z = trazo.capa;
   pluma.setCapStyle(Qt::FlatCap);
   const int indice = static_cast<int>(i);
   const bool resaltado = indice == arcoRaton_ || indice == arcoSeleccionado_;
   arcos_[i]->setPen(pluma);
   arcos_[i]->setZValue(resaltado ? kZResaltado : z);
-  etiquetas_[i]->FijarEstilo(pluma.color(), calculado ? QColor(Qt::black) : kColorTextoPendiente,
-                             resaltado);
+  etiquetas_[i]->FijarEstilo(
+      pluma.color(), ColorQt(calculado ? kColorRedTexto : kColorRedTextoPendiente), resaltado);
   etiquetas_[i]->setZValue(resaltado ? kZEtiquetaResaltada : kZEtiqueta);
 }
 

@@ -43,12 +43,14 @@ std::string ExportarHtml(const PaginaProblema& pagina);
 std::string ExportarLatex(const PaginaProblema& pagina);
 
 // The stage network as one <svg> element, usable inline in HTML or as an
-// SVG file: the columns 1..N+1 from left to right, each in the network's
-// order from the top; a state is a circle with its value inside and its
-// optimum under it; a decision a line labelled with its contribution,
-// thicker when optimal and coloured when an optimal policy takes it. Only
-// presentation attributes, no style sheet, so that any SVG reader draws it
-// alike. Empty for an empty network.
+// SVG file, drawn from the network's geometry (engine/geometria_red.h), as
+// the window draws it: the columns 1..N+1 from left to right, each in the
+// network's order from the top; a state is a circle (a rounded bar when its
+// texts need more room) with its value above a line and its optimum below;
+// a decision a line labelled with its contribution, thicker when optimal and
+// blue when an optimal policy takes it. Only presentation attributes, no
+// style sheet, so that any SVG reader draws it alike. Empty for an empty
+// network.
 std::string SvgRed(const Red& red);
 
 }  // namespace kavro

@@ -11,7 +11,10 @@
 // their optima and faint arcs, and the policies appear only once traced.
 //
 // The network is laid out by ConstruirRed (engine/red.h); above its bound it
-// holds only the policies, and the view says so above the drawing. The
+// holds only the policies, and the view says so above the drawing. Where
+// each node, arc, label and heading goes, and the colours, are the network's
+// geometry (engine/geometria_red.h), measured with the view's fonts: the HTML
+// export draws the same picture. The
 // drawing zooms as every view does (ControlZoom: Ctrl+wheel, Ctrl+plus or
 // Ctrl+=, Ctrl+minus, Ctrl+0; remembered as "zoom/red"), 100 % being the
 // drawing fitted in the view. It can be saved as SVG or PNG from its context
@@ -116,7 +119,6 @@ class VistaRed : public QWidget {
   static constexpr int kNinguno = -1;
 
   void Dibujar();
-  void ColocarEtiquetas(const std::vector<QPointF>& centros, const std::vector<double>& anchos);
   void Estilizar();
   void EstilizarArco(size_t i);
   void Resaltar(int arco, QGraphicsLineItem* halo);
