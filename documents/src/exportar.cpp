@@ -1,13 +1,10 @@
 #include "documents/exportar.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "engine/errores.h"
-#include "engine/politicas.h"
 #include "exportar_comun.h"
 
 namespace kavro {
@@ -52,25 +49,6 @@ std::string_view NombreTipo(TipoProblema tipo) {
       return "Plan. Prod.";
   }
   return {};
-}
-
-int FilaInicial(const Tablero& t) { return t.Tamano(1).NumEstados; }
-int PrimeraFila(const Tablero& t, int n) { return n == 1 ? std::max(FilaInicial(t), 1) : 1; }
-bool HayOptimo(const Tablero& t) {
-  return t.NumEtapas() >= 1 && FilaInicial(t) >= 1 && t.NumOptimas(1, FilaInicial(t)) >= 1;
-}
-
-std::string Optimas(const Tablero& t, int n, int r) {
-  std::string s;
-  for (uint32_t c : t.ColumnasOptimas(n, r)) {
-    if (!s.empty()) s += ',';
-    Numero(s, t.DecisionColumna(n, static_cast<int>(c)));
-  }
-  return s;
-}
-
-std::string LineaOmitidas(const PaginaProblema& p) {
-  return mensajes::PoliticasOmitidas(ContarPoliticas(p.tablero), kMaximoPoliticas);
 }
 
 }  // namespace exportar_comun

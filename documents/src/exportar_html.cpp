@@ -1,24 +1,18 @@
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "documents/escapado.h"
 #include "documents/exportar.h"
 #include "engine/red.h"
+#include "engine/tabla_etapa.h"
 #include "exportar_comun.h"
 
 namespace kavro {
 
-using exportar_comun::FilaInicial;
-using exportar_comun::HayOptimo;
-using exportar_comun::LineaOmitidas;
-using exportar_comun::MarcaOptimas;
 using exportar_comun::NombreTipo;
 using exportar_comun::Numero;
-using exportar_comun::Optimas;
-using exportar_comun::PrimeraFila;
 
 namespace {
 
@@ -88,59 +82,66 @@ void DatosHtml(std::string& s, const PaginaProblema& p) {
   s += "</tbody>\n</table>\n";
 }
 
-void EtapaHtml(std::string& s, const Tablero& t, int n) {
-  const int decisiones = t.Tamano(n).NumDecisiones;
+// A cell of a state row after the state: "-", the optimal decisions, a
+// total at the row's optimum in bold, or the value.
+void CeldaHtml(std::string& s, const TablaEtapa& tabla, int fila, const CeldaEtapa& celda) {
+  if (celda.Tiene(CeldaEtapa::Indefinida)) {
+    s += "<td>";
+    s += kSinValor;
+    s += "</td>";
+  } else if (celda.tipo == TipoColumna::Decisiones) {
+    s += "<td>";
+    tabla.DecisionesOptimas(fila, s);
+    s += "</td>";
+  } else if (celda.Tiene(CeldaEtapa::TotalOptimo)) {
+    s += "<td class=\"optimo\"><strong>";
+    Numero(s, *celda.valor);
+    s += "</strong></td>";
+  } else {
+    Celda(s, "td", *celda.valor);
+  }
+}
+
+// "<th>x<sub>2</sub></th>"
+std::string CabeceraHtml(const Rotulo& r) { return "<th>" + Sub(r.letra, r.etapa) + "</th>"; }
+
+void EtapaHtml(std::string& s, const TablaEtapa& tabla) {
+  const int n = tabla.Etapa();
+  const int decisiones = tabla.NumDecisiones();
   s += "<table class=\"etapa\" data-etapa=\"";
   Numero(s, n);
   s += "\">\n<caption>Etapa ";
   Numero(s, n);
-  s += "</caption>\n<thead>\n<tr><th>" + Sub("x", n) + "</th>";
+  s += "</caption>\n<thead>\n<tr>" + CabeceraHtml(tabla.RotuloDecision());
   for (int c = 1; c <= decisiones; ++c) {
-    s += "<th colspan=\"4\">";
-    Numero(s, t.DecisionColumna(n, c));
+    s += "<th colspan=\"";
+    Numero(s, TablaEtapa::Grupo(c).ancho);
+    s += "\">";
+    Numero(s, tabla.Decision(c));
     s += "</th>";
   }
-  s += "<th rowspan=\"2\">" + Sub("f*", n) + "</th><th rowspan=\"2\">" + Sub("x*", n) +
-       "</th></tr>\n<tr><th>" + Sub("e", n) + "</th>";
-  const std::string grupo = "<th>" + Sub("e", n + 1) + "</th><th>" + Sub("f*", n + 1) +
-                            "</th><th>" + Sub("c", n) + "</th><th>" + Sub("f", n) + "</th>";
-  for (int c = 1; c <= decisiones; ++c) s += grupo;
+  // The optimum and the optimal decisions take both header rows.
+  for (int columna = tabla.ColumnaOptimo(); columna < tabla.NumColumnas(); ++columna) {
+    const Rotulo r = tabla.RotuloColumna(columna);
+    s += "<th rowspan=\"2\">" + Sub(r.letra, r.etapa) + "</th>";
+  }
+  s += "</tr>\n<tr>";
+  for (int columna = 0; columna < tabla.ColumnaOptimo(); ++columna) {
+    s += CabeceraHtml(tabla.RotuloColumna(columna));
+  }
   s += "</tr>\n</thead>\n<tbody>\n";
 
-  for (int r = PrimeraFila(t, n); r <= t.Tamano(n).NumEstados; ++r) {
+  for (int f = 0; f < tabla.NumFilas(); ++f) {
     s += "<tr>";
-    Celda(s, "th", t.EstadoFila(n, r));
-    const Tablero::LectorFila fila = t.LeerFila(n, r);
-    MarcaOptimas optima(t.ColumnasOptimas(n, r));
+    const TablaEtapa::LectorFila fila = tabla.Leer(f);
+    Celda(s, "th", tabla.Estado(f));
+    // Each decision's group is read from the tableau once.
     for (int c = 1; c <= decisiones; ++c) {
-      const CeldaTabla celda = fila[c];
-      switch (celda.tipo) {
-        case CeldaTabla::Tipo::Infactible:
-          s += "<td>-</td><td>-</td><td>-</td><td>-</td>";
-          break;
-        case CeldaTabla::Tipo::SinPlan:
-          Celda(s, "td", celda.estado);
-          s += "<td>-</td><td>-</td><td>-</td>";
-          break;
-        case CeldaTabla::Tipo::Completa:
-          Celda(s, "td", celda.estado);
-          Celda(s, "td", celda.fsiguiente);
-          Celda(s, "td", celda.contribucion);
-          if (optima(c)) {
-            s += "<td class=\"optimo\"><strong>";
-            Numero(s, celda.fsiguiente + celda.contribucion);
-            s += "</strong></td>";
-          } else {
-            Celda(s, "td", celda.fsiguiente + celda.contribucion);
-          }
-          break;
-      }
+      const TablaEtapa::GrupoCeldas grupo = fila.Grupo(c);
+      for (int k = 0; k < kColumnasGrupo; ++k) CeldaHtml(s, tabla, f, grupo[k]);
     }
-    if (t.NumOptimas(n, r) < 1) {
-      s += "<td>-</td><td>-</td>";
-    } else {
-      Celda(s, "td", t.FOptima(n, r));
-      s += "<td>" + Optimas(t, n, r) + "</td>";
+    for (int columna = tabla.ColumnaOptimo(); columna < tabla.NumColumnas(); ++columna) {
+      CeldaHtml(s, tabla, f, fila[columna]);
     }
     s += "</tr>\n";
   }
@@ -149,32 +150,23 @@ void EtapaHtml(std::string& s, const Tablero& t, int n) {
 
 void SolucionHtml(std::string& s, const PaginaProblema& p) {
   const Tablero& t = p.tablero;
-  s += "<h2>Solución</h2>\n<p>" + Sub("f*", 1) + " = ";
-  if (HayOptimo(t)) {
-    Numero(s, t.FOptima(1, FilaInicial(t)));
-  } else {
-    s += '-';
-  }
-  s += "</p>\n";
+  const TablasSolucion tablas(t, &p.politicas);
+  s += "<h2>Solución</h2>\n<p>" + Sub("f*", 1) + " = " + tablas.TextoOptimo() + "</p>\n";
   if (!p.Explicacion.Vacio())
     s += "<p class=\"nota\">" + EscaparHtml(p.Explicacion.Texto()) + "</p>\n";
 
-  const Politicas& politicas = p.politicas;
-  if (politicas.Num() == 0) return;
-  const int etapas = politicas.NumEtapas();
+  if (tablas.NumPoliticas() == 0) return;
+  const int etapas = p.politicas.NumEtapas();
   s += "<table class=\"politicas\">\n<caption>Políticas óptimas</caption>\n<thead><tr>";
   for (int n = 1; n <= etapas; ++n) s += "<th>" + Sub("x*", n) + "</th>";
   s += "</tr></thead>\n<tbody>\n";
-  for (size_t i = 0; i < politicas.Num(); ++i) {
-    const std::span<const uint32_t> columnas = politicas.Columnas(i);
+  for (size_t i = 0; i < tablas.NumPoliticas(); ++i) {
     s += "<tr>";
-    for (size_t k = 0; k < columnas.size(); ++k) {
-      Celda(s, "td", t.DecisionColumna(static_cast<int>(k) + 1, static_cast<int>(columnas[k])));
-    }
+    for (int n = 1; n <= etapas; ++n) Celda(s, "td", tablas.DecisionPolitica(i, n));
     s += "</tr>\n";
   }
   s += "</tbody>\n</table>\n";
-  if (politicas.Truncado()) s += "<p class=\"nota\">" + EscaparHtml(LineaOmitidas(p)) + "</p>\n";
+  if (tablas.Truncado()) s += "<p class=\"nota\">" + EscaparHtml(tablas.LineaOmitidas()) + "</p>\n";
 }
 
 }  // namespace
@@ -188,7 +180,7 @@ std::string ExportarHtml(const PaginaProblema& p) {
   s += "</style>\n</head>\n<body>\n<h1>" + titulo + "</h1>\n";
   DatosHtml(s, p);
   s += "<h2>Etapas</h2>\n";
-  for (int n = t.NumEtapas(); n >= 1; --n) EtapaHtml(s, t, n);
+  for (int n = t.NumEtapas(); n >= 1; --n) EtapaHtml(s, TablaEtapa(t, n));
 
   const Red red = ConstruirRed(t, p.politicas);
   const std::string svg = SvgRed(red);

@@ -1,24 +1,18 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "documents/escapado.h"
 #include "documents/exportar.h"
+#include "engine/tabla_etapa.h"
 #include "exportar_comun.h"
 
 namespace kavro {
 
-using exportar_comun::FilaInicial;
-using exportar_comun::HayOptimo;
-using exportar_comun::LineaOmitidas;
-using exportar_comun::MarcaOptimas;
 using exportar_comun::NombreTipo;
 using exportar_comun::Numero;
-using exportar_comun::Optimas;
-using exportar_comun::PrimeraFila;
 using exportar_comun::Texto;
 
 namespace {
@@ -62,56 +56,73 @@ void Titulo(std::string& s, std::string_view texto) {
        "}\\par\\nopagebreak\\smallskip\n";
 }
 
+// "$f^*_{3}$": a label as LaTeX writes it, the star raised.
+std::string MatRotulo(const Rotulo& r) {
+  std::string letra(r.letra);
+  if (!letra.empty() && letra.back() == '*') {
+    letra.pop_back();
+    letra += "^*";
+  }
+  return Mat(letra, r.etapa);
+}
+
+// " & value" for a cell of a state row after the state: "-", the optimal
+// decisions, a total at the row's optimum in bold, or the value.
+void CeldaLatex(std::string& s, const TablaEtapa& tabla, int fila, const CeldaEtapa& celda) {
+  s += " & ";
+  if (celda.Tiene(CeldaEtapa::Indefinida)) {
+    s += kSinValor;
+  } else if (celda.tipo == TipoColumna::Decisiones) {
+    tabla.DecisionesOptimas(fila, s);
+  } else if (celda.Tiene(CeldaEtapa::TotalOptimo)) {
+    s += "\\textbf{" + Texto(*celda.valor) + "}";
+  } else {
+    Numero(s, *celda.valor);
+  }
+}
+
 // Stage n's decisions desde..hasta as one table: the state column, their
 // cells, and when they are the last ones the optimum and optimal decisions.
-void TablaEtapaLatex(std::string& s, const Tablero& t, int n, int desde, int hasta) {
-  const bool ultima = hasta == t.Tamano(n).NumDecisiones;
+void TablaEtapaLatex(std::string& s, const TablaEtapa& tabla, int desde, int hasta) {
+  const bool ultima = hasta == tabla.NumDecisiones();
   const int grupos = hasta - desde + 1;
-  std::string cabecera = Mat("x", n);
+  const int ancho = kColumnasGrupo;
+  std::string cabecera = MatRotulo(tabla.RotuloDecision());
   for (int c = desde; c <= hasta; ++c) {
-    cabecera += " & \\multicolumn{4}{c}{" + Texto(t.DecisionColumna(n, c)) + "}";
+    cabecera += " & \\multicolumn{" + Texto(ancho) + "}{c}{" + Texto(tabla.Decision(c)) + "}";
   }
   cabecera += ultima ? " & & \\\\\n" : " \\\\\n";
   for (int g = 1; g <= grupos; ++g) {
-    cabecera += "\\cmidrule(lr){" + Texto(4 * g - 2) + "-" + Texto(4 * g + 1) + "}";
+    const TablaEtapa::Tramo tramo = TablaEtapa::Grupo(g);
+    cabecera += "\\cmidrule(lr){" + Texto(tramo.primera + 1) + "-" +
+                Texto(tramo.primera + tramo.ancho) + "}";
   }
   if (grupos > 0) cabecera += '\n';
-  cabecera += Mat("e", n);
-  const std::string grupo = " & " + Mat("e", n + 1) + " & " + Mat("f^*", n + 1) + " & " +
-                            Mat("c", n) + " & " + Mat("f", n);
-  for (int g = 1; g <= grupos; ++g) cabecera += grupo;
-  if (ultima) cabecera += " & " + Mat("f^*", n) + " & " + Mat("x^*", n);
+  // The columns shown: the state's, the groups desde..hasta, and the last
+  // two after the last group.
+  const int primeraGrupo = TablaEtapa::Grupo(desde).primera;
+  const int finGrupos = TablaEtapa::Grupo(hasta).primera + ancho;
+  const int fin = ultima ? tabla.NumColumnas() : finGrupos;
+  auto columna = [&](int k) { return k == 0 ? 0 : primeraGrupo + k - 1; };
+  const int columnas = 1 + (fin - primeraGrupo);
+  cabecera += MatRotulo(tabla.RotuloColumna(0));
+  for (int k = 1; k < columnas; ++k) cabecera += " & " + MatRotulo(tabla.RotuloColumna(columna(k)));
   cabecera += " \\\\\n";
 
-  const int primera = PrimeraFila(t, n);
-  const bool larga = t.Tamano(n).NumEstados - primera + 1 > kFilasTabular;
-  AbrirTabla(s, 1 + 4 * static_cast<size_t>(grupos) + (ultima ? 2 : 0), cabecera, larga);
-  for (int r = primera; r <= t.Tamano(n).NumEstados; ++r) {
-    Numero(s, t.EstadoFila(n, r));
-    const Tablero::LectorFila fila = t.LeerFila(n, r);
-    MarcaOptimas optima(t.ColumnasOptimas(n, r));
+  const bool larga = tabla.NumFilas() > kFilasTabular;
+  AbrirTabla(s, static_cast<size_t>(columnas), cabecera, larga);
+  for (int f = 0; f < tabla.NumFilas(); ++f) {
+    const TablaEtapa::LectorFila fila = tabla.Leer(f);
+    Numero(s, tabla.Estado(f));
+    // Each decision's group is read from the tableau once.
     for (int c = desde; c <= hasta; ++c) {
-      const CeldaTabla celda = fila[c];
-      switch (celda.tipo) {
-        case CeldaTabla::Tipo::Infactible:
-          s += " & - & - & - & -";
-          break;
-        case CeldaTabla::Tipo::SinPlan:
-          s += " & " + Texto(celda.estado) + " & - & - & -";
-          break;
-        case CeldaTabla::Tipo::Completa: {
-          s += " & " + Texto(celda.estado) + " & " + Texto(celda.fsiguiente) + " & " +
-               Texto(celda.contribucion) + " & ";
-          const std::string total = Texto(celda.fsiguiente + celda.contribucion);
-          s += optima(c) ? "\\textbf{" + total + "}" : total;
-          break;
-        }
-      }
+      const TablaEtapa::GrupoCeldas grupo = fila.Grupo(c);
+      for (int k = 0; k < kColumnasGrupo; ++k) CeldaLatex(s, tabla, f, grupo[k]);
     }
-    if (ultima && t.NumOptimas(n, r) < 1) {
-      s += " & - & -";
-    } else if (ultima) {
-      s += " & " + Texto(t.FOptima(n, r)) + " & " + Optimas(t, n, r);
+    if (ultima) {
+      for (int c = tabla.ColumnaOptimo(); c < tabla.NumColumnas(); ++c) {
+        CeldaLatex(s, tabla, f, fila[c]);
+      }
     }
     s += " \\\\\n";
   }
@@ -120,13 +131,14 @@ void TablaEtapaLatex(std::string& s, const Tablero& t, int n, int desde, int has
 
 // A stage with more decisions than a table takes is split into tables of
 // consecutive decisions, each with the state column.
-void EtapaLatex(std::string& s, const Tablero& t, int n) {
-  const int decisiones = t.Tamano(n).NumDecisiones;
+void EtapaLatex(std::string& s, const TablaEtapa& tabla) {
+  const int n = tabla.Etapa();
+  const int decisiones = tabla.NumDecisiones();
   int desde = 1;
   do {
     const int hasta = std::min(desde + kDecisionesTabla - 1, decisiones);
     Titulo(s, desde == 1 ? "Etapa " + Texto(n) : "Etapa " + Texto(n) + " (continuación)");
-    TablaEtapaLatex(s, t, n, desde, hasta);
+    TablaEtapaLatex(s, tabla, desde, hasta);
     desde = hasta + 1;
   } while (desde <= decisiones);
 }
@@ -137,32 +149,31 @@ std::string ExportarLatex(const PaginaProblema& p) {
   const Tablero& t = p.tablero;
   std::string s = "% KAVRO: " + EscaparLatex(NombreTipo(p.tipo)) +
                   "\n% Necesita \\usepackage{booktabs,longtable}\n";
-  for (int n = t.NumEtapas(); n >= 1; --n) EtapaLatex(s, t, n);
+  for (int n = t.NumEtapas(); n >= 1; --n) EtapaLatex(s, TablaEtapa(t, n));
 
   s += "\\par\\medskip\\noindent\\textbf{" + EscaparLatex("Óptimo:") + "} " + Mat("f^*", 1) + " = ";
-  s += HayOptimo(t) ? Texto(t.FOptima(1, FilaInicial(t))) : std::string("-");
+  const TablasSolucion tablas(t, &p.politicas);
+  s += tablas.TextoOptimo();
   s += "\\par\n";
   if (!p.Explicacion.Vacio()) s += "\\noindent " + EscaparLatex(p.Explicacion.Texto()) + "\\par\n";
 
-  const Politicas& politicas = p.politicas;
-  if (politicas.Num() > 0) {
+  if (tablas.NumPoliticas() > 0) {
     Titulo(s, "Políticas óptimas");
-    const int etapas = politicas.NumEtapas();
+    const int etapas = p.politicas.NumEtapas();
     std::string cabecera;
     for (int n = 1; n <= etapas; ++n) cabecera += (n > 1 ? " & " : "") + Mat("x^*", n);
     cabecera += " \\\\\n";
-    const bool larga = politicas.Num() > static_cast<size_t>(kFilasTabular);
+    const bool larga = tablas.NumPoliticas() > static_cast<size_t>(kFilasTabular);
     AbrirTabla(s, static_cast<size_t>(etapas), cabecera, larga);
-    for (size_t i = 0; i < politicas.Num(); ++i) {
-      const std::span<const uint32_t> columnas = politicas.Columnas(i);
-      for (size_t k = 0; k < columnas.size(); ++k) {
-        if (k > 0) s += " & ";
-        Numero(s, t.DecisionColumna(static_cast<int>(k) + 1, static_cast<int>(columnas[k])));
+    for (size_t i = 0; i < tablas.NumPoliticas(); ++i) {
+      for (int n = 1; n <= etapas; ++n) {
+        if (n > 1) s += " & ";
+        Numero(s, tablas.DecisionPolitica(i, n));
       }
       s += " \\\\\n";
     }
     CerrarTabla(s, larga);
-    if (politicas.Truncado()) s += "\\noindent " + EscaparLatex(LineaOmitidas(p)) + "\\par\n";
+    if (tablas.Truncado()) s += "\\noindent " + EscaparLatex(tablas.LineaOmitidas()) + "\\par\n";
   }
   return s;
 }

@@ -4,11 +4,12 @@
 #include <cassert>
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "engine/anchos.h"
-#include "engine/errores.h"
+#include "engine/tabla_etapa.h"
 
 namespace kavro {
 
@@ -54,6 +55,8 @@ class Redactor {
   Redactor(const Tablero& t, const Politicas& politicas, Informe& informe)
       : t_(t), pol_(politicas), inf_(informe) {
     inf_.Vaciar();
+    char* g = guiones_;
+    for (int k = 0; k < kColumnasGrupo; ++k) g = Copiar(Copiar(g, "\t"), kSinValor);
   }
 
   void Generar();
@@ -90,9 +93,8 @@ class Redactor {
     return p + s.size();
   }
 
-  // Rows of stage n written in its table: stage 1 shows only the initial
-  // state, its last row.
-  int PrimeraFila(int n) const { return n == 1 ? std::max(t_.Tamano(1).NumEstados, 1) : 1; }
+  // Rows of stage n written in its table (engine/tabla_etapa.h).
+  int PrimeraFila(int n) const { return TablaEtapa::PrimeraFila(t_, n); }
 
   size_t Medir(int n, Anchos& a) const;
   size_t CotaFila(const Anchos& a, size_t decisiones) const {
@@ -102,7 +104,7 @@ class Redactor {
   size_t CotaPolitica() const;
 
   void Etapa(int n);
-  void FilaEstado(int n, int r, const Anchos& a);
+  void FilaEstado(const TablaEtapa& tabla, int fila, const Anchos& a);
   void EscribirPoliticas();
 
   const Tablero& t_;
@@ -111,6 +113,8 @@ class Redactor {
   int etapas_ = 0;
   size_t capacidad_ = 0;
   char* finLinea_ = nullptr;
+  // The sub-columns of an infeasible decision, "\t-" each.
+  char guiones_[kColumnasGrupo * (1 + kSinValor.size())];
 };
 
 // The upper bound of stage n's table, from the widest number of each kind.
@@ -163,9 +167,10 @@ void Redactor::Generar() {
   size_t cota = 0;
   for (int n = 1; n <= etapas_; ++n) cota += Medir(n, anchos[static_cast<size_t>(n - 1)]);
 
-  const int inicial = t_.Tamano(1).NumEstados;
-  const bool optimo = inicial >= 1 && t_.NumOptimas(1, inicial) >= 1;
-  cota += 1 + 4 + (optimo ? Ancho(t_.FOptima(1, inicial)) : 1) + 1;  // the empty line, f*1
+  const TablasSolucion tablas(t_, &pol_);
+  const std::optional<int64_t> optimo = tablas.Optimo();
+  const size_t anchoOptimo = optimo ? Ancho(*optimo) : kSinValor.size();
+  cota += 1 + 4 + anchoOptimo + 1;  // the empty line, f*1
   std::string omitidas;
   if (optimo) {
     // A column outside its stage would read a header out of bounds and
@@ -174,10 +179,8 @@ void Redactor::Generar() {
       throw std::invalid_argument("Informe: las políticas no son las de este tablero");
     }
     cota += pol_.Num() * (CotaPolitica() + 1);
-    if (pol_.Truncado()) {
-      omitidas = mensajes::PoliticasOmitidas(ContarPoliticas(t_), kMaximoPoliticas);
-      cota += omitidas.size() + 1;
-    }
+    omitidas = tablas.LineaOmitidas();
+    if (!omitidas.empty()) cota += omitidas.size() + 1;
   }
 
   if (inf_.texto_.Bytes() < cota) inf_.texto_ = BloqueGrande(cota);
@@ -185,92 +188,101 @@ void Redactor::Generar() {
 
   for (int n = etapas_; n >= 1; --n) Etapa(n);
   Terminar(Reservar(0));
-  char* p = Copiar(Reservar(4 + (optimo ? Ancho(t_.FOptima(1, inicial)) : 1)), "f*1\t");
+  char* p = Copiar(Reservar(4 + anchoOptimo), "f*1\t");
   if (!optimo) {
-    *p++ = '-';
-    Terminar(p);
+    Terminar(Copiar(p, kSinValor));
     return;
   }
-  Terminar(Numero(p, t_.FOptima(1, inicial)));
+  Terminar(Numero(p, *optimo));
   EscribirPoliticas();
-  if (pol_.Truncado()) Terminar(Copiar(Reservar(omitidas.size()), omitidas));
+  if (!omitidas.empty()) Terminar(Copiar(Reservar(omitidas.size()), omitidas));
 }
 
 void Redactor::Etapa(int n) {
   const Anchos& a = inf_.anchos_[static_cast<size_t>(n - 1)];
-  const TamanoEtapa tam = t_.Tamano(n);
-  const size_t decisiones = static_cast<size_t>(tam.NumDecisiones);
+  const TablaEtapa tabla(t_, n);
+  const size_t decisiones = static_cast<size_t>(tabla.NumDecisiones());
   const size_t wn = Ancho(n);
   char* p = Reservar(4 + wn);
   Terminar(Numero(Copiar(p, "N = "), n));
 
+  // The decisions' header: each value over the first column of its group.
   p = Reservar(1 + wn + decisiones * (4 + a.decision));
-  *p++ = 'x';
-  p = Numero(p, n);
+  const Rotulo x = tabla.RotuloDecision();
+  p = Numero(Copiar(p, x.letra), x.etapa);
   for (size_t c = 1; c <= decisiones; ++c) {
     *p++ = '\t';
-    p = Numero(p, t_.DecisionColumna(n, static_cast<int>(c)));
-    p = Copiar(p, "\t\t\t");
+    p = Numero(p, tabla.Decision(static_cast<int>(c)));
+    for (int k = 1; k < kColumnasGrupo; ++k) *p++ = '\t';
   }
   Terminar(p);
 
-  // The labels of one decision are the same for every column: build them once.
-  char grupo[4 * (3 + kMaxNumero)];
+  // The labels of one decision are the same for every group: build them
+  // once. The text writes the next stage's optimum as a plain f.
+  char grupo[kColumnasGrupo * (3 + kMaxNumero)];
   char* g = grupo;
-  g = Numero(Copiar(g, "\te"), n + 1);
-  g = Numero(Copiar(g, "\tf"), n + 1);
-  g = Numero(Copiar(g, "\tc"), n);
-  g = Numero(Copiar(g, "\tf"), n);
+  for (int k = 0; k < kColumnasGrupo; ++k) {
+    const int columna = TablaEtapa::Grupo(1).primera + k;
+    const Rotulo r = tabla.RotuloColumna(columna);
+    *g++ = '\t';
+    g = Numero(Copiar(g, tabla.Columna(columna).tipo == TipoColumna::FSiguiente ? "f" : r.letra),
+               r.etapa);
+  }
   const std::string_view etiquetas(grupo, static_cast<size_t>(g - grupo));
   p = Reservar(1 + wn + decisiones * etiquetas.size() + 2 * (3 + wn));
-  *p++ = 'e';
-  p = Numero(p, n);
+  const Rotulo e = tabla.RotuloColumna(0);
+  p = Numero(Copiar(p, e.letra), e.etapa);
   for (size_t c = 1; c <= decisiones; ++c) p = Copiar(p, etiquetas);
-  p = Numero(Copiar(p, "\tf*"), n);
-  p = Numero(Copiar(p, "\tx*"), n);
+  for (int columna = tabla.ColumnaOptimo(); columna < tabla.NumColumnas(); ++columna) {
+    const Rotulo r = tabla.RotuloColumna(columna);
+    *p++ = '\t';
+    p = Numero(Copiar(p, r.letra), r.etapa);
+  }
   Terminar(p);
 
-  for (int r = PrimeraFila(n); r <= tam.NumEstados; ++r) FilaEstado(n, r, a);
+  for (int f = 0; f < tabla.NumFilas(); ++f) FilaEstado(tabla, f, a);
 }
 
-void Redactor::FilaEstado(int n, int r, const Anchos& a) {
-  const int decisiones = t_.Tamano(n).NumDecisiones;
-  const auto optimas = t_.ColumnasOptimas(n, r);
+void Redactor::FilaEstado(const TablaEtapa& tabla, int f, const Anchos& a) {
+  const int decisiones = tabla.NumDecisiones();
+  const TablaEtapa::LectorFila fila = tabla.Leer(f);
+  const auto optimas = fila.ColumnasOptimas();
   char* p =
       Reservar(CotaFila(a, static_cast<size_t>(decisiones)) + optimas.size() * (a.decision + 1));
-  p = Numero(p, t_.EstadoFila(n, r));
-  const Tablero::LectorFila fila = t_.LeerFila(n, r);
+  p = Numero(p, tabla.Estado(f));
+  const std::string_view guiones(guiones_, sizeof guiones_);
+  constexpr size_t kGuion = 1 + kSinValor.size();
   for (int c = 1; c <= decisiones; ++c) {
-    const CeldaTabla celda = fila[c];
-    switch (celda.tipo) {
-      case CeldaTabla::Tipo::Infactible:
-        p = Copiar(p, "\t-\t-\t-\t-");
+    const TablaEtapa::GrupoCeldas grupo = fila.Grupo(c);
+    // The report of a million cells spends most of its time here: each
+    // count of defined sub-columns is written without a test per cell.
+    switch (grupo.Definidas()) {
+      case 0:
+        p = Copiar(p, guiones);
         break;
-      case CeldaTabla::Tipo::SinPlan:
+      case 1:
         *p++ = '\t';
-        p = Copiar(Numero(p, celda.estado), "\t-\t-\t-");
+        p = Copiar(Numero(p, grupo.Valor(0)), guiones.substr(kGuion));
         break;
-      case CeldaTabla::Tipo::Completa:
-        *p++ = '\t';
-        p = Numero(p, celda.estado);
-        *p++ = '\t';
-        p = Numero(p, celda.fsiguiente);
-        *p++ = '\t';
-        p = Numero(p, celda.contribucion);
-        *p++ = '\t';
-        p = Numero(p, celda.fsiguiente + celda.contribucion);
+      default:
+#pragma GCC unroll 4
+        for (int k = 0; k < kColumnasGrupo; ++k) {
+          *p++ = '\t';
+          p = Numero(p, grupo.Valor(k));
+        }
         break;
     }
   }
-  if (t_.NumOptimas(n, r) < 1) {
-    p = Copiar(p, "\t-\t-");
+  const std::optional<int64_t> optimo = tabla.Optimo(f);
+  if (!optimo) {
+    for (int k = 0; k < 2; ++k) p = Copiar(Copiar(p, "\t"), kSinValor);
   } else {
     *p++ = '\t';
-    p = Numero(p, t_.FOptima(n, r));
+    p = Numero(p, *optimo);
     *p++ = '\t';
     for (size_t k = 0; k < optimas.size(); ++k) {
-      if (k > 0) *p++ = ',';
-      p = Numero(p, t_.DecisionColumna(n, static_cast<int>(optimas[k])));
+      if (k > 0) *p++ = kSeparadorDecisiones;
+      p = Numero(p, tabla.Decision(static_cast<int>(optimas[k])));
     }
   }
   Terminar(p);

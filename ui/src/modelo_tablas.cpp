@@ -4,16 +4,15 @@
 #include <algorithm>
 
 #include "engine/anchos.h"
-#include "engine/errores.h"
+#include "engine/tabla_etapa.h"
 
 namespace kavro {
 namespace {
 
 QString Etiqueta(const char* letra, int n) { return QString::fromUtf8(letra) + Subindice(n); }
-
-// The first row of stage n shown: stage 1 shows only its initial state.
-int PrimeraFila(const Tablero& t, int n) {
-  return n == 1 ? std::max(t.Tamano(1).NumEstados, 1) : 1;
+QString Etiqueta(const Rotulo& r) {
+  return QString::fromUtf8(r.letra.data(), static_cast<qsizetype>(r.letra.size())) +
+         Subindice(r.etapa);
 }
 
 const QColor kGris(0x80, 0x80, 0x80);
@@ -78,7 +77,7 @@ void ModeloTablas::Medir() {
       decisiones.Anadir(t.DecisionColumna(n, c));
       anchoDecision[static_cast<size_t>(c)] = AnchoDecimal(t.DecisionColumna(n, c));
     }
-    const int primera = PrimeraFila(t, n);
+    const int primera = TablaEtapa::PrimeraFila(t, n);
     for (int r = primera; r <= tam.NumEstados; ++r) {
       estados.Anadir(t.EstadoFila(n, r));
       if (t.NumOptimas(n, r) < 1) continue;
@@ -102,9 +101,7 @@ void ModeloTablas::Medir() {
     for (int n = 1; n <= etapas; ++n) {
       anchoPolitica_ = std::max(anchoPolitica_, medidas_[static_cast<size_t>(n - 1)].decision);
     }
-    if (politicas_->Truncado()) {
-      omitidas_ = mensajes::PoliticasOmitidas(ContarPoliticas(t), kMaximoPoliticas);
-    }
+    omitidas_ = TablasSolucion(t, politicas_).LineaOmitidas();
   }
 }
 
@@ -123,12 +120,13 @@ void ModeloTablas::Disponer() {
   int anchoEstado = 1;
   std::vector<std::pair<int, int>> especiales;
   for (int n = etapas; n >= std::max(pasos_.Desde, 1); --n) {
+    const TablaEtapa tabla(t, n);
     Bloque b;
     b.etapa = n;
     b.inicio = fila;
-    b.primera = PrimeraFila(t, n);
-    b.estados = std::max(t.Tamano(n).NumEstados - b.primera + 1, 0);
-    b.decisiones = t.Tamano(n).NumDecisiones;
+    b.primera = tabla.FilaTablero(0);
+    b.estados = tabla.NumFilas();
+    b.decisiones = tabla.NumDecisiones();
     bloques_.push_back(b);
     fila += 3 + b.estados + 1;
     columnas_ = std::max(columnas_, b.Ancho());
@@ -142,8 +140,8 @@ void ModeloTablas::Disponer() {
       anchoGrupo_ = std::max({anchoGrupo_, m.siguiente, m.fsiguiente, m.contribucion, m.total,
                               2 + subSiguiente, rotulo});
     }
-    especiales.emplace_back(4 * b.decisiones + 1, std::max(m.optima, 2 + sub));
-    especiales.emplace_back(4 * b.decisiones + 2, std::max(m.optimas, 2 + sub));
+    especiales.emplace_back(tabla.ColumnaOptimo(), std::max(m.optima, 2 + sub));
+    especiales.emplace_back(tabla.ColumnaDecisiones(), std::max(m.optimas, 2 + sub));
   }
   finEtapas_ = fila;
   if (pasos_.Desde <= 1) {
@@ -221,34 +219,31 @@ ModeloTablas::Aspecto ModeloTablas::Describir(int fila, int columna) const {
     case TipoFila::Etiquetas: {
       if (columna >= b->Ancho()) return a;
       const bool decisiones = tipo == TipoFila::Decisiones;
-      const int n = b->etapa;
+      const TablaEtapa tabla(t, b->etapa);
+      const ColumnaEtapa col = tabla.Columna(columna);
       a.enTabla = true;
       a.arriba = decisiones;
       a.izquierdaBorde = columna == 0;
       a.fondo = Fondo::Cabecera;
       a.negrita = decisiones;
-      const int grupo = 4 * b->decisiones;
-      if (columna == 0) {
+      if (col.tipo == TipoColumna::Estado) {
         a.corte = true;
-        if (!decisiones) a.texto = Etiqueta("e", n);
-      } else if (columna <= grupo) {
-        const int k = (columna - 1) % 4;
-        const int c = (columna - 1) / 4 + 1;
+        if (!decisiones) a.texto = Etiqueta(tabla.RotuloColumna(columna));
+      } else if (col.decision > 0) {
         if (decisiones) {
-          // The label is the first cell of a span over the decision's four
+          // The label is the first cell of a span over the decision's
           // columns: its right edge is the group's.
           a.corte = true;
-          if (k == 0) {
-            a.texto =
-                Etiqueta("x", n) + QStringLiteral(" = ") + QString::number(t.DecisionColumna(n, c));
+          if (columna == TablaEtapa::Grupo(col.decision).primera) {
+            a.texto = Etiqueta(tabla.RotuloDecision()) + QStringLiteral(" = ") +
+                      QString::number(tabla.Decision(col.decision));
           }
         } else {
-          static const char* const kLetras[] = {"e", "f*", "c", "f"};
-          a.texto = Etiqueta(kLetras[k], k < 2 ? n + 1 : n);
-          a.corte = k == 3;
+          a.texto = Etiqueta(tabla.RotuloColumna(columna));
+          a.corte = col.tipo == TipoColumna::Total;
         }
       } else if (!decisiones) {
-        a.texto = Etiqueta(columna == grupo + 1 ? "f*" : "x*", n);
+        a.texto = Etiqueta(tabla.RotuloColumna(columna));
       }
       return a;
     }
@@ -257,10 +252,8 @@ ModeloTablas::Aspecto ModeloTablas::Describir(int fila, int columna) const {
       return a;
     case TipoFila::Optimo:
       if (columna == 0) {
-        const int inicial = t.Tamano(1).NumEstados;
-        const bool optimo = inicial >= 1 && t.NumOptimas(1, inicial) >= 1;
         a.texto = Etiqueta("f*", 1) + QStringLiteral(" = ") +
-                  (optimo ? QString::number(t.FOptima(1, inicial)) : QStringLiteral("-"));
+                  QString::fromStdString(TablasSolucion(t, politicas_).TextoOptimo());
         a.negrita = a.izquierda = true;
       }
       return a;
@@ -280,8 +273,8 @@ ModeloTablas::Aspecto ModeloTablas::Describir(int fila, int columna) const {
         a.texto = QString::number(i + 1);
         a.fondo = Fondo::Cabecera;
       } else {
-        const uint32_t c = politicas_->Columnas(static_cast<size_t>(i))[columna - 1];
-        a.texto = QString::number(t.DecisionColumna(columna, static_cast<int>(c)));
+        a.texto = QString::number(
+            TablasSolucion(t, politicas_).DecisionPolitica(static_cast<size_t>(i), columna));
       }
       if (i == politica_) a.fondo = Fondo::Camino;
       return a;
@@ -298,63 +291,36 @@ ModeloTablas::Aspecto ModeloTablas::Describir(int fila, int columna) const {
 
 void ModeloTablas::AspectoEstado(const Bloque& b, int fila, int columna, Aspecto& a) const {
   if (columna >= b.Ancho()) return;
-  const Tablero& t = *tablero_;
+  const TablaEtapa tabla(*tablero_, b.etapa);
   const int n = b.etapa;
-  const int r = b.primera + (fila - b.inicio - 3);
+  const int f = fila - b.inicio - 3;
+  const int r = tabla.FilaTablero(f);
   a.enTabla = true;
   a.izquierdaBorde = columna == 0;
-  const int grupo = 4 * b.decisiones;
-  const bool factible = t.NumOptimas(n, r) >= 1;
-  auto guion = [&a] {
-    a.texto = QStringLiteral("-");
+  const CeldaEtapa celda = tabla.Celda(f, columna);
+  if (celda.Tiene(CeldaEtapa::Indefinida)) {
+    a.texto = QString::fromUtf8(kSinValor.data(), static_cast<qsizetype>(kSinValor.size()));
     a.gris = true;
-  };
-  if (columna == 0) {
-    a.texto = QString::number(t.EstadoFila(n, r));
+  } else if (celda.tipo == TipoColumna::Decisiones) {
+    std::string lista;
+    tabla.DecisionesOptimas(f, lista);
+    a.texto = QString::fromStdString(lista);
+  } else {
+    a.texto = QString::number(*celda.valor);
+  }
+  if (celda.Tiene(CeldaEtapa::TotalOptimo)) {
+    a.fondo = Fondo::Optimo;
+    a.negrita = true;
+  }
+  const ColumnaEtapa col = tabla.Columna(columna);
+  if (col.tipo == TipoColumna::Estado) {
     a.corte = true;
-  } else if (columna <= grupo) {
-    const int k = (columna - 1) % 4;
-    const int c = (columna - 1) / 4 + 1;
-    a.corte = k == 3;
-    const CeldaTabla celda = t.Celda(n, r, c);
-    if (celda.tipo == CeldaTabla::Tipo::Infactible ||
-        (celda.tipo == CeldaTabla::Tipo::SinPlan && k > 0)) {
-      guion();
-    } else {
-      switch (k) {
-        case 0:
-          a.texto = QString::number(celda.estado);
-          break;
-        case 1:
-          a.texto = QString::number(celda.fsiguiente);
-          break;
-        case 2:
-          a.texto = QString::number(celda.contribucion);
-          break;
-        default:
-          a.texto = QString::number(celda.fsiguiente + celda.contribucion);
-          if (factible && celda.fsiguiente + celda.contribucion == t.FOptima(n, r)) {
-            a.fondo = Fondo::Optimo;
-            a.negrita = true;
-          }
-          break;
-      }
-    }
+  } else if (col.decision > 0) {
+    a.corte = col.tipo == TipoColumna::Total;
     if (politica_ >= 0 && static_cast<size_t>(n) < camino_.size() &&
-        camino_[static_cast<size_t>(n)] == std::pair(r, c)) {
+        camino_[static_cast<size_t>(n)] == std::pair(r, col.decision)) {
       a.fondo = Fondo::Camino;
     }
-  } else if (!factible) {
-    guion();
-  } else if (columna == grupo + 1) {
-    a.texto = QString::number(t.FOptima(n, r));
-  } else {
-    QString lista;
-    for (uint32_t c : t.ColumnasOptimas(n, r)) {
-      if (!lista.isEmpty()) lista += u',';
-      lista += QString::number(t.DecisionColumna(n, static_cast<int>(c)));
-    }
-    a.texto = lista;
   }
   // The row an entry reads is tinted where nothing else is.
   if (fila == filaResaltada_ && a.fondo == Fondo::Ninguno) a.fondo = Fondo::Siguiente;
@@ -371,7 +337,7 @@ QVariant ModeloTablas::data(const QModelIndex& indice, int rol) const {
       const Bloque* b = BloqueDe(fila);
       if (Tipo(fila, b) != TipoFila::Estado || columna < 1 || columna >= b->Ancho()) return {};
       const int r = b->primera + (fila - b->inicio - 3);
-      const int c = columna <= 4 * b->decisiones ? (columna - 1) / 4 + 1 : 0;
+      const int c = TablaEtapa(*tablero_, b->etapa).Columna(columna).decision;
       return QVariant::fromValue(Paso{b->etapa, r, c});
     }
     case RolPolitica:
@@ -436,7 +402,11 @@ QModelIndex ModeloTablas::IndiceDe(const Paso& paso) const {
   if (fila < 0) return {};
   const Bloque& b = bloques_[static_cast<size_t>(tablero_->NumEtapas() - paso.etapa)];
   if (paso.columna < 0 || paso.columna > b.decisiones) return {};
-  return index(fila, paso.columna == 0 ? 4 * b.decisiones + 1 : 4 * paso.columna);
+  // A decision is shown at its total, the last column of its group.
+  const TablaEtapa tabla(*tablero_, paso.etapa);
+  if (paso.columna == 0) return index(fila, tabla.ColumnaOptimo());
+  const TablaEtapa::Tramo grupo = TablaEtapa::Grupo(paso.columna);
+  return index(fila, grupo.primera + grupo.ancho - 1);
 }
 
 int ModeloTablas::FilaPolitica(int politica) const {
@@ -464,9 +434,12 @@ std::vector<QRect> ModeloTablas::Tramos(int fila0, int fila1, int columna0, int 
       }
       case TipoFila::Decisiones: {
         const int decisiones = BloqueDe(f)->decisiones;
-        const int desde = std::max(1, (std::max(columna0, 1) - 1) / 4 + 1);
-        const int hasta = std::min(decisiones, (std::max(columna1, 1) - 1) / 4 + 1);
-        for (int c = desde; c <= hasta; ++c) tramos.emplace_back(4 * (c - 1) + 1, f, 4, 1);
+        const int desde = std::max(1, (std::max(columna0, 1) - 1) / kColumnasGrupo + 1);
+        const int hasta = std::min(decisiones, (std::max(columna1, 1) - 1) / kColumnasGrupo + 1);
+        for (int c = desde; c <= hasta; ++c) {
+          const TablaEtapa::Tramo grupo = TablaEtapa::Grupo(c);
+          tramos.emplace_back(grupo.primera, f, grupo.ancho, 1);
+        }
         break;
       }
       case TipoFila::Optimo:

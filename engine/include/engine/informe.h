@@ -9,6 +9,9 @@
 // empty line, "f*1" with the optimum ("-" when the initial state has no
 // feasible decision) and one "x*1" line per optimal policy.
 //
+// The tables' layout (which rows, which columns, what is "-") is read from
+// engine/tabla_etapa.h, as every other view of the stage tables reads it.
+//
 // Policies come in the order of the policy trace (engine/politicas.h), which
 // the caller traces once per solve and shares with whatever else shows the
 // policies. At most 10,000 policies are written; when there are more, a last

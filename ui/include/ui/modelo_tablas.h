@@ -15,12 +15,15 @@
 // Then "f*₁ = value" and the policy table: x₁ … x_N over a row per listed
 // policy, with the report's count line when the trace lists only the first.
 //
-// An entry that is not defined shows "-" in grey; a total that reaches its
-// row's optimum is tinted and bold. A row is found by a binary search over
-// the first rows of the stages shown, and a cell reads a few entries of the
-// tableau, so a table of a million rows costs what a small one does. The
-// widest number of each kind is measured once per solve, stage by stage, as
-// the report measures it, and gives the columns' widths in characters.
+// What each row and column of a stage holds comes from the engine's reader
+// of the stage tables (engine/tabla_etapa.h); this model adds the rows
+// between the tables and how a cell looks. An entry that is not defined
+// shows "-" in grey; a total that reaches its row's optimum is tinted and
+// bold. A row is found by a binary search over the first rows of the stages
+// shown, and a cell reads a few entries of the tableau, so a table of a
+// million rows costs what a small one does. The widest number of each kind
+// is measured once per solve, stage by stage, as the report measures it, and
+// gives the columns' widths in characters.
 //
 // Step by step (FijarPasos) only the stages computed so far are shown, and
 // the policies once traced.
@@ -35,6 +38,7 @@
 #include <vector>
 
 #include "engine/politicas.h"
+#include "engine/tabla_etapa.h"
 #include "engine/tablero.h"
 #include "ui/pasos.h"
 
@@ -160,7 +164,7 @@ class ModeloTablas : public QAbstractTableModel {
     int primera = 1;
     int estados = 0;
     int decisiones = 0;
-    int Ancho() const { return 1 + 4 * decisiones + 2; }
+    int Ancho() const { return 1 + kColumnasGrupo * decisiones + 2; }
   };
 
   void Medir();
