@@ -143,7 +143,7 @@ bool LugarDeLaPagina(const kavro::Lugar& l, const PaginaProblema& p) {
       return l.fila >= 1 && l.fila <= p.NumDatos() && l.columna >= 1 &&
              l.columna < p.rejilla.NumColumnas();
     case kavro::Lugar::Tipo::CargaMaxima:
-      return p.tipo == TipoProblema::Carga;
+      return p.problema().ConCargaMaxima();
     case kavro::Lugar::Tipo::Ninguno:
       break;
   }
@@ -152,17 +152,8 @@ bool LugarDeLaPagina(const kavro::Lugar& l, const PaginaProblema& p) {
 
 kavro::Diagnostico Diagnosticar(const PaginaProblema& p) {
   // Kept from one input to the next, as the window keeps them.
-  static kavro::MatrizDatos datos;
-  static kavro::RutaEtapas ruta;
-  switch (kTipo) {
-    case TipoProblema::Carga:
-      return kavro::DiagnosticarCarga(p.rejilla, p.cargaMaxima);
-    case TipoProblema::Diligencia:
-      return kavro::DiagnosticarDiligencia(p.rejilla, datos, ruta);
-    case TipoProblema::PlanProd:
-      return kavro::DiagnosticarPlanProd(p.rejilla);
-  }
-  return {};
+  static kavro::BorradorDiagnostico borrador;
+  return p.problema().Diagnosticar(p.rejilla, p.cargaMaxima, borrador);
 }
 
 void ComprobarDiagnostico(const kavro::Diagnostico& d, const PaginaProblema& p) {
@@ -365,7 +356,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
   if (!Rapido(pagina)) return 0;
   try {
     const bool resuelto = kavro::ResolverPagina(pagina);
-    Comprobar(resuelto || kTipo == TipoProblema::Diligencia, "solve sin resultado");
+    Comprobar(resuelto || !pagina.Rechazado.Vacio(), "solve sin resultado");
     Comprobar(resuelto || !diagnostico.Vacio(), "grafo rechazado que el diagnóstico aceptó");
     if (resuelto) Comprobar(pagina.Resuelto && !pagina.informe.Vacio(), "solve sin informe");
   } catch (const kavro::ErrorKavro&) {

@@ -124,8 +124,8 @@ int Resolver(Opciones opciones) {
   kavro::PaginaProblema pagina(*tipo);
   ficheros.LeerProblema(opciones.fichero, pagina);
   if (!kavro::ResolverPagina(pagina)) {
-    std::cerr << Texto(kavro::mensajes::AvisoGrafo(pagina.NumDatos())) << "\n";
-    if (!pagina.DetalleGrafo.Vacio()) std::cerr << Texto(pagina.DetalleGrafo) << "\n";
+    std::cerr << Texto(pagina.Rechazado.Aviso) << "\n";
+    if (!pagina.Rechazado.Detalle.Vacio()) std::cerr << Texto(pagina.Rechazado.Detalle) << "\n";
     return kGrafoRechazado;
   }
 

@@ -39,17 +39,7 @@ std::string Texto(int64_t v) {
   return s;
 }
 
-std::string_view NombreTipo(TipoProblema tipo) {
-  switch (tipo) {
-    case TipoProblema::Carga:
-      return "Carga";
-    case TipoProblema::Diligencia:
-      return "Diligencia";
-    case TipoProblema::PlanProd:
-      return "Plan. Prod.";
-  }
-  return {};
-}
+std::string_view NombreTipo(TipoProblema tipo) { return Descripcion(tipo).problema->Nombre(); }
 
 }  // namespace exportar_comun
 }  // namespace kavro

@@ -17,11 +17,7 @@ using exportar_comun::Numero;
 namespace {
 
 // The header of data column c as the grid shows it (column 0: the corner).
-// The stagecoach's columns are its cities; the other kinds' are fixed.
-std::string CabeceraDatos(const PaginaProblema& p, int c) {
-  if (p.tipo == TipoProblema::Diligencia) return c == 0 ? std::string() : std::to_string(c);
-  return c < p.rejilla.NumColumnas() ? std::string(p.rejilla.Celda(c, 0)) : std::to_string(c);
-}
+std::string CabeceraDatos(const PaginaProblema& p, int c) { return p.problema().Cabecera(c); }
 
 constexpr std::string_view kEstilo =
     "body{font-family:sans-serif;margin:1.5em;color:#222}\n"
@@ -56,7 +52,7 @@ void DatosHtml(std::string& s, const PaginaProblema& p) {
   const Tablero& t = p.tablero;
   const MatrizDatos& datos = t.DatosProblema;
   s += "<h2>Datos</h2>\n";
-  if (p.tipo == TipoProblema::Carga) {
+  if (p.problema().ConCargaMaxima()) {
     s += "<p>Carga máxima: ";
     Numero(s, t.CargaMaxima);
     s += "</p>\n";
@@ -70,12 +66,7 @@ void DatosHtml(std::string& s, const PaginaProblema& p) {
     s += "<tr>";
     Celda(s, "th", f);
     for (int c = 1; c <= datos.Columnas(); ++c) {
-      // An empty stagecoach cell, no road, was read as -1.
-      if (p.tipo == TipoProblema::Diligencia && datos(f, c) == -1) {
-        s += "<td></td>";
-      } else {
-        Celda(s, "td", datos(f, c));
-      }
+      s += "<td>" + EscaparHtml(p.problema().TextoDato(datos(f, c))) + "</td>";
     }
     s += "</tr>\n";
   }

@@ -42,31 +42,41 @@ class LineasTexto {
   std::string_view resto_;
 };
 
-// The lines of a production file, loaded whole: decoded by its byte-order mark
-// (UTF-8, UTF-16 LE, UTF-16 BE, tried in that order) or else as Windows-1252,
-// and split at CR LF, LF and CR. A line end at the very end adds no line.
-std::vector<std::string> LineasCompletas(std::string_view bytes) {
-  std::string texto;
-  if (bytes.starts_with("\xEF\xBB\xBF")) {
-    texto = utf::DesdeUtf8(bytes.substr(3));
-  } else if (bytes.starts_with("\xFF\xFE")) {
-    texto = utf::DesdeUtf16(bytes.substr(2), false);
-  } else if (bytes.starts_with("\xFE\xFF")) {
-    texto = utf::DesdeUtf16(bytes.substr(2), true);
-  } else {
-    texto = DecodificarWindows1252(bytes);
+// The lines of a file read by its byte-order mark, loaded whole: decoded as
+// UTF-8, UTF-16 LE or UTF-16 BE by the mark (tried in that order) or else as
+// Windows-1252, and split at CR LF, LF and CR. A line end at the very end
+// adds no line; an empty file has no line at all and is refused. A line asked
+// for after the end of the file reads as empty.
+class LineasConMarca {
+ public:
+  explicit LineasConMarca(std::string_view bytes) {
+    std::string texto;
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+      texto = utf::DesdeUtf8(bytes.substr(3));
+    } else if (bytes.starts_with("\xFF\xFE")) {
+      texto = utf::DesdeUtf16(bytes.substr(2), false);
+    } else if (bytes.starts_with("\xFE\xFF")) {
+      texto = utf::DesdeUtf16(bytes.substr(2), true);
+    } else {
+      texto = DecodificarWindows1252(bytes);
+    }
+    size_t inicio = 0;
+    for (size_t i = 0; i < texto.size(); ++i) {
+      if (texto[i] != '\r' && texto[i] != '\n') continue;
+      lineas_.emplace_back(texto, inicio, i - inicio);
+      if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
+      inicio = i + 1;
+    }
+    if (inicio < texto.size()) lineas_.emplace_back(texto, inicio);
+    if (lineas_.empty()) throw ErrorKavro(mensajes::IndiceFueraDeRango(0));
   }
-  std::vector<std::string> lineas;
-  size_t inicio = 0;
-  for (size_t i = 0; i < texto.size(); ++i) {
-    if (texto[i] != '\r' && texto[i] != '\n') continue;
-    lineas.emplace_back(texto, inicio, i - inicio);
-    if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
-    inicio = i + 1;
-  }
-  if (inicio < texto.size()) lineas.emplace_back(texto, inicio);
-  return lineas;
-}
+
+  std::string Siguiente() { return siguiente_ < lineas_.size() ? lineas_[siguiente_++] : ""; }
+
+ private:
+  std::vector<std::string> lineas_;
+  size_t siguiente_ = 0;
+};
 
 int LeerCuenta(const std::string& linea) {
   const std::optional<int32_t> n = IntentarEntero(linea);
@@ -75,80 +85,51 @@ int LeerCuenta(const std::string& linea) {
   return *n;
 }
 
-// The name a column's header gives it: a city's number on the stagecoach page.
-std::string NombreColumna(TipoProblema tipo, int columna) {
-  switch (tipo) {
-    case TipoProblema::Carga:
-      return std::string(mensajes::ColumnaCarga(columna));
-    case TipoProblema::Diligencia:
-      return std::to_string(columna);
-    case TipoProblema::PlanProd:
-      return std::string(mensajes::ColumnaPlanProd(columna));
-  }
-  return {};
-}
-
 void FijarCampos(PaginaProblema& pagina, int fila, std::string_view linea, int campos) {
   for (int c = 1; c <= campos; ++c) {
     const std::string_view campo = CampoVista(linea, c);
     if (const int64_t n = Caracteres(campo); n > kMaximoCaracteres) {
-      throw ErrorKavro(mensajes::TextoDemasiadoLargo(fila, NombreColumna(pagina.tipo, c), n));
+      throw ErrorKavro(mensajes::TextoDemasiadoLargo(fila, pagina.problema().Cabecera(c), n));
     }
     pagina.rejilla.FijarCelda(c, fila, campo);
   }
 }
 
-void LeerCarga(PaginaProblema& pagina, std::string_view bytes) {
-  LineasTexto lineas(bytes);
-  const std::string carga = lineas.Siguiente();
-  if (const int64_t n = Caracteres(carga); n > kMaximoCaracteres) {
-    throw ErrorKavro(mensajes::CargaMaximaDemasiadoLarga(n));
+// A problem file: the maximum load on the first line (for a kind with
+// one), the count of data rows, then a line per row with its cells separated
+// by tabs. Lines beyond the count are ignored; a missing line reads as a row
+// of empty cells, as a short line's missing fields do.
+template <class Lineas>
+void LeerLineas(PaginaProblema& pagina, Lineas lineas) {
+  if (pagina.problema().ConCargaMaxima()) {
+    const std::string carga = lineas.Siguiente();
+    if (const int64_t n = Caracteres(carga); n > kMaximoCaracteres) {
+      throw ErrorKavro(mensajes::CargaMaximaDemasiadoLarga(n));
+    }
+    FijarCargaMaxima(pagina, carga);
   }
-  FijarCargaMaxima(pagina, carga);
   const int n = LeerCuenta(lineas.Siguiente());
   DimensionarPagina(pagina, n);
-  for (int i = 1; i <= n; ++i) FijarCampos(pagina, i, lineas.Siguiente(), 3);
-}
-
-void LeerDiligencia(PaginaProblema& pagina, std::string_view bytes) {
-  LineasTexto lineas(bytes);
-  const int n = LeerCuenta(lineas.Siguiente());
-  DimensionarPagina(pagina, n);
-  for (int i = 1; i <= n; ++i) FijarCampos(pagina, i, lineas.Siguiente(), n);
-}
-
-void LeerPlanProd(PaginaProblema& pagina, std::string_view bytes) {
-  const std::vector<std::string> lineas = LineasCompletas(bytes);
-  if (lineas.empty()) throw ErrorKavro(mensajes::IndiceFueraDeRango(0));
-  const int n = LeerCuenta(lineas[0]);
-  DimensionarPagina(pagina, n);
-  // A row without a line reads as empty cells, as a short line's missing
-  // fields do; lines beyond the count are ignored.
-  for (int k = 1; k <= n; ++k) {
-    const size_t indice = static_cast<size_t>(k);
-    FijarCampos(pagina, k, indice < lineas.size() ? std::string_view(lineas[indice]) : "", 6);
-  }
+  const int campos = pagina.rejilla.NumColumnas() - 1;
+  for (int i = 1; i <= n; ++i) FijarCampos(pagina, i, lineas.Siguiente(), campos);
 }
 
 }  // namespace
 
 void LeerProblemaDeBytes(PaginaProblema& pagina, std::string_view contenido) {
-  switch (pagina.tipo) {
-    case TipoProblema::Carga:
-      LeerCarga(pagina, contenido);
+  switch (Descripcion(pagina.tipo).lineas) {
+    case LineasFichero::Windows1252:
+      LeerLineas(pagina, LineasTexto(contenido));
       break;
-    case TipoProblema::Diligencia:
-      LeerDiligencia(pagina, contenido);
-      break;
-    case TipoProblema::PlanProd:
-      LeerPlanProd(pagina, contenido);
+    case LineasFichero::ConMarca:
+      LeerLineas(pagina, LineasConMarca(contenido));
       break;
   }
 }
 
 std::string TextoProblema(const PaginaProblema& pagina) {
   std::string texto;
-  if (pagina.tipo == TipoProblema::Carga) texto.append(pagina.cargaMaxima).push_back('\n');
+  if (pagina.problema().ConCargaMaxima()) texto.append(pagina.cargaMaxima).push_back('\n');
   const int n = pagina.NumDatos();
   texto.append(std::to_string(n)).push_back('\n');
   const int columnas = pagina.rejilla.NumColumnas() - 1;

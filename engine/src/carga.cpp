@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/celdas.h"
+#include "engine/derivacion.h"
 #include "engine/errores.h"
+#include "engine/problema.h"
 #include "lectura.h"
 
 namespace kavro {
@@ -77,7 +79,7 @@ void ResolverCarga(Tablero& tablero) {
                                            static_cast<int>(Decisiones(tablero, n)) + 1};
   }
   tablero.DimensionarEtapas(tamanos);
-  tablero.FijarModelo(Modelo::Carga);
+  tablero.FijarModelo(&ProblemaCarga());
   for (int n = items; n >= 1; --n) EtapaCarga(tablero, n);
 }
 
@@ -104,6 +106,85 @@ void EtapaCarga(Tablero& t, int n) {
     }
   }
   t.SeleccionarOptimos(n, Sentido::Maximizar);
+}
+
+namespace {
+
+using formula::Igual;
+using formula::Producto;
+using formula::Resta;
+
+// Loading, item n: state s (free capacity), x copies; c = Valor·x, e' = s −
+// Peso·x. A decision never exceeds MaxN: the columns stop at min(W / Peso,
+// MaxN).
+Derivacion DerivarCarga(const EntradaDerivada& en) {
+  const MatrizDatos& datos = en.t.DatosProblema;
+  if (en.n > datos.Filas()) return {};
+  const int64_t peso = datos(en.n, kPeso);
+  const int64_t valor = datos(en.n, kValor);
+  const int64_t maxN = datos(en.n, kMaxN);
+  const std::string pesoX = Producto(peso, en.x);
+  Derivacion d;
+  switch (en.celda.tipo) {
+    case CeldaTabla::Tipo::Infactible:
+      d.Texto = mensajes::CargaNoCabe(en.n, en.e, en.xs, Igual(pesoX, peso * en.x));
+      d.Celdas = {Lugar::Celda(kPeso, en.n)};
+      return d;
+    case CeldaTabla::Tipo::SinPlan:
+      d.Texto = en.SinPlan();
+      break;
+    case CeldaTabla::Tipo::Completa:
+      d.Texto = mensajes::DerivacionCarga(en.n, en.e, en.xs, en.Contribucion(), en.Siguiente(),
+                                          en.Total(), Igual(Producto(valor, en.x), valor * en.x),
+                                          Igual(Resta(en.e, pesoX), en.celda.estado));
+      break;
+  }
+  d.FilaSiguiente = en.FilaSiguiente();
+  d.Celdas = {Lugar::Celda(kValor, en.n), Lugar::Celda(kPeso, en.n)};
+  const int64_t caben = peso > 0 ? en.t.CargaMaxima / peso : maxN;
+  if (maxN <= caben) d.Celdas.push_back(Lugar::Celda(kMaxN, en.n));
+  return d;
+}
+
+class TipoCarga final : public Problema {
+ public:
+  std::string_view Nombre() const override { return "Carga"; }
+  Sentido Objetivo() const override { return Sentido::Maximizar; }
+  bool ConCargaMaxima() const override { return true; }
+  int ColumnasDatos(int) const override { return 3; }
+  std::string Cabecera(int columna) const override {
+    if (columna == 0) return QT_TRANSLATE_NOOP("kavro::textos", "Item");
+    return std::string(mensajes::ColumnaCarga(columna));
+  }
+  Diagnostico Diagnosticar(const Rejilla& rejilla, std::string_view cargaMaxima,
+                           BorradorDiagnostico&) const override {
+    return DiagnosticarCarga(rejilla, cargaMaxima);
+  }
+  // Judged only by its empty cells: a word passes, and the solve then names
+  // it and its place.
+  bool Resoluble(const Rejilla& rejilla, std::string_view cargaMaxima,
+                 const Diagnostico&) const override {
+    return !cargaMaxima.empty() && CeldasLlenas(rejilla, 3);
+  }
+  void LeerDatos(Tablero& tablero, const Rejilla& rejilla,
+                 std::string_view cargaMaxima) const override {
+    LeerDatosCarga(tablero, rejilla, cargaMaxima);
+  }
+  Rechazo Resolver(Tablero& tablero) const override {
+    ResolverCarga(tablero);
+    return {};
+  }
+  Derivacion DerivarCelda(const EntradaDerivada& entrada) const override {
+    return DerivarCarga(entrada);
+  }
+  Mensaje PreguntaGuardar() const override { return mensajes::GuardarCambiosCarga(); }
+};
+
+}  // namespace
+
+const Problema& ProblemaCarga() {
+  static const TipoCarga tipo;
+  return tipo;
 }
 
 }  // namespace kavro

@@ -36,6 +36,15 @@ Diagnostico DiagnosticarCeldas(const Rejilla& rejilla, int columnas, Nombre fijo
 
 }  // namespace
 
+bool CeldasLlenas(const Rejilla& rejilla, int columnas) {
+  for (int f = 1; f < rejilla.NumFilas(); ++f) {
+    for (int c = 1; c <= columnas; ++c) {
+      if (rejilla.Celda(c, f).empty()) return false;
+    }
+  }
+  return true;
+}
+
 Diagnostico DiagnosticarCarga(const Rejilla& rejilla, std::string_view cargaMaxima) {
   if (Falta(cargaMaxima)) return {mensajes::FaltaCargaMaxima(), {}, {Lugar::CargaMaxima()}};
   if (!IntentarEntero(cargaMaxima)) {

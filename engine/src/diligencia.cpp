@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/celdas.h"
+#include "engine/derivacion.h"
 #include "engine/errores.h"
+#include "engine/problema.h"
 
 namespace kavro {
 
@@ -32,7 +34,7 @@ ResultadoDiligencia ResolverDiligencia(Tablero& tablero) {
   }
   ComprobarCeldas(celdas);
   tablero.DimensionarEtapas(tamanos);
-  tablero.FijarModelo(Modelo::Diligencia);
+  tablero.FijarModelo(&ProblemaDiligencia());
   for (int n = s; n >= 1; --n) EtapaDiligencia(tablero, n, ruta);
   return resultado;
 }
@@ -64,6 +66,73 @@ void EtapaDiligencia(Tablero& t, int n, const RutaEtapas& ruta) {
     }
   }
   t.SeleccionarOptimos(n, Sentido::Minimizar);
+}
+
+namespace {
+
+// Stagecoach: from city i to city j, d(i, j) in the grid's row i, column j.
+Derivacion DerivarDiligencia(const EntradaDerivada& en) {
+  const MatrizDatos& datos = en.t.DatosProblema;
+  if (en.estado < 1 || en.estado > datos.Filas() || en.x < 1 || en.x > datos.Columnas()) return {};
+  const int i = static_cast<int>(en.estado), j = static_cast<int>(en.x);
+  Derivacion d;
+  switch (en.celda.tipo) {
+    case CeldaTabla::Tipo::Infactible:
+      d.Texto = mensajes::SinArco(en.n, en.e, en.xs);
+      break;
+    case CeldaTabla::Tipo::SinPlan:
+      d.Texto = en.SinPlan();
+      break;
+    case CeldaTabla::Tipo::Completa:
+      d.Texto = mensajes::DerivacionDiligencia(en.n, en.e, en.xs, en.Contribucion(), en.Siguiente(),
+                                               en.Total());
+      break;
+  }
+  d.FilaSiguiente = en.FilaSiguiente();
+  d.Celdas = {Lugar::Celda(j, i)};
+  return d;
+}
+
+class TipoDiligencia final : public Problema {
+ public:
+  std::string_view Nombre() const override { return "Diligencia"; }
+  Sentido Objetivo() const override { return Sentido::Minimizar; }
+  // A square matrix: column j is city j.
+  int ColumnasDatos(int filas) const override { return filas; }
+  std::string Cabecera(int columna) const override {
+    return columna == 0 ? std::string() : std::to_string(columna);
+  }
+  std::string TextoDato(int32_t valor) const override {
+    return valor == -1 ? std::string() : std::to_string(valor);
+  }
+  Diagnostico Diagnosticar(const Rejilla& rejilla, std::string_view,
+                           BorradorDiagnostico& borrador) const override {
+    return DiagnosticarDiligencia(rejilla, borrador.datos, borrador.ruta);
+  }
+  void LeerDatos(Tablero& tablero, const Rejilla& rejilla, std::string_view) const override {
+    LeerDatosDiligencia(tablero, rejilla);
+  }
+  Rechazo Resolver(Tablero& tablero) const override {
+    ResultadoDiligencia resultado = ResolverDiligencia(tablero);
+    if (resultado.Valido) return {};
+    return {mensajes::AvisoGrafo(tablero.DatosProblema.Filas()), std::move(resultado.Detalle),
+            std::move(resultado.Lugares)};
+  }
+  Derivacion DerivarCelda(const EntradaDerivada& entrada) const override {
+    return DerivarDiligencia(entrada);
+  }
+  // Every city of a route stage was reached by an arc, so a route always
+  // exists: only its length can stop it.
+  Mensaje TotalesEnElLimite() const override { return mensajes::RutasEnElLimite(kCentinela); }
+  bool ReordenarRed() const override { return true; }
+  Mensaje PreguntaGuardar() const override { return mensajes::GuardarCambiosDiligencia(); }
+};
+
+}  // namespace
+
+const Problema& ProblemaDiligencia() {
+  static const TipoDiligencia tipo;
+  return tipo;
 }
 
 }  // namespace kavro

@@ -1,10 +1,11 @@
 #include "engine/explicacion.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/problema.h"
 
 namespace kavro {
 namespace {
@@ -20,44 +21,6 @@ std::string Lista(const std::vector<int32_t>& valores) {
   }
   if (valores.size() > kMaximoNombrados) texto += ", …";
   return texto;
-}
-
-enum Columna { kP = 1, kD, kW };
-
-// The first period the plan cannot get through, walking forward from
-// inventory 0; nothing when every period can be met.
-std::optional<Mensaje> ExplicarPlanProd(const MatrizDatos& d) {
-  const int periodos = d.Filas();
-  if (periodos == 0 || d.Columnas() < kW) return std::nullopt;
-  int64_t lo = 0, hi = 0;              // the inventory entering period n
-  int64_t demanda = 0, capacidad = 0;  // of periods 1..n
-  int corte = 0;                       // the period whose W last cut hi (0: none)
-  int64_t falta = 0;                   // demand less capacity of periods corte+1..n
-  for (int n = 1; n <= periodos; ++n) {
-    const int64_t p = d(n, kP), dem = d(n, kD);
-    const int64_t w = n < periodos ? d(n, kW) : 0;
-    demanda += dem;
-    capacidad += p;
-    falta += dem - p;
-    if (hi + p < dem) {
-      if (corte == 0 || demanda > capacidad) {
-        return mensajes::DemandaSinCapacidad(n, demanda, capacidad);
-      }
-      return mensajes::DemandaSinAlmacen(n, falta, corte, d(corte, kW));
-    }
-    if (lo - dem > w) {
-      return n < periodos ? mensajes::InventarioSobrante(n, lo - dem, w)
-                          : mensajes::InventarioFinalSobrante(n, lo - dem);
-    }
-    hi += p - dem;
-    if (hi > w) {
-      hi = w;
-      corte = n;
-      falta = 0;
-    }
-    lo = std::max<int64_t>(lo - dem, 0);
-  }
-  return std::nullopt;
 }
 
 // Follows the states reachable from the start along the decisions that lead
@@ -89,16 +52,9 @@ Mensaje ExplicarDesdeTablero(const Tablero& t) {
     }
     std::swap(alcanzable, siguiente);
   }
-  switch (t.ModeloResuelto()) {
-    case Modelo::Diligencia:
-      return mensajes::RutasEnElLimite(kCentinela);
-    case Modelo::Carga:
-      return mensajes::PlanesEnElLimite(-kCentinela);
-    case Modelo::PlanProd:
-    case Modelo::Ninguno:
-      break;
-  }
-  return mensajes::PlanesEnElLimite(kCentinela);
+  // A tableau laid out by hand has no kind: minimising is assumed.
+  const Problema* problema = t.ModeloResuelto();
+  return problema ? problema->TotalesEnElLimite() : mensajes::PlanesEnElLimite(kCentinela);
 }
 
 }  // namespace
@@ -107,8 +63,8 @@ Mensaje ExplicarInicioInfactible(const Tablero& t) {
   if (t.NumEtapas() < 1) return {};
   const int inicial = t.Tamano(1).NumEstados;
   if (inicial < 1 || t.NumOptimas(1, inicial) >= 1) return {};
-  if (t.ModeloResuelto() == Modelo::PlanProd) {
-    if (std::optional<Mensaje> porque = ExplicarPlanProd(t.DatosProblema)) return *porque;
+  if (const Problema* problema = t.ModeloResuelto()) {
+    if (Mensaje porque = problema->ExplicarPorDatos(t); !porque.Vacio()) return porque;
   }
   return ExplicarDesdeTablero(t);
 }

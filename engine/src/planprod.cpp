@@ -1,11 +1,15 @@
 #include "engine/planprod.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/celdas.h"
+#include "engine/derivacion.h"
 #include "engine/errores.h"
+#include "engine/problema.h"
 #include "lectura.h"
 
 namespace kavro {
@@ -63,7 +67,7 @@ void ResolverPlanProd(Tablero& tablero) {
                                            static_cast<int>(Dato(tablero, n, kP)) + 1};
   }
   tablero.DimensionarEtapas(tamanos);
-  tablero.FijarModelo(Modelo::PlanProd);
+  tablero.FijarModelo(&ProblemaPlanProd());
   for (int n = periodos; n >= 1; --n) EtapaPlanProd(tablero, static_cast<uint16_t>(n));
 }
 
@@ -102,6 +106,139 @@ void EtapaPlanProd(Tablero& t, uint16_t etapa) {
     }
   }
   t.SeleccionarOptimos(n, Sentido::Minimizar);
+}
+
+namespace {
+
+using formula::Igual;
+using formula::Num;
+using formula::Op;
+using formula::Producto;
+using formula::Resta;
+using formula::Suma;
+
+// Production, period n: state I (inventory at the start), x produced;
+// I' = I + x − D, c = M·[x > 0] + V·x + A·I'. Feasible when 0 <= I' <= W(n),
+// or I' = 0 after the last period.
+Derivacion DerivarPlanProd(const EntradaDerivada& en) {
+  const MatrizDatos& datos = en.t.DatosProblema;
+  if (en.n > datos.Filas()) return {};
+  const int n = en.n;
+  const int64_t demanda = datos(n, kD), montaje = datos(n, kM), unitario = datos(n, kV),
+                mantener = datos(n, kA);
+  const int64_t resto = en.estado + en.x - demanda;
+  const std::string inventario =
+      Igual(Resta(Suma(en.e, en.xs), Op(demanda)), resto);  // I + x − D = I'
+  Derivacion d;
+  switch (en.celda.tipo) {
+    case CeldaTabla::Tipo::Infactible:
+      if (resto < 0) {
+        d.Texto = mensajes::InventarioNegativo(n, en.e, en.xs, inventario);
+        d.Celdas = {Lugar::Celda(kD, n)};
+      } else if (en.Ultima()) {
+        d.Texto = mensajes::InventarioAlFinal(n, en.e, en.xs, inventario);
+        d.Celdas = {Lugar::Celda(kD, n)};
+      } else {
+        d.Texto = mensajes::InventarioSobreAlmacen(n, en.e, en.xs, inventario, Num(datos(n, kW)));
+        d.Celdas = {Lugar::Celda(kD, n), Lugar::Celda(kW, n)};
+      }
+      return d;
+    case CeldaTabla::Tipo::SinPlan:
+      d.Texto = en.SinPlan();
+      break;
+    case CeldaTabla::Tipo::Completa: {
+      const bool conMontaje = en.x > 0;
+      std::string coste = Suma(Producto(unitario, en.x), Producto(mantener, en.celda.estado));
+      if (conMontaje) coste = Suma(Num(montaje), coste);
+      d.Texto = mensajes::DerivacionPlanProd(n, en.e, en.xs, en.Contribucion(), en.Siguiente(),
+                                             en.Total(), Igual(coste, en.celda.contribucion),
+                                             inventario, conMontaje);
+      break;
+    }
+  }
+  d.FilaSiguiente = en.FilaSiguiente();
+  if (en.x > 0) d.Celdas.push_back(Lugar::Celda(kM, n));
+  d.Celdas.insert(d.Celdas.end(), {Lugar::Celda(kV, n), Lugar::Celda(kA, n), Lugar::Celda(kD, n),
+                                   Lugar::Celda(kP, n)});
+  if (n > 1) d.Celdas.push_back(Lugar::Celda(kW, n - 1));
+  return d;
+}
+
+// The first period the plan cannot get through, walking forward from
+// inventory 0; nothing when every period can be met.
+std::optional<Mensaje> ExplicarPlanProd(const MatrizDatos& d) {
+  const int periodos = d.Filas();
+  if (periodos == 0 || d.Columnas() < kW) return std::nullopt;
+  int64_t lo = 0, hi = 0;              // the inventory entering period n
+  int64_t demanda = 0, capacidad = 0;  // of periods 1..n
+  int corte = 0;                       // the period whose W last cut hi (0: none)
+  int64_t falta = 0;                   // demand less capacity of periods corte+1..n
+  for (int n = 1; n <= periodos; ++n) {
+    const int64_t p = d(n, kP), dem = d(n, kD);
+    const int64_t w = n < periodos ? d(n, kW) : 0;
+    demanda += dem;
+    capacidad += p;
+    falta += dem - p;
+    if (hi + p < dem) {
+      if (corte == 0 || demanda > capacidad) {
+        return mensajes::DemandaSinCapacidad(n, demanda, capacidad);
+      }
+      return mensajes::DemandaSinAlmacen(n, falta, corte, d(corte, kW));
+    }
+    if (lo - dem > w) {
+      return n < periodos ? mensajes::InventarioSobrante(n, lo - dem, w)
+                          : mensajes::InventarioFinalSobrante(n, lo - dem);
+    }
+    hi += p - dem;
+    if (hi > w) {
+      hi = w;
+      corte = n;
+      falta = 0;
+    }
+    lo = std::max<int64_t>(lo - dem, 0);
+  }
+  return std::nullopt;
+}
+
+class TipoPlanProd final : public Problema {
+ public:
+  std::string_view Nombre() const override { return "Plan. Prod."; }
+  Sentido Objetivo() const override { return Sentido::Minimizar; }
+  int ColumnasDatos(int) const override { return 6; }
+  std::string Cabecera(int columna) const override {
+    if (columna == 0) return QT_TRANSLATE_NOOP("kavro::textos", "n");
+    return std::string(mensajes::ColumnaPlanProd(columna));
+  }
+  Diagnostico Diagnosticar(const Rejilla& rejilla, std::string_view,
+                           BorradorDiagnostico&) const override {
+    return DiagnosticarPlanProd(rejilla);
+  }
+  // Judged only by its empty cells, as the loading page.
+  bool Resoluble(const Rejilla& rejilla, std::string_view, const Diagnostico&) const override {
+    return CeldasLlenas(rejilla, 6);
+  }
+  void LeerDatos(Tablero& tablero, const Rejilla& rejilla, std::string_view) const override {
+    LeerDatosPlanProd(tablero, rejilla);
+  }
+  Rechazo Resolver(Tablero& tablero) const override {
+    ResolverPlanProd(tablero);
+    return {};
+  }
+  Derivacion DerivarCelda(const EntradaDerivada& entrada) const override {
+    return DerivarPlanProd(entrada);
+  }
+  // The forward walk is exact: only the totals are left to the tableau.
+  Mensaje ExplicarPorDatos(const Tablero& tablero) const override {
+    return ExplicarPlanProd(tablero.DatosProblema).value_or(Mensaje());
+  }
+  Mensaje PreguntaGuardar() const override { return mensajes::GuardarCambiosPlanProd(); }
+};
+
+}  // namespace
+
+const Problema& ProblemaPlanProd() {
+  static const TipoPlanProd tipo;
+  return tipo;
 }
 
 }  // namespace kavro

@@ -6,6 +6,8 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/problema.h"
+
 namespace kavro {
 namespace {
 
@@ -385,7 +387,7 @@ void Constructor::Disponer() {
     }
   }
 
-  if (t_.ModeloResuelto() == Modelo::Diligencia) {
+  if (t_.ModeloResuelto()->ReordenarRed()) {
     for (size_t k = 0; k + 1 < inicio_.size(); ++k) {
       std::vector<size_t> orden(inicio_[k + 1] - inicio_[k]);
       std::iota(orden.begin(), orden.end(), inicio_[k]);
@@ -434,7 +436,7 @@ void Constructor::Ordenar() {
 }
 
 Red Constructor::Construir() {
-  if (t_.ModeloResuelto() == Modelo::Ninguno || etapas_ < 1 || t_.Tamano(1).NumEstados < 1) {
+  if (t_.ModeloResuelto() == nullptr || etapas_ < 1 || t_.Tamano(1).NumEstados < 1) {
     return {};
   }
   red_.NumEtapas = etapas_;

@@ -14,7 +14,7 @@ void MatrizDatos::Dimensionar(int filas, int columnas) {
 
 void Tablero::LimpiarTablas() {
   etapas_.clear();
-  modelo_ = Modelo::Ninguno;
+  modelo_ = nullptr;
   empates_.clear();
   valoresCabecera_.clear();
 }

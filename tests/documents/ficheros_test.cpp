@@ -172,7 +172,7 @@ TEST_F(Ficheros, ElFicheroGuardadoEsWindows1252ConCRLF) {
 // file when it is read again: it is a blank by then.
 TEST_F(Ficheros, UnControlEnUnaCeldaSeGuardaComoBlanco) {
   PaginaProblema& p = Activa(TipoProblema::Carga);
-  espacio_.FijarCargaMaxima("5\t6");
+  espacio_.FijarCargaMaxima(TipoProblema::Carga, "5\t6");
   espacio_.FijarCelda(TipoProblema::Carga, 1, 1, "3\t4");
   espacio_.FijarCelda(TipoProblema::Carga, 2, 1, "5\x1A");
   espacio_.FijarCelda(TipoProblema::Carga, 3, 1, "6");
@@ -360,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, Lectura, ::testing::ValuesIn(kCasosLectura),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(Ficheros, CadaLectorLeeSuTipoYEscribeLasCabeceras) {
-  for (TipoProblema t : kTipos) {
+  for (TipoProblema t : TodosLosTipos()) {
     PaginaProblema& p = espacio_.Pagina(t);
     p.rejilla.FijarCelda(0, 0, "basura");
     const std::string ruta = Ruta("c" + std::string(Descripcion(t).extension));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ayuda.h"
+#include "engine/problema.h"
 
 namespace kavro {
 namespace {
@@ -132,7 +133,7 @@ TEST(InicioInfactible, CualquierTableroPorSusEtapas) {
       ExplicarInicioInfactible(DosEtapas(true, true, kCentinela, Sentido::Minimizar)).Texto(),
       "Todos los planes completos suman 999999999 o más, y ningún total así se toma como óptimo.");
   Tablero maximo = DosEtapas(true, true, -kCentinela, Sentido::Maximizar);
-  maximo.FijarModelo(Modelo::Carga);
+  maximo.FijarModelo(&ProblemaCarga());
   EXPECT_EQ(ExplicarInicioInfactible(maximo).Texto(),
             "Todos los planes completos suman -999999999 o menos, y ningún total así se toma "
             "como óptimo.");

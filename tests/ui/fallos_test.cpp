@@ -253,7 +253,7 @@ class FallosTest : public QObject {
     editor->setText(QString(50'000, u'7'));
     QCOMPARE(editor->text().size(), kavro::kMaximoCaracteres);
 
-    auto* carga = ventana_->CajaCarga();
+    auto* carga = ventana_->CajaCarga(kavro::TipoProblema::Carga);
     carga->setFocus();
     QTest::keyClicks(carga, QString(70, u'8'));
     QCOMPARE(espacio().Pagina(T::Carga).cargaMaxima, std::string(64, '8'));

@@ -175,7 +175,7 @@ class HabitosTest : public QObject {
     QVERIFY(!a->associatedObjects().isEmpty());  // it stands in a menu, which shows the keys
     // The solution's commands need a solved page.
     Rellenar(T::Carga, kavro::prueba::kCargaQt);
-    QTest::keyClicks(ventana_->CajaCarga(), "5");
+    QTest::keyClicks(ventana_->CajaCarga(kavro::TipoProblema::Carga), "5");
     if (accion != QStringLiteral("ResolverProblema")) Accion("TBResolver")->trigger();
     ventana_->PageControl()->setFocus();
 
@@ -220,7 +220,7 @@ class HabitosTest : public QObject {
     QCOMPARE(espacio().Pagina(T::Carga).rejilla.Celda(3, 4), "11");
 
     // In the report, Ctrl+C copies the report's own selection.
-    QTest::keyClicks(ventana_->CajaCarga(), "5");
+    QTest::keyClicks(ventana_->CajaCarga(kavro::TipoProblema::Carga), "5");
     Rellenar(T::Carga, kavro::prueba::kCargaQt);
     Accion("TBResolver")->trigger();
     kavro::MemoInforme* memo = ventana_->Memo(T::Carga);
@@ -248,12 +248,12 @@ class HabitosTest : public QObject {
     QLabel* marca = ventana_->MarcaDesfasado(T::Carga);
     QVERIFY(marca);
     QCOMPARE(marca->text(), QStringLiteral("Los datos han cambiado desde la última resolución"));
-    QTest::keyClicks(ventana_->CajaCarga(), "5");
+    QTest::keyClicks(ventana_->CajaCarga(kavro::TipoProblema::Carga), "5");
     Rellenar(T::Carga, kavro::prueba::kCargaQt);
     QVERIFY(marca->isHidden());
     Accion("TBResolver")->trigger();
     QVERIFY(marca->isHidden());
-    QTest::keyClicks(ventana_->CajaCarga(), "0");  // "50"
+    QTest::keyClicks(ventana_->CajaCarga(kavro::TipoProblema::Carga), "0");  // "50"
     QVERIFY(marca->isVisible());
     QVERIFY(Accion("TBCopiar")->isEnabled());
     Accion("TBResolver")->trigger();
@@ -339,7 +339,7 @@ class HabitosTest : public QObject {
   }
 
   void unErrorSenalaSuCeldaAlCerrarse() {
-    QTest::keyClicks(ventana_->CajaCarga(), "5");
+    QTest::keyClicks(ventana_->CajaCarga(kavro::TipoProblema::Carga), "5");
     Rellenar(T::Carga, kavro::prueba::kCargaQt);
     Modelo(T::Carga)->setData(Modelo(T::Carga)->index(2, 1), QStringLiteral("cinco"));
     QVERIFY(ventana_->LineaEstado(T::Carga)->text().startsWith(
@@ -354,13 +354,13 @@ class HabitosTest : public QObject {
 
     // An error about the maximum load puts the cursor there.
     Modelo(T::Carga)->setData(Modelo(T::Carga)->index(2, 1), QStringLiteral("5"));
-    ventana_->CajaCarga()->setText(QStringLiteral("-1"));
-    espacio().FijarCargaMaxima("-1");
+    ventana_->CajaCarga(kavro::TipoProblema::Carga)->setText(QStringLiteral("-1"));
+    espacio().FijarCargaMaxima(kavro::TipoProblema::Carga, "-1");
     Accion("TBResolver")->trigger();
     QCOMPARE(cajas_->vistas.size(), 2);
     QCOMPARE(cajas_->vistas.last().texto,
              QStringLiteral("La carga máxima no puede ser negativa\nCarga máxima."));
-    QTRY_VERIFY(ventana_->CajaCarga()->hasFocus());
+    QTRY_VERIFY(ventana_->CajaCarga(kavro::TipoProblema::Carga)->hasFocus());
   }
 
   void unPlanSinSolucionSeExplicaSobreElInforme() {

@@ -603,7 +603,7 @@ class TablasTest : public QObject {
   }
 
   void paginaSinResolverNoMuestraNada() {
-    for (T tipo : kavro::kTipos) {
+    for (T tipo : kavro::TodosLosTipos()) {
       QCOMPARE(Modelo(tipo)->rowCount(), 0);
       QCOMPARE(Modelo(tipo)->columnCount(), 0);
       QVERIFY(Tablas(tipo)->LineaDerivacion()->text().isEmpty());

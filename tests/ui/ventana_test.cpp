@@ -103,8 +103,8 @@ class VentanaTest : public QObject {
     Mostrar(tipo);
     switch (tipo) {
       case T::Carga:
-        ventana_->CajaCarga()->clear();
-        QTest::keyClicks(ventana_->CajaCarga(), "5");
+        ventana_->CajaCarga(kavro::TipoProblema::Carga)->clear();
+        QTest::keyClicks(ventana_->CajaCarga(kavro::TipoProblema::Carga), "5");
         Rellenar(tipo, kCarga);
         break;
       case T::Diligencia:
@@ -272,7 +272,7 @@ class VentanaTest : public QObject {
   void teclearUltimaCeldaHabilitaResolver() {
     auto* matriz = ventana_->Matriz(T::Carga);
     const auto& rejilla = espacio().Pagina(T::Carga).rejilla;
-    QTest::keyClicks(ventana_->CajaCarga(), "5");
+    QTest::keyClicks(ventana_->CajaCarga(kavro::TipoProblema::Carga), "5");
     Filas casi = kCarga;
     casi[3][2] = "";
     Rellenar(T::Carga, casi);
@@ -326,7 +326,7 @@ class VentanaTest : public QObject {
     QCOMPARE(editor->text(), QStringLiteral("71 2 3 4"));
     QCOMPARE(Q(espacio().Pagina(T::Carga).rejilla.Celda(1, 1)), QStringLiteral("71 2 3 4"));
 
-    QLineEdit* carga = ventana_->CajaCarga();
+    QLineEdit* carga = ventana_->CajaCarga(kavro::TipoProblema::Carga);
     QGuiApplication::clipboard()->setText(QStringLiteral("1\n0"));
     QTest::keyClick(carga, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(carga->text(), QStringLiteral("1 0"));
@@ -354,7 +354,7 @@ class VentanaTest : public QObject {
     QVERIFY(Accion("TBImprimir")->isEnabled());
     QVERIFY(Accion("TBCopiar")->isEnabled());
     // The other pages' reports stay empty.
-    for (T otro : kavro::kTipos) {
+    for (T otro : kavro::TodosLosTipos()) {
       if (otro != tipo) QCOMPARE(ventana_->Memo(otro)->NumLineas(), size_t{0});
     }
   }
@@ -476,7 +476,7 @@ class VentanaTest : public QObject {
         "Problemas de KAVRO (*.kvc *.kvd *.kvp);Problema de Carga (*.kvc);"
         "Problema de Diligencia (*.kvd);Problema de Plan. Prod. (*.kvp)");
     QCOMPARE(filtro, filtros);
-    QCOMPARE(ventana_->CajaCarga()->text(), QStringLiteral("5"));
+    QCOMPARE(ventana_->CajaCarga(kavro::TipoProblema::Carga)->text(), QStringLiteral("5"));
     QCOMPARE(Modelo(T::Carga)->rowCount(), 2);
     QCOMPARE(Modelo(T::Carga)->index(1, 1).data().toString(), QStringLiteral("4"));
 
@@ -719,7 +719,7 @@ class VentanaTest : public QObject {
     QTemporaryDir carpeta;
     const QString pdf = carpeta.filePath(QStringLiteral("grandes.pdf"));
     Tamano(QStringLiteral("2"));
-    QTest::keyClicks(ventana_->CajaCarga(), "5");
+    QTest::keyClicks(ventana_->CajaCarga(kavro::TipoProblema::Carga), "5");
     Rellenar(T::Carga, {{"2", "10000001", "2"}, {"3", "20000002", "1"}});
     Accion("TBResolver")->trigger();
     QVERIFY(espacio().Pagina(T::Carga).informe.Texto().find("20000002\t20000002") !=

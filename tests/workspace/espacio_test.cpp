@@ -104,7 +104,7 @@ class EspacioBase : public ::testing::Test {
     switch (tipo) {
       case T::Carga:
         Rellenar(tipo, kCarga);
-        espacio.FijarCargaMaxima("5");
+        espacio.FijarCargaMaxima(TipoProblema::Carga, "5");
         break;
       case T::Diligencia:
         Rellenar(tipo, kDiligencia);
@@ -182,7 +182,7 @@ TEST_F(Arranque, FicheroQueFallaSeMuestraYElArranqueSigue) {
   EXPECT_EQ(carga.Celda(1, 1), "");
   EXPECT_EQ(ColumnaDe(Pagina(T::Diligencia).rejilla, 0), Numeros("", 4));
   EXPECT_EQ(FilaDe(Pagina(T::PlanProd).rejilla, 0)[6], "An");
-  for (T t : kTipos) EXPECT_FALSE(Pagina(t).Resuelto);
+  for (T t : TodosLosTipos()) EXPECT_FALSE(Pagina(t).Resuelto);
   EXPECT_TRUE(Desactivado(Comando::TBImprimir));
   EXPECT_EQ(espacio.TipoActivo(), T::Carga);
 }
@@ -217,7 +217,7 @@ TEST(ArranqueArgumento, LaTerminacionEligeLaPaginaYLaCargaSigueDelante) {
     if (caso.pagina) esperado.emplace_back(*caso.pagina, caso.argumentos.front());
     EXPECT_EQ(leidos, esperado);
     EXPECT_EQ(vista.recientes.size(), caso.pagina ? 1u : 0u);
-    for (T t : kTipos) {
+    for (T t : TodosLosTipos()) {
       EXPECT_EQ(espacio.Pagina(t).NombreFichero, caso.pagina == t ? caso.argumentos.front() : "");
     }
     EXPECT_EQ(espacio.TipoActivo(), T::Carga);
@@ -245,7 +245,7 @@ TEST_F(Arranque, NuevoTrasUnFicheroPequenoNumeraLasCuatroFilas) {
 // ---- Availability ----------------------------------------------------------
 
 TEST_F(EspacioTest, CargaDisponibleAlLlenarLaUltimaCelda) {
-  espacio.FijarCargaMaxima("5");
+  espacio.FijarCargaMaxima(TipoProblema::Carga, "5");
   Filas casi = kCarga;
   casi[3][2] = "";
   Rellenar(T::Carga, casi);
@@ -254,7 +254,7 @@ TEST_F(EspacioTest, CargaDisponibleAlLlenarLaUltimaCelda) {
   espacio.FijarCelda(T::Carga, 3, 4, "1");
   EXPECT_TRUE(Resoluble());
 
-  espacio.FijarCargaMaxima("");
+  espacio.FijarCargaMaxima(TipoProblema::Carga, "");
   EXPECT_FALSE(Resoluble());
 }
 
@@ -263,16 +263,16 @@ TEST_F(EspacioTest, CargaDisponibleAlLlenarLaUltimaCelda) {
 TEST_F(EspacioTest, CargaMaximaTecleadaLaUltimaHabilitaResolverAlMomento) {
   Rellenar(T::Carga, kCarga);
   EXPECT_FALSE(Resoluble());
-  espacio.FijarCargaMaxima("5");
+  espacio.FijarCargaMaxima(TipoProblema::Carga, "5");
   EXPECT_TRUE(Resoluble());
-  espacio.FijarCargaMaxima("");
+  espacio.FijarCargaMaxima(TipoProblema::Carga, "");
   EXPECT_FALSE(Resoluble());
 
   // A change on a page not in front is judged when the page comes forward.
-  espacio.FijarCargaMaxima("5");
+  espacio.FijarCargaMaxima(TipoProblema::Carga, "5");
   Mostrar(T::PlanProd);
   EXPECT_FALSE(Resoluble());
-  espacio.FijarCargaMaxima("");
+  espacio.FijarCargaMaxima(TipoProblema::Carga, "");
   Mostrar(T::Carga);
   EXPECT_FALSE(Resoluble());
 }
@@ -285,7 +285,7 @@ TEST_F(EspacioTest, CargaMaximaVaciaFallaAlResolverYConservaElInforme) {
   const int etapas = Pagina(T::Carga).tablero.NumEtapas();
   const size_t politicas = Pagina(T::Carga).politicas.Num();
 
-  espacio.FijarCargaMaxima("");
+  espacio.FijarCargaMaxima(TipoProblema::Carga, "");
   EXPECT_EQ(MensajeDe([&] { espacio.Resolver(); }),
             "'' is not a valid integer value\nCarga máxima");
 
@@ -560,7 +560,7 @@ TEST_P(Resolucion, EscribeElInformeYMarcaResuelto) {
   EXPECT_TRUE(Activo(Comando::TBImprimir));
   EXPECT_TRUE(Activo(Comando::TBCopiar));
   EXPECT_TRUE(vista.avisos.empty());
-  for (T t : kTipos) {
+  for (T t : TodosLosTipos()) {
     if (t == caso.tipo) continue;
     EXPECT_FALSE(Pagina(t).Resuelto);
     EXPECT_TRUE(Pagina(t).informe.Vacio());
@@ -613,7 +613,7 @@ TEST_F(EspacioTest, PaginaResueltaConservaSuInforme) {
   const std::string informe = TextoDe(Pagina(T::Carga));
 
   espacio.FijarCelda(T::Carga, 2, 1, "9");
-  espacio.FijarCargaMaxima("3");
+  espacio.FijarCargaMaxima(TipoProblema::Carga, "3");
   Tamano(5);
   EXPECT_TRUE(Activo(Comando::TBImprimir));
   EXPECT_TRUE(Activo(Comando::TBCopiar));
@@ -631,8 +631,8 @@ TEST_F(EspacioTest, PaginaResueltaConservaSuInforme) {
 }
 
 TEST_F(EspacioTest, PaginaSinFilasDeDatosSeRechazaAlResolver) {
-  espacio.FijarCargaMaxima("5");
-  for (T t : kTipos) {
+  espacio.FijarCargaMaxima(TipoProblema::Carga, "5");
+  for (T t : TodosLosTipos()) {
     SCOPED_TRACE(static_cast<int>(t));
     Mostrar(t);
     DimensionarPagina(Pagina(t), 0);  // as a file of count 0 leaves it
@@ -790,7 +790,7 @@ TEST_F(EspacioTest, LoTecleadoNoTraeControlesNiPasaDeSesentaYCuatroCaracteres) {
   EXPECT_EQ(Pagina(T::Carga).rejilla.Celda(1, 1), "1 2  [0m");
   espacio.FijarCelda(T::Carga, 2, 1, std::string(50'000'000, '7'));
   EXPECT_EQ(Pagina(T::Carga).rejilla.Celda(2, 1), std::string(64, '7'));
-  espacio.FijarCargaMaxima(std::string(70, 'n') + "\r\n");
+  espacio.FijarCargaMaxima(TipoProblema::Carga, std::string(70, 'n') + "\r\n");
   EXPECT_EQ(Pagina(T::Carga).cargaMaxima, std::string(64, 'n'));
   // Characters, not bytes: 64 letters of two bytes each stay whole.
   std::string enes;
@@ -1128,7 +1128,7 @@ TEST_F(EspacioTest, SoloPreguntaPorLasPaginasCambiadasYCadaUnaASuTurno) {
   // A cell set to the text it already holds changes nothing.
   espacio.FijarCelda(T::Carga, 1, 1, "");
   EXPECT_FALSE(Pagina(T::Carga).Modificada);
-  espacio.FijarCargaMaxima("");
+  espacio.FijarCargaMaxima(TipoProblema::Carga, "");
   EXPECT_FALSE(Pagina(T::Carga).Modificada);
 }
 
@@ -1145,7 +1145,7 @@ TEST_F(EspacioTest, UnInformeQueYaNoCorrespondeSeMarcaHastaResolverDeNuevo) {
     std::function<void()> hacer;
   } cambios[] = {
       {"una celda", [&] { espacio.FijarCelda(T::Carga, 2, 1, "9"); }},
-      {"la carga maxima", [&] { espacio.FijarCargaMaxima("6"); }},
+      {"la carga maxima", [&] { espacio.FijarCargaMaxima(TipoProblema::Carga, "6"); }},
       {"el tamano", [&] { Tamano(5); }},
   };
   for (const auto& c : cambios) {
@@ -1192,7 +1192,7 @@ TEST_F(EspacioTest, LaLineaDeEstadoDiceAlMomentoPorQueNoSePuedeResolver) {
       {"una celda vacia",
        T::Carga,
        [&] {
-         espacio.FijarCargaMaxima("5");
+         espacio.FijarCargaMaxima(TipoProblema::Carga, "5");
          Rellenar(T::Carga, {{"2", "3", "1"}, {"3", ""}});
        },
        "Falta el dato de la fila 2, columna Valor",

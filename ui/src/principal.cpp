@@ -94,7 +94,8 @@ class PanelIzquierdo : public QFrame {
 
 }  // namespace
 
-TMainForm::TMainForm(QWidget* padre) : QMainWindow(padre), espacio_(*this, ficheros_) {
+TMainForm::TMainForm(QWidget* padre)
+    : QMainWindow(padre), espacio_(*this, ficheros_), paginas_(TodosLosTipos().size()) {
   IniciarRecursos();
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("KAVRO"));
@@ -280,7 +281,7 @@ void TMainForm::CrearBarra() {
   separador("ToolButton7");
 }
 
-QWidget* TMainForm::CrearPanelCarga() {
+QWidget* TMainForm::CrearPanelCarga(TipoProblema tipo) {
   auto* panel2 = new QFrame;
   panel2->setObjectName(QStringLiteral("Panel2"));
   panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -292,55 +293,59 @@ QWidget* TMainForm::CrearPanelCarga() {
   label1->adjustSize();
   label1->move(8, 5);
 
-  carga_ = new QLineEdit(panel2);
-  carga_->setObjectName(QStringLiteral("Carga"));
-  carga_->setAcceptDrops(false);  // a file dropped here opens, as anywhere on the window
-  carga_->setMaxLength(kMaximoCaracteres);
-  carga_->setFont(FuenteSistema(11, true));
+  QLineEdit* carga = new QLineEdit(panel2);
+  paginas_.at(Indice(tipo)).carga = carga;
+  carga->setObjectName(QStringLiteral("Carga"));
+  carga->setAcceptDrops(false);  // a file dropped here opens, as anywhere on the window
+  carga->setMaxLength(kMaximoCaracteres);
+  carga->setFont(FuenteSistema(11, true));
   // The design places the box at 104; a wider stand-in font for the label
   // pushes it right rather than over the label.
-  carga_->setGeometry(std::max(104, label1->geometry().right() + 6), 5, 64, 21);
-  connect(carga_, &QLineEdit::textEdited, this, [this](const QString& texto) {
+  carga->setGeometry(std::max(104, label1->geometry().right() + 6), 5, 64, 21);
+  connect(carga, &QLineEdit::textEdited, this, [this, tipo, carga](const QString& texto) {
     const QString limpio = SinControlesQt(texto);
     if (limpio != texto) {
-      const int cursor = carga_->cursorPosition();
-      carga_->setText(limpio);
-      carga_->setCursorPosition(std::min(cursor, static_cast<int>(limpio.size())));
+      const int cursor = carga->cursorPosition();
+      carga->setText(limpio);
+      carga->setCursorPosition(std::min(cursor, static_cast<int>(limpio.size())));
     }
-    Ejecutar([&] { espacio_.FijarCargaMaxima(TextoUtf8(limpio)); });
+    Ejecutar([&] { espacio_.FijarCargaMaxima(tipo, TextoUtf8(limpio)); });
   });
 
   auto* bevel1 = new QFrame(panel2);
   bevel1->setObjectName(QStringLiteral("Bevel1"));
   bevel1->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-  bevel1->setGeometry(std::max(182, carga_->geometry().right() + 14), 3, 2, 26);
+  bevel1->setGeometry(std::max(182, carga->geometry().right() + 14), 3, 2, 26);
   return panel2;
 }
 
-QWidget* TMainForm::CrearPagina(TipoProblema tipo, const char* nombre, const char* panel,
-                                const char* matriz, const char* separador, const char* memo) {
+QWidget* TMainForm::CrearPagina(TipoProblema tipo) {
+  const DescripcionTipo& d = Descripcion(tipo);
+  const QString sufijo = TextoQt(d.nombre);  // "Carga", "Diligencia", "PlanProd"
   auto* pagina = new QWidget;
-  pagina->setObjectName(QString::fromLatin1(nombre));
+  pagina->setObjectName(QStringLiteral("TS_") + sufijo);
   auto* columna = new QVBoxLayout(pagina);
   columna->setContentsMargins(0, 0, 0, 0);
   columna->setSpacing(0);
-  if (tipo == TipoProblema::Carga) columna->addWidget(CrearPanelCarga());
+  if (d.problema->ConCargaMaxima()) columna->addWidget(CrearPanelCarga(tipo));
 
   auto* splitter = new QSplitter(Qt::Horizontal);
-  splitter->setObjectName(QString::fromLatin1(separador));
+  splitter->setObjectName(d.separador.empty() ? QStringLiteral("Splitter") + sufijo
+                                              : TextoQt(d.separador));
   splitter->setHandleWidth(3);
   splitter->setChildrenCollapsible(false);
   columna->addWidget(splitter, 1);
 
   auto* izquierdo = new PanelIzquierdo;
-  izquierdo->setObjectName(QString::fromLatin1(panel));
+  izquierdo->setObjectName(d.panel.empty() ? QStringLiteral("Panel") + sufijo
+                                          : TextoQt(d.panel));
   izquierdo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   auto* relleno = new QVBoxLayout(izquierdo);
   relleno->setContentsMargins(1, 1, 1, 1);
 
-  Pagina& p = paginas_[Indice(tipo)];
+  Pagina& p = paginas_.at(Indice(tipo));
   p.matriz = new MatrizRejilla;
-  p.matriz->setObjectName(QString::fromLatin1(matriz));
+  p.matriz->setObjectName(QStringLiteral("Matriz") + sufijo);
   p.matriz->setFont(FuenteSistema(15));
   p.matriz->setFrameShape(QFrame::NoFrame);
   p.modelo = new ModeloRejilla(
@@ -350,7 +355,6 @@ QWidget* TMainForm::CrearPagina(TipoProblema tipo, const char* nombre, const cha
   p.matriz->FijarModelo(p.modelo);
   relleno->addWidget(p.matriz, 1);
 
-  const QString sufijo = QString::fromLatin1(memo).mid(4);  // "Carga", "Diligencia", "PlanProd"
   p.estado = new QLabel;
   p.estado->setObjectName(QStringLiteral("Estado") + sufijo);
   p.estado->setWordWrap(true);
@@ -397,15 +401,10 @@ void TMainForm::CrearPaginas() {
 
   pageControl1_ = new QTabWidget;
   pageControl1_->setObjectName(QStringLiteral("PageControl1"));
-  pageControl1_->addTab(CrearPagina(TipoProblema::Carga, "TS_Carga", "Panel1", "MatrizCarga",
-                                    "Splitter1", "MemoCarga"),
-                        tr("Carga"));
-  pageControl1_->addTab(CrearPagina(TipoProblema::Diligencia, "TS_Diligencia", "Panel4",
-                                    "MatrizDiligencia", "Splitter2", "MemoDiligencia"),
-                        tr("Diligencia"));
-  pageControl1_->addTab(CrearPagina(TipoProblema::PlanProd, "TS_PlanProd", "Panel5",
-                                    "MatrizPlanProd", "Splitter3", "MemoPlanProd"),
-                        tr("Plan. Prod."));
+  for (TipoProblema tipo : TodosLosTipos()) {
+    pageControl1_->addTab(CrearPagina(tipo), TraducirTexto("kavro::DescripcionTipo",
+                                                           Descripcion(tipo).pestana));
+  }
   pageControl1_->setCurrentIndex(0);
   connect(pageControl1_, &QTabWidget::currentChanged, this, &TMainForm::PageControl1Change);
   relleno->addWidget(pageControl1_);
@@ -562,8 +561,8 @@ void TMainForm::Fuente1Click() {
 void TMainForm::AyudaAcercaDeClick() { Dialogos::Ejecutar(*aboutBox_); }
 
 void TMainForm::PageControl1Change(int indice) {
-  if (indice < 0 || indice >= static_cast<int>(kTipos.size())) return;
-  Ejecutar([&] { espacio_.MostrarPagina(kTipos[static_cast<size_t>(indice)]); });
+  if (indice < 0 || static_cast<size_t>(indice) >= paginas_.size()) return;
+  Ejecutar([&] { espacio_.MostrarPagina(static_cast<TipoProblema>(indice)); });
 }
 
 }  // namespace kavro

@@ -53,23 +53,23 @@ void TMainForm::FijarTituloTamano(std::string_view titulo) {
 void TMainForm::FijarPistaAbrir(std::string_view pista) { TBAbrir->setToolTip(Descripcion(pista)); }
 
 void TMainForm::RejillaCambiada(TipoProblema tipo) {
-  paginas_[Indice(tipo)].matriz->Reiniciar();
-  if (tipo == TipoProblema::Carga) {
+  paginas_.at(Indice(tipo)).matriz->Reiniciar();
+  if (QLineEdit* carga = CajaCarga(tipo)) {
     const QString texto = TextoQt(espacio_.Pagina(tipo).cargaMaxima);
-    if (carga_->text() != texto) carga_->setText(texto);
+    if (carga->text() != texto) carga->setText(texto);
   }
 }
 
 void TMainForm::InformeCambiado(TipoProblema tipo) {
-  paginas_[Indice(tipo)].panel->InformeCambiado();
+  paginas_.at(Indice(tipo)).panel->InformeCambiado();
 }
 
 void TMainForm::InformeDesfasado(TipoProblema tipo, bool desfasado) {
-  paginas_[Indice(tipo)].desfasado->setVisible(desfasado);
+  paginas_.at(Indice(tipo)).desfasado->setVisible(desfasado);
 }
 
 void TMainForm::MostrarDiagnostico(TipoProblema tipo, const Diagnostico& diagnostico) {
-  Pagina& p = paginas_[Indice(tipo)];
+  Pagina& p = paginas_.at(Indice(tipo));
   const QString texto =
       diagnostico.Vacio()
           ? QString()
@@ -85,8 +85,8 @@ void TMainForm::MostrarDiagnostico(TipoProblema tipo, const Diagnostico& diagnos
     if (lugar.tipo == Lugar::Tipo::CargaMaxima) cargaMaxima = true;
   }
   p.matriz->MarcarCeldas(celdas);
-  if (tipo == TipoProblema::Carga) {
-    carga_->setStyleSheet(cargaMaxima ? QStringLiteral("QLineEdit { background: #ffd68a; }")
+  if (QLineEdit* carga = p.carga) {
+    carga->setStyleSheet(cargaMaxima ? QStringLiteral("QLineEdit { background: #ffd68a; }")
                                       : QString());
   }
   // The solve's hint says why it cannot run.
@@ -96,7 +96,7 @@ void TMainForm::MostrarDiagnostico(TipoProblema tipo, const Diagnostico& diagnos
 }
 
 void TMainForm::MostrarExplicacion(TipoProblema tipo, const Mensaje& explicacion) {
-  QLabel* etiqueta = paginas_[Indice(tipo)].explicacion;
+  QLabel* etiqueta = paginas_.at(Indice(tipo)).explicacion;
   etiqueta->setText(Traducir(explicacion));
   etiqueta->setVisible(!explicacion.Vacio());
 }
@@ -269,8 +269,10 @@ void TMainForm::Error(const ErrorKavro& error) {
       destino = matriz;
     }
   } else if (lugar.tipo == Lugar::Tipo::CargaMaxima) {
-    carga_->selectAll();
-    destino = carga_;
+    if (QLineEdit* carga = CajaCarga(espacio_.TipoActivo())) {
+      carga->selectAll();
+      destino = carga;
+    }
   }
   if (destino) {
     QTimer::singleShot(0, destino, [destino] {
@@ -303,7 +305,7 @@ std::unique_ptr<PaginaImpresora> TMainForm::AbrirImpresora(TipoProblema tipo) {
 
 void TMainForm::CopiarInforme(TipoProblema tipo, std::string_view texto) {
   // What is copied is the report's text: it comes to the front, all selected.
-  paginas_[Indice(tipo)].panel->MostrarVista(PanelSolucion::Vista::Texto);
+  paginas_.at(Indice(tipo)).panel->MostrarVista(PanelSolucion::Vista::Texto);
   MemoInforme* memo = Memo(tipo);
   memo->setFocus(Qt::OtherFocusReason);
   memo->SeleccionarTodo();

@@ -67,6 +67,18 @@
         <source>Problemas de KAVRO (*.kvc *.kvd *.kvp)</source>
         <translation>KAVRO problems (*.kvc *.kvd *.kvp)</translation>
     </message>
+    <message>
+        <source>Carga</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Diligencia</source>
+        <translation>Stagecoach</translation>
+    </message>
+    <message>
+        <source>Plan. Prod.</source>
+        <translation>Production</translation>
+    </message>
 </context>
 <context>
     <name>kavro::DialogoFuente</name>
@@ -308,18 +320,6 @@
     <message>
         <source>Carga máxima</source>
         <translation>Maximum load</translation>
-    </message>
-    <message>
-        <source>Carga</source>
-        <translation>Loading</translation>
-    </message>
-    <message>
-        <source>Diligencia</source>
-        <translation>Stagecoach</translation>
-    </message>
-    <message>
-        <source>Plan. Prod.</source>
-        <translation>Production</translation>
     </message>
     <message>
         <source>Solución problema de Carga (*.sol)</source>

@@ -2,33 +2,18 @@
 
 #include <exception>
 
-#include "engine/diagnostico.h"
 #include "engine/entero.h"
 #include "engine/errores.h"
 #include "workspace/solucion.h"
 
 namespace kavro {
-namespace {
-
-Mensaje PreguntaGuardar(TipoProblema tipo) {
-  switch (tipo) {
-    case TipoProblema::Carga:
-      return mensajes::GuardarCambiosCarga();
-    case TipoProblema::Diligencia:
-      return mensajes::GuardarCambiosDiligencia();
-    case TipoProblema::PlanProd:
-      return mensajes::GuardarCambiosPlanProd();
-  }
-  return {};
-}
-
-}  // namespace
 
 Espacio::Espacio(Vista& vista, Ficheros& ficheros)
     : vista_(vista),
       ficheros_(ficheros),
-      paginas_{PaginaProblema(TipoProblema::Carga), PaginaProblema(TipoProblema::Diligencia),
-               PaginaProblema(TipoProblema::PlanProd)} {}
+      diagnosticos_(TodosLosTipos().size()) {
+  for (TipoProblema tipo : TodosLosTipos()) paginas_.emplace_back(tipo);
+}
 
 void Espacio::Arrancar(const std::vector<std::string>& argumentos) {
   if (!argumentos.empty()) {
@@ -89,7 +74,7 @@ void Espacio::MarcarDesfasado(TipoProblema tipo, bool desfasado) {
 
 bool Espacio::PuedeDejar(TipoProblema tipo) {
   if (!Pagina(tipo).Modificada) return true;
-  switch (vista_.PreguntarGuardarCambios(PreguntaGuardar(tipo))) {
+  switch (vista_.PreguntarGuardarCambios(Pagina(tipo).problema().PreguntaGuardar())) {
     case Respuesta::Si:
       return GuardarPagina(tipo);
     case Respuesta::No:
@@ -101,7 +86,7 @@ bool Espacio::PuedeDejar(TipoProblema tipo) {
 }
 
 bool Espacio::PuedeSalir() {
-  for (TipoProblema t : kTipos) {
+  for (TipoProblema t : TodosLosTipos()) {
     if (!PuedeDejar(t)) return false;
   }
   return true;
@@ -248,58 +233,36 @@ void Espacio::Resolver() {
     vista_.MostrarExplicacion(activa_, pagina.Explicacion);
     MarcarDesfasado(activa_, false);
   } else {
-    vista_.Aviso(mensajes::AvisoGrafo(pagina.NumDatos()), pagina.DetalleGrafo);
+    vista_.Aviso(pagina.Rechazado.Aviso, pagina.Rechazado.Detalle);
   }
   ActualizarComandos();
 }
 
-const Diagnostico& Espacio::DiagnosticoDiligencia() {
-  const AlmacenRejilla& rejilla = Pagina(TipoProblema::Diligencia).rejilla;
-  if (!hayValidez_ || versionValidez_ != rejilla.Version()) {
-    diagnosticoDiligencia_ = DiagnosticarDiligencia(rejilla, datosValidez_, rutaValidez_);
-    versionValidez_ = rejilla.Version();
-    hayValidez_ = true;
-  }
-  return diagnosticoDiligencia_;
-}
-
-Diagnostico Espacio::DiagnosticoActivo() {
+const Diagnostico& Espacio::DiagnosticoActivo() {
   const PaginaProblema& pagina = Activa();
-  switch (activa_) {
-    case TipoProblema::Carga:
-      return DiagnosticarCarga(pagina.rejilla, pagina.cargaMaxima);
-    case TipoProblema::Diligencia:
-      return DiagnosticoDiligencia();
-    case TipoProblema::PlanProd:
-      return DiagnosticarPlanProd(pagina.rejilla);
+  DiagnosticoGuardado& d = diagnosticos_[Indice(activa_)];
+  if (!d.valido || d.version != pagina.rejilla.Version() || d.cargaMaxima != pagina.cargaMaxima) {
+    d.diagnostico =
+        pagina.problema().Diagnosticar(pagina.rejilla, pagina.cargaMaxima, d.borrador);
+    d.version = pagina.rejilla.Version();
+    d.cargaMaxima = pagina.cargaMaxima;
+    d.valido = true;
   }
-  return {};
+  return d.diagnostico;
 }
 
 void Espacio::ActualizarComandos() {
-  const Diagnostico diagnostico = DiagnosticoActivo();
+  const Diagnostico& diagnostico = DiagnosticoActivo();
   vista_.MostrarDiagnostico(activa_, diagnostico);
-  // Loading and production pages are judged only by their empty cells: a
-  // word passes, and the solve then names it and its place. A stagecoach
-  // graph must split into stages.
-  bool resoluble = false;
-  switch (activa_) {
-    case TipoProblema::Carga:
-      resoluble = CargaCompleta(Activa());
-      break;
-    case TipoProblema::Diligencia:
-      resoluble = diagnostico.Vacio();
-      break;
-    case TipoProblema::PlanProd:
-      resoluble = PlanProdCompleta(Activa());
-      break;
-  }
+  const PaginaProblema& pagina = Activa();
+  const bool resoluble =
+      pagina.problema().Resoluble(pagina.rejilla, pagina.cargaMaxima, diagnostico);
   vista_.Habilitar(Comando::TBResolver, resoluble);
   vista_.Habilitar(Comando::ResolverProblema, resoluble);
   vista_.Habilitar(Comando::TBGuardar, true);
   vista_.Habilitar(Comando::ArchivoGrabarProblema, true);
   vista_.Habilitar(Comando::ArchivoGrabarProblemaComo, true);
-  const bool resuelto = Activa().Resuelto;
+  const bool resuelto = pagina.Resuelto;
   vista_.Habilitar(Comando::TBImprimir, resuelto);
   vista_.Habilitar(Comando::TBCopiar, resuelto);
   // The menu's items follow too, so that their shortcuts do.
@@ -324,11 +287,11 @@ void Espacio::FijarCelda(TipoProblema tipo, int columna, int fila, std::string_v
   if (rejilla.Version() != antes) DatosCambiados(tipo);
 }
 
-void Espacio::FijarCargaMaxima(std::string_view texto) {
-  PaginaProblema& pagina = Pagina(TipoProblema::Carga);
+void Espacio::FijarCargaMaxima(TipoProblema tipo, std::string_view texto) {
+  PaginaProblema& pagina = Pagina(tipo);
   const std::string antes = pagina.cargaMaxima;
   kavro::FijarCargaMaxima(pagina, HastaCaracteres(texto, kMaximoCaracteres));
-  if (pagina.cargaMaxima != antes) DatosCambiados(TipoProblema::Carga);
+  if (pagina.cargaMaxima != antes) DatosCambiados(tipo);
 }
 
 }  // namespace kavro

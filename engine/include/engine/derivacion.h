@@ -35,6 +35,10 @@
 // infeasible decision gives the cells of its reason.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/errores.h"
@@ -49,6 +53,40 @@ struct Derivacion {
   int FilaSiguiente = 0;
   std::vector<Lugar> Celdas;  // input cells used, in the order named
 };
+
+// A decision entry of a solved tableau and its numbers, as every kind's
+// derivation needs them (Problema::DerivarCelda).
+struct EntradaDerivada {
+  const Tablero& t;
+  int n;  // the stage
+  int fila;
+  int columna;
+  CeldaTabla celda;
+  int64_t estado;
+  int64_t x;
+  std::string e;   // the state, written
+  std::string xs;  // the decision, written
+
+  bool Ultima() const { return n == t.NumEtapas(); }
+  // The row of stage n + 1 whose optimum a complete cell adds.
+  int FilaSiguiente() const;
+  std::string Contribucion() const;
+  std::string Siguiente() const;  // f*(n+1), after an operator
+  std::string Total() const;
+  // "a decision whose next state has no feasible decision".
+  Mensaje SinPlan() const;
+};
+
+// The pieces of a derivation's formulas: a negative number with the minus
+// sign "−", in parentheses after an operator; "·" for times.
+namespace formula {
+std::string Num(int64_t v);
+std::string Op(int64_t v);
+std::string Producto(int64_t a, int64_t b);                   // "a·b"
+std::string Suma(std::string_view a, std::string_view b);     // "a + b"
+std::string Resta(std::string_view a, std::string_view b);    // "a − b"
+std::string Igual(std::string_view expresion, int64_t v);     // "expr = v"
+}  // namespace formula
 
 // The derivation of entry (etapa, fila, columna) of a solved tableau;
 // columna 0 is the row's optimum. Out of range: an empty derivation.

@@ -39,6 +39,10 @@ struct Diagnostico {
   bool Vacio() const { return mensaje.Vacio(); }
 };
 
+// Whether every data cell of columns 1..columnas holds a text (of any kind):
+// the test the loading and production pages offer the solve by.
+bool CeldasLlenas(const Rejilla& rejilla, int columnas);
+
 Diagnostico DiagnosticarCarga(const Rejilla& rejilla, std::string_view cargaMaxima);
 Diagnostico DiagnosticarPlanProd(const Rejilla& rejilla);
 // Reads the grid into `datos` and builds the route stages into `ruta`, both

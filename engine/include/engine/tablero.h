@@ -45,8 +45,7 @@ inline constexpr int64_t kCentinela = 999999999;  // starting value of the optim
 inline constexpr uint64_t kMaximoCeldas = 1000000;
 
 enum class Sentido { Maximizar, Minimizar };
-// The problem whose recursion fills a tableau.
-enum class Modelo : uint8_t { Ninguno, Carga, Diligencia, PlanProd };
+class Problema;  // the kind of problem whose recursion fills a tableau (engine/problema.h)
 
 struct Entrada {
   int64_t Valor;
@@ -149,10 +148,11 @@ class Tablero {
   // DatosProblema and CargaMaxima stay as they are.
   void LimpiarTablas();
 
-  // The problem whose solver laid out the stages (Ninguno after
-  // LimpiarTablas): an explanation of the result reads its data by it.
-  Modelo ModeloResuelto() const { return modelo_; }
-  void FijarModelo(Modelo modelo) { modelo_ = modelo; }
+  // The kind of problem whose solver laid out the stages (none after
+  // LimpiarTablas): the derivations, the explanation and the network read
+  // the solve through it.
+  const Problema* ModeloResuelto() const { return modelo_; }
+  void FijarModelo(const Problema* modelo) { modelo_ = modelo; }
 
   // Lays out stages 1..tamanos.size(). Every cell of every stage must then be
   // written by the solver (Fila or FijarCelda); headers and optima start at 0.
@@ -271,7 +271,7 @@ class Tablero {
   void Guardar(Cabecera& c, int numero);
 
   std::vector<Info> etapas_;
-  Modelo modelo_ = Modelo::Ninguno;
+  const Problema* modelo_ = nullptr;
   // One block holds the four arrays, so that a first solve maps it once:
   // Contribucion per cell, FOptima per state, Estado per cell, then the
   // optimal columns per state, at these byte offsets.

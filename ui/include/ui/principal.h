@@ -8,7 +8,6 @@
 
 #include <QMainWindow>
 #include <QPrinter>
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,18 +47,19 @@ class TMainForm : public QMainWindow, public Vista {
   bool RestaurarVentana();
 
   Espacio& espacio() { return espacio_; }
-  MatrizRejilla* Matriz(TipoProblema tipo) const { return paginas_[Indice(tipo)].matriz; }
-  MemoInforme* Memo(TipoProblema tipo) const { return paginas_[Indice(tipo)].memo; }
+  MatrizRejilla* Matriz(TipoProblema tipo) const { return paginas_.at(Indice(tipo)).matriz; }
+  MemoInforme* Memo(TipoProblema tipo) const { return paginas_.at(Indice(tipo)).memo; }
   // The report area of a page: its views of the solve (Tablas, Texto, Red).
-  PanelSolucion* Panel(TipoProblema tipo) const { return paginas_[Indice(tipo)].panel; }
-  QLineEdit* CajaCarga() const { return carga_; }
+  PanelSolucion* Panel(TipoProblema tipo) const { return paginas_.at(Indice(tipo)).panel; }
+  // The maximum-load box of a page whose kind has one (else null).
+  QLineEdit* CajaCarga(TipoProblema tipo) const { return paginas_.at(Indice(tipo)).carga; }
   QTabWidget* PageControl() const { return pageControl1_; }
   QPrinter& Impresora() { return impresora_; }
   // Under a page's grid, why it cannot be solved; above its report, the marks
   // that tell what the report no longer matches or cannot show.
-  QLabel* LineaEstado(TipoProblema tipo) const { return paginas_[Indice(tipo)].estado; }
-  QLabel* MarcaDesfasado(TipoProblema tipo) const { return paginas_[Indice(tipo)].desfasado; }
-  QLabel* Explicacion(TipoProblema tipo) const { return paginas_[Indice(tipo)].explicacion; }
+  QLabel* LineaEstado(TipoProblema tipo) const { return paginas_.at(Indice(tipo)).estado; }
+  QLabel* MarcaDesfasado(TipoProblema tipo) const { return paginas_.at(Indice(tipo)).desfasado; }
+  QLabel* Explicacion(TipoProblema tipo) const { return paginas_.at(Indice(tipo)).explicacion; }
   QMenu* MenuRecientes() const { return recientes_; }
 
   // Vista
@@ -133,17 +133,15 @@ class TMainForm : public QMainWindow, public Vista {
     QLabel* desfasado = nullptr;
     QLabel* explicacion = nullptr;
     QSplitter* separador = nullptr;
+    QLineEdit* carga = nullptr;  // a kind with a maximum load
   };
-
-  static size_t Indice(TipoProblema tipo) { return static_cast<size_t>(tipo); }
 
   void CrearAcciones();
   void CrearMenu();
   void CrearBarra();
   void CrearPaginas();
-  QWidget* CrearPagina(TipoProblema tipo, const char* nombre, const char* panel, const char* matriz,
-                       const char* separador, const char* memo);
-  QWidget* CrearPanelCarga();
+  QWidget* CrearPagina(TipoProblema tipo);
+  QWidget* CrearPanelCarga(TipoProblema tipo);
 
   // Runs a command, showing in the error box whatever it throws.
   template <class Orden>
@@ -155,7 +153,7 @@ class TMainForm : public QMainWindow, public Vista {
 
   FicherosDisco ficheros_;
   Espacio espacio_;
-  std::array<Pagina, 3> paginas_;
+  std::vector<Pagina> paginas_;
 
   // The actions, named as the window's design names them.
   QAction* TBNuevo = nullptr;
@@ -185,7 +183,6 @@ class TMainForm : public QMainWindow, public Vista {
   QMenu* recientes_ = nullptr;
   QStringList listaRecientes_;
   QTabWidget* pageControl1_ = nullptr;
-  QLineEdit* carga_ = nullptr;
   QPrinter impresora_{QPrinter::HighResolution};
   QDialog* aboutBox_ = nullptr;
 

@@ -1,4 +1,4 @@
-// The workspace: the three problem pages and every command that acts on
+// The workspace: one problem page per kind (workspace/tipos.h) and every command that acts on
 // them. Each command works on the page in front (the active page) unless it
 // says otherwise. The workspace reaches the window only through Vista and
 // files only through Ficheros, so every command runs, and is tested, without
@@ -12,13 +12,11 @@
 // changes (new, open, leaving) first asks whether to save them.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/etapas.h"
-#include "engine/tablero.h"
+#include "engine/problema.h"
 #include "workspace/ficheros.h"
 #include "workspace/pagina.h"
 #include "workspace/vista.h"
@@ -31,8 +29,8 @@ class Espacio {
   Espacio(const Espacio&) = delete;
   Espacio& operator=(const Espacio&) = delete;
 
-  PaginaProblema& Pagina(TipoProblema tipo) { return paginas_[Indice(tipo)]; }
-  const PaginaProblema& Pagina(TipoProblema tipo) const { return paginas_[Indice(tipo)]; }
+  PaginaProblema& Pagina(TipoProblema tipo) { return paginas_.at(Indice(tipo)); }
+  const PaginaProblema& Pagina(TipoProblema tipo) const { return paginas_.at(Indice(tipo)); }
   PaginaProblema& Activa() { return Pagina(activa_); }
   const PaginaProblema& Activa() const { return Pagina(activa_); }
   TipoProblema TipoActivo() const { return activa_; }
@@ -76,14 +74,12 @@ class Espacio {
   void GuardarDibujo(const std::string& nombre, std::string_view bytes);
 
   // Edits from the window: one cell (column and row from 0, headers at 0)
-  // or the maximum-load text. Control characters become blanks, and a text
+  // or the maximum-load text of a page whose kind has one. Control characters become blanks, and a text
   // is cut after kMaximoCaracteres characters.
   void FijarCelda(TipoProblema tipo, int columna, int fila, std::string_view texto);
-  void FijarCargaMaxima(std::string_view texto);
+  void FijarCargaMaxima(TipoProblema tipo, std::string_view texto);
 
  private:
-  static size_t Indice(TipoProblema tipo) { return static_cast<size_t>(tipo); }
-
   // The one open path of start-up and of the open dialog: reads the file
   // into a new page of its kind and, once it was read whole, puts that page
   // in place of the old one and shows it. A failed read changes nothing (a
@@ -108,25 +104,27 @@ class Espacio {
   void EscribirPagina(TipoProblema tipo, const std::string& nombre);
   void EscribirSolucion(const std::string& nombre);
 
-  // Why the active page cannot be solved; the stagecoach's is kept while its
-  // grid keeps its version.
-  Diagnostico DiagnosticoActivo();
-  const Diagnostico& DiagnosticoDiligencia();
+  // Why the active page cannot be solved, kept while its grid keeps its
+  // version and its maximum load its text.
+  const Diagnostico& DiagnosticoActivo();
   void ActualizarComandos();
 
   Vista& vista_;
   Ficheros& ficheros_;
-  std::array<PaginaProblema, 3> paginas_;
+  std::vector<PaginaProblema> paginas_;
   TipoProblema activa_ = TipoProblema::Carga;
   Formato formatoExportacion_ = Formato::Html;
 
-  // The stagecoach's diagnosis, valid while the grid keeps its version, and
-  // the buffers it is computed in.
-  MatrizDatos datosValidez_;
-  RutaEtapas rutaValidez_;
-  Diagnostico diagnosticoDiligencia_;
-  uint64_t versionValidez_ = 0;
-  bool hayValidez_ = false;
+  // Each page's latest diagnosis, valid while its grid keeps its version
+  // and its maximum load its text, and the buffers it is computed in.
+  struct DiagnosticoGuardado {
+    BorradorDiagnostico borrador;
+    Diagnostico diagnostico;
+    uint64_t version = 0;
+    std::string cargaMaxima;
+    bool valido = false;
+  };
+  std::vector<DiagnosticoGuardado> diagnosticos_;
 };
 
 }  // namespace kavro

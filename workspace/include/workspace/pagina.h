@@ -2,7 +2,6 @@
 // problem file and whether the report holds a finished solve of it.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,31 +13,9 @@
 #include "engine/politicas.h"
 #include "engine/tablero.h"
 #include "workspace/rejilla_pagina.h"
+#include "workspace/tipos.h"
 
 namespace kavro {
-
-enum class TipoProblema { Carga = 0, Diligencia = 1, PlanProd = 2 };
-inline constexpr std::array<TipoProblema, 3> kTipos = {
-    TipoProblema::Carga, TipoProblema::Diligencia, TipoProblema::PlanProd};
-
-// The fixed texts of each kind of page.
-struct DescripcionTipo {
-  std::string_view extension;       // ".kvc"
-  std::string_view tituloTamano;    // caption of the input box
-  std::string_view preguntaTamano;  // its prompt
-  std::string_view botonTamano;     // caption of the size button
-  std::string_view pistaAbrir;      // hint of the open button
-  std::string_view filtro;          // file dialog filter, Qt form
-  std::string_view sufijo;          // default suffix of the save dialog
-};
-const DescripcionTipo& Descripcion(TipoProblema tipo);
-
-// The kind of problem a file holds, by its ending (".kvc", ".kvd" or ".kvp",
-// in any case: ".KVC" too); nothing for any other name.
-std::optional<TipoProblema> TipoDeFichero(std::string_view fichero);
-
-// The open dialog's filters: all three kinds first, then one per kind.
-std::vector<std::string> FiltrosAbrir();
 
 // One version of a file on disk: a save compares the file's seal with the
 // one it had when the page read or wrote it, to notice that someone else
@@ -76,11 +53,13 @@ struct PaginaProblema {
   bool InformeDesfasado = false;
   // Why the report's start has no feasible decision; empty when it has one.
   Mensaje Explicacion;
-  // Why the latest solve refused a stagecoach graph (what stops its stages);
-  // empty when it did not.
-  Mensaje DetalleGrafo;
-  std::string cargaMaxima;  // loading page only: the text of the box "Carga máxima"
+  // Why the latest solve was refused (a stagecoach graph that does not
+  // split into stages); empty when it was not.
+  Rechazo Rechazado;
+  // The text of the box "Carga máxima", on the page of a kind with one.
+  std::string cargaMaxima;
 
+  const Problema& problema() const { return *Descripcion(tipo).problema; }
   // Data rows: the grid's rows less the header row.
   int NumDatos() const { return rejilla.NumFilas() > 0 ? rejilla.NumFilas() - 1 : 0; }
 };
@@ -88,8 +67,8 @@ struct PaginaProblema {
 // The header texts of a page's grid, written after every change of size.
 void Cabeceras(PaginaProblema& pagina);
 
-// Gives a page `datos` data rows (and as many cities on the stagecoach page)
-// and writes its headers. Cells a smaller size hides keep their texts.
+// Gives a page `datos` data rows (and the data columns its kind has for
+// them: as many cities on the stagecoach page) and writes its headers. Cells a smaller size hides keep their texts.
 void DimensionarPagina(PaginaProblema& pagina, int datos);
 
 // Empties a page as the new-problem command does: four data rows (and four
@@ -101,15 +80,12 @@ void Vaciar(PaginaProblema& pagina);
 // Sets the maximum-load text; control characters become blanks.
 void FijarCargaMaxima(PaginaProblema& pagina, std::string_view texto);
 
-// The solvability tests: every data cell (and the maximum load) filled.
-bool CargaCompleta(const PaginaProblema& pagina);
-bool PlanProdCompleta(const PaginaProblema& pagina);
-
-// Solves a page: reads its grid into a tableau, solves, and only then puts
-// that tableau in the page's, traces the optimal policies and writes the
-// report. Throws ErrorKavro on a cell that is not an integer or a refused
-// problem; answers false when a stagecoach graph cannot be split into stages
-// (DetalleGrafo says why). A solve that fails leaves the page unsolved, but
+// Solves a page by its kind: reads its grid into a tableau, solves, and only
+// then puts that tableau in the page's, traces the optimal policies, writes
+// the report and explains an infeasible start. Throws ErrorKavro on a cell
+// that is not an integer or a refused problem; answers false when the kind
+// refused the data's structure (Rechazado says why: a stagecoach graph that
+// cannot be split into stages). A solve that fails leaves the page unsolved, but
 // its tableau, policies and report as they were, so that every view goes on
 // showing the earlier solve (under the stale mark) without being told.
 bool ResolverPagina(PaginaProblema& pagina);
