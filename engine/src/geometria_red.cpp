@@ -157,7 +157,9 @@ TrazoRed TrazoNodoRed(RolRed rol) {
       return {kColorRedElegida, 4, false, kCapaNodoRed};
     case RolRed::kPolitica:
       return {kColorRedPolitica, 3.5, false, kCapaNodoRed};
-    default:
+    case RolRed::kOrdinario:
+    case RolRed::kOptimo:
+    case RolRed::kPendiente:
       break;
   }
   return {kColorRedContorno, 1.5, false, kCapaNodoRed};

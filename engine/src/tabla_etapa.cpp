@@ -73,7 +73,10 @@ CeldaEtapa TablaEtapa::LectorFila::operator[](int columna) const {
         celda.valor = tabla_.t_.FOptima(tabla_.etapa_, tabla_.FilaTablero(fila_));
       }
       return celda;
-    default:
+    case TipoColumna::Siguiente:
+    case TipoColumna::FSiguiente:
+    case TipoColumna::Contribucion:
+    case TipoColumna::Total:
       break;
   }
   return Grupo(col.decision)[(columna - 1) % kColumnasGrupo];

@@ -448,7 +448,11 @@ std::vector<QRect> ModeloTablas::Tramos(int fila0, int fila1, int columna0, int 
         if (ancho > 1 && columna0 < ancho) tramos.emplace_back(0, f, ancho, 1);
         break;
       }
-      default:
+      case TipoFila::Vacia:
+      case TipoFila::Etiquetas:
+      case TipoFila::Estado:
+      case TipoFila::CabeceraPoliticas:
+      case TipoFila::Politica:
         break;
     }
   }

@@ -82,7 +82,8 @@ void ControlZoom::Alejar() {
 }
 
 bool ControlZoom::eventFilter(QObject* objeto, QEvent* evento) {
-  switch (evento->type()) {
+  // Three of Qt's many event types; the others pass.
+  switch (static_cast<int>(evento->type())) {
     case QEvent::ShortcutOverride:
       // The zoom keys are the view's own, before any shortcut of the window.
       if (OrdenDe(*static_cast<QKeyEvent*>(evento)) != Orden::Ninguna) {

@@ -112,7 +112,7 @@ class Espacio {
   Vista& vista_;
   Ficheros& ficheros_;
   std::vector<PaginaProblema> paginas_;
-  TipoProblema activa_ = TipoProblema::Carga;
+  TipoProblema activa_{};  // the first page
   Formato formatoExportacion_ = Formato::Html;
 
   // Each page's latest diagnosis, valid while its grid keeps its version
