@@ -346,11 +346,14 @@ void RedEnCapas(benchmark::State& estado) {
   vista.resize(1000, 600);
   vista.show();
   QApplication::processEvents();
+  Red dibujada;  // outlives the view's last drawing of it
   for (auto _ : estado) {
     if (medida == MedidaRed::SoloRed) {
       benchmark::DoNotOptimize(ConstruirRed(pagina.tablero, politicas));
     } else {
-      vista.MostrarRed(&pagina.tablero, &politicas);
+      // Laid out and drawn, as the window does after a solve.
+      dibujada = ConstruirRed(pagina.tablero, politicas);
+      vista.MostrarRed(&pagina.tablero, &politicas, &dibujada);
       benchmark::DoNotOptimize(vista.grab());
     }
   }

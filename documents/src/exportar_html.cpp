@@ -173,7 +173,7 @@ std::string ExportarHtml(const PaginaProblema& p) {
   s += "<h2>Etapas</h2>\n";
   for (int n = t.NumEtapas(); n >= 1; --n) EtapaHtml(s, TablaEtapa(t, n));
 
-  const Red red = ConstruirRed(t, p.politicas);
+  const Red& red = RedDeLaSolucion(p);
   const std::string svg = SvgRed(red);
   if (!svg.empty()) {
     s += "<h2>Red</h2>\n";

@@ -18,6 +18,7 @@ void Politicas::Vaciar() {
   etapas_ = 0;
   num_ = 0;
   truncado_ = false;
+  total_.clear();
   longitud_.clear();
   fila_.clear();
   maximo_.clear();
@@ -118,6 +119,8 @@ void Politicas::Trazar(const Tablero& t) {
     if (num_ != i) std::memmove(campos + num_ * n, campos + i * n, n * sizeof(uint32_t));
     ++num_;
   }
+  // Counted once per solve, for every view that says how many were left out.
+  if (truncado_) total_ = ContarPoliticas(t);
 }
 
 namespace {

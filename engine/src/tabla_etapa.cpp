@@ -113,7 +113,7 @@ std::string TablasSolucion::TextoOptimo() const {
 
 std::string TablasSolucion::LineaOmitidas() const {
   if (!Truncado()) return {};
-  return mensajes::PoliticasOmitidas(ContarPoliticas(t_), kMaximoPoliticas);
+  return mensajes::PoliticasOmitidas(pol_->Total(), kMaximoPoliticas);
 }
 
 }  // namespace kavro

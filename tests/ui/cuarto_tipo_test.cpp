@@ -148,6 +148,9 @@ class CuartoTipoTest : public QObject {
     const kavro::Red red = kavro::ConstruirRed(Pagina().tablero, Pagina().politicas);
     QCOMPARE(nodos, static_cast<int>(red.Nodos.size()));
     QCOMPARE(nodos, 6);  // the start, two lanes twice, the end
+    // The view draws the page's network, built once for the solve, which the
+    // export reads too.
+    QCOMPARE(&Panel()->Red()->RedMostrada(), &kavro::RedDeLaSolucion(Pagina()));
 
     // Saved back byte for byte, and exported under the kind's name.
     ventana_->TBGuardarClick();

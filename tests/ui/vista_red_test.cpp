@@ -116,7 +116,7 @@ class VistaRedTest : public QObject {
   void Mostrar(Pagina pagina) {
     QVERIFY(pagina);
     pagina_ = std::move(pagina);
-    vista_->MostrarRed(&pagina_->tablero, &pagina_->politicas);
+    vista_->MostrarRed(&pagina_->tablero, &pagina_->politicas, &kavro::RedDeLaSolucion(*pagina_));
     QApplication::processEvents();
   }
 
@@ -263,7 +263,7 @@ class VistaRedTest : public QObject {
 
   void redVaciaSinNadaQueGuardar() {
     Mostrar(ResolverEjemplo("diligencia.kvd"));
-    vista_->MostrarRed(nullptr, nullptr);
+    vista_->MostrarRed(nullptr, nullptr, nullptr);
     QVERIFY(vista_->RedMostrada().Nodos.empty());
     QVERIFY(Lienzo()->scene()->items().isEmpty());
     QVERIFY(!vista_->findChild<QAction*>("GuardarDibujo")->isEnabled());

@@ -168,7 +168,7 @@ void PanelSolucion::InformeCambiado() {
 // The one way a solve (or nothing) reaches the views.
 void PanelSolucion::MostrarSolucion(const Tablero* tablero, const Politicas* politicas) {
   tablas_->Mostrar(tablero, politicas);
-  red_->MostrarRed(tablero, politicas);
+  red_->MostrarRed(tablero, politicas, tablero ? &RedDeLaSolucion(pagina_) : nullptr);
 }
 
 EstadoPasos PanelSolucion::Pasos() const {

@@ -71,7 +71,11 @@ QPointF Punto(PuntoRed p) { return {p.x, p.y}; }
 
 }  // namespace
 
-VistaRed::VistaRed(QWidget* padre) : QWidget(padre) {
+namespace {
+const Red kRedVacia;  // the network of no solve
+}  // namespace
+
+VistaRed::VistaRed(QWidget* padre) : QWidget(padre), red_(&kRedVacia) {
   escena_ = new QGraphicsScene(this);
   lienzo_ = new Lienzo(escena_, this);
   lienzo_->setObjectName(QStringLiteral("LienzoRed"));
@@ -119,14 +123,11 @@ VistaRed::VistaRed(QWidget* padre) : QWidget(padre) {
 
 VistaRed::~VistaRed() = default;
 
-void VistaRed::MostrarRed(const Tablero* tablero, const Politicas* politicas) {
-  tablero_ = tablero;
-  politicas_ = politicas;
-  if (tablero && politicas) {
-    red_ = ConstruirRed(*tablero, *politicas);
-  } else {
-    red_ = Red{};
-  }
+void VistaRed::MostrarRed(const Tablero* tablero, const Politicas* politicas, const Red* red) {
+  const bool hay = tablero && politicas && red;
+  tablero_ = hay ? tablero : nullptr;
+  politicas_ = hay ? politicas : nullptr;
+  red_ = hay ? red : &kRedVacia;
   Dibujar();
 }
 
@@ -136,14 +137,14 @@ void VistaRed::Dibujar() {
   nodos_.clear();
   arcos_.clear();
   etiquetas_.clear();
-  enElegida_.assign(red_.Arcos.size(), 0);
+  enElegida_.assign(red_->Arcos.size(), 0);
   arcoRaton_ = arcoSeleccionado_ = kNinguno;
   nota_->setText(tr("Red demasiado grande (%1 arcos): solo se dibujan las políticas óptimas.")
-                     .arg(red_.ArcosFactibles));
-  nota_->setVisible(red_.Reducida);
-  guardar_->setEnabled(!red_.Nodos.empty());
+                     .arg(red_->ArcosFactibles));
+  nota_->setVisible(red_->Reducida);
+  guardar_->setEnabled(!red_->Nodos.empty());
   lienzo_->viewport()->unsetCursor();
-  if (red_.Nodos.empty()) {
+  if (red_->Nodos.empty()) {
     escena_->setSceneRect(QRectF());
     Ajustar();
     return;
@@ -152,25 +153,25 @@ void VistaRed::Dibujar() {
   // Where everything goes is the network's geometry, the HTML export's too.
   // The labels' items come first: they measure their texts for it.
   const QFont fuenteEtiqueta = Fuente(TextoRed::kEtiqueta);
-  const size_t numArcos = red_.Arcos.size();
+  const size_t numArcos = red_->Arcos.size();
   MedidaVentana medida;
   etiquetas_.reserve(numArcos);
-  for (const ArcoRed& arco : red_.Arcos) {
+  for (const ArcoRed& arco : red_->Arcos) {
     auto* etiqueta = new EtiquetaArco(QString::number(arco.contribucion));
     etiqueta->setFont(fuenteEtiqueta);
     medida.Conocer(*etiqueta, std::to_string(arco.contribucion));
     etiquetas_.push_back(etiqueta);
   }
   const GeometriaRed geometria = CalcularGeometriaRed(
-      red_, [&medida](TextoRed tipo, std::string_view texto) { return medida(tipo, texto); });
+      *red_, [&medida](TextoRed tipo, std::string_view texto) { return medida(tipo, texto); });
   const QFont fuenteEstado = Fuente(TextoRed::kEstado);
   const QFont fuenteOptimo = Fuente(TextoRed::kOptimo);
 
   // Nodes: a stadium split across, the state above and the optimum below.
-  const size_t numNodos = red_.Nodos.size();
+  const size_t numNodos = red_->Nodos.size();
   nodos_.reserve(numNodos);
   for (size_t i = 0; i < numNodos; ++i) {
-    const NodoRed& nodo = red_.Nodos[i];
+    const NodoRed& nodo = red_->Nodos[i];
     auto* figura = new FiguraNodo(i, QString::number(nodo.estado), geometria.nodos[i].ancho,
                                   fuenteEstado, fuenteOptimo);
     figura->setPos(Punto(geometria.nodos[i].centro));
@@ -180,9 +181,9 @@ void VistaRed::Dibujar() {
 
   // Headings over the columns.
   const QFont fuenteCabecera = Fuente(TextoRed::kCabecera);
-  for (int c = 1; c <= red_.NumEtapas + 1; ++c) {
+  for (int c = 1; c <= red_->NumEtapas + 1; ++c) {
     auto* cabecera =
-        new QGraphicsSimpleTextItem(c <= red_.NumEtapas ? tr("Etapa %1").arg(c) : tr("Final"));
+        new QGraphicsSimpleTextItem(c <= red_->NumEtapas ? tr("Etapa %1").arg(c) : tr("Final"));
     cabecera->setFont(fuenteCabecera);
     cabecera->setBrush(kColorContorno);
     const QRectF r = cabecera->boundingRect();
@@ -195,13 +196,13 @@ void VistaRed::Dibujar() {
   // Arcs from node to node, each labelled where the geometry placed it.
   arcos_.reserve(numArcos);
   for (size_t i = 0; i < numArcos; ++i) {
-    const ArcoRed& arco = red_.Arcos[i];
+    const ArcoRed& arco = red_->Arcos[i];
     const GeometriaArco& g = geometria.arcos[i];
     auto* linea = new LineaArco(QLineF(Punto(g.desde), Punto(g.hasta)));
     linea->setToolTip(tr("Etapa %1: de %2 a %3, x%1 = %4, contribución %5")
                           .arg(arco.etapa)
-                          .arg(red_.Nodos[arco.origen].estado)
-                          .arg(red_.Nodos[arco.destino].estado)
+                          .arg(red_->Nodos[arco.origen].estado)
+                          .arg(red_->Nodos[arco.destino].estado)
                           .arg(arco.decision)
                           .arg(arco.contribucion));
     Marcar(linea, kRolArco, i);
@@ -228,19 +229,19 @@ void VistaRed::Dibujar() {
 
 void VistaRed::Estilizar() {
   // The nodes of the chosen policy are the ends of its arcs.
-  std::vector<char> nodoElegido(red_.Nodos.size(), 0);
-  for (size_t i = 0; i < red_.Arcos.size(); ++i) {
+  std::vector<char> nodoElegido(red_->Nodos.size(), 0);
+  for (size_t i = 0; i < red_->Arcos.size(); ++i) {
     if (enElegida_[i]) {
-      nodoElegido[red_.Arcos[i].origen] = 1;
-      nodoElegido[red_.Arcos[i].destino] = 1;
+      nodoElegido[red_->Arcos[i].origen] = 1;
+      nodoElegido[red_->Arcos[i].destino] = 1;
     }
   }
   for (size_t i = 0; i < nodos_.size(); ++i) {
-    const NodoRed& nodo = red_.Nodos[i];
-    const bool esFinal = nodo.columna > red_.NumEtapas;
+    const NodoRed& nodo = red_->Nodos[i];
+    const bool esFinal = nodo.columna > red_->NumEtapas;
     const bool calculado = esFinal || pasos_.Calculada(nodo.columna);
     const QString optimo =
-        calculado ? QString::fromStdString(TextoOptimoRed(red_, nodo)) : QStringLiteral("?");
+        calculado ? QString::fromStdString(TextoOptimoRed(*red_, nodo)) : QStringLiteral("?");
     nodos_[i]->FijarOptimo(optimo, ColorQt(calculado ? kColorRedTexto : kColorRedTextoPendiente));
     const TrazoRed trazo = TrazoNodoRed(RolNodoRed(nodo, pasos_.Politicas, nodoElegido[i] != 0));
     nodos_[i]->setPen(QPen(ColorQt(trazo.color), trazo.grosor));
@@ -256,7 +257,7 @@ void VistaRed::Estilizar() {
 }
 
 void VistaRed::EstilizarArco(size_t i) {
-  const ArcoRed& arco = red_.Arcos[i];
+  const ArcoRed& arco = red_->Arcos[i];
   const bool calculado = pasos_.Calculada(arco.etapa);
   const TrazoRed trazo =
       TrazoArcoRed(RolArcoRed(arco, calculado, pasos_.Politicas, enElegida_[i] != 0));
@@ -283,7 +284,7 @@ void VistaRed::Resaltar(int arco, QGraphicsLineItem* halo) {
 }
 
 Paso VistaRed::EntradaDe(size_t arco) const {
-  const ArcoRed& a = red_.Arcos[arco];
+  const ArcoRed& a = red_->Arcos[arco];
   return {a.etapa, a.fila, a.columna};
 }
 
@@ -315,7 +316,7 @@ void VistaRed::Pulsar(int arco) {
 
 void VistaRed::SeleccionarEntrada(const Paso& entrada) {
   int elegido = kNinguno;
-  for (size_t i = 0; i < red_.Arcos.size(); ++i) {
+  for (size_t i = 0; i < red_->Arcos.size(); ++i) {
     if (EntradaDe(i) == entrada) {
       elegido = static_cast<int>(i);
       break;
@@ -335,7 +336,7 @@ void VistaRed::SeleccionarPolitica(int politica) {
   if (politica >= 0 && tablero_ && politicas_ &&
       static_cast<size_t>(politica) < politicas_->Num() && politicas_->Corresponde(*tablero_)) {
     for (const Paso& paso : politicas_->Camino(*tablero_, static_cast<size_t>(politica))) {
-      for (size_t i = 0; i < red_.Arcos.size(); ++i) {
+      for (size_t i = 0; i < red_->Arcos.size(); ++i) {
         if (EntradaDe(i) == paso) {
           enElegida_[i] = 1;
           break;

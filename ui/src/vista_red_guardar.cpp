@@ -32,13 +32,13 @@ constexpr double kLadoMaximoPng = 8000;
 
 // A saved drawing of a reduced network says so on a line above it.
 double VistaRed::AltoNota() const {
-  return red_.Reducida ? QFontMetricsF(Fuente(14)).lineSpacing() + 8 : 0;
+  return red_->Reducida ? QFontMetricsF(Fuente(14)).lineSpacing() + 8 : 0;
 }
 
 void VistaRed::Pintar(QPainter& pintor, const QRectF& destino) {
   pintor.fillRect(destino, Qt::white);
   QRectF dibujo = destino;
-  if (red_.Reducida) {
+  if (red_->Reducida) {
     const double alto = AltoNota();
     pintor.setFont(Fuente(14));
     pintor.setPen(Qt::black);
@@ -55,7 +55,7 @@ void VistaRed::Pintar(QPainter& pintor, const QRectF& destino) {
 
 bool VistaRed::GuardarDibujo(const QString& fichero) {
   errorGuardar_.clear();
-  if (red_.Nodos.empty()) {
+  if (red_->Nodos.empty()) {
     errorGuardar_ = tr("No hay ninguna red que guardar.");
     return false;
   }

@@ -36,6 +36,7 @@ void Vaciar(PaginaProblema& pagina) {
   pagina.tablero.LimpiarTablas();
   pagina.politicas.Vaciar();
   pagina.informe.Vaciar();
+  pagina.redSolucion.reset();
   DimensionarPagina(pagina, 4);
   AlmacenRejilla& r = pagina.rejilla;
   for (int f = 1; f <= 4; ++f) {
@@ -54,6 +55,11 @@ void FijarCargaMaxima(PaginaProblema& pagina, std::string_view texto) {
   pagina.cargaMaxima = SinControles(texto);
 }
 
+const Red& RedDeLaSolucion(const PaginaProblema& pagina) {
+  if (!pagina.redSolucion) pagina.redSolucion = ConstruirRed(pagina.tablero, pagina.politicas);
+  return *pagina.redSolucion;
+}
+
 bool ResolverPagina(PaginaProblema& pagina) {
   pagina.Resuelto = false;
   pagina.Rechazado = {};
@@ -70,6 +76,7 @@ bool ResolverPagina(PaginaProblema& pagina) {
   // The earlier solve's buffers become the spare of the next one.
   std::swap(pagina.tablero, pagina.tableroSiguiente);
   pagina.politicas.Trazar(pagina.tablero);
+  pagina.redSolucion.reset();
   GenerarInforme(pagina.tablero, pagina.politicas, pagina.informe);
   pagina.Explicacion = ExplicarInicioInfactible(pagina.tablero);
   pagina.Resuelto = true;

@@ -61,6 +61,9 @@ class Politicas {
 
   // More optimal policies than kMaximoPoliticas: only the first are listed.
   bool Truncado() const { return truncado_; }
+  // When truncated: the exact number of optimal policies, in decimal
+  // (ContarPoliticas), counted by the trace.
+  const std::string& Total() const { return total_; }
 
   // Whether the trace can be the one of `tablero`: as many stages, and every
   // column listed inside its stage (checked in time linear in the stages).
@@ -74,6 +77,7 @@ class Politicas {
   int etapas_ = 0;
   size_t num_ = 0;
   bool truncado_ = false;
+  std::string total_;
   ArregloGrande<uint32_t> columnas_;  // policy i at [i * etapas_, (i + 1) * etapas_)
   // Scratch of the trace: the stages each policy has so far (0: it cannot be
   // completed) and the state row it is in.

@@ -59,10 +59,11 @@ class VistaRed : public QWidget {
   explicit VistaRed(QWidget* padre = nullptr);
   ~VistaRed() override;
 
-  // Lays out and draws the network of a solve (nullptr: an empty view). The
-  // tableau and the policies must stay as they are until the next call:
+  // Draws the network of a solve, built by the page that holds it
+  // (RedDeLaSolucion), or an empty view when any is nullptr. The tableau, the
+  // policies and the network must stay as they are until the next call:
   // SeleccionarPolitica follows a policy through them.
-  void MostrarRed(const Tablero* tablero, const Politicas* politicas);
+  void MostrarRed(const Tablero* tablero, const Politicas* politicas, const Red* red);
   void FijarPasos(EstadoPasos pasos);
   // Highlights the arc of a tableau entry and brings it into view; an entry
   // without an arc clears the highlight. Emits nothing.
@@ -87,7 +88,7 @@ class VistaRed : public QWidget {
   // Why the latest GuardarDibujo failed.
   QString ErrorGuardar() const { return errorGuardar_; }
 
-  const Red& RedMostrada() const { return red_; }
+  const Red& RedMostrada() const { return *red_; }
 
   // What an item of the scene stands for: data(kClaveRol) is its Rol,
   // data(kClaveIndice) the index of its node or arc in RedMostrada() (of its
@@ -138,7 +139,7 @@ class VistaRed : public QWidget {
 
   const Tablero* tablero_ = nullptr;
   const Politicas* politicas_ = nullptr;
-  Red red_;
+  const Red* red_;  // never null: an empty network when no solve is shown
   EstadoPasos pasos_;
   ControlZoom* zoom_;
   double factorZoom_ = 1;  // the zoom's percentage over 100

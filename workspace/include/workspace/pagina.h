@@ -11,6 +11,7 @@
 #include "engine/errores.h"
 #include "engine/informe.h"
 #include "engine/politicas.h"
+#include "engine/red.h"
 #include "engine/tablero.h"
 #include "workspace/rejilla_pagina.h"
 #include "workspace/tipos.h"
@@ -41,6 +42,9 @@ struct PaginaProblema {
   // every view of the solve read this one trace.
   Politicas politicas;
   Informe informe;
+  // The network of `tablero`, built by RedDeLaSolucion the first time a view
+  // or an export asks for it after a solve.
+  mutable std::optional<Red> redSolucion;
   std::string NombreFichero;
   // The version of NombreFichero this page last read or wrote.
   std::optional<SelloFichero> Sello;
@@ -79,6 +83,10 @@ void Vaciar(PaginaProblema& pagina);
 
 // Sets the maximum-load text; control characters become blanks.
 void FijarCargaMaxima(PaginaProblema& pagina, std::string_view texto);
+
+// The network of the page's latest solve, built once per solve (for a page
+// that was never solved, the network of nothing).
+const Red& RedDeLaSolucion(const PaginaProblema& pagina);
 
 // Solves a page by its kind: reads its grid into a tableau, solves, and only
 // then puts that tableau in the page's, traces the optimal policies, writes
