@@ -167,7 +167,7 @@ void Fila(TMainForm& v, T tipo, int fila, std::initializer_list<const char*> tex
 void CargaUnItem(benchmark::State& estado) {
   ResolverHastaVerInforme(estado, T::Carga, [](TMainForm& v) {
     Tamano(v, 1);
-    v.espacio().FijarCargaMaxima("999");
+    v.espacio().FijarCargaMaxima(kavro::TipoProblema::Carga, "999");
     Fila(v, T::Carga, 1, {"1", "3", "999"});
   });
 }
@@ -178,7 +178,7 @@ BENCHMARK(CargaUnItem)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterati
 void CargaDosItems(benchmark::State& estado) {
   ResolverHastaVerInforme(estado, T::Carga, [](TMainForm& v) {
     Tamano(v, 2);
-    v.espacio().FijarCargaMaxima("999");
+    v.espacio().FijarCargaMaxima(kavro::TipoProblema::Carga, "999");
     Fila(v, T::Carga, 1, {"1", "3", "499"});
     Fila(v, T::Carga, 2, {"1", "2", "499"});
   });
@@ -201,7 +201,7 @@ BENCHMARK(PlanProdUnPeriodo)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->I
 void CargaDiezItems(benchmark::State& estado) {
   ResolverHastaVerInforme(estado, T::Carga, [](TMainForm& v) {
     Tamano(v, 10);
-    v.espacio().FijarCargaMaxima("9999");
+    v.espacio().FijarCargaMaxima(kavro::TipoProblema::Carga, "9999");
     for (int i = 1; i <= 10; ++i) {
       const std::string peso = std::to_string(999 + i), valor = std::to_string(i);
       Fila(v, T::Carga, i, {peso.c_str(), valor.c_str(), "9"});
@@ -214,7 +214,7 @@ BENCHMARK(CargaDiezItems)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iter
 // lines of a few fields.
 void CienItems(TMainForm& v) {
   Tamano(v, 100);
-  v.espacio().FijarCargaMaxima("9899");
+  v.espacio().FijarCargaMaxima(kavro::TipoProblema::Carga, "9899");
   for (int i = 1; i <= 100; ++i) {
     const std::string valor = std::to_string(i % 7 + 1);
     Fila(v, T::Carga, i, {"1", valor.c_str(), i == 100 ? "1" : "0"});
@@ -306,7 +306,7 @@ BENCHMARK(TablasCienItems)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond
 void TablasDosItems(benchmark::State& estado) {
   VerTablas(estado, T::Carga, [](TMainForm& v) {
     Tamano(v, 2);
-    v.espacio().FijarCargaMaxima("999");
+    v.espacio().FijarCargaMaxima(kavro::TipoProblema::Carga, "999");
     Fila(v, T::Carga, 1, {"1", "3", "499"});
     Fila(v, T::Carga, 2, {"1", "2", "499"});
   });

@@ -3,11 +3,14 @@
 // or exports the solve as the window's "Exportar..." does.
 //
 //   kavro-solve FILE [--output OUT]
-//   kavro-solve FILE --format text|html|csv|latex [--output OUT]
+//   kavro-solve FILE --format text|html|csv|latex [--layout full|compact]
+//               [--lang es|en] [--output OUT]
 //
 // The text format is the report itself: on standard output as UTF-8 lines
 // ended by LF, in OUT as the solution file (CR LF, Windows-1252). The other
-// formats are UTF-8 wherever they go (documents/exportar.h). OUT "-" is
+// formats are UTF-8 wherever they go (documents/exportar.h), their stage
+// tables in the layout --layout names and their texts in the language --lang
+// names (the report never changes). OUT "-" is
 // standard output; an OUT that is not a regular file (a device, a FIFO,
 // /dev/stdout) is written in place; OUT is never FILE itself. Each option
 // may be given once.
@@ -25,6 +28,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -48,6 +52,7 @@ struct Opciones {
   std::string fichero;
   std::optional<std::string> salida;
   kavro::Formato formato = kavro::Formato::Texto;
+  kavro::OpcionesExportacion exportacion;
 };
 
 void Ayuda() {
@@ -58,6 +63,11 @@ void Ayuda() {
             << "                    los datos, las tablas, la red y las políticas), csv (el\n"
             << "                    informe separado por comas) o latex (las tablas para\n"
             << "                    incluir con \\input); html, csv y latex van en UTF-8\n"
+            << "  --layout DISPOSICION  las tablas de html y latex: full (por omisión: por cada\n"
+            << "                    decisión e, f*, c y f) o compact (la del libro: f por\n"
+            << "                    decisión, luego f* y x*)\n"
+            << "  --lang IDIOMA     el idioma de html y latex: es (por omisión) o en; el\n"
+            << "                    informe no cambia nunca\n"
             << "  --output SALIDA   guarda el resultado en SALIDA; el informe, como lo guarda\n"
             << "                    el programa (CR LF, Windows-1252)\n"
             << "  --help            muestra esta ayuda\n"
@@ -131,9 +141,9 @@ int Resolver(Opciones opciones) {
 
   if (opciones.formato != kavro::Formato::Texto) {
     if (opciones.salida) {
-      ficheros.Exportar(*opciones.salida, opciones.formato, pagina);
+      ficheros.Exportar(*opciones.salida, opciones.formato, pagina, opciones.exportacion);
     } else {
-      EscribirSalidaEstandar(kavro::Exportar(opciones.formato, pagina));
+      EscribirSalidaEstandar(kavro::Exportar(opciones.formato, pagina, opciones.exportacion));
     }
   } else if (opciones.salida) {
     ficheros.EscribirSolucion(*opciones.salida, pagina.informe);
@@ -150,7 +160,46 @@ int main(int argc, char* argv[]) {
   Opciones opciones;
   bool hayFichero = false;
   bool soloFicheros = false;
-  bool hayFormato = false;
+  // The options that take a value ("--layout compact" or "--layout=compact"),
+  // each given at most once. `fijar` answers the usage error of a value it
+  // does not know, else nothing.
+  struct Valorada {
+    std::string_view nombre;
+    std::function<std::string(std::string_view)> fijar;
+    bool vista = false;
+  };
+  Valorada valoradas[] = {
+      {"--format",
+       [&](std::string_view v) -> std::string {
+         const std::optional<kavro::Formato> formato = kavro::FormatoDeNombre(v);
+         if (!formato) return kavro::mensajes::FormatoDesconocido(v);
+         opciones.formato = *formato;
+         return {};
+       }},
+      {"--layout",
+       [&](std::string_view v) -> std::string {
+         const std::optional<kavro::Disposicion> disposicion = kavro::DisposicionDeNombre(v);
+         if (!disposicion) return kavro::mensajes::ValorDesconocido("--layout", v, "full o compact");
+         opciones.exportacion.disposicion = *disposicion;
+         return {};
+       }},
+      {"--lang",
+       [&](std::string_view v) -> std::string {
+         const std::optional<kavro::Idioma> idioma = kavro::IdiomaDeNombre(v);
+         if (!idioma) return kavro::mensajes::ValorDesconocido("--lang", v, "es o en");
+         opciones.exportacion.idioma = *idioma;
+         return {};
+       }},
+  };
+  const auto OpcionConValor = [&](std::string_view arg) -> Valorada* {
+    for (Valorada& o : valoradas) {
+      if (arg == o.nombre || (arg.starts_with(o.nombre) && arg.size() > o.nombre.size() &&
+                              arg[o.nombre.size()] == '=')) {
+        return &o;
+      }
+    }
+    return nullptr;
+  };
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (!soloFicheros && arg.starts_with("-") && arg != "-") {
@@ -170,20 +219,18 @@ int main(int argc, char* argv[]) {
           if (i + 1 >= argc) return UsoIncorrecto(kavro::mensajes::FaltaValorOpcion(arg));
           opciones.salida = argv[++i];
         }
-      } else if (arg == "--format" || arg.starts_with("--format=")) {
-        if (hayFormato) return UsoIncorrecto(kavro::mensajes::OpcionRepetida("--format"));
-        hayFormato = true;
-        std::string_view nombre;
-        if (arg == "--format") {
+      } else if (Valorada* o = OpcionConValor(arg)) {
+        if (o->vista) return UsoIncorrecto(kavro::mensajes::OpcionRepetida(o->nombre));
+        std::string_view valor;
+        if (arg == o->nombre) {
           if (i + 1 >= argc) return UsoIncorrecto(kavro::mensajes::FaltaValorOpcion(arg));
-          nombre = argv[++i];
+          valor = argv[++i];
         } else {
-          nombre = arg.substr(9);
+          valor = arg.substr(o->nombre.size() + 1);
         }
-        if (nombre.empty()) return UsoIncorrecto(kavro::mensajes::FaltaValorOpcion("--format"));
-        const std::optional<kavro::Formato> formato = kavro::FormatoDeNombre(nombre);
-        if (!formato) return UsoIncorrecto(kavro::mensajes::FormatoDesconocido(nombre));
-        opciones.formato = *formato;
+        if (valor.empty()) return UsoIncorrecto(kavro::mensajes::FaltaValorOpcion(o->nombre));
+        if (std::string error = o->fijar(valor); !error.empty()) return UsoIncorrecto(error);
+        o->vista = true;
       } else {
         return UsoIncorrecto(kavro::mensajes::OpcionDesconocida(arg));
       }

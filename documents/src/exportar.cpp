@@ -9,16 +9,17 @@
 
 namespace kavro {
 
-std::string Exportar(Formato formato, const PaginaProblema& pagina) {
+std::string Exportar(Formato formato, const PaginaProblema& pagina,
+                     const OpcionesExportacion& opciones) {
   switch (formato) {
     case Formato::Texto:
       return std::string(pagina.informe.Texto());
     case Formato::Html:
-      return ExportarHtml(pagina);
+      return ExportarHtml(pagina, opciones);
     case Formato::Csv:
       return ExportarCsv(pagina.informe);
     case Formato::Latex:
-      return ExportarLatex(pagina);
+      return ExportarLatex(pagina, opciones);
   }
   return {};
 }

@@ -162,7 +162,7 @@ void SolucionHtml(std::string& s, const PaginaProblema& p) {
 
 }  // namespace
 
-std::string ExportarHtml(const PaginaProblema& p) {
+std::string ExportarHtml(const PaginaProblema& p, const OpcionesExportacion& /*opciones*/) {
   const Tablero& t = p.tablero;
   const std::string titulo = EscaparHtml(NombreTipo(p.tipo));
   std::string s = "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n<title>";

@@ -145,7 +145,7 @@ void EtapaLatex(std::string& s, const TablaEtapa& tabla) {
 
 }  // namespace
 
-std::string ExportarLatex(const PaginaProblema& p) {
+std::string ExportarLatex(const PaginaProblema& p, const OpcionesExportacion& /*opciones*/) {
   const Tablero& t = p.tablero;
   std::string s = "% KAVRO: " + EscaparLatex(NombreTipo(p.tipo)) +
                   "\n% Necesita \\usepackage{booktabs,longtable}\n";

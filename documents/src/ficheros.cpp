@@ -180,11 +180,11 @@ void FicherosDisco::EscribirSolucion(const std::string& nombre, const Informe& i
 }
 
 void FicherosDisco::Exportar(const std::string& nombre, Formato formato,
-                             const PaginaProblema& pagina) {
+                             const PaginaProblema& pagina, const OpcionesExportacion& opciones) {
   if (formato == Formato::Texto) {
     EscribirSolucion(nombre, pagina.informe);
   } else {
-    EscribirFicheroBytes(nombre, kavro::Exportar(formato, pagina), esperarLector_);
+    EscribirFicheroBytes(nombre, kavro::Exportar(formato, pagina, opciones), esperarLector_);
   }
 }
 

@@ -495,7 +495,8 @@ std::string PoliticasOmitidas(std::string_view total, int mostradas) {
 
 std::string UsoSolve() {
   return "Uso: kavro-solve FICHERO [--output SALIDA]\n"
-         "     kavro-solve FICHERO --format FORMATO [--output SALIDA]";
+         "     kavro-solve FICHERO --format FORMATO [--layout DISPOSICION] [--lang IDIOMA]\n"
+         "                 [--output SALIDA]";
 }
 std::string FaltaFichero() { return "Falta el fichero del problema"; }
 std::string ArgumentoDeMas(std::string_view argumento) {
@@ -509,6 +510,11 @@ std::string FaltaValorOpcion(std::string_view opcion) {
 }
 std::string FormatoDesconocido(std::string_view formato) {
   return "Formato desconocido: " + std::string(formato) + " (text, html, csv o latex)";
+}
+std::string ValorDesconocido(std::string_view opcion, std::string_view valor,
+                             std::string_view admitidos) {
+  return "Valor desconocido de " + std::string(opcion) + ": " + std::string(valor) + " (" +
+         std::string(admitidos) + ")";
 }
 std::string NoSePuedeEscribirSalida() { return "No se puede escribir en la salida estándar"; }
 std::string OpcionRepetida(std::string_view opcion) {

@@ -52,10 +52,11 @@ void FicherosFalsos::EscribirSolucion(const std::string& nombre, const Informe& 
 }
 
 void FicherosFalsos::Exportar(const std::string& nombre, Formato formato,
-                              const PaginaProblema& pagina) {
+                              const PaginaProblema& pagina, const OpcionesExportacion& opciones) {
   if (fallarAlEscribir)
     throw ErrorKavro(mensajes::Otro(*std::exchange(fallarAlEscribir, std::nullopt)));
-  exportados.push_back({nombre, formato, pagina.tipo, std::string(pagina.informe.Texto())});
+  exportados.push_back(
+      {nombre, formato, pagina.tipo, std::string(pagina.informe.Texto()), opciones});
 }
 
 void FicherosFalsos::EscribirDibujo(const std::string& nombre, std::string_view bytes) {

@@ -37,6 +37,7 @@ class FicherosFalsos : public Ficheros {
     Formato formato;
     TipoProblema tipo;
     std::string informe;
+    OpcionesExportacion opciones;
   };
   std::vector<Exportacion> exportados;
 
@@ -44,7 +45,8 @@ class FicherosFalsos : public Ficheros {
   SelloFichero EscribirProblema(const std::string& nombre, const PaginaProblema& pagina) override;
   std::optional<SelloFichero> Sello(const std::string& nombre) override;
   void EscribirSolucion(const std::string& nombre, const Informe& informe) override;
-  void Exportar(const std::string& nombre, Formato formato, const PaginaProblema& pagina) override;
+  void Exportar(const std::string& nombre, Formato formato, const PaginaProblema& pagina,
+                const OpcionesExportacion& opciones) override;
   void EscribirDibujo(const std::string& nombre, std::string_view bytes) override;
   void ImprimirInforme(const Informe& informe, PaginaImpresora& pagina) override;
 

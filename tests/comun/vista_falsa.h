@@ -76,6 +76,7 @@ class VistaFalsa : public Vista {
   std::deque<std::optional<std::string>> respuestasAbrir, respuestasGuardar, respuestasSolucion;
   std::deque<std::optional<DestinoExportacion>> respuestasExportar;
   bool imprimir = true;
+  Idioma idioma = Idioma::Es;  // the window's language
   std::shared_ptr<PaginaImpresoraFalsa> impresora = std::make_shared<PaginaImpresoraFalsa>();
 
   bool Habilitado(Comando c) const {
@@ -113,6 +114,7 @@ class VistaFalsa : public Vista {
   std::optional<std::string> DialogoGuardarSolucion(std::string_view nombre) override;
   std::optional<DestinoExportacion> DialogoExportar(std::string_view nombre,
                                                     Formato formato) override;
+  Idioma IdiomaDocumentos() const override { return idioma; }
   // Each as its whole text: the message, then its second line if any.
   void Aviso(const Mensaje& m, const Mensaje& detalle) override {
     avisos.push_back(detalle.Vacio() ? m.Texto() : m.Texto() + "\n" + detalle.Texto());

@@ -420,16 +420,16 @@ TEST(Exportar, FicherosEscribeCadaFormatoConSuCodificacion) {
   FicherosDisco ficheros;
   const std::string informe(p->informe.Texto());
 
-  ficheros.Exportar(ruta("e.html"), Formato::Html, *p);
+  ficheros.Exportar(ruta("e.html"), Formato::Html, *p, {});
   EXPECT_EQ(LeerBytes(ruta("e.html")), ExportarHtml(*p));
-  ficheros.Exportar(ruta("e.csv"), Formato::Csv, *p);
+  ficheros.Exportar(ruta("e.csv"), Formato::Csv, *p, {});
   EXPECT_EQ(LeerBytes(ruta("e.csv")), ExportarCsv(p->informe));
   EXPECT_NE(LeerBytes(ruta("e.csv")).find("pol\xC3\xADticas"), std::string::npos) << "UTF-8";
-  ficheros.Exportar(ruta("e.tex"), Formato::Latex, *p);
+  ficheros.Exportar(ruta("e.tex"), Formato::Latex, *p, {});
   EXPECT_EQ(LeerBytes(ruta("e.tex")), ExportarLatex(*p));
 
   // The text is the solution file: CR LF, Windows-1252.
-  ficheros.Exportar(ruta("e.txt"), Formato::Texto, *p);
+  ficheros.Exportar(ruta("e.txt"), Formato::Texto, *p, {});
   ficheros.EscribirSolucion(ruta("e.sol"), p->informe);
   const std::string texto = LeerBytes(ruta("e.txt"));
   EXPECT_EQ(texto, LeerBytes(ruta("e.sol")));
@@ -450,7 +450,7 @@ TEST(Exportar, UnFalloDejaElFicheroAnteriorYDiceCual) {
   for (Formato f : {Formato::Html, Formato::Csv, Formato::Latex, Formato::Texto}) {
     try {
       prueba::LimiteFichero lleno(100);
-      ficheros.Exportar(nombre, f, *p);
+      ficheros.Exportar(nombre, f, *p, {});
       ADD_FAILURE() << "no error";
     } catch (const ErrorKavro& e) {
       EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + nombre + "\". File too large");

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -210,6 +211,12 @@ std::optional<std::string> TMainForm::DialogoGuardarSolucion(std::string_view no
                   QString::fromLatin1(kSufijoSolucion),
                   propuesta.isEmpty() ? ultimoGuardarSolucion_ : propuesta);
   return Elegido(dialogo, ultimoGuardarSolucion_);
+}
+
+Idioma TMainForm::IdiomaDocumentos() const {
+  // The program installs its English translation, and makes English the
+  // default locale, for an English desktop.
+  return QLocale().language() == QLocale::English ? Idioma::En : Idioma::Es;
 }
 
 std::optional<DestinoExportacion> TMainForm::DialogoExportar(std::string_view nombre,

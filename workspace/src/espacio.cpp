@@ -197,7 +197,8 @@ void Espacio::Exportar() {
       NombreExportacionPropuesto(pagina.NombreFichero, formatoExportacion_), formatoExportacion_);
   if (!destino) return;
   formatoExportacion_ = destino->formato;
-  ficheros_.Exportar(destino->nombre, destino->formato, pagina);
+  ficheros_.Exportar(destino->nombre, destino->formato, pagina,
+                     {destino->disposicion, vista_.IdiomaDocumentos()});
 }
 
 void Espacio::CambiarTamano() {

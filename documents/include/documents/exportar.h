@@ -35,12 +35,13 @@
 
 namespace kavro {
 
-// The page, solved, in `formato`.
-std::string Exportar(Formato formato, const PaginaProblema& pagina);
+// The page, solved, in `formato` with `opciones`.
+std::string Exportar(Formato formato, const PaginaProblema& pagina,
+                     const OpcionesExportacion& opciones = {});
 
 std::string ExportarCsv(const Informe& informe);
-std::string ExportarHtml(const PaginaProblema& pagina);
-std::string ExportarLatex(const PaginaProblema& pagina);
+std::string ExportarHtml(const PaginaProblema& pagina, const OpcionesExportacion& opciones = {});
+std::string ExportarLatex(const PaginaProblema& pagina, const OpcionesExportacion& opciones = {});
 
 // The stage network as one <svg> element, usable inline in HTML or as an
 // SVG file, drawn from the network's geometry (engine/geometria_red.h), as

@@ -51,7 +51,8 @@ class FicherosDisco : public Ficheros {
   void EscribirSolucion(const std::string& nombre, const Informe& informe) override;
   // The text as the solution file; HTML, CSV and LaTeX as UTF-8
   // (documents/exportar.h).
-  void Exportar(const std::string& nombre, Formato formato, const PaginaProblema& pagina) override;
+  void Exportar(const std::string& nombre, Formato formato, const PaginaProblema& pagina,
+                const OpcionesExportacion& opciones) override;
   void EscribirDibujo(const std::string& nombre, std::string_view bytes) override;
   void ImprimirInforme(const Informe& informe, PaginaImpresora& pagina) override;
 

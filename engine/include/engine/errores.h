@@ -252,6 +252,9 @@ std::string ArgumentoDeMas(std::string_view argumento);
 std::string OpcionDesconocida(std::string_view opcion);
 std::string FaltaValorOpcion(std::string_view opcion);
 std::string FormatoDesconocido(std::string_view formato);
+// "Valor desconocido de --layout: X (full o compact)".
+std::string ValorDesconocido(std::string_view opcion, std::string_view valor,
+                             std::string_view admitidos);
 std::string NoSePuedeEscribirSalida();
 std::string OpcionRepetida(std::string_view opcion);
 std::string SalidaEsEntrada(std::string_view fichero);

@@ -61,6 +61,19 @@
 
 namespace kavro {
 
+// How a stage table is laid out: Completa, the four entries of every
+// decision (the state it leads to, the next optimum there, the contribution
+// and the total); Compacta, the textbook's, only the total f(n) per decision.
+// Both end with the row's optimum and its decisions.
+enum class Disposicion : uint8_t { Completa, Compacta };
+
+// "full" or "compact", exactly; nothing for any other word.
+inline std::optional<Disposicion> DisposicionDeNombre(std::string_view nombre) {
+  if (nombre == "full") return Disposicion::Completa;
+  if (nombre == "compact") return Disposicion::Compacta;
+  return std::nullopt;
+}
+
 // What a column of a stage table holds.
 enum class TipoColumna : uint8_t {
   Estado,        // e(n): the state of the row

@@ -77,6 +77,7 @@ class TMainForm : public QMainWindow, public Vista {
   std::optional<std::string> PedirTexto(std::string_view titulo, std::string_view pregunta,
                                         std::string_view defecto) override;
   Respuesta PreguntarGuardarCambios(const Mensaje& pregunta) override;
+  Idioma IdiomaDocumentos() const override;
   bool Confirmar(const Mensaje& pregunta) override;
   std::optional<std::string> DialogoAbrir(const std::vector<std::string>& filtros) override;
   std::optional<std::string> DialogoGuardarProblema(std::string_view filtro,

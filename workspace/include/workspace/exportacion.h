@@ -12,9 +12,19 @@
 #include <string>
 #include <string_view>
 
+#include "engine/idioma.h"
+#include "engine/tabla_etapa.h"
+
 namespace kavro {
 
 enum class Formato { Texto, Html, Csv, Latex };
+
+// How an export is written besides its format: the layout of its stage
+// tables and its language (the text report ignores both).
+struct OpcionesExportacion {
+  Disposicion disposicion = Disposicion::Completa;
+  Idioma idioma = Idioma::Es;
+};
 
 // The format a command line names: "text", "html", "csv" or "latex",
 // exactly; nothing for any other word.

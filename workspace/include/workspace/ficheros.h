@@ -39,10 +39,10 @@ class Ficheros {
   // Writes the report as the solution file; fails as EscribirProblema does.
   virtual void EscribirSolucion(const std::string& nombre, const Informe& informe) = 0;
 
-  // Writes a solved page in `formato`: the text as the solution file, the
-  // others as UTF-8; fails as EscribirProblema does.
-  virtual void Exportar(const std::string& nombre, Formato formato,
-                        const PaginaProblema& pagina) = 0;
+  // Writes a solved page in `formato` with `opciones`: the text as the
+  // solution file, the others as UTF-8; fails as EscribirProblema does.
+  virtual void Exportar(const std::string& nombre, Formato formato, const PaginaProblema& pagina,
+                        const OpcionesExportacion& opciones) = 0;
 
   // Writes a drawing (SVG or PNG bytes, made by the window) as it is; fails
   // as EscribirProblema does.

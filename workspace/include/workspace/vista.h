@@ -33,10 +33,12 @@ enum class Comando {
   ArchivoExportar,
 };
 
-// Where an export goes: the file chosen and the format it is written in.
+// Where an export goes: the file chosen, the format it is written in and
+// the layout of its stage tables.
 struct DestinoExportacion {
   std::string nombre;
   Formato formato = Formato::Html;
+  Disposicion disposicion = Disposicion::Completa;
 };
 
 // The answer to a question about unsaved changes.
@@ -93,6 +95,10 @@ class Vista {
   // ending names.
   virtual std::optional<DestinoExportacion> DialogoExportar(std::string_view nombre,
                                                             Formato formato) = 0;
+
+  // The language the window speaks, which exports and printed documents
+  // follow.
+  virtual Idioma IdiomaDocumentos() const = 0;
 
   // The warning box (a message and, when not empty, a second line), and the
   // error box, which names the error's place on its second line.
