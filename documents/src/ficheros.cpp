@@ -196,4 +196,9 @@ void FicherosDisco::ImprimirInforme(const Informe& informe, PaginaImpresora& pag
   ImprimirTexto(pagina, informe.Texto());
 }
 
+std::string FicherosDisco::DocumentoTablas(const PaginaProblema& pagina,
+                                           const OpcionesExportacion& opciones) {
+  return ExportarHtml(pagina, opciones);
+}
+
 }  // namespace kavro

@@ -49,6 +49,18 @@ class FicherosFalsos : public Ficheros {
                 const OpcionesExportacion& opciones) override;
   void EscribirDibujo(const std::string& nombre, std::string_view bytes) override;
   void ImprimirInforme(const Informe& informe, PaginaImpresora& pagina) override;
+  // The documents printed, as the page's kind and the options asked for.
+  std::string DocumentoTablas(const PaginaProblema& pagina,
+                              const OpcionesExportacion& opciones) override {
+    documentos.push_back({"tablas", pagina.tipo, opciones});
+    return "<html>tablas</html>";
+  }
+  struct Documento {
+    std::string que;
+    TipoProblema tipo;
+    OpcionesExportacion opciones;
+  };
+  std::vector<Documento> documentos;
 
   // The text EscribirProblema records for a page.
   static std::string Problema(const PaginaProblema& pagina);

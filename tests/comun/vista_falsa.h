@@ -76,6 +76,10 @@ class VistaFalsa : public Vista {
   std::deque<std::optional<std::string>> respuestasAbrir, respuestasGuardar, respuestasSolucion;
   std::deque<std::optional<DestinoExportacion>> respuestasExportar;
   bool imprimir = true;
+  VistaSolucion delante = VistaSolucion::Texto;  // the view "Imprimir" prints
+  Disposicion disposicion = Disposicion::Completa;
+  std::vector<std::string> impresos;          // documents printed
+  std::vector<TipoProblema> redesImpresas;    // pages whose network was printed
   Idioma idioma = Idioma::Es;  // the window's language
   std::shared_ptr<PaginaImpresoraFalsa> impresora = std::make_shared<PaginaImpresoraFalsa>();
 
@@ -126,6 +130,10 @@ class VistaFalsa : public Vista {
   bool DialogoImprimir() override { return imprimir; }
   void DialogoConfigurarImpresora() override { ++configuraciones; }
   std::unique_ptr<PaginaImpresora> AbrirImpresora(TipoProblema tipo) override;
+  VistaSolucion VistaDelante(TipoProblema) const override { return delante; }
+  Disposicion DisposicionTablas() const override { return disposicion; }
+  void ImprimirDocumento(std::string_view html) override { impresos.emplace_back(html); }
+  void ImprimirRed(TipoProblema tipo) override { redesImpresas.push_back(tipo); }
   void CopiarInforme(TipoProblema tipo, std::string_view texto) override {
     copias.emplace_back(tipo, std::string(texto));
   }

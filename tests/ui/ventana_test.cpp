@@ -38,14 +38,17 @@
 #include "ui/dialogo_impresora.h"
 #include "ui/dialogos.h"
 #include "ui/memo_informe.h"
+#include "ui/panel_solucion.h"
 #include "ui/principal.h"
 #include "ui/rejilla.h"
 
 using kavro::Dialogos;
+using kavro::PanelSolucion;
 using kavro::TMainForm;
 using T = kavro::TipoProblema;
 
 Q_DECLARE_METATYPE(kavro::TipoProblema)
+Q_DECLARE_METATYPE(kavro::PanelSolucion::Vista)
 
 namespace {
 
@@ -163,10 +166,13 @@ class VentanaTest : public QObject {
     }
   }
 
-  // Prints the active page's report into the file `pdf` through the print
-  // dialog, which sets up the printer from its own widgets as a user leaves
-  // them: every page, or pages desde..hasta.
-  void ImprimirPdf(const QString& pdf, int desde = 0, int hasta = 0) {
+  // Prints the active page's view in front (the report's text unless told)
+  // into the file `pdf` through the print dialog, which sets up the printer
+  // from its own widgets as a user leaves them: every page, or pages
+  // desde..hasta.
+  void ImprimirPdf(const QString& pdf, int desde = 0, int hasta = 0,
+                   PanelSolucion::Vista vista = PanelSolucion::Vista::Texto) {
+    ventana_->Panel(espacio().TipoActivo())->MostrarVista(vista);
     ventana_->Impresora().setOutputFormat(QPrinter::PdfFormat);
     ventana_->Impresora().setOutputFileName(pdf);
     Dialogos::FijarSiguienteRespuesta([=](QDialog& d) -> int {
@@ -670,6 +676,7 @@ class VentanaTest : public QObject {
     QTemporaryDir carpeta;
     const QString pdf = carpeta.filePath(QStringLiteral("informe.pdf"));
     Resolver(T::Carga);
+    ventana_->Panel(T::Carga)->MostrarVista(PanelSolucion::Vista::Texto);
     Dialogos::FijarSiguienteRespuesta([&](QDialog& d) {
       QPrinter* impresora = static_cast<QPrintDialog&>(d).printer();
       if (impresora != &ventana_->Impresora()) return QDialog::Rejected;
@@ -684,11 +691,20 @@ class VentanaTest : public QObject {
   }
 
   // The print job starts with the first text drawn: a printer that cannot
-  // start is still reported.
+  // start is still reported, whichever view is printed.
+  void imprimirEnUnaCarpetaQueNoExiste_data() {
+    QTest::addColumn<PanelSolucion::Vista>("vista");
+    QTest::newRow("texto") << PanelSolucion::Vista::Texto;
+    QTest::newRow("tablas") << PanelSolucion::Vista::Tablas;
+    QTest::newRow("red") << PanelSolucion::Vista::Red;
+  }
+
   void imprimirEnUnaCarpetaQueNoExiste() {
+    QFETCH(PanelSolucion::Vista, vista);
     QTemporaryDir carpeta;
     const QString pdf = carpeta.filePath(QStringLiteral("falta/informe.pdf"));
     Resolver(T::Carga);
+    ventana_->Panel(T::Carga)->MostrarVista(vista);
     Dialogos::FijarSiguienteRespuesta([&](QDialog& d) {
       QPrinter* impresora = static_cast<QPrintDialog&>(d).printer();
       impresora->setOutputFormat(QPrinter::PdfFormat);
@@ -701,6 +717,32 @@ class VentanaTest : public QObject {
     QCOMPARE(cajas_->vistas.first().texto,
              QStringLiteral("No se puede imprimir en la impresora elegida."));
     QVERIFY(!QFile::exists(pdf));
+  }
+
+  // "Imprimir" prints the view in front: the stage tables as a document with
+  // the data, every stage and the optimum; the network as one drawing.
+  void imprimirLaVistaDelante() {
+    if (!HayPoppler()) QSKIP("poppler-utils (pdftotext, pdfinfo) is not installed");
+    QTemporaryDir carpeta;
+    const QString tablas = carpeta.filePath(QStringLiteral("tablas.pdf"));
+    const QString red = carpeta.filePath(QStringLiteral("red.pdf"));
+    Resolver(T::Diligencia);
+    ImprimirPdf(tablas, 0, 0, PanelSolucion::Vista::Tablas);
+    QVERIFY(cajas_->vistas.isEmpty());
+    const QString texto = TextoPdf(tablas);
+    for (const char* esperado : {"Datos", "f*3", "x*1"}) {
+      QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
+    }
+    QVERIFY(!texto.contains(QStringLiteral("N = 3")));  // not the report's text
+
+    ImprimirPdf(red, 0, 0, PanelSolucion::Vista::Red);
+    QVERIFY(cajas_->vistas.isEmpty());
+    QCOMPARE(PaginasPdf(red), 1);
+    // The drawing's own texts, then its legend.
+    const QString dibujo = TextoPdf(red);
+    for (const char* esperado : {"Etapa 1", "Etapa 2", "Final", "Cada nodo: el estado"}) {
+      QVERIFY2(dibujo.contains(QString::fromUtf8(esperado)), qPrintable(dibujo));
+    }
   }
 
   void camposDeOchoCifrasImpresosSeparados_data() {

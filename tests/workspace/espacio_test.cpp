@@ -852,6 +852,25 @@ TEST_F(EspacioTest, SolucionGuardadaImpresaYCopiadaEsElInforme) {
   EXPECT_EQ(ficheros.impresos, std::vector<std::string>{informe});
   EXPECT_TRUE(vista.impresora->cerrada);
 
+  // The view in front decides what is printed: the stage tables as the
+  // print document, in the layout shown and the window's language; the
+  // network by the window.
+  vista.delante = VistaSolucion::Tablas;
+  vista.disposicion = Disposicion::Compacta;
+  vista.idioma = Idioma::En;
+  espacio.ImprimirSolucion();
+  ASSERT_EQ(ficheros.documentos.size(), 1u);
+  EXPECT_EQ(ficheros.documentos[0].tipo, T::PlanProd);
+  EXPECT_EQ(ficheros.documentos[0].opciones.disposicion, Disposicion::Compacta);
+  EXPECT_EQ(ficheros.documentos[0].opciones.idioma, Idioma::En);
+  EXPECT_TRUE(ficheros.documentos[0].opciones.impresion);
+  EXPECT_EQ(vista.impresos, std::vector<std::string>{"<html>tablas</html>"});
+  vista.delante = VistaSolucion::Red;
+  espacio.ImprimirSolucion();
+  EXPECT_EQ(vista.redesImpresas, std::vector<T>{T::PlanProd});
+  EXPECT_EQ(ficheros.impresos.size(), 1u);  // the text printed once only
+  vista.delante = VistaSolucion::Texto;
+
   espacio.CopiarSolucion();
   ASSERT_EQ(vista.copias.size(), 1u);
   EXPECT_EQ(vista.copias[0].first, T::PlanProd);

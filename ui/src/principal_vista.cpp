@@ -1,19 +1,25 @@
 // The window's answers to the workspace (Vista): what it shows of a page,
 // the questions, the file and print dialogs, the boxes and the clipboard.
 // principal.cpp builds the window and runs its commands.
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "ajustes.h"
@@ -26,6 +32,7 @@
 #include "ui/principal.h"
 #include "ui/rejilla.h"
 #include "ui/texto.h"
+#include "ui/vista_red.h"
 
 namespace kavro {
 namespace {
@@ -88,7 +95,7 @@ void TMainForm::MostrarDiagnostico(TipoProblema tipo, const Diagnostico& diagnos
   p.matriz->MarcarCeldas(celdas);
   if (QLineEdit* carga = p.carga) {
     carga->setStyleSheet(cargaMaxima ? QStringLiteral("QLineEdit { background: #ffd68a; }")
-                                      : QString());
+                                     : QString());
   }
   // The solve's hint says why it cannot run.
   const QString pista = texto.isEmpty() ? tr("Resolver problema") : texto;
@@ -308,6 +315,86 @@ std::unique_ptr<PaginaImpresora> TMainForm::AbrirImpresora(TipoProblema tipo) {
   const MemoInforme* memo = Memo(tipo);
   return std::make_unique<PaginaImpresoraQt>(
       impresora_, FuenteParaImprimir(memo->font(), memo->logicalDpiY()), memo->Color());
+}
+
+VistaSolucion TMainForm::VistaDelante(TipoProblema tipo) const {
+  switch (Panel(tipo)->VistaActual()) {
+    case PanelSolucion::Vista::Tablas:
+      return VistaSolucion::Tablas;
+    case PanelSolucion::Vista::Red:
+      return VistaSolucion::Red;
+    case PanelSolucion::Vista::Texto:
+      break;
+  }
+  return VistaSolucion::Texto;
+}
+
+Disposicion TMainForm::DisposicionTablas() const { return Disposicion::Completa; }
+
+namespace {
+
+// Whether the print dialog asked for page p (from 1).
+bool PaginaPedida(const QPrinter& impresora, int p) {
+  return impresora.printRange() != QPrinter::PageRange || impresora.pageRanges().contains(p);
+}
+
+}  // namespace
+
+void TMainForm::ImprimirDocumento(std::string_view html) {
+  QTextDocument documento;
+  documento.documentLayout()->setPaintDevice(&impresora_);
+  documento.setHtml(TextoQt(html));
+  const QSizeF hoja(impresora_.width(), impresora_.height());
+  documento.setPageSize(hoja);
+  std::vector<int> paginas;
+  for (int p = 1; p <= documento.pageCount(); ++p) {
+    if (PaginaPedida(impresora_, p)) paginas.push_back(p);
+  }
+  // A range past the end prints nothing, as the report's printout does.
+  if (paginas.empty()) return;
+  QPainter pintor;
+  if (!pintor.begin(&impresora_)) throw ErrorKavro(mensajes::ImpresoraNoDisponible());
+  for (size_t i = 0; i < paginas.size(); ++i) {
+    if (i > 0 && !impresora_.newPage()) throw ErrorKavro(mensajes::ImpresoraNoDisponible());
+    const qreal arriba = (paginas[i] - 1) * hoja.height();
+    pintor.save();
+    pintor.translate(0, -arriba);
+    documento.drawContents(&pintor, QRectF(QPointF(0, arriba), hoja));
+    pintor.restore();
+  }
+  pintor.end();
+}
+
+void TMainForm::ImprimirRed(TipoProblema tipo) {
+  // One sheet: a range that leaves out page 1 prints nothing.
+  if (!PaginaPedida(impresora_, 1)) return;
+  auto* lienzo = Panel(tipo)->Red()->findChild<QGraphicsView*>(QStringLiteral("LienzoRed"));
+  if (!lienzo || !lienzo->scene()) return;
+  QGraphicsScene& escena = *lienzo->scene();
+  QPainter pintor;
+  if (!pintor.begin(&impresora_)) throw ErrorKavro(mensajes::ImpresoraNoDisponible());
+  // The legend under the drawing, in the window's font.
+  const QStringList leyenda = {
+      tr("Cada nodo: el estado sobre su óptimo f*; cada arco, su contribución."),
+      tr("Arco grueso: decisión óptima. Azul: en una política óptima. Naranja: la política "
+         "elegida.")};
+  QFont fuente = font();
+  fuente.setPointSizeF(9);
+  pintor.setFont(fuente);
+  const QFontMetricsF medidas(fuente, &impresora_);
+  const qreal alto = impresora_.height() - medidas.lineSpacing() * (leyenda.size() + 1);
+  // The drawing fitted to the rest of the printable area, keeping its
+  // proportions, at the top.
+  const QRectF origen = escena.itemsBoundingRect();
+  const QSizeF tamano = origen.size().scaled(QSizeF(impresora_.width(), alto), Qt::KeepAspectRatio);
+  const QRectF destino(QPointF((impresora_.width() - tamano.width()) / 2, 0), tamano);
+  escena.render(&pintor, destino, origen);
+  qreal y = destino.bottom() + medidas.lineSpacing();
+  for (const QString& linea : leyenda) {
+    pintor.drawText(QPointF(0, y + medidas.ascent()), linea);
+    y += medidas.lineSpacing();
+  }
+  pintor.end();
 }
 
 void TMainForm::CopiarInforme(TipoProblema tipo, std::string_view texto) {

@@ -176,8 +176,21 @@ void Espacio::EscribirSolucion(const std::string& nombre) {
 
 void Espacio::ImprimirSolucion() {
   if (!vista_.DialogoImprimir()) return;
-  const std::unique_ptr<PaginaImpresora> impresora = vista_.AbrirImpresora(activa_);
-  if (impresora) ficheros_.ImprimirInforme(Activa().informe, *impresora);
+  const PaginaProblema& pagina = Activa();
+  switch (vista_.VistaDelante(activa_)) {
+    case VistaSolucion::Texto:
+      if (const std::unique_ptr<PaginaImpresora> impresora = vista_.AbrirImpresora(activa_)) {
+        ficheros_.ImprimirInforme(pagina.informe, *impresora);
+      }
+      break;
+    case VistaSolucion::Tablas:
+      vista_.ImprimirDocumento(ficheros_.DocumentoTablas(
+          pagina, {vista_.DisposicionTablas(), vista_.IdiomaDocumentos(), true}));
+      break;
+    case VistaSolucion::Red:
+      vista_.ImprimirRed(activa_);
+      break;
+  }
 }
 
 void Espacio::ConfigurarImpresora() { vista_.DialogoConfigurarImpresora(); }

@@ -55,6 +55,9 @@ class FicherosDisco : public Ficheros {
                 const OpcionesExportacion& opciones) override;
   void EscribirDibujo(const std::string& nombre, std::string_view bytes) override;
   void ImprimirInforme(const Informe& informe, PaginaImpresora& pagina) override;
+  std::string DocumentoTablas(const PaginaProblema& pagina,
+                              const OpcionesExportacion& opciones) override;
+
 
  private:
   bool esperarLector_;

@@ -90,6 +90,10 @@ class TMainForm : public QMainWindow, public Vista {
   bool DialogoImprimir() override;
   void DialogoConfigurarImpresora() override;
   std::unique_ptr<PaginaImpresora> AbrirImpresora(TipoProblema tipo) override;
+  VistaSolucion VistaDelante(TipoProblema tipo) const override;
+  Disposicion DisposicionTablas() const override;
+  void ImprimirDocumento(std::string_view html) override;
+  void ImprimirRed(TipoProblema tipo) override;
   void CopiarInforme(TipoProblema tipo, std::string_view texto) override;
 
  public slots:

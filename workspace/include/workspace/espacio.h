@@ -54,6 +54,9 @@ class Espacio {
   void GuardarProblemaComo();
   void GuardarSolucion();
   void GuardarSolucionComo();
+  // "Imprimir": the view of the solve in front, as it is shown: the report's
+  // text, the stage tables (with the data and the answer, in the layout
+  // shown) or the network.
   void ImprimirSolucion();
   void ConfigurarImpresora();
   void CopiarSolucion();

@@ -24,6 +24,10 @@ enum class Formato { Texto, Html, Csv, Latex };
 struct OpcionesExportacion {
   Disposicion disposicion = Disposicion::Completa;
   Idioma idioma = Idioma::Es;
+  // The HTML as a printed document rather than a page to view: the stage
+  // tables in parts that fit a sheet's width and no drawing (which prints
+  // on its own).
+  bool impresion = false;
 };
 
 // The format a command line names: "text", "html", "csv" or "latex",

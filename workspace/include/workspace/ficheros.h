@@ -51,6 +51,11 @@ class Ficheros {
   // Lays the report's lines out on a printer page and ends the job, also
   // when drawing fails.
   virtual void ImprimirInforme(const Informe& informe, PaginaImpresora& pagina) = 0;
+
+  // What the window prints for the stage tables: the document the HTML
+  // export writes for print.
+  virtual std::string DocumentoTablas(const PaginaProblema& pagina,
+                                      const OpcionesExportacion& opciones) = 0;
 };
 
 }  // namespace kavro

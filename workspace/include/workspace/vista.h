@@ -41,6 +41,9 @@ struct DestinoExportacion {
   Disposicion disposicion = Disposicion::Completa;
 };
 
+// The views of a solve in a page's report area.
+enum class VistaSolucion { Tablas, Texto, Red };
+
 // The answer to a question about unsaved changes.
 enum class Respuesta { Si, No, Cancelar };
 
@@ -110,6 +113,15 @@ class Vista {
   virtual bool DialogoImprimir() = 0;
   virtual void DialogoConfigurarImpresora() = 0;
   virtual std::unique_ptr<PaginaImpresora> AbrirImpresora(TipoProblema tipo) = 0;
+  // The view of the solve in front on a page, which "Imprimir" prints, and
+  // the layout the stage tables are shown in.
+  virtual VistaSolucion VistaDelante(TipoProblema tipo) const = 0;
+  virtual Disposicion DisposicionTablas() const = 0;
+  // Print on the printer DialogoImprimir set up, the pages asked for only:
+  // a document (HTML), laid out on as many sheets as it needs; a page's
+  // network as its view draws it, fitted to one sheet, with its legend.
+  virtual void ImprimirDocumento(std::string_view html) = 0;
+  virtual void ImprimirRed(TipoProblema tipo) = 0;
 
   // Gives the report of a page the focus and selects all of it, then puts
   // `texto` (the report, each line ended by CR LF) on the clipboard as plain
