@@ -75,8 +75,12 @@ void Grafo(TMainForm& ventana, int n) {
   ventana.RejillaCambiada(T::Diligencia);
 }
 
+// The window the keystroke benchmarks share, closed by main while the
+// application still exists.
+std::unique_ptr<TMainForm> ventanaConGrafo;
+
 TMainForm& VentanaConGrafo(int n) {
-  static std::unique_ptr<TMainForm> ventana;
+  std::unique_ptr<TMainForm>& ventana = ventanaConGrafo;
   static int ciudades = 0;
   if (!ventana) ventana = NuevaVentana();
   if (ciudades != n) {
@@ -375,6 +379,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
+  kavro::ventanaConGrafo.reset();
   benchmark::Shutdown();
   return 0;
 }
