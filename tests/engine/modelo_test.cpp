@@ -132,6 +132,29 @@ TEST(Respuesta, NadaParaUnaPoliticaQueNoEsDelTablero) {
   EXPECT_TRUE(RespuestaPolitica(Tablero(), Politicas(), 0, Idioma::Es).Cabeceras.empty());
 }
 
+// A kind that writes neither its model nor its answer (as the tests' fourth
+// kind) gets them in the stage tables' letters: the base versions, called
+// on the loading problem.
+TEST(Respuesta, PorDefectoCadaEtapaYLaSumaDeSusContribuciones) {
+  Tablero t;
+  prueba::kMochila(t);
+  Politicas politicas;
+  politicas.Trazar(t);
+  ASSERT_EQ(politicas.Num(), 1u);
+  const std::vector<Paso> camino = politicas.Camino(t, 0);
+  const TablaRespuesta r = ProblemaCarga().Problema::Responder(t, camino, Idioma::En);
+  EXPECT_EQ(r.Cabeceras, (std::vector<std::string>{"Stage", "State", "Decision", "Contribution"}));
+  EXPECT_EQ(r.Filas,
+            (std::vector<std::vector<std::string>>{{"1", "5", "1", "3"}, {"2", "3", "1", "4"}}));
+  EXPECT_EQ(r.Total, (std::vector<std::string>{"Total", "", "", "7"}));
+
+  const TextoModelo m = ProblemaCarga().Problema::Modelo(Idioma::Es);
+  EXPECT_EQ(m.Titulo, "Carga");
+  EXPECT_EQ(m.Recurrencia.texto, "fₙ(e) = máx sobre xₙ de { cₙ(e, xₙ) + f*ₙ₊₁(e') }");
+  EXPECT_EQ(ProblemaPlanProd().Problema::Modelo(Idioma::En).Recurrencia.texto,
+            "fₙ(e) = min over xₙ of { cₙ(e, xₙ) + f*ₙ₊₁(e') }");
+}
+
 // ---- The model of each kind -------------------------------------------------
 
 struct CasoModelo {
