@@ -7,6 +7,7 @@
 #include "engine/celdas.h"
 #include "engine/derivacion.h"
 #include "engine/errores.h"
+#include "engine/modelo.h"
 #include "engine/problema.h"
 #include "lectura.h"
 
@@ -146,6 +147,46 @@ Derivacion DerivarCarga(const EntradaDerivada& en) {
   return d;
 }
 
+constexpr ColumnaBilingue kColumnasCarga[] = {
+    {{"Peso", "Weight"}, {"peso de una unidad del artículo", "the weight of one copy of the item"}},
+    {{"Valor", "Value"}, {"valor de una unidad del artículo", "the value of one copy of the item"}},
+    {{"MaxN", "MaxN"},
+     {"número máximo de unidades del artículo", "the most copies of the item that may be loaded"}},
+};
+
+constexpr ModeloBilingue kModeloCarga = {
+    .Titulo = {"Problema de carga", "Loading problem"},
+    .Fila = {"Artículo", "Item"},
+    .PorColumna = true,
+    .Columnas = kColumnasCarga,
+    .CargaMaxima = {"Carga máxima W: el peso total que admite el transporte.",
+                    "Maximum load W: the most total weight the carrier takes."},
+    .Objetivo = {"Maximizar el valor cargado sin superar la carga máxima W.",
+                 "Maximise the value loaded without exceeding the maximum load W."},
+    .Etapas = {"Etapa n: el artículo n (n = 1, …, N), resueltas del último al primero.",
+               "Stage n: item n (n = 1, …, N), solved from the last to the first."},
+    .Estados = {"s: la capacidad libre al decidir el artículo n, de 0 a W; al empezar, s = W.",
+                "s: the free capacity when item n is decided, 0 to W; at the start, s = W."},
+    .Decisiones = {"xₙ: las unidades del artículo n que se cargan, de 0 a MaxNₙ, con "
+                   "Pesoₙ·xₙ ≤ s.",
+                   "xₙ: the copies of item n loaded, 0 to MaxNₙ, with Weightₙ·xₙ ≤ s."},
+    .Recurrencia = {{"fₙ(s) = máx sobre xₙ de { Valorₙ·xₙ + f*ₙ₊₁(s − Pesoₙ·xₙ) }",
+                     "fₙ(s) = max over xₙ of { Valueₙ·xₙ + f*ₙ₊₁(s − Weightₙ·xₙ) }"},
+                    {"f_n(s) = \\max_{0 \\le x_n \\le \\mathrm{MaxN}_n} \\bigl\\{ "
+                     "\\mathrm{Valor}_n\\, x_n + f^*_{n+1}(s - \\mathrm{Peso}_n\\, x_n) \\bigr\\}",
+                     "f_n(s) = \\max_{0 \\le x_n \\le \\mathrm{MaxN}_n} \\bigl\\{ "
+                     "\\mathrm{Value}_n\\, x_n + f^*_{n+1}(s - \\mathrm{Weight}_n\\, x_n) "
+                     "\\bigr\\}"}},
+    .Transicion = {{"s' = s − Pesoₙ·xₙ, factible cuando s' ≥ 0",
+                    "s' = s − Weightₙ·xₙ, feasible when s' ≥ 0"},
+                   {"s' = s - \\mathrm{Peso}_n\\, x_n \\ge 0",
+                    "s' = s - \\mathrm{Weight}_n\\, x_n \\ge 0"}},
+    .Frontera = {{"f*ₙ₊₁(s) = 0 tras el último artículo (n = N); el óptimo es f*₁(W)",
+                  "f*ₙ₊₁(s) = 0 after the last item (n = N); the optimum is f*₁(W)"},
+                 {"f^*_{N+1}(s) = 0, \\qquad \\text{\\'{o}ptimo} = f^*_1(W)",
+                  "f^*_{N+1}(s) = 0, \\qquad \\text{optimum} = f^*_1(W)"}},
+};
+
 class TipoCarga final : public Problema {
  public:
   std::string_view Nombre() const override { return "Carga"; }
@@ -178,6 +219,36 @@ class TipoCarga final : public Problema {
     return DerivarCarga(entrada);
   }
   Mensaje PreguntaGuardar() const override { return mensajes::GuardarCambiosCarga(); }
+  TextoModelo Modelo(Idioma idioma) const override { return EnIdioma(kModeloCarga, idioma); }
+  // The items loaded (x > 0), their copies, weight and value.
+  TablaRespuesta Responder(const Tablero& t, std::span<const Paso> camino,
+                           Idioma idioma) const override {
+    TablaRespuesta r;
+    r.Cabeceras = {std::string(TextoBilingue{"Artículo", "Item"}.En(idioma)),
+                   std::string(TextoBilingue{"Unidades", "Copies"}.En(idioma)),
+                   std::string(TextoBilingue{"Peso", "Weight"}.En(idioma)),
+                   std::string(TextoBilingue{"Valor", "Value"}.En(idioma))};
+    int64_t peso = 0, valor = 0;
+    for (const Paso& p : camino) {
+      const int64_t x = t.DecisionColumna(p.etapa, p.columna);
+      if (x == 0) continue;
+      const int64_t pesoX = int64_t{Peso(t, p.etapa)} * x;
+      const int64_t valorX = t.Celda(p.etapa, p.fila, p.columna).contribucion;
+      peso += pesoX;
+      valor += valorX;
+      r.Filas.push_back({std::to_string(p.etapa), std::to_string(x), std::to_string(pesoX),
+                         std::to_string(valorX)});
+    }
+    r.Total = {"Total", "", std::to_string(peso), std::to_string(valor)};
+    r.Resumen = std::string(TextoBilingue{"Peso total ", "Total weight "}.En(idioma)) +
+                std::to_string(peso) +
+                std::string(TextoBilingue{" de una carga máxima de ", " of a maximum load of "}.En(
+                    idioma)) +
+                std::to_string(t.CargaMaxima) +
+                std::string(TextoBilingue{"; valor total ", "; total value "}.En(idioma)) +
+                std::to_string(valor) + ".";
+    return r;
+  }
 };
 
 }  // namespace

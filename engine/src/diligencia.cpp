@@ -1,10 +1,12 @@
 #include "engine/diligencia.h"
 
+#include <string>
 #include <vector>
 
 #include "engine/celdas.h"
 #include "engine/derivacion.h"
 #include "engine/errores.h"
+#include "engine/modelo.h"
 #include "engine/problema.h"
 
 namespace kavro {
@@ -93,6 +95,42 @@ Derivacion DerivarDiligencia(const EntradaDerivada& en) {
   return d;
 }
 
+constexpr ColumnaBilingue kColumnasDiligencia[] = {
+    {{"d(i, j)", "d(i, j)"},
+     {"en la fila i, columna j: la distancia de la ciudad i a la ciudad j; en blanco: no hay "
+      "camino",
+      "in row i, column j: the distance from city i to city j; blank: no road"}},
+};
+
+constexpr ModeloBilingue kModeloDiligencia = {
+    .Titulo = {"Problema de la diligencia", "Stagecoach problem"},
+    .Fila = {"Ciudad", "City"},
+    .PorColumna = false,
+    .Columnas = kColumnasDiligencia,
+    .CargaMaxima = {},
+    .Objetivo = {"Minimizar la longitud de la ruta de la ciudad 1 a la última ciudad N.",
+                 "Minimise the length of the route from city 1 to the last city N."},
+    .Etapas = {"Etapa n: el tramo n de la ruta; las ciudades se agrupan en etapas de la ruta "
+               "por los caminos que llegan a ellas.",
+               "Stage n: leg n of the route; the cities are grouped into route stages by the "
+               "roads that reach them."},
+    .Estados = {"e: la ciudad en la que empieza el tramo n; en la etapa 1, la ciudad 1.",
+                "e: the city where leg n starts; at stage 1, city 1."},
+    .Decisiones = {"xₙ: la ciudad de la etapa siguiente a la que se va, si hay camino d(e, xₙ).",
+                   "xₙ: the city of the next stage to go to, when there is a road d(e, xₙ)."},
+    .Recurrencia = {{"fₙ(e) = mín sobre xₙ de { d(e, xₙ) + f*ₙ₊₁(xₙ) }",
+                     "fₙ(e) = min over xₙ of { d(e, xₙ) + f*ₙ₊₁(xₙ) }"},
+                    {"f_n(e) = \\min_{x_n} \\bigl\\{ d(e, x_n) + f^*_{n+1}(x_n) \\bigr\\}",
+                     "f_n(e) = \\min_{x_n} \\bigl\\{ d(e, x_n) + f^*_{n+1}(x_n) \\bigr\\}"}},
+    .Transicion = {{"e' = xₙ", "e' = xₙ"}, {"e' = x_n", "e' = x_n"}},
+    .Frontera = {{"f*ₙ₊₁(N) = 0 en la última etapa (n = S), que solo lleva a la ciudad N; el "
+                  "óptimo es f*₁(1)",
+                  "f*ₙ₊₁(N) = 0 at the last stage (n = S), which only leads to city N; the "
+                  "optimum is f*₁(1)"},
+                 {"f^*_{S+1}(N) = 0, \\qquad \\text{\\'{o}ptimo} = f^*_1(1)",
+                  "f^*_{S+1}(N) = 0, \\qquad \\text{optimum} = f^*_1(1)"}},
+};
+
 class TipoDiligencia final : public Problema {
  public:
   std::string_view Nombre() const override { return "Diligencia"; }
@@ -126,6 +164,32 @@ class TipoDiligencia final : public Problema {
   Mensaje TotalesEnElLimite() const override { return mensajes::RutasEnElLimite(kCentinela); }
   bool ReordenarRed() const override { return true; }
   Mensaje PreguntaGuardar() const override { return mensajes::GuardarCambiosDiligencia(); }
+  TextoModelo Modelo(Idioma idioma) const override { return EnIdioma(kModeloDiligencia, idioma); }
+  // The route, its legs and their distances: a step goes from its state's
+  // city to its decision's.
+  TablaRespuesta Responder(const Tablero& t, std::span<const Paso> camino,
+                           Idioma idioma) const override {
+    TablaRespuesta r;
+    r.Cabeceras = {std::string(TextoBilingue{"Etapa", "Stage"}.En(idioma)),
+                   std::string(TextoBilingue{"Tramo", "Leg"}.En(idioma)),
+                   std::string(TextoBilingue{"Distancia", "Distance"}.En(idioma))};
+    int64_t total = 0;
+    std::string ruta;
+    for (const Paso& p : camino) {
+      const std::string desde = std::to_string(t.EstadoFila(p.etapa, p.fila));
+      const std::string hasta = std::to_string(t.DecisionColumna(p.etapa, p.columna));
+      const int64_t d = t.Celda(p.etapa, p.fila, p.columna).contribucion;
+      total += d;
+      if (ruta.empty()) ruta = desde;
+      ruta += " → " + hasta;
+      r.Filas.push_back({std::to_string(p.etapa), desde + " → " + hasta, std::to_string(d)});
+    }
+    r.Total = {"Total", "", std::to_string(total)};
+    r.Resumen = std::string(TextoBilingue{"Ruta: ", "Route: "}.En(idioma)) + ruta +
+                std::string(TextoBilingue{"; longitud ", "; length "}.En(idioma)) +
+                std::to_string(total) + ".";
+    return r;
+  }
 };
 
 }  // namespace

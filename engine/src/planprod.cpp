@@ -9,6 +9,7 @@
 #include "engine/celdas.h"
 #include "engine/derivacion.h"
 #include "engine/errores.h"
+#include "engine/modelo.h"
 #include "engine/problema.h"
 #include "lectura.h"
 
@@ -200,6 +201,53 @@ std::optional<Mensaje> ExplicarPlanProd(const MatrizDatos& d) {
   return std::nullopt;
 }
 
+constexpr ColumnaBilingue kColumnasPlanProd[] = {
+    {{"Pn", "Pn"}, {"capacidad de producción del periodo", "the period's production capacity"}},
+    {{"Dn", "Dn"}, {"demanda del periodo", "the period's demand"}},
+    {{"Wn", "Wn"},
+     {"capacidad de almacén al final del periodo",
+      "the storage capacity at the end of the period"}},
+    {{"Mn", "Mn"},
+     {"coste de preparación, si se produce algo", "the setup cost, when anything is produced"}},
+    {{"Vn", "Vn"}, {"coste unitario de producción", "the unit production cost"}},
+    {{"An", "An"},
+     {"coste unitario de almacenamiento al final del periodo",
+      "the unit holding cost at the end of the period"}},
+};
+
+constexpr ModeloBilingue kModeloPlanProd = {
+    .Titulo = {"Problema de planificación de la producción", "Production planning problem"},
+    .Fila = {"Periodo", "Period"},
+    .PorColumna = true,
+    .Columnas = kColumnasPlanProd,
+    .CargaMaxima = {},
+    .Objetivo = {"Minimizar el coste total, empezando y terminando sin inventario.",
+                 "Minimise the total cost, starting and ending with no inventory."},
+    .Etapas = {"Etapa n: el periodo n (n = 1, …, N), resueltos del último al primero.",
+               "Stage n: period n (n = 1, …, N), solved from the last to the first."},
+    .Estados = {"I: el inventario al empezar el periodo n; 0 en el periodo 1, de 0 a Wₙ₋₁ "
+                "después.",
+                "I: the inventory at the start of period n; 0 in period 1, 0 to Wₙ₋₁ after it."},
+    .Decisiones = {"xₙ: las unidades producidas en el periodo n, de 0 a Pₙ.",
+                   "xₙ: the units produced in period n, 0 to Pₙ."},
+    .Recurrencia = {{"fₙ(I) = mín sobre xₙ de { Mₙ·[xₙ > 0] + Vₙ·xₙ + Aₙ·I' + f*ₙ₊₁(I') }",
+                     "fₙ(I) = min over xₙ of { Mₙ·[xₙ > 0] + Vₙ·xₙ + Aₙ·I' + f*ₙ₊₁(I') }"},
+                    {"f_n(I) = \\min_{0 \\le x_n \\le P_n} \\bigl\\{ M_n [x_n > 0] + V_n x_n + "
+                     "A_n I' + f^*_{n+1}(I') \\bigr\\}",
+                     "f_n(I) = \\min_{0 \\le x_n \\le P_n} \\bigl\\{ M_n [x_n > 0] + V_n x_n + "
+                     "A_n I' + f^*_{n+1}(I') \\bigr\\}"}},
+    .Transicion = {{"I' = I + xₙ − Dₙ, factible cuando 0 ≤ I' ≤ Wₙ (I' = 0 en el último periodo)",
+                    "I' = I + xₙ − Dₙ, feasible when 0 ≤ I' ≤ Wₙ (I' = 0 in the last period)"},
+                   {"I' = I + x_n - D_n, \\qquad 0 \\le I' \\le W_n \\quad (I' = 0 "
+                    "\\text{ si } n = N)",
+                    "I' = I + x_n - D_n, \\qquad 0 \\le I' \\le W_n \\quad (I' = 0 "
+                    "\\text{ if } n = N)"}},
+    .Frontera = {{"f*ₙ₊₁(0) = 0 tras el último periodo (n = N); el óptimo es f*₁(0)",
+                  "f*ₙ₊₁(0) = 0 after the last period (n = N); the optimum is f*₁(0)"},
+                 {"f^*_{N+1}(0) = 0, \\qquad \\text{\\'{o}ptimo} = f^*_1(0)",
+                  "f^*_{N+1}(0) = 0, \\qquad \\text{optimum} = f^*_1(0)"}},
+};
+
 class TipoPlanProd final : public Problema {
  public:
   std::string_view Nombre() const override { return "Plan. Prod."; }
@@ -232,6 +280,27 @@ class TipoPlanProd final : public Problema {
     return ExplicarPlanProd(tablero.DatosProblema).value_or(Mensaje());
   }
   Mensaje PreguntaGuardar() const override { return mensajes::GuardarCambiosPlanProd(); }
+  TextoModelo Modelo(Idioma idioma) const override { return EnIdioma(kModeloPlanProd, idioma); }
+  // Per period: the production, the stock it closes with and its cost.
+  TablaRespuesta Responder(const Tablero& t, std::span<const Paso> camino,
+                           Idioma idioma) const override {
+    TablaRespuesta r;
+    r.Cabeceras = {std::string(TextoBilingue{"Periodo", "Period"}.En(idioma)),
+                   std::string(TextoBilingue{"Producción", "Production"}.En(idioma)),
+                   std::string(TextoBilingue{"Inventario final", "Closing stock"}.En(idioma)),
+                   std::string(TextoBilingue{"Coste", "Cost"}.En(idioma))};
+    int64_t producido = 0, coste = 0;
+    for (const Paso& p : camino) {
+      const CeldaTabla celda = t.Celda(p.etapa, p.fila, p.columna);
+      const int64_t x = t.DecisionColumna(p.etapa, p.columna);
+      producido += x;
+      coste += celda.contribucion;
+      r.Filas.push_back({std::to_string(p.etapa), std::to_string(x), std::to_string(celda.estado),
+                         std::to_string(celda.contribucion)});
+    }
+    r.Total = {"Total", std::to_string(producido), "", std::to_string(coste)};
+    return r;
+  }
 };
 
 }  // namespace

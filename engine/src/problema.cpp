@@ -12,4 +12,57 @@ Mensaje Problema::TotalesEnElLimite() const {
   return mensajes::PlanesEnElLimite(Objetivo() == Sentido::Maximizar ? -kCentinela : kCentinela);
 }
 
+TextoModelo Problema::Modelo(Idioma idioma) const {
+  const bool maximo = Objetivo() == Sentido::Maximizar;
+  ModeloBilingue m;
+  m.Titulo = {Nombre(), Nombre()};
+  m.Fila = {"Fila", "Row"};
+  m.Objetivo = maximo ? TextoBilingue{"Maximizar la suma de las contribuciones de las etapas.",
+                                      "Maximise the sum of the stages' contributions."}
+                      : TextoBilingue{"Minimizar la suma de las contribuciones de las etapas.",
+                                      "Minimise the sum of the stages' contributions."};
+  m.Etapas = {"Etapa n = 1, …, N, resueltas de la última a la primera.",
+              "Stage n = 1, …, N, solved from the last to the first."};
+  m.Estados = {"e: el estado al empezar la etapa n; el inicial es el último de la etapa 1.",
+               "e: the state at the start of stage n; the initial one is stage 1's last."};
+  m.Decisiones = {"xₙ: la decisión tomada en la etapa n.", "xₙ: the decision taken at stage n."};
+  m.Recurrencia = {
+      maximo ? TextoBilingue{"fₙ(e) = máx sobre xₙ de { cₙ(e, xₙ) + f*ₙ₊₁(e') }",
+                             "fₙ(e) = max over xₙ of { cₙ(e, xₙ) + f*ₙ₊₁(e') }"}
+             : TextoBilingue{"fₙ(e) = mín sobre xₙ de { cₙ(e, xₙ) + f*ₙ₊₁(e') }",
+                             "fₙ(e) = min over xₙ of { cₙ(e, xₙ) + f*ₙ₊₁(e') }"},
+      maximo
+          ? TextoBilingue{"f_n(e) = \\max_{x_n} \\bigl\\{ c_n(e, x_n) + f^*_{n+1}(e') \\bigr\\}",
+                          "f_n(e) = \\max_{x_n} \\bigl\\{ c_n(e, x_n) + f^*_{n+1}(e') \\bigr\\}"}
+          : TextoBilingue{"f_n(e) = \\min_{x_n} \\bigl\\{ c_n(e, x_n) + f^*_{n+1}(e') \\bigr\\}",
+                          "f_n(e) = \\min_{x_n} \\bigl\\{ c_n(e, x_n) + f^*_{n+1}(e') \\bigr\\}"}};
+  m.Transicion = {{"e' = el estado de la etapa n + 1 al que lleva xₙ desde e",
+                   "e' = the state of stage n + 1 that xₙ leads to from e"},
+                  {"e' = t_n(e, x_n)", "e' = t_n(e, x_n)"}};
+  m.Frontera = {{"f*ₙ₊₁(e') = 0 tras la última etapa (n = N); el óptimo es f*₁ del estado inicial",
+                 "f*ₙ₊₁(e') = 0 after the last stage (n = N); the optimum is f*₁ of the initial "
+                 "state"},
+                {"f^*_{N+1}(e') = 0", "f^*_{N+1}(e') = 0"}};
+  return EnIdioma(m, idioma);
+}
+
+TablaRespuesta Problema::Responder(const Tablero& tablero, std::span<const Paso> camino,
+                                   Idioma idioma) const {
+  TablaRespuesta r;
+  r.Cabeceras = {std::string(TextoBilingue{"Etapa", "Stage"}.En(idioma)),
+                 std::string(TextoBilingue{"Estado", "State"}.En(idioma)),
+                 std::string(TextoBilingue{"Decisión", "Decision"}.En(idioma)),
+                 std::string(TextoBilingue{"Contribución", "Contribution"}.En(idioma))};
+  int64_t total = 0;
+  for (const Paso& p : camino) {
+    const int64_t c = tablero.Celda(p.etapa, p.fila, p.columna).contribucion;
+    total += c;
+    r.Filas.push_back({std::to_string(p.etapa), std::to_string(tablero.EstadoFila(p.etapa, p.fila)),
+                       std::to_string(tablero.DecisionColumna(p.etapa, p.columna)),
+                       std::to_string(c)});
+  }
+  r.Total = {"Total", "", "", std::to_string(total)};
+  return r;
+}
+
 }  // namespace kavro

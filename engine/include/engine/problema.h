@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@
 #include "engine/diagnostico.h"
 #include "engine/errores.h"
 #include "engine/etapas.h"
+#include "engine/idioma.h"
+#include "engine/modelo.h"
+#include "engine/politicas.h"
 #include "engine/rejilla.h"
 #include "engine/tablero.h"
 
@@ -105,6 +109,15 @@ class Problema {
 
   // The question before a page's unsaved changes are dropped.
   virtual Mensaje PreguntaGuardar() const = 0;
+
+  // What was solved, for handouts (engine/modelo.h). By default a model in
+  // the stage tables' own letters: e, x, c and f.
+  virtual TextoModelo Modelo(Idioma idioma) const;
+  // The answer of one policy traced on `tablero` (its steps, stage 1 first)
+  // in the kind's terms, its title left empty. By default each stage's
+  // state, decision and contribution, and their sum.
+  virtual TablaRespuesta Responder(const Tablero& tablero, std::span<const Paso> camino,
+                                   Idioma idioma) const;
 };
 
 // The program's three kinds.

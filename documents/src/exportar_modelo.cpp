@@ -1,0 +1,392 @@
+#include "exportar_modelo.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "documents/escapado.h"
+#include "documents/utf.h"
+#include "engine/modelo.h"
+#include "exportar_comun.h"
+
+namespace kavro {
+
+using exportar_comun::Numero;
+
+namespace {
+
+// A data table of the LaTeX writes at most this many data columns; a wider
+// matrix goes on in further tables.
+constexpr int kColumnasTablaDatos = 12;
+// Data rows past which a LaTeX table is a longtable, which breaks across pages.
+constexpr int kFilasTabular = 30;
+
+std::string_view En(Idioma idioma, std::string_view es, std::string_view en) {
+  return TextoBilingue{es, en}.En(idioma);
+}
+
+// The file name without its folders; empty for a page never saved.
+std::string_view NombreBase(std::string_view ruta) {
+  const size_t barra = ruta.find_last_of('/');
+  return barra == std::string_view::npos ? ruta : ruta.substr(barra + 1);
+}
+
+std::string TituloModelo(const PaginaProblema& p, const TextoModelo& m) {
+  const std::string_view nombre = NombreBase(p.NombreFichero);
+  return nombre.empty() ? m.Titulo : m.Titulo + ": " + std::string(nombre);
+}
+
+// The optimum of the problem, f*1; none when the start has no feasible
+// decision or nothing was solved.
+std::optional<int64_t> Optimo(const Tablero& t) {
+  if (t.NumEtapas() == 0) return std::nullopt;
+  const int inicial = t.Tamano(1).NumEstados;
+  if (inicial < 1 || t.NumOptimas(1, inicial) < 1) return std::nullopt;
+  return t.FOptima(1, inicial);
+}
+
+// Unicode subscripts as the plain formulas write them ("fₙ₊₁"), mapped to
+// the characters they lower.
+std::optional<char> Subindice(char32_t c) {
+  if (c >= U'₀' && c <= U'₉') return static_cast<char>('0' + (c - U'₀'));
+  switch (c) {
+    case U'₊':
+      return '+';
+    case U'₋':
+      return '-';
+    case U'ₙ':
+      return 'n';
+    default:
+      return std::nullopt;
+  }
+}
+
+// The texts' mathematical signs in LaTeX text mode.
+std::optional<std::string_view> SignoLatex(char32_t c) {
+  switch (c) {
+    case U'→':
+      return "\\ensuremath{\\rightarrow}";
+    case U'≤':
+      return "\\ensuremath{\\leq}";
+    case U'≥':
+      return "\\ensuremath{\\geq}";
+    case U'−':
+      return "\\ensuremath{-}";
+    case U'·':
+      return "\\ensuremath{\\cdot}";
+    default:
+      return std::nullopt;
+  }
+}
+
+// Splits a text into runs of subscripts and of other characters: `otro`
+// receives each run of ordinary text, `sub` each run of subscripts as the
+// characters they lower.
+template <class Otro, class Sub>
+void PorSubindices(std::string_view texto, Otro otro, Sub sub) {
+  std::string normal, bajo;
+  for (size_t i = 0; i < texto.size();) {
+    const size_t inicio = i;
+    const char32_t c = utf::Siguiente(texto, i);
+    if (const std::optional<char> b = Subindice(c)) {
+      if (!normal.empty()) otro(std::exchange(normal, {}));
+      bajo.push_back(*b);
+    } else {
+      if (!bajo.empty()) sub(std::exchange(bajo, {}));
+      normal.append(texto.substr(inicio, i - inicio));
+    }
+  }
+  if (!normal.empty()) otro(normal);
+  if (!bajo.empty()) sub(bajo);
+}
+
+// A text in HTML, its subscripts in <sub>.
+std::string Html(std::string_view texto) {
+  std::string s;
+  PorSubindices(
+      texto, [&](const std::string& t) { s += EscaparHtml(t); },
+      [&](const std::string& t) { s += "<sub>" + EscaparHtml(t) + "</sub>"; });
+  return s;
+}
+
+// A text in LaTeX: its subscripts lowered, its signs as math, the rest
+// escaped.
+std::string Latex(std::string_view texto) {
+  std::string s;
+  const auto normal = [&](const std::string& t) {
+    std::string tramo;
+    for (size_t i = 0; i < t.size();) {
+      const size_t inicio = i;
+      const char32_t c = utf::Siguiente(t, i);
+      if (const std::optional<std::string_view> signo = SignoLatex(c)) {
+        s += EscaparLatex(std::exchange(tramo, {}));
+        s += *signo;
+      } else {
+        tramo.append(t, inicio, i - inicio);
+      }
+    }
+    s += EscaparLatex(tramo);
+  };
+  PorSubindices(texto, normal,
+                [&](const std::string& t) { s += "\\textsubscript{" + EscaparLatex(t) + "}"; });
+  return s;
+}
+
+// What comes after the policies written: how many more there are.
+std::string PoliticasOmitidas(const Politicas& politicas, size_t escritas, Idioma idioma) {
+  const std::string total =
+      politicas.Truncado() ? politicas.Total() : std::to_string(politicas.Num());
+  if (!politicas.Truncado() && escritas >= politicas.Num()) return {};
+  return std::string(En(idioma, "Hay ", "There are ")) + total +
+         std::string(En(idioma, " políticas óptimas; solo se escriben las ",
+                        " optimal policies; only the first ")) +
+         std::to_string(escritas) + std::string(En(idioma, " primeras.", " are written."));
+}
+
+std::string TextoOptimo(const Tablero& t, Idioma idioma) {
+  const std::optional<int64_t> optimo = Optimo(t);
+  return optimo ? std::to_string(*optimo)
+                : std::string(En(idioma, "ninguna decisión factible", "no feasible decision"));
+}
+
+// ---- HTML ------------------------------------------------------------------
+
+void DefinicionHtml(std::string& s, std::string_view termino, std::string_view texto) {
+  s += "<dt>" + Html(termino) + "</dt><dd>" + Html(texto) + "</dd>\n";
+}
+
+void TablaRespuestaHtml(std::string& s, const TablaRespuesta& r) {
+  s += "<h3>" + Html(r.Titulo) + "</h3>\n";
+  if (!r.Resumen.empty()) s += "<p>" + Html(r.Resumen) + "</p>\n";
+  s += "<table class=\"respuesta\">\n<thead><tr>";
+  for (const std::string& c : r.Cabeceras) s += "<th>" + Html(c) + "</th>";
+  s += "</tr></thead>\n<tbody>\n";
+  for (const std::vector<std::string>& fila : r.Filas) {
+    s += "<tr>";
+    for (const std::string& c : fila) s += "<td>" + Html(c) + "</td>";
+    s += "</tr>\n";
+  }
+  s += "</tbody>\n<tfoot><tr>";
+  for (const std::string& c : r.Total) s += "<th>" + Html(c) + "</th>";
+  s += "</tr></tfoot>\n</table>\n";
+}
+
+// ---- LaTeX -----------------------------------------------------------------
+
+void TituloLatex(std::string& s, std::string_view texto) {
+  s += "\\par\\medskip\\noindent\\textbf{" + Latex(texto) + "}\\par\\nopagebreak\\smallskip\n";
+}
+
+// A file name in LaTeX that may break after its punctuation and inside a
+// long run of letters: a name has no blanks where TeX could end a line.
+std::string NombreLatex(std::string_view nombre) {
+  constexpr int kTramo = 12;
+  std::string s;
+  int seguidos = 0;
+  for (size_t i = 0; i < nombre.size();) {
+    const size_t inicio = i;
+    const char32_t c = utf::Siguiente(nombre, i);
+    s += Latex(nombre.substr(inicio, i - inicio));
+    const bool signo = c < 0x80 && c != ' ' && !std::isalnum(static_cast<int>(c));
+    if (signo || ++seguidos == kTramo) {
+      s += "\\allowbreak{}";
+      seguidos = 0;
+    }
+  }
+  return s;
+}
+
+// The model's title, the kind and the file name, ragged so that a long name
+// starts a line of its own.
+void TituloModeloLatex(std::string& s, const PaginaProblema& p, const TextoModelo& m) {
+  const std::string_view nombre = NombreBase(p.NombreFichero);
+  s += "\\par\\medskip{\\raggedright\\noindent\\textbf{" + Latex(m.Titulo);
+  if (!nombre.empty()) s += ": " + NombreLatex(nombre);
+  s += "}\\par}\\nopagebreak\\smallskip\n";
+}
+
+void ParrafoLatex(std::string& s, std::string_view termino, std::string_view texto) {
+  s += "\\noindent\\textbf{" + Latex(termino) + ":} " + Latex(texto) + "\\par\n";
+}
+
+void DescripcionLatex(std::string& s, const std::vector<std::pair<std::string, std::string>>& l) {
+  if (l.empty()) return;
+  s += "\\begin{description}\n";
+  for (const auto& [termino, texto] : l) {
+    s += "\\item[" + Latex(termino) + "] " + Latex(texto) + "\n";
+  }
+  s += "\\end{description}\n";
+}
+
+void FormulaLatex(std::string& s, std::string_view termino, const Formula& f) {
+  s += "\\noindent " + Latex(termino) + ":\n\\[ " + f.latex + " \\]\n";
+}
+
+void TablaRespuestaLatex(std::string& s, const TablaRespuesta& r) {
+  TituloLatex(s, r.Titulo);
+  if (!r.Resumen.empty()) s += "\\noindent " + Latex(r.Resumen) + "\\par\\smallskip\n";
+  const bool larga = r.Filas.size() > static_cast<size_t>(kFilasTabular);
+  s += "\\begingroup\\small\\centering\n";
+  s += larga ? "\\begin{longtable}{" : "\\begin{tabular}{";
+  s.append(r.Cabeceras.size(), 'r');
+  s += "}\n\\toprule\n";
+  const auto fila = [&](const std::vector<std::string>& celdas) {
+    for (size_t i = 0; i < celdas.size(); ++i) s += (i ? " & " : "") + Latex(celdas[i]);
+    s += " \\\\\n";
+  };
+  fila(r.Cabeceras);
+  s += "\\midrule\n";
+  if (larga) s += "\\endhead\n";
+  for (const std::vector<std::string>& f : r.Filas) fila(f);
+  s += "\\midrule\n";
+  fila(r.Total);
+  s += "\\bottomrule\n";
+  s += larga ? "\\end{longtable}\n" : "\\end{tabular}\\par\n";
+  s += "\\endgroup\n";
+}
+
+}  // namespace
+
+// ---- HTML sections ---------------------------------------------------------
+
+void SeccionModeloHtml(std::string& s, const PaginaProblema& p, Idioma idioma) {
+  const TextoModelo m = p.problema().Modelo(idioma);
+  s += "<section id=\"modelo\">\n<h2>" + Html(TituloModelo(p, m)) + "</h2>\n";
+  s += "<p><strong>" + Html(En(idioma, "Objetivo", "Objective")) + ":</strong> " +
+       Html(m.Objetivo) + "</p>\n<dl>\n";
+  DefinicionHtml(s, En(idioma, "Etapas", "Stages"), m.Etapas);
+  DefinicionHtml(s, En(idioma, "Estados", "States"), m.Estados);
+  DefinicionHtml(s, En(idioma, "Decisiones", "Decisions"), m.Decisiones);
+  s += "</dl>\n<dl class=\"formulas\">\n";
+  DefinicionHtml(s, En(idioma, "Recurrencia", "Recurrence"), m.Recurrencia.texto);
+  DefinicionHtml(s, En(idioma, "Transición", "Transition"), m.Transicion.texto);
+  DefinicionHtml(s, En(idioma, "Condición de contorno", "Boundary condition"), m.Frontera.texto);
+  s += "</dl>\n<h3>" + Html(En(idioma, "Leyenda", "Legend")) + "</h3>\n<dl class=\"leyenda\">\n";
+  for (const EntradaLeyenda& e : Leyenda(idioma)) DefinicionHtml(s, e.simbolo, e.significado);
+  s += "</dl>\n</section>\n";
+}
+
+void SeccionDatosHtml(std::string& s, const PaginaProblema& p, Idioma idioma) {
+  const TextoModelo m = p.problema().Modelo(idioma);
+  const MatrizDatos& datos = p.tablero.DatosProblema;
+  s += "<section id=\"datos\">\n<h2>" + Html(En(idioma, "Datos", "Data")) + "</h2>\n";
+  if (p.problema().ConCargaMaxima()) {
+    s += "<p>W = ";
+    Numero(s, p.tablero.CargaMaxima);
+    s += ". " + Html(m.CargaMaxima) + "</p>\n";
+  }
+  s += "<table class=\"datos\">\n<thead><tr><th>" + Html(m.Fila) + "</th>";
+  for (int c = 1; c <= datos.Columnas(); ++c) {
+    const bool propia = m.PorColumna && static_cast<size_t>(c) <= m.Columnas.size();
+    s += "<th>" +
+         Html(propia ? m.Columnas[static_cast<size_t>(c) - 1].nombre : p.problema().Cabecera(c)) +
+         "</th>";
+  }
+  s += "</tr></thead>\n<tbody>\n";
+  for (int f = 1; f <= datos.Filas(); ++f) {
+    s += "<tr><th>";
+    Numero(s, f);
+    s += "</th>";
+    for (int c = 1; c <= datos.Columnas(); ++c) {
+      s += "<td>" + Html(p.problema().TextoDato(datos(f, c))) + "</td>";
+    }
+    s += "</tr>\n";
+  }
+  s += "</tbody>\n</table>\n<dl class=\"columnas\">\n";
+  for (const ColumnaModelo& c : m.Columnas) DefinicionHtml(s, c.nombre, c.significado);
+  s += "</dl>\n</section>\n";
+}
+
+void SeccionRespuestaHtml(std::string& s, const PaginaProblema& p, Idioma idioma) {
+  s += "<section id=\"respuesta\">\n<h2>" + Html(En(idioma, "Respuesta", "Answer")) + "</h2>\n";
+  s += "<p>" + Html(En(idioma, "Óptimo", "Optimum")) +
+       ": f*<sub>1</sub> = " + Html(TextoOptimo(p.tablero, idioma)) + "</p>\n";
+  const size_t escritas = std::min(p.politicas.Num(), kPoliticasRespuesta);
+  for (size_t i = 0; i < escritas; ++i) {
+    const TablaRespuesta r = RespuestaPolitica(p.tablero, p.politicas, i, idioma);
+    if (!r.Cabeceras.empty()) TablaRespuestaHtml(s, r);
+  }
+  const std::string omitidas = PoliticasOmitidas(p.politicas, escritas, idioma);
+  if (!omitidas.empty()) s += "<p>" + Html(omitidas) + "</p>\n";
+  s += "</section>\n";
+}
+
+// ---- LaTeX parts -----------------------------------------------------------
+
+void ModeloLatex(std::string& s, const PaginaProblema& p, Idioma idioma) {
+  const TextoModelo m = p.problema().Modelo(idioma);
+  TituloModeloLatex(s, p, m);
+  ParrafoLatex(s, En(idioma, "Objetivo", "Objective"), m.Objetivo);
+  ParrafoLatex(s, En(idioma, "Etapas", "Stages"), m.Etapas);
+  ParrafoLatex(s, En(idioma, "Estados", "States"), m.Estados);
+  ParrafoLatex(s, En(idioma, "Decisiones", "Decisions"), m.Decisiones);
+  FormulaLatex(s, En(idioma, "Recurrencia", "Recurrence"), m.Recurrencia);
+  FormulaLatex(s, En(idioma, "Transición", "Transition"), m.Transicion);
+  FormulaLatex(s, En(idioma, "Condición de contorno", "Boundary condition"), m.Frontera);
+  TituloLatex(s, En(idioma, "Leyenda", "Legend"));
+  std::vector<std::pair<std::string, std::string>> leyenda;
+  for (EntradaLeyenda& e : Leyenda(idioma)) {
+    leyenda.emplace_back(std::move(e.simbolo), std::move(e.significado));
+  }
+  DescripcionLatex(s, leyenda);
+}
+
+void DatosLatex(std::string& s, const PaginaProblema& p, Idioma idioma) {
+  const TextoModelo m = p.problema().Modelo(idioma);
+  const MatrizDatos& datos = p.tablero.DatosProblema;
+  TituloLatex(s, En(idioma, "Datos", "Data"));
+  if (p.problema().ConCargaMaxima()) {
+    s += "\\noindent $W = ";
+    Numero(s, p.tablero.CargaMaxima);
+    s += "$. " + Latex(m.CargaMaxima) + "\\par\\smallskip\n";
+  }
+  const bool larga = datos.Filas() > kFilasTabular;
+  for (int desde = 1; desde <= std::max(datos.Columnas(), 1); desde += kColumnasTablaDatos) {
+    const int hasta = std::min(datos.Columnas(), desde + kColumnasTablaDatos - 1);
+    s += "\\begingroup\\small\\setlength{\\tabcolsep}{4pt}\\centering\n";
+    s += larga ? "\\begin{longtable}{l" : "\\begin{tabular}{l";
+    s.append(static_cast<size_t>(std::max(hasta - desde + 1, 0)), 'r');
+    s += "}\n\\toprule\n" + Latex(m.Fila);
+    for (int c = desde; c <= hasta; ++c) {
+      const bool propia = m.PorColumna && static_cast<size_t>(c) <= m.Columnas.size();
+      s += " & " +
+           Latex(propia ? m.Columnas[static_cast<size_t>(c) - 1].nombre : p.problema().Cabecera(c));
+    }
+    s += " \\\\\n\\midrule\n";
+    if (larga) s += "\\endhead\n";
+    for (int f = 1; f <= datos.Filas(); ++f) {
+      Numero(s, f);
+      for (int c = desde; c <= hasta; ++c) {
+        s += " & " + Latex(p.problema().TextoDato(datos(f, c)));
+      }
+      s += " \\\\\n";
+    }
+    s += "\\bottomrule\n";
+    s += larga ? "\\end{longtable}\n" : "\\end{tabular}\\par\n";
+    s += "\\endgroup\n";
+  }
+  std::vector<std::pair<std::string, std::string>> columnas;
+  for (const ColumnaModelo& c : m.Columnas) columnas.emplace_back(c.nombre, c.significado);
+  DescripcionLatex(s, columnas);
+}
+
+void RespuestaLatex(std::string& s, const PaginaProblema& p, Idioma idioma) {
+  TituloLatex(s, En(idioma, "Respuesta", "Answer"));
+  s += "\\noindent " + Latex(En(idioma, "Óptimo", "Optimum")) + ": $f^*_1 = $ " +
+       Latex(TextoOptimo(p.tablero, idioma)) + "\\par\n";
+  const size_t escritas = std::min(p.politicas.Num(), kPoliticasRespuesta);
+  for (size_t i = 0; i < escritas; ++i) {
+    const TablaRespuesta r = RespuestaPolitica(p.tablero, p.politicas, i, idioma);
+    if (!r.Cabeceras.empty()) TablaRespuestaLatex(s, r);
+  }
+  const std::string omitidas = PoliticasOmitidas(p.politicas, escritas, idioma);
+  if (!omitidas.empty()) s += "\\par\\smallskip\\noindent " + Latex(omitidas) + "\\par\n";
+}
+
+}  // namespace kavro

@@ -1,0 +1,97 @@
+// What a handout says about a solve besides its stage tables: the model of
+// the kind (what was solved: its data, objective, stages, states, decisions
+// and recurrence) and the answer of one optimal policy in the problem's own
+// terms (the route, the items loaded, the production plan), in either
+// language. Each kind writes its own through Problema::Modelo and
+// Problema::Responder; the HTML and the LaTeX only lay these out.
+//
+// A formula comes twice: as plain Unicode text (subscripts as Unicode
+// subscript letters, "·" for a product, "−" for a minus) and as LaTeX math
+// for an amsmath display, without the surrounding delimiters.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/idioma.h"
+#include "engine/politicas.h"
+#include "engine/tablero.h"
+
+namespace kavro {
+
+struct Formula {
+  std::string texto;
+  std::string latex;
+};
+
+// A data column (or, for a matrix, its cells) and what it means.
+struct ColumnaModelo {
+  std::string nombre;
+  std::string significado;
+};
+
+struct TextoModelo {
+  std::string Titulo;  // the kind: "Problema de carga"
+  std::string Fila;    // what a data row is: "Artículo"
+  // true: Columnas[j - 1] heads data column j; false: Columnas describe the
+  // cells of a matrix, whose columns keep the grid's own headers.
+  bool PorColumna = true;
+  std::vector<ColumnaModelo> Columnas;
+  std::string CargaMaxima;  // what the maximum load is; empty for a kind without one
+  std::string Objetivo;
+  std::string Etapas;
+  std::string Estados;
+  std::string Decisiones;
+  Formula Recurrencia;
+  Formula Transicion;
+  Formula Frontera;
+};
+
+// A kind writes its model once in both languages.
+struct FormulaBilingue {
+  TextoBilingue texto, latex;
+};
+struct ColumnaBilingue {
+  TextoBilingue nombre, significado;
+};
+struct ModeloBilingue {
+  TextoBilingue Titulo, Fila;
+  bool PorColumna = true;
+  std::span<const ColumnaBilingue> Columnas;
+  TextoBilingue CargaMaxima, Objetivo, Etapas, Estados, Decisiones;
+  FormulaBilingue Recurrencia, Transicion, Frontera;
+};
+TextoModelo EnIdioma(const ModeloBilingue& modelo, Idioma idioma);
+
+// The answer of one policy: a short line (the route; may be empty) and a
+// small table whose rows have as many texts as the headers, closed by a
+// total line of as many texts.
+struct TablaRespuesta {
+  std::string Titulo;  // "Política 1"
+  std::string Resumen;
+  std::vector<std::string> Cabeceras;
+  std::vector<std::vector<std::string>> Filas;
+  std::vector<std::string> Total;
+};
+
+// "Política k" / "Policy k", k from 1.
+std::string EtiquetaPolitica(size_t k, Idioma idioma);
+
+// The answer of policy i (from 0) of `politicas`, traced from `tablero`,
+// written by the kind that solved it; its title names the policy. Nothing
+// (no headers) when the tableau was solved by no kind or the trace is not
+// the tableau's.
+TablaRespuesta RespuestaPolitica(const Tablero& tablero, const Politicas& politicas, size_t i,
+                                 Idioma idioma);
+
+// One entry of the legend shared by every kind: a symbol (a letter of the
+// stage tables, a mark, a colour of the network) and its meaning.
+struct EntradaLeyenda {
+  std::string simbolo;
+  std::string significado;
+};
+std::vector<EntradaLeyenda> Leyenda(Idioma idioma);
+
+}  // namespace kavro

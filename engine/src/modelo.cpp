@@ -1,0 +1,111 @@
+#include "engine/modelo.h"
+
+#include <vector>
+
+#include "engine/geometria_red.h"
+#include "engine/problema.h"
+
+namespace kavro {
+
+TextoModelo EnIdioma(const ModeloBilingue& m, Idioma idioma) {
+  const auto en = [idioma](TextoBilingue t) { return std::string(t.En(idioma)); };
+  const auto formula = [&](const FormulaBilingue& f) { return Formula{en(f.texto), en(f.latex)}; };
+  TextoModelo t;
+  t.Titulo = en(m.Titulo);
+  t.Fila = en(m.Fila);
+  t.PorColumna = m.PorColumna;
+  for (const ColumnaBilingue& c : m.Columnas)
+    t.Columnas.push_back({en(c.nombre), en(c.significado)});
+  t.CargaMaxima = en(m.CargaMaxima);
+  t.Objetivo = en(m.Objetivo);
+  t.Etapas = en(m.Etapas);
+  t.Estados = en(m.Estados);
+  t.Decisiones = en(m.Decisiones);
+  t.Recurrencia = formula(m.Recurrencia);
+  t.Transicion = formula(m.Transicion);
+  t.Frontera = formula(m.Frontera);
+  return t;
+}
+
+std::string EtiquetaPolitica(size_t k, Idioma idioma) {
+  return std::string(TextoBilingue{"Política ", "Policy "}.En(idioma)) + std::to_string(k);
+}
+
+TablaRespuesta RespuestaPolitica(const Tablero& tablero, const Politicas& politicas, size_t i,
+                                 Idioma idioma) {
+  const Problema* modelo = tablero.ModeloResuelto();
+  if (modelo == nullptr || i >= politicas.Num() || !politicas.Corresponde(tablero)) return {};
+  const std::vector<Paso> camino = politicas.Camino(tablero, i);
+  TablaRespuesta r = modelo->Responder(tablero, camino, idioma);
+  r.Titulo = EtiquetaPolitica(i + 1, idioma);
+  return r;
+}
+
+std::vector<EntradaLeyenda> Leyenda(Idioma idioma) {
+  // The network's colours are those of its palette (engine/geometria_red.h):
+  // the names below must follow it.
+  static_assert(kColorRedPolitica == ColorRed{0x00, 0x72, 0xB2});
+  static_assert(kColorRedElegida == ColorRed{0xE6, 0x9F, 0x00});
+  static_assert(kColorRedOptimo == ColorRed{0x30, 0x30, 0x30});
+  static_assert(kColorRedArco == ColorRed{0xA0, 0xA0, 0xA0});
+  static_assert(kColorRedResalte == ColorRed{0xCC, 0x79, 0xA7});
+  static_assert(kColorRedPendiente == ColorRed{0xD4, 0xD4, 0xD4});
+  struct Entrada {
+    TextoBilingue simbolo, significado;
+  };
+  static constexpr Entrada kLeyenda[] = {
+      {{"e", "e"},
+       {"Estado: en la columna de la etapa n, el estado al empezarla; bajo una decisión, el "
+        "estado al que lleva en la etapa n + 1.",
+        "State: in the column of stage n, the state it starts from; under a decision, the "
+        "state it leads to at stage n + 1."}},
+      {{"c", "c"},
+       {"Contribución inmediata de la decisión en la etapa n.",
+        "The decision's immediate contribution at stage n."}},
+      {{"f", "f"},
+       {"Total de la decisión: su contribución más el óptimo f* de la etapa siguiente en el "
+        "estado al que lleva.",
+        "The decision's total: its contribution plus the next stage's optimum f* in the state "
+        "it leads to."}},
+      {{"f*", "f*"},
+       {"Óptimo de un estado: el mejor total entre sus decisiones factibles; f*₁ es el óptimo "
+        "del problema.",
+        "A state's optimum: the best total among its feasible decisions; f*₁ is the problem's "
+        "optimum."}},
+      {{"x*", "x*"},
+       {"Decisiones óptimas de un estado: las que alcanzan f*.",
+        "A state's optimal decisions: those that reach f*."}},
+      {{"-", "-"},
+       {"Decisión infactible, o sin plan desde el estado al que lleva.",
+        "An infeasible decision, or one with no plan from the state it leads to."}},
+      {{"negrita", "bold"}, {"Total óptimo de su estado.", "The optimal total of its state."}},
+      {{"azul", "blue"},
+       {"En la red: nodos y arcos de una política óptima desde el inicio.",
+        "In the network: the nodes and arcs of an optimal policy from the start."}},
+      {{"naranja", "orange"},
+       {"En la red: la política elegida en la lista.",
+        "In the network: the policy chosen in the list."}},
+      {{"gris oscuro", "dark grey"},
+       {"En la red: decisión óptima de su estado que no está en ninguna política desde el "
+        "inicio.",
+        "In the network: an optimal decision of its state that lies on no policy from the "
+        "start."}},
+      {{"gris", "grey"},
+       {"En la red: decisión factible que no es óptima.",
+        "In the network: a feasible decision that is not optimal."}},
+      {{"púrpura rojizo", "reddish purple"},
+       {"En la ventana: el arco de la entrada seleccionada en las tablas.",
+        "In the window: the arc of the entry selected in the tables."}},
+      {{"gris claro discontinuo", "light grey, dashed"},
+       {"En la ventana, paso a paso: arco de una etapa aún no calculada.",
+        "In the window, step by step: an arc of a stage not yet computed."}},
+  };
+  std::vector<EntradaLeyenda> leyenda;
+  leyenda.reserve(std::size(kLeyenda));
+  for (const Entrada& e : kLeyenda) {
+    leyenda.push_back({std::string(e.simbolo.En(idioma)), std::string(e.significado.En(idioma))});
+  }
+  return leyenda;
+}
+
+}  // namespace kavro
