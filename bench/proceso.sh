@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The whole process as a script runs it: `kavro-solve --version` (start-up
-# alone), `kavro-solve FILE` to standard output, and `kavro-solve FILE
-# --output OUT` on the engine benchmark's problems, from process start to the
-# report written. Prints the median of repeated runs (hyperfine) and, for the
+# alone), `kavro-solve FILE` to standard output, `kavro-solve FILE --format
+# xlsx --output OUT.xlsx`, and `kavro-solve FILE --output OUT` on the engine
+# benchmark's problems, from process start to the report written. Prints the median of repeated runs (hyperfine) and, for the
 # solution files, the peak resident memory of one run (GNU time's maximum
 # resident set).
 #
@@ -37,6 +37,10 @@ printf '%-34s median %6s ms\n' "--version" "$(mediana "$solve --version")"
 for f in carga200k.kvc planprod20.kvp; do
   printf '%-34s median %6s ms\n' "$f to standard output" "$(mediana "$solve $carpeta/$f")"
 done
+# The spreadsheet of the 200,000-cell loading problem: every stage sheet
+# with its formulas, zipped, written through the save routine.
+printf '%-34s median %6s ms\n' "carga200k.kvc --format xlsx" \
+  "$(mediana "$solve $carpeta/carga200k.kvc --format xlsx --output $carpeta/salida.xlsx")"
 
 for f in carga200k.kvc planprod20.kvp limite.kvc; do
   hyperfine -N -w 3 -r 40 --export-csv "$carpeta/tiempos.csv" \

@@ -26,6 +26,8 @@
 // report is written, and why on standard error. Nothing is translated: the
 // output is the same whatever the locale.
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -61,12 +63,15 @@ void Ayuda() {
             << ".kvp plan de producción) y escribe su informe en la salida estándar.\n\n"
             << "  --format FORMATO  text (el informe, por omisión), html (una página web con\n"
             << "                    los datos, las tablas, la red y las políticas), csv (el\n"
-            << "                    informe separado por comas) o latex (las tablas para\n"
-            << "                    incluir con \\input); html, csv y latex van en UTF-8\n"
+            << "                    informe separado por comas), latex (las tablas para\n"
+            << "                    incluir con \\input) o xlsx (una hoja de cálculo: el\n"
+            << "                    modelo, los datos, una hoja por etapa con fórmulas y las\n"
+            << "                    políticas; nunca a un terminal); html, csv y latex van\n"
+            << "                    en UTF-8\n"
             << "  --layout DISPOSICION  las tablas de html y latex: full (por omisión: por cada\n"
             << "                    decisión e, f*, c y f) o compact (la del libro: f por\n"
             << "                    decisión, luego f* y x*)\n"
-            << "  --lang IDIOMA     el idioma de html y latex: es (por omisión) o en; el\n"
+            << "  --lang IDIOMA     el idioma de html, latex y xlsx: es (por omisión) o en; el\n"
             << "                    informe no cambia nunca\n"
             << "  --output SALIDA   guarda el resultado en SALIDA; el informe, como lo guarda\n"
             << "                    el programa (CR LF, Windows-1252)\n"
@@ -133,6 +138,7 @@ int Resolver(Opciones opciones) {
   kavro::FicherosDisco ficheros(/*esperarLector=*/true);
   kavro::PaginaProblema pagina(*tipo);
   ficheros.LeerProblema(opciones.fichero, pagina);
+  pagina.NombreFichero = opciones.fichero;  // the name the exports show
   if (!kavro::ResolverPagina(pagina)) {
     std::cerr << Texto(pagina.Rechazado.Aviso) << "\n";
     if (!pagina.Rechazado.Detalle.Vacio()) std::cerr << Texto(pagina.Rechazado.Detalle) << "\n";
@@ -244,6 +250,11 @@ int main(int argc, char* argv[]) {
   if (!hayFichero) return UsoIncorrecto(kavro::mensajes::FaltaFichero());
   if (opciones.salida && opciones.salida->empty()) {
     return UsoIncorrecto(kavro::mensajes::FaltaValorOpcion("--output"));
+  }
+  // A workbook's bytes would only garble a terminal.
+  if (opciones.formato == kavro::Formato::Xlsx && (!opciones.salida || *opciones.salida == "-") &&
+      ::isatty(STDOUT_FILENO)) {
+    return UsoIncorrecto(kavro::mensajes::XlsxEnTerminal());
   }
 
   try {

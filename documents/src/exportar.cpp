@@ -20,6 +20,8 @@ std::string Exportar(Formato formato, const PaginaProblema& pagina,
       return ExportarCsv(pagina.informe);
     case Formato::Latex:
       return ExportarLatex(pagina, opciones);
+    case Formato::Xlsx:
+      return ExportarXlsx(pagina, opciones);
   }
   return {};
 }

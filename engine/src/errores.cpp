@@ -462,6 +462,18 @@ Mensaje TipoDesconocido(std::string_view fichero) {
                  {Texto(fichero)});
 }
 
+Mensaje EtapaConDemasiadasFilas(int etapa, int64_t filas, int64_t maximo) {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
+                                   "La etapa %1 tiene %2 filas y una hoja de cálculo admite %3"),
+                 {Numero(etapa), Numero(filas), Numero(maximo)});
+}
+Mensaje EtapaConDemasiadasColumnas(int etapa, int64_t columnas, int64_t maximo) {
+  return Mensaje(
+      QT_TRANSLATE_NOOP("kavro::mensajes",
+                        "La etapa %1 necesita %2 columnas y una hoja de cálculo admite %3"),
+      {Numero(etapa), Numero(columnas), Numero(maximo)});
+}
+
 Mensaje ImpresoraNoDisponible() {
   return Mensaje(
       QT_TRANSLATE_NOOP("kavro::mensajes", "No se puede imprimir en la impresora elegida"));
@@ -509,7 +521,7 @@ std::string FaltaValorOpcion(std::string_view opcion) {
   return "Falta el valor de la opción " + std::string(opcion);
 }
 std::string FormatoDesconocido(std::string_view formato) {
-  return "Formato desconocido: " + std::string(formato) + " (text, html, csv o latex)";
+  return "Formato desconocido: " + std::string(formato) + " (text, html, csv, latex o xlsx)";
 }
 std::string ValorDesconocido(std::string_view opcion, std::string_view valor,
                              std::string_view admitidos) {
@@ -522,6 +534,9 @@ std::string OpcionRepetida(std::string_view opcion) {
 }
 std::string SalidaEsEntrada(std::string_view fichero) {
   return "La salida es el propio fichero del problema: " + std::string(fichero);
+}
+std::string XlsxEnTerminal() {
+  return "Una hoja de cálculo no se escribe en un terminal: use --output o redirija la salida";
 }
 
 }  // namespace mensajes

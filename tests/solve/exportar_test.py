@@ -296,7 +296,7 @@ class Exportar(unittest.TestCase):
                 self.assertTrue(r.stderr.startswith(b"kavro-solve: "), r.stderr)
         r = ejecutar(ejemplo, "--format", "pdf")
         self.assertTrue(r.stderr.startswith(
-            "kavro-solve: Formato desconocido: pdf (text, html, csv o latex)\n".encode("utf-8")),
+            "kavro-solve: Formato desconocido: pdf (text, html, csv, latex o xlsx)\n".encode("utf-8")),
             r.stderr)
 
     def test_salida_a_fichero(self):

@@ -584,6 +584,8 @@ class VentanaTest : public QObject {
       QString filtro, nombre, esperado;  // the filter and name chosen, the file's start
     };
     const Eleccion elecciones[] = {
+        {QStringLiteral("Hoja de cálculo (*.xlsx)"), QStringLiteral("hoja.xlsx"),
+         QStringLiteral("PK\x03\x04")},
         {QStringLiteral("CSV (*.csv)"), QStringLiteral("tabla.csv"), QStringLiteral("N = 2\r\n")},
         {QStringLiteral("Página web (*.html)"), QStringLiteral("apuntes.tex"),
          QStringLiteral("% KAVRO: Plan. Prod.\n")},
@@ -611,7 +613,8 @@ class VentanaTest : public QObject {
     }
     QCOMPARE(filtros,
              (QStringList{QStringLiteral("Página web (*.html)"), QStringLiteral("CSV (*.csv)"),
-                          QStringLiteral("LaTeX (*.tex)"), QStringLiteral("Texto (*.txt)")}));
+                          QStringLiteral("LaTeX (*.tex)"), QStringLiteral("Hoja de cálculo (*.xlsx)"),
+                          QStringLiteral("Texto (*.txt)")}));
     // The last dialog came after the LaTeX export.
     QCOMPARE(filtroPropuesto, QStringLiteral("LaTeX (*.tex)"));
     QCOMPARE(sufijo, QStringLiteral("tex"));

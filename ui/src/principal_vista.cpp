@@ -235,6 +235,7 @@ std::optional<DestinoExportacion> TMainForm::DialogoExportar(std::string_view no
       {Formato::Html, QT_TR_NOOP("Página web (*.html)")},
       {Formato::Csv, QT_TR_NOOP("CSV (*.csv)")},
       {Formato::Latex, QT_TR_NOOP("LaTeX (*.tex)")},
+      {Formato::Xlsx, QT_TR_NOOP("Hoja de cálculo (*.xlsx)")},
       {Formato::Texto, QT_TR_NOOP("Texto (*.txt)")},
   };
   QStringList nombres;

@@ -342,6 +342,10 @@
         <translation>LaTeX (*.tex)</translation>
     </message>
     <message>
+        <source>Hoja de cálculo (*.xlsx)</source>
+        <translation>Spreadsheet (*.xlsx)</translation>
+    </message>
+    <message>
         <source>Texto (*.txt)</source>
         <translation>Text (*.txt)</translation>
     </message>
@@ -511,6 +515,14 @@
     <message>
         <source>Tipo de fichero desconocido: %1</source>
         <translation>Unknown file type: %1</translation>
+    </message>
+    <message>
+        <source>La etapa %1 tiene %2 filas y una hoja de cálculo admite %3</source>
+        <translation>Stage %1 has %2 rows and a spreadsheet takes %3</translation>
+    </message>
+    <message>
+        <source>La etapa %1 necesita %2 columnas y una hoja de cálculo admite %3</source>
+        <translation>Stage %1 needs %2 columns and a spreadsheet takes %3</translation>
     </message>
     <message>
         <source>No se puede imprimir en la impresora elegida</source>

@@ -12,11 +12,12 @@ struct Nombres {
   std::string_view nombre;
   std::string_view extension;
 };
-constexpr std::array<Nombres, 4> kNombres = {{
+constexpr std::array<Nombres, 5> kNombres = {{
     {Formato::Texto, "text", ".txt"},
     {Formato::Html, "html", ".html"},
     {Formato::Csv, "csv", ".csv"},
     {Formato::Latex, "latex", ".tex"},
+    {Formato::Xlsx, "xlsx", ".xlsx"},
 }};
 
 // Where the file name itself starts, after its folder.

@@ -13,6 +13,17 @@
 //   Latex  a fragment to \input into a handout: a table per stage with
 //          booktabs rules (a longtable for a long stage), the optimum and the
 //          policies; its first lines name the packages it needs
+//   Xlsx   a workbook (the file's bytes): a sheet with the model, one with
+//          the data, one per stage from the last to the first, and one with
+//          the optimum and the policies. A stage sheet has the full layout
+//          whatever the options ask, since its formulas read every entry:
+//          each total f(n) is the formula c(n) + f*(n+1), that term a
+//          reference to the cell of the next stage's sheet holding f*(n+1),
+//          and each optimum the formula MAX (or MIN) of the row's feasible
+//          totals, every formula with its value. A stage with more rows or
+//          columns than a sheet holds is refused (ErrorKavro) before anything
+//          is written. libxlsxwriter writes the workbook to a private
+//          temporary file in $TMPDIR (else /tmp), removed once read back.
 //
 // The stage tables, the optimum and the policies are read from the page's
 // tableau and its policy trace, never parsed back from the report's text;
@@ -42,6 +53,7 @@ std::string Exportar(Formato formato, const PaginaProblema& pagina,
 std::string ExportarCsv(const Informe& informe);
 std::string ExportarHtml(const PaginaProblema& pagina, const OpcionesExportacion& opciones = {});
 std::string ExportarLatex(const PaginaProblema& pagina, const OpcionesExportacion& opciones = {});
+std::string ExportarXlsx(const PaginaProblema& pagina, const OpcionesExportacion& opciones = {});
 
 // The stage network as one <svg> element, usable inline in HTML or as an
 // SVG file, drawn from the network's geometry (engine/geometria_red.h), as

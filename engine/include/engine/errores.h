@@ -230,6 +230,11 @@ Mensaje IndiceFueraDeRango(int indice);
 Mensaje FilasFueraDeRango(std::string_view numero);
 Mensaje TipoDesconocido(std::string_view fichero);
 
+// A stage that does not fit in one sheet of a spreadsheet: its rows or its
+// columns, and the most a sheet takes.
+Mensaje EtapaConDemasiadasFilas(int etapa, int64_t filas, int64_t maximo);
+Mensaje EtapaConDemasiadasColumnas(int etapa, int64_t columnas, int64_t maximo);
+
 // Printing: the printer refused to start or to go on (Qt gives no reason).
 Mensaje ImpresoraNoDisponible();
 
@@ -258,6 +263,7 @@ std::string ValorDesconocido(std::string_view opcion, std::string_view valor,
 std::string NoSePuedeEscribirSalida();
 std::string OpcionRepetida(std::string_view opcion);
 std::string SalidaEsEntrada(std::string_view fichero);
+std::string XlsxEnTerminal();
 
 }  // namespace mensajes
 }  // namespace kavro

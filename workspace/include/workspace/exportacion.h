@@ -6,6 +6,8 @@
 //          the optimum and the policies
 //   Csv    the report's lines as comma-separated records
 //   Latex  a fragment of tables to \input into a handout
+//   Xlsx   a spreadsheet: the model, the data, a sheet per stage whose totals
+//          and optima are formulas, and the policies
 #pragma once
 
 #include <optional>
@@ -17,7 +19,7 @@
 
 namespace kavro {
 
-enum class Formato { Texto, Html, Csv, Latex };
+enum class Formato { Texto, Html, Csv, Latex, Xlsx };
 
 // How an export is written besides its format: the layout of its stage
 // tables and its language (the text report ignores both).
@@ -30,15 +32,16 @@ struct OpcionesExportacion {
   bool impresion = false;
 };
 
-// The format a command line names: "text", "html", "csv" or "latex",
-// exactly; nothing for any other word.
+// The format a command line names: "text", "html", "csv", "latex" or
+// "xlsx", exactly; nothing for any other word.
 std::optional<Formato> FormatoDeNombre(std::string_view nombre);
 
-// The ending of a file of the format: ".txt", ".html", ".csv", ".tex".
+// The ending of a file of the format: ".txt", ".html", ".csv", ".tex",
+// ".xlsx".
 std::string_view ExtensionFormato(Formato formato);
 
 // The format a file name's ending names (".txt", ".html", ".htm", ".csv",
-// ".tex", in any case); nothing for any other ending.
+// ".tex", ".xlsx", in any case); nothing for any other ending.
 std::optional<Formato> FormatoDeFichero(std::string_view fichero);
 
 // The export file proposed for a problem file: its name with the ending of
