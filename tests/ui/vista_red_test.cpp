@@ -62,6 +62,19 @@ Pagina ResolverEjemplo(const QString& fichero) {
 const QColor kAzul(0x00, 0x72, 0xB2);
 const QColor kNaranja(0xE6, 0x9F, 0x00);
 
+// A pen's dashes in scene pixels, butt-ended as the SVG export draws them
+// (stroke-dasharray): the policies' 16 and 6, the stages not computed yet
+// 4.8 and 2.4; nothing for a solid line.
+QList<qreal> Guiones(const QPen& pluma) {
+  if (pluma.style() == Qt::SolidLine) return {};
+  if (pluma.style() != Qt::CustomDashLine || pluma.capStyle() != Qt::FlatCap) return {-1};
+  QList<qreal> guiones;
+  for (qreal g : pluma.dashPattern()) guiones << std::round(g * pluma.widthF() * 100) / 100;
+  return guiones;
+}
+const QList<qreal> kGuionesPolitica{16, 6};
+const QList<qreal> kGuionesPendiente{4.8, 2.4};
+
 }  // namespace
 
 class VistaRedTest : public QObject {
@@ -216,7 +229,9 @@ class VistaRedTest : public QObject {
       const QLineF l = lineas[i]->line();
       QVERIFY(origen.contains(l.p1()) && l.x1() > origen.center().x());
       QVERIFY(destino.contains(l.p2()) && l.x2() < destino.center().x());
-      // Policies blue and widest, optimal arcs dark and wider than the rest.
+      // Policies blue, widest and dashed (told apart in black and white),
+      // optimal arcs dark and wider than the rest, both solid.
+      QCOMPARE(Guiones(pluma), a.enPolitica ? kGuionesPolitica : QList<qreal>{});
       if (a.enPolitica) {
         QCOMPARE(pluma.color(), kAzul);
         QVERIFY(pluma.widthF() >= 4);
@@ -377,7 +392,7 @@ class VistaRedTest : public QObject {
     for (int i = 0; i < lineas.size(); ++i) {
       const QPen pluma = lineas[i]->pen();
       const kavro::ArcoRed& a = red.Arcos[static_cast<size_t>(i)];
-      if (pluma.style() == Qt::DashLine) {
+      if (Guiones(pluma) == kGuionesPendiente) {
         ++dibujadasTenues;
         QVERIFY(pluma.widthF() < 2);
       } else if (a.optimo) {
@@ -401,6 +416,7 @@ class VistaRedTest : public QObject {
         const int arco = ArcoDeEntrada(paso);
         QVERIFY(arco >= 0);
         QCOMPARE(Arcos()[arco]->pen().color(), kNaranja);
+        QCOMPARE(Guiones(Arcos()[arco]->pen()), kGuionesPolitica);  // on a policy too
       }
     }
     // Not while the policies are not traced yet.
