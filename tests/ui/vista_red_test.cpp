@@ -26,6 +26,7 @@
 #include <string>
 
 #include "comun_ventana.h"
+#include "documents/exportar.h"
 #include "documents/ficheros.h"
 #include "engine/red.h"
 #include "ui/dialogos.h"
@@ -440,12 +441,15 @@ class VistaRedTest : public QObject {
     QVERIFY(fichero.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&fichero);
     int elementos = 0;
-    QStringList textos;
+    QStringList textos, guiones;
     QString raiz;
     while (!xml.atEnd()) {
       if (xml.readNext() != QXmlStreamReader::StartElement) continue;
       if (raiz.isEmpty()) raiz = xml.name().toString();
       ++elementos;
+      if (xml.name() == u"g" && xml.attributes().hasAttribute(QStringLiteral("stroke-dasharray"))) {
+        guiones << xml.attributes().value(QStringLiteral("stroke-dasharray")).toString();
+      }
       if (xml.name() == u"text") textos << xml.readElementText().trimmed();
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
@@ -457,6 +461,21 @@ class VistaRedTest : public QObject {
     }
     const int esperados = 4 + 2 * 6 + 8;
     QVERIFY(textos.size() >= esperados);
+    // Dashed where the export is, as long: the policies' three arcs.
+    QCOMPARE(guiones, QStringList(3, QStringLiteral("16,6")));
+    const std::string exportado = kavro::SvgRed(vista_->RedMostrada());
+    QStringList guionesExportados;
+    for (size_t i = exportado.find("<line class=\"arco"); i != std::string::npos;
+         i = exportado.find("<line class=\"arco", i + 1)) {
+      const std::string linea = exportado.substr(i, exportado.find('>', i) - i);
+      const size_t g = linea.find("stroke-dasharray=\"");
+      if (g == std::string::npos) continue;
+      const size_t desde = g + 18;
+      guionesExportados << QString::fromStdString(
+                               linea.substr(desde, linea.find('"', desde) - desde))
+                               .replace(' ', ',');
+    }
+    QCOMPARE(guiones, guionesExportados);
 
     const QString png = carpeta.filePath("Red.PNG");  // the ending in any case
     QVERIFY2(vista_->GuardarDibujo(png), qPrintable(vista_->ErrorGuardar()));
