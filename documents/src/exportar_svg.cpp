@@ -138,7 +138,7 @@ constexpr double kHuecoLeyenda = 28;  // between entries
 constexpr double kFilaLeyenda = kAltoNodoRed + 8;
 
 struct EntradaLeyenda {
-  const TrazoRed trazo;
+  TrazoRed trazo;
   bool nodo;
   TextoBilingue texto;
 };
@@ -158,7 +158,7 @@ const std::vector<EntradaLeyenda>& EntradasLeyenda() {
        false,
        {"Arco de una política óptima", "Arc on an optimal policy"}},
       {TrazoArcoRed(RolRed::kOptimo), false, {"Arco óptimo", "Optimal arc"}},
-      {TrazoArcoRed(RolRed::kOrdinario), false, {"Arco no óptimo", "Arc not optimal"}},
+      {TrazoArcoRed(RolRed::kOrdinario), false, {"Arco no óptimo", "Non-optimal arc"}},
       {TrazoNodoRed(RolRed::kOrdinario),
        true,
        {"Estado e sobre su óptimo f*", "State s over its optimum f*"}},
@@ -223,11 +223,11 @@ std::string SvgRed(const Red& red, Idioma idioma) {
   if (red.NumEtapas < 1 || red.Nodos.empty()) return {};
   const MedidaTextoRed medida = MedidaFijaRed();
   const GeometriaRed g = CalcularGeometriaRed(red, medida);
-  const RectRed& red0 = g.marco;
-  const Leyenda leyenda = ColocarLeyenda(medida, idioma, red0.x + kMargenRed, red0.Abajo(),
-                                         red0.ancho - 2 * kMargenRed);
-  const RectRed marco{red0.x, red0.y, std::max(red0.ancho, leyenda.ancho + 2 * kMargenRed),
-                      red0.alto + leyenda.alto + kMargenRed};
+  const RectRed& dibujo = g.marco;
+  const Leyenda leyenda = ColocarLeyenda(medida, idioma, dibujo.x + kMargenRed, dibujo.Abajo(),
+                                         dibujo.ancho - 2 * kMargenRed);
+  const RectRed marco{dibujo.x, dibujo.y, std::max(dibujo.ancho, leyenda.ancho + 2 * kMargenRed),
+                      dibujo.alto + leyenda.alto + kMargenRed};
 
   // As wide as the page, never wider than drawn at scale 1.
   std::string s = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"red\" width=\"100%\"";

@@ -319,7 +319,7 @@ TEST(Exportar, SvgLeyendaEnSuIdioma) {
       ">Estado e sobre su óptimo f*<"};
   const std::vector<std::string> en = {
       "<title>Stage network</title>", ">Stage 1<",     ">Final<",
-      ">Arc on an optimal policy<",   ">Optimal arc<", ">Arc not optimal<",
+      ">Arc on an optimal policy<",   ">Optimal arc<", ">Non-optimal arc<",
       ">State s over its optimum f*<"};
   const std::string svgEs = SvgRed(red), svgEn = SvgRed(red, Idioma::En);
   EXPECT_EQ(svgEs, SvgRed(red, Idioma::Es));
