@@ -9,6 +9,7 @@
 
 #include "documents/exportar.h"
 #include "engine/geometria_red.h"
+#include "engine/idioma.h"
 #include "engine/red.h"
 #include "exportar_comun.h"
 
@@ -62,9 +63,10 @@ void Fuente(std::string& s, TextoRed texto) {
   if (fuente.negrita) s += " font-weight=\"bold\"";
 }
 
-// A line of text centred on x, its top at `arriba`.
+// A line of text centred on x (starting at x when not `centrado`), its top
+// at `arriba`.
 void Texto(std::string& s, std::string_view clase, TextoRed tipo, double x, double arriba,
-           ColorRed color, std::string_view texto) {
+           ColorRed color, std::string_view texto, bool centrado = true) {
   s += "<text";
   if (!clase.empty()) {
     s += " class=\"";
@@ -73,7 +75,7 @@ void Texto(std::string& s, std::string_view clase, TextoRed tipo, double x, doub
   }
   Atributo(s, "x", x);
   Atributo(s, "y", arriba + kAscenso * FuenteTextoRed(tipo).pixeles);
-  s += " text-anchor=\"middle\"";
+  if (centrado) s += " text-anchor=\"middle\"";
   Fuente(s, tipo);
   Color(s, "fill", color);
   s += '>';
@@ -81,20 +83,154 @@ void Texto(std::string& s, std::string_view clase, TextoRed tipo, double x, doub
   s += "</text>\n";
 }
 
+// A stroke of the palette: its colour, width and dashes.
+void Trazo(std::string& s, const TrazoRed& trazo) {
+  Color(s, "stroke", trazo.color);
+  Atributo(s, "stroke-width", trazo.grosor);
+  if (trazo.patron.Discontinuo()) {
+    s += " stroke-dasharray=\"";
+    Medida(s, trazo.patron.guion);
+    s += ' ';
+    Medida(s, trazo.patron.hueco);
+    s += '"';
+  }
+}
+
+// A state's outline and its two texts, centred on c, `ancho` wide; the
+// outline of class `clase`.
+void Nodo(std::string& s, std::string_view clase, PuntoRed c, double ancho, const TrazoRed& trazo,
+          const MedidaTextoRed& medida, std::string_view estado, std::string_view optimo) {
+  const double alto = kAltoNodoRed;
+  s += ancho <= alto ? "<circle class=\"" : "<rect class=\"";
+  s += clase;
+  s += '"';
+  if (ancho <= alto) {
+    Atributo(s, "cx", c.x);
+    Atributo(s, "cy", c.y);
+    Atributo(s, "r", alto / 2);
+  } else {
+    Atributo(s, "x", c.x - ancho / 2);
+    Atributo(s, "y", c.y - alto / 2);
+    Atributo(s, "width", ancho);
+    Atributo(s, "height", alto);
+    Atributo(s, "rx", alto / 2);
+  }
+  Color(s, "fill", kColorRedFondo);
+  Trazo(s, trazo);
+  s += "/>\n<line class=\"division\"";
+  Atributo(s, "x1", c.x - ancho / 2 + 5);
+  Atributo(s, "y1", c.y);
+  Atributo(s, "x2", c.x + ancho / 2 - 5);
+  Atributo(s, "y2", c.y);
+  Color(s, "stroke", kColorRedArco);
+  s += " stroke-width=\"1\"/>\n";
+  Texto(s, "", TextoRed::kEstado, c.x, c.y - alto / 4 - medida(TextoRed::kEstado, estado).alto / 2,
+        kColorRedTexto, estado);
+  Texto(s, clase == "estado" ? "optimo" : "", TextoRed::kOptimo, c.x,
+        c.y + alto / 4 - medida(TextoRed::kOptimo, optimo).alto / 2, kColorRedTexto, optimo);
+}
+
+// The key under the network: a sample of each kind of line and a state, each
+// with what it stands for, in rows as wide as the network allows.
+constexpr double kLargoMuestra = 60;  // a line's sample: three dashes of a policy
+constexpr double kHuecoMuestra = 8;   // between a sample and its text
+constexpr double kHuecoLeyenda = 28;  // between entries
+constexpr double kFilaLeyenda = kAltoNodoRed + 8;
+
+struct EntradaLeyenda {
+  TrazoRed trazo;
+  bool nodo;
+  TextoBilingue texto;
+};
+
+struct Leyenda {
+  struct Colocada {
+    const EntradaLeyenda* entrada;
+    double x, y, ancho;  // the sample's left, the row's middle, the sample's width
+  };
+  std::vector<Colocada> entradas;
+  double ancho = 0, alto = 0;
+};
+
+const std::vector<EntradaLeyenda>& EntradasLeyenda() {
+  static const std::vector<EntradaLeyenda> entradas = {
+      {TrazoArcoRed(RolRed::kPolitica),
+       false,
+       {"Arco de una política óptima", "Arc on an optimal policy"}},
+      {TrazoArcoRed(RolRed::kOptimo), false, {"Arco óptimo", "Optimal arc"}},
+      {TrazoArcoRed(RolRed::kOrdinario), false, {"Arco no óptimo", "Non-optimal arc"}},
+      {TrazoNodoRed(RolRed::kOrdinario),
+       true,
+       {"Estado e sobre su óptimo f*", "State s over its optimum f*"}},
+  };
+  return entradas;
+}
+
+// The key laid out from (x, y), its rows at most `anchoMaximo` wide (wider
+// only for an entry that does not fit alone).
+Leyenda ColocarLeyenda(const MedidaTextoRed& medida, Idioma idioma, double x, double y,
+                       double anchoMaximo) {
+  Leyenda l;
+  double enFila = 0;
+  double fila = y + kFilaLeyenda / 2;
+  for (const EntradaLeyenda& e : EntradasLeyenda()) {
+    const double muestra = e.nodo ? kAltoNodoRed : kLargoMuestra;
+    const double ancho =
+        muestra + kHuecoMuestra + medida(TextoRed::kEtiqueta, e.texto.En(idioma)).ancho;
+    if (enFila > 0 && enFila + kHuecoLeyenda + ancho > anchoMaximo) {
+      enFila = 0;
+      fila += kFilaLeyenda;
+    }
+    if (enFila > 0) enFila += kHuecoLeyenda;
+    l.entradas.push_back({&e, x + enFila, fila, muestra});
+    enFila += ancho;
+    l.ancho = std::max(l.ancho, enFila);
+  }
+  l.alto = fila + kFilaLeyenda / 2 - y;
+  return l;
+}
+
+void DibujarLeyenda(std::string& s, const Leyenda& l, const MedidaTextoRed& medida, Idioma idioma) {
+  s += "<g class=\"leyenda\">\n";
+  for (const Leyenda::Colocada& c : l.entradas) {
+    const EntradaLeyenda& e = *c.entrada;
+    if (e.nodo) {
+      Nodo(s, "muestra", {c.x + c.ancho / 2, c.y}, c.ancho, e.trazo, medida,
+           TextoBilingue{"e", "s"}.En(idioma), "f*");
+    } else {
+      s += "<line";
+      Atributo(s, "x1", c.x);
+      Atributo(s, "y1", c.y);
+      Atributo(s, "x2", c.x + c.ancho);
+      Atributo(s, "y2", c.y);
+      Trazo(s, e.trazo);
+      s += "/>\n";
+    }
+    const std::string_view texto = e.texto.En(idioma);
+    const TamanoTexto t = medida(TextoRed::kEtiqueta, texto);
+    Texto(s, "", TextoRed::kEtiqueta, c.x + c.ancho + kHuecoMuestra, c.y - t.alto / 2,
+          kColorRedTexto, texto, false);
+  }
+  s += "</g>\n";
+}
+
 }  // namespace
 
 // The network's geometry (engine/geometria_red.h), the window's, measured by
 // characters: the reader's fonts cannot be known here, and the widths of the
 // digits are what the network's texts are made of.
-std::string SvgRed(const Red& red) {
+std::string SvgRed(const Red& red, Idioma idioma) {
   if (red.NumEtapas < 1 || red.Nodos.empty()) return {};
   const MedidaTextoRed medida = MedidaFijaRed();
   const GeometriaRed g = CalcularGeometriaRed(red, medida);
-  const RectRed& marco = g.marco;
+  const RectRed& dibujo = g.marco;
+  const Leyenda leyenda = ColocarLeyenda(medida, idioma, dibujo.x + kMargenRed, dibujo.Abajo(),
+                                         dibujo.ancho - 2 * kMargenRed);
+  const RectRed marco{dibujo.x, dibujo.y, std::max(dibujo.ancho, leyenda.ancho + 2 * kMargenRed),
+                      dibujo.alto + leyenda.alto + kMargenRed};
 
-  std::string s = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"red\"";
-  Atributo(s, "width", marco.ancho);
-  Atributo(s, "height", marco.alto);
+  // As wide as the page, never wider than drawn at scale 1.
+  std::string s = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"red\" width=\"100%\"";
   s += " viewBox=\"";
   Medida(s, marco.x);
   s += ' ';
@@ -103,8 +239,11 @@ std::string SvgRed(const Red& red) {
   Medida(s, marco.ancho);
   s += ' ';
   Medida(s, marco.alto);
-  s += "\" font-family=\"DejaVu Sans, sans-serif\" role=\"img\">\n<title>Red de etapas</title>\n";
-  s += "<rect";
+  s += "\" style=\"max-width:";
+  Medida(s, marco.ancho);
+  s += "px;height:auto\" font-family=\"DejaVu Sans, sans-serif\" role=\"img\">\n<title>";
+  s += TextoBilingue{"Red de etapas", "Stage network"}.En(idioma);
+  s += "</title>\n<rect";
   Atributo(s, "x", marco.x);
   Atributo(s, "y", marco.y);
   Atributo(s, "width", marco.ancho);
@@ -112,8 +251,13 @@ std::string SvgRed(const Red& red) {
   Color(s, "fill", kColorRedFondo);
   s += "/>\n";
 
-  for (const CabeceraRed& c : g.cabeceras) {
-    Texto(s, "", TextoRed::kCabecera, c.ancla.x, c.ancla.y, kColorRedContorno, c.texto);
+  for (size_t c = 0; c < g.cabeceras.size(); ++c) {
+    const CabeceraRed& cabecera = g.cabeceras[c];
+    const std::string texto = idioma == Idioma::En ? (static_cast<int>(c) < red.NumEtapas
+                                                          ? "Stage " + std::to_string(c + 1)
+                                                          : std::string("Final"))
+                                                   : cabecera.texto;
+    Texto(s, "", TextoRed::kCabecera, cabecera.ancla.x, cabecera.ancla.y, kColorRedContorno, texto);
   }
 
   // The arcs in their layers, so that an optimal arc is never hidden under a
@@ -136,8 +280,7 @@ std::string SvgRed(const Red& red) {
     Atributo(s, "y1", ga.desde.y);
     Atributo(s, "x2", ga.hasta.x);
     Atributo(s, "y2", ga.hasta.y);
-    Color(s, "stroke", trazo.color);
-    Atributo(s, "stroke-width", trazo.grosor);
+    Trazo(s, trazo);
     s += "/>\n";
     // A card with its arc's colour for an edge, so that the arcs it lies on
     // do not strike through it.
@@ -162,38 +305,10 @@ std::string SvgRed(const Red& red) {
     const NodoRed& nodo = red.Nodos[i];
     const GeometriaNodo& n = g.nodos[i];
     const TrazoRed trazo = TrazoNodoRed(RolNodoRed(nodo));
-    if (n.ancho <= n.alto) {
-      s += "<circle class=\"estado\"";
-      Atributo(s, "cx", n.centro.x);
-      Atributo(s, "cy", n.centro.y);
-      Atributo(s, "r", n.alto / 2);
-    } else {
-      s += "<rect class=\"estado\"";
-      Atributo(s, "x", n.centro.x - n.ancho / 2);
-      Atributo(s, "y", n.centro.y - n.alto / 2);
-      Atributo(s, "width", n.ancho);
-      Atributo(s, "height", n.alto);
-      Atributo(s, "rx", n.alto / 2);
-    }
-    Color(s, "fill", kColorRedFondo);
-    Color(s, "stroke", trazo.color);
-    Atributo(s, "stroke-width", trazo.grosor);
-    s += "/>\n<line class=\"division\"";
-    Atributo(s, "x1", n.centro.x - n.ancho / 2 + 5);
-    Atributo(s, "y1", n.centro.y);
-    Atributo(s, "x2", n.centro.x + n.ancho / 2 - 5);
-    Atributo(s, "y2", n.centro.y);
-    Color(s, "stroke", kColorRedArco);
-    s += " stroke-width=\"1\"/>\n";
-    const std::string estado = std::to_string(nodo.estado);
-    const std::string optimo = TextoOptimoRed(red, nodo);
-    Texto(s, "", TextoRed::kEstado, n.centro.x,
-          n.centro.y - n.alto / 4 - medida(TextoRed::kEstado, estado).alto / 2, kColorRedTexto,
-          estado);
-    Texto(s, "optimo", TextoRed::kOptimo, n.centro.x,
-          n.centro.y + n.alto / 4 - medida(TextoRed::kOptimo, optimo).alto / 2, kColorRedTexto,
-          optimo);
+    Nodo(s, "estado", n.centro, n.ancho, trazo, medida, std::to_string(nodo.estado),
+         TextoOptimoRed(red, nodo));
   }
+  DibujarLeyenda(s, leyenda, medida, idioma);
   s += "</svg>\n";
   return s;
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace kavro {
 namespace {
@@ -49,13 +51,59 @@ size_t PuntosDeCodigo(std::string_view texto) {
   }));
 }
 
+// The boxes already placed (labels and nodes), found by the cells of a grid
+// they touch: a box is looked for only among its neighbours.
+class CajasCercanas {
+ public:
+  void Anadir(const RectRed& r) {
+    const size_t indice = cajas_.size();
+    cajas_.push_back(r);
+    vista_.push_back(0);
+    Recorrer(r, [&](uint64_t celda) { celdas_[celda].push_back(indice); });
+  }
+  // The area of `r` under the boxes it meets.
+  double Solapado(const RectRed& r) {
+    ++marca_;
+    double area = 0;
+    Recorrer(r, [&](uint64_t celda) {
+      const auto it = celdas_.find(celda);
+      if (it == celdas_.end()) return;
+      for (size_t i : it->second) {
+        if (vista_[i] == marca_) continue;
+        vista_[i] = marca_;
+        area += Solape(r, cajas_[i]);
+      }
+    });
+    return area;
+  }
+
+ private:
+  static constexpr double kCelda = 40;
+  template <typename F>
+  static void Recorrer(const RectRed& r, F&& f) {
+    const auto desde = [](double v) { return static_cast<int64_t>(std::floor(v / kCelda)); };
+    for (int64_t cx = desde(r.x); cx <= desde(r.Derecha()); ++cx) {
+      for (int64_t cy = desde(r.y); cy <= desde(r.Abajo()); ++cy) {
+        f((static_cast<uint64_t>(cx) << 32) ^ static_cast<uint32_t>(cy));
+      }
+    }
+  }
+  std::vector<RectRed> cajas_;
+  std::vector<uint64_t> vista_;
+  uint64_t marca_ = 0;
+  std::unordered_map<uint64_t, std::vector<size_t>> celdas_;
+};
+
 // Each label goes on its arc where it covers no node and no other label and,
-// if it can, no other arc: the first free place of a few fractions along the
-// arc, tried in order, policies first, then optimal arcs, then the rest.
+// if it can, no other arc: the first free place of some fractions along the
+// arc, tried in order (the middle first, then further out, then between), so
+// that the labels of arcs that leave or reach one node, close together there,
+// spread out along them. Policies first, then optimal arcs, then the rest.
 // Where every place is taken, the one overlapping least.
 void ColocarEtiquetas(const Red& red, GeometriaRed& g, const std::vector<TamanoTexto>& tamanos) {
-  static constexpr std::array<double, 9> kFracciones = {0.5,  0.35, 0.65, 0.27, 0.73,
-                                                        0.42, 0.58, 0.2,  0.8};
+  static constexpr std::array<double, 19> kFracciones = {0.5,  0.35, 0.65, 0.27, 0.73, 0.42, 0.58,
+                                                         0.2,  0.8,  0.31, 0.69, 0.46, 0.54, 0.23,
+                                                         0.77, 0.38, 0.62, 0.15, 0.85};
   // Arcs crossing a label cost less than labels overlapping, and are not
   // looked at between columns so full that every place crosses some.
   static constexpr size_t kMaximoArcosCruce = 150;
@@ -69,12 +117,15 @@ void ColocarEtiquetas(const Red& red, GeometriaRed& g, const std::vector<TamanoT
   std::stable_sort(orden.begin(), orden.end(),
                    [&](size_t a, size_t b) { return prioridad(a) < prioridad(b); });
 
-  // Labels and arcs only meet between the same two columns.
+  // Arcs only cross labels between the same two columns.
   std::vector<std::vector<size_t>> arcosHueco(static_cast<size_t>(red.NumEtapas) + 1);
   for (size_t i = 0; i < numArcos; ++i) {
     arcosHueco[static_cast<size_t>(red.Arcos[i].etapa)].push_back(i);
   }
-  std::vector<std::vector<RectRed>> colocadas(arcosHueco.size());
+  CajasCercanas colocadas;
+  for (const GeometriaNodo& n : g.nodos) {
+    colocadas.Anadir({n.centro.x - n.ancho / 2, n.centro.y - n.alto / 2, n.ancho, n.alto});
+  }
 
   for (size_t i : orden) {
     const size_t hueco = static_cast<size_t>(red.Arcos[i].etapa);
@@ -87,13 +138,7 @@ void ColocarEtiquetas(const Red& red, GeometriaRed& g, const std::vector<TamanoT
       const PuntoRed centro = Mas(arco.desde, Por(Menos(arco.hasta, arco.desde), t));
       const RectRed r{centro.x - tamano.ancho / 2, centro.y - tamano.alto / 2, tamano.ancho,
                       tamano.alto};
-      double coste = 0;
-      for (const RectRed& otra : colocadas[hueco]) coste += Solape(r, otra);
-      for (size_t nodo : {red.Arcos[i].origen, red.Arcos[i].destino}) {
-        const GeometriaNodo& n = g.nodos[nodo];
-        coste +=
-            Solape(r, RectRed{n.centro.x - n.ancho / 2, n.centro.y - n.alto / 2, n.ancho, n.alto});
-      }
+      double coste = colocadas.Solapado(r);
       if (coste > 0) coste += 1e6;  // any overlap is worse than any crossing
       if (mirarArcos && coste < mejorCoste) {
         for (size_t j : arcosHueco[hueco]) {
@@ -106,7 +151,7 @@ void ColocarEtiquetas(const Red& red, GeometriaRed& g, const std::vector<TamanoT
         if (coste == 0) break;
       }
     }
-    colocadas[hueco].push_back(mejor);
+    colocadas.Anadir(mejor);
     arco.etiqueta = mejor;
   }
 }
@@ -138,31 +183,31 @@ RolRed RolNodoRed(const NodoRed& nodo, bool politicas, bool elegido) {
 TrazoRed TrazoArcoRed(RolRed rol) {
   switch (rol) {
     case RolRed::kPendiente:
-      return {kColorRedPendiente, 1.2, true, 0};
-    case RolRed::kElegida:
-      return {kColorRedElegida, 6, false, 3};
+      return {kColorRedPendiente, 1.2, kPatronRedPendiente, 0};
+    case RolRed::kElegida:  // on a policy too
+      return {kColorRedElegida, 6, kPatronRedPolitica, 3};
     case RolRed::kPolitica:
-      return {kColorRedPolitica, 5, false, 2};
+      return {kColorRedPolitica, 5, kPatronRedPolitica, 2};
     case RolRed::kOptimo:
-      return {kColorRedOptimo, 3, false, 1};
+      return {kColorRedOptimo, 3, {}, 1};
     case RolRed::kOrdinario:
       break;
   }
-  return {kColorRedArco, 1.5, false, 0};
+  return {kColorRedArco, 1.5, {}, 0};
 }
 
 TrazoRed TrazoNodoRed(RolRed rol) {
   switch (rol) {
     case RolRed::kElegida:
-      return {kColorRedElegida, 4, false, kCapaNodoRed};
+      return {kColorRedElegida, 4, {}, kCapaNodoRed};
     case RolRed::kPolitica:
-      return {kColorRedPolitica, 3.5, false, kCapaNodoRed};
+      return {kColorRedPolitica, 3.5, {}, kCapaNodoRed};
     case RolRed::kOrdinario:
     case RolRed::kOptimo:
     case RolRed::kPendiente:
       break;
   }
-  return {kColorRedContorno, 1.5, false, kCapaNodoRed};
+  return {kColorRedContorno, 1.5, {}, kCapaNodoRed};
 }
 
 std::string TextoOptimoRed(const Red& red, const NodoRed& nodo) {

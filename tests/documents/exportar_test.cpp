@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <array>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -224,6 +226,17 @@ double AtributoSvg(const std::string& svg, size_t desde, const std::string& nomb
   return std::stod(svg.substr(i + nombre.size() + 3));
 }
 
+// The drawing's viewBox: x, y, width, height.
+std::array<double, 4> CajaSvg(const std::string& svg) {
+  std::array<double, 4> caja{};
+  const size_t i = svg.find(" viewBox=\"");
+  EXPECT_LT(i, svg.find('>'));
+  EXPECT_EQ(std::sscanf(svg.c_str() + i, " viewBox=\"%lf %lf %lf %lf", &caja[0], &caja[1], &caja[2],
+                        &caja[3]),
+            4);
+  return caja;
+}
+
 // Each state where the network's geometry puts it (the same the window
 // draws), as wide as it says: a circle, or a stadium when its texts need more.
 TEST(Exportar, SvgColocaLosNodosDondeDiceLaGeometria) {
@@ -258,21 +271,69 @@ TEST(Exportar, SvgColocaLosNodosDondeDiceLaGeometria) {
         desde += 1;
       }
       EXPECT_EQ(svg.find("class=\"estado\"", desde), std::string::npos);
-      // The drawing's frame is the geometry's.
-      EXPECT_NEAR(AtributoSvg(svg, 0, "width"), g.marco.ancho, 0.01);
-      EXPECT_NEAR(AtributoSvg(svg, 0, "height"), g.marco.alto, 0.01);
-      // The policies in the palette's blue, arcs and states.
-      size_t azules = 0;
-      for (size_t i = svg.find("stroke=\"#0072b2\""); i != std::string::npos;
-           i = svg.find("stroke=\"#0072b2\"", i + 1)) {
-        ++azules;
+      // The drawing's frame is the geometry's, the key under it: as wide as
+      // the page up to its own width, its height in proportion.
+      const size_t svgFin = svg.find('>');
+      EXPECT_NE(svg.substr(0, svgFin).find(" width=\"100%\""), std::string::npos);
+      EXPECT_EQ(svg.substr(0, svgFin).find(" height="), std::string::npos);
+      const std::array<double, 4> caja = CajaSvg(svg);
+      EXPECT_NEAR(caja[0], g.marco.x, 0.01);
+      EXPECT_NEAR(caja[1], g.marco.y, 0.01);
+      EXPECT_GE(caja[2], g.marco.ancho - 0.01);
+      EXPECT_GT(caja[3], g.marco.alto + kAltoNodoRed);
+      EXPECT_LT(svg.find(" style=\"max-width:"), svgFin);
+      EXPECT_NEAR(std::stod(svg.substr(svg.find("max-width:") + 10)), caja[2], 0.01);
+      // The policies in the palette's blue, arcs and states, their arcs
+      // dashed and no other; the key shows one of each.
+      const size_t leyenda = svg.find("<g class=\"leyenda\">");
+      ASSERT_NE(leyenda, std::string::npos);
+      const std::string dibujo = svg.substr(0, leyenda), clave = svg.substr(leyenda);
+      size_t arcosPolitica = 0, nodosPolitica = 0;
+      for (const ArcoRed& a : red.Arcos) arcosPolitica += a.enPolitica ? 1 : 0;
+      for (const NodoRed& n : red.Nodos) nodosPolitica += n.enPolitica ? 1 : 0;
+      ASSERT_GT(arcosPolitica, 0u);
+      // Line and label of each arc, and each state.
+      EXPECT_EQ(Apariciones(dibujo, "stroke=\"#0072b2\""), 2 * arcosPolitica + nodosPolitica);
+      const std::string guiones = "stroke-dasharray=\"16 6\"";
+      for (size_t i = dibujo.find("<line class=\"arco"); i != std::string::npos;
+           i = dibujo.find("<line class=\"arco", i + 1)) {
+        const std::string linea = dibujo.substr(i, dibujo.find('>', i) - i);
+        EXPECT_EQ(linea.find(guiones) != std::string::npos,
+                  linea.find(" politica\"") != std::string::npos)
+            << linea;
       }
-      size_t enPolitica = 0;
-      for (const ArcoRed& a : red.Arcos) enPolitica += a.enPolitica ? 2 : 0;  // line and label
-      for (const NodoRed& n : red.Nodos) enPolitica += n.enPolitica ? 1 : 0;
-      EXPECT_EQ(azules, enPolitica);
+      EXPECT_EQ(Apariciones(dibujo, "stroke-dasharray"), arcosPolitica);
+      EXPECT_EQ(Apariciones(clave, "stroke=\"#0072b2\""), 1u);
+      EXPECT_EQ(Apariciones(clave, guiones), 1u);
     }
   }
+}
+
+// The key and the headings in the export's language, nothing of the other.
+TEST(Exportar, SvgLeyendaEnSuIdioma) {
+  const auto p = Ejemplo(TipoProblema::Diligencia, "diligencia.kvd");
+  const Red red = ConstruirRed(p->tablero, p->politicas);
+  const std::vector<std::string> es = {
+      "<title>Red de etapas</title>",  ">Etapa 1<",     ">Final<",
+      ">Arco de una política óptima<", ">Arco óptimo<", ">Arco no óptimo<",
+      ">Estado e sobre su óptimo f*<"};
+  const std::vector<std::string> en = {
+      "<title>Stage network</title>", ">Stage 1<",     ">Final<",
+      ">Arc on an optimal policy<",   ">Optimal arc<", ">Non-optimal arc<",
+      ">State s over its optimum f*<"};
+  const std::string svgEs = SvgRed(red), svgEn = SvgRed(red, Idioma::En);
+  EXPECT_EQ(svgEs, SvgRed(red, Idioma::Es));
+  for (size_t i = 0; i < es.size(); ++i) {
+    EXPECT_EQ(Apariciones(svgEs, es[i]), 1u) << es[i];
+    EXPECT_EQ(Apariciones(svgEn, en[i]), 1u) << en[i];
+    if (es[i] != en[i]) {
+      EXPECT_EQ(svgEs.find(en[i]), std::string::npos) << en[i];
+      EXPECT_EQ(svgEn.find(es[i]), std::string::npos) << es[i];
+    }
+  }
+  // A narrow network puts its key in rows no wider than itself.
+  const GeometriaRed g = CalcularGeometriaRed(red, MedidaFijaRed());
+  EXPECT_NEAR(CajaSvg(svgEn)[2], g.marco.ancho, 0.01);
 }
 
 TEST(Exportar, DatosDelProblemaComoSeResolvieron) {

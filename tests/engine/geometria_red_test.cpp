@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -17,6 +18,7 @@ using prueba::Carga;
 using prueba::kDiligencia;
 using prueba::kMochila;
 using prueba::kProduccion;
+using prueba::PlanProd;
 using prueba::Resolver;
 
 struct Resuelto {
@@ -59,6 +61,11 @@ struct CasoGeometria {
 std::ostream& operator<<(std::ostream& os, const CasoGeometria& c) { return os << c.nombre; }
 
 const Resolver kValoresAnchos = Carga({{2, 3000000, 2}, {3, 4000000, 1}}, "5");
+// Four periods of production with room for six units of stock: up to seven
+// arcs leave each node, fanning out to the stock levels of the next period,
+// their contributions of one and two digits.
+const Resolver kProduccionCuatro =
+    PlanProd({{7, 2, 6, 3, 2, 1}, {7, 3, 6, 3, 2, 1}, {7, 2, 6, 3, 2, 1}, {7, 3, 6, 3, 2, 1}});
 
 // A measure unlike the fixed one: wider, taller, proportional to the length.
 TamanoTexto MedidaAncha(TextoRed texto, std::string_view s) {
@@ -167,9 +174,40 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoGeometria{"mochila", &kMochila, MedidaFijaRed()},
                       CasoGeometria{"produccion", &kProduccion, MedidaFijaRed()},
                       CasoGeometria{"valores_anchos", &kValoresAnchos, MedidaFijaRed()},
+                      CasoGeometria{"produccion_cuatro", &kProduccionCuatro, MedidaFijaRed()},
                       CasoGeometria{"diligencia_letra_ancha", &kDiligencia, MedidaAncha},
                       CasoGeometria{"mochila_letra_ancha", &kMochila, MedidaAncha}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+// Pairs of labels of which one has at least half its card under the other.
+size_t EtiquetasMuyTapadas(const GeometriaRed& g) {
+  size_t pares = 0;
+  for (size_t i = 0; i < g.arcos.size(); ++i) {
+    for (size_t j = 0; j < i; ++j) {
+      const RectRed &a = g.arcos[i].etiqueta, &b = g.arcos[j].etiqueta;
+      const double ancho = std::min(a.Derecha(), b.Derecha()) - std::max(a.x, b.x);
+      const double alto = std::min(a.Abajo(), b.Abajo()) - std::max(a.y, b.y);
+      const double menor = std::min(a.ancho * a.alto, b.ancho * b.alto);
+      if (ancho > 0 && alto > 0 && ancho * alto >= menor / 2) ++pares;
+    }
+  }
+  return pares;
+}
+
+TEST(GeometriaRed, LasEtiquetasDeUnAbanicoNoSeTapan) {
+  const Resuelto r(kProduccionCuatro);
+  size_t maximoSalientes = 0;
+  std::vector<size_t> salientes(r.red.Nodos.size(), 0);
+  for (const ArcoRed& a : r.red.Arcos) {
+    maximoSalientes = std::max(maximoSalientes, ++salientes[a.origen]);
+  }
+  ASSERT_GE(maximoSalientes, 6u) << "the fixture fans out";
+  // With the SVG's measure no two labels meet at all (Geometria above); a
+  // wider font leaves a few corners touching, never half a label hidden.
+  for (const MedidaTextoRed& medida : {MedidaFijaRed(), MedidaTextoRed(MedidaAncha)}) {
+    EXPECT_EQ(EtiquetasMuyTapadas(CalcularGeometriaRed(r.red, medida)), 0u);
+  }
+}
 
 TEST(GeometriaRed, LosValoresAnchosEnsanchanSusNodosYSeparanLasColumnas) {
   const Resuelto estrecho(kMochila), ancho(kValoresAnchos);
@@ -189,7 +227,20 @@ TEST(GeometriaRed, LaPaletaPintaLasPoliticasDeAzul) {
   EXPECT_LT(TrazoArcoRed(RolRed::kOrdinario).capa, TrazoArcoRed(RolRed::kOptimo).capa);
   EXPECT_LT(TrazoArcoRed(RolRed::kOptimo).capa, TrazoArcoRed(RolRed::kPolitica).capa);
   EXPECT_LT(TrazoArcoRed(RolRed::kPolitica).capa, TrazoArcoRed(RolRed::kElegida).capa);
-  EXPECT_TRUE(TrazoArcoRed(RolRed::kPendiente).discontinuo);
+  EXPECT_TRUE(TrazoArcoRed(RolRed::kPendiente).patron.Discontinuo());
+  // Without colour, a policy's arc is told from another optimal one by its
+  // dashes, the chosen policy's as well; nothing else is dashed but what is
+  // not computed yet.
+  EXPECT_EQ(TrazoArcoRed(RolRed::kPolitica).patron, kPatronRedPolitica);
+  EXPECT_EQ(TrazoArcoRed(RolRed::kElegida).patron, kPatronRedPolitica);
+  EXPECT_TRUE(kPatronRedPolitica.Discontinuo());
+  EXPECT_NE(kPatronRedPolitica, kPatronRedPendiente);
+  for (RolRed rol : {RolRed::kOrdinario, RolRed::kOptimo}) {
+    EXPECT_FALSE(TrazoArcoRed(rol).patron.Discontinuo());
+  }
+  for (RolRed rol : {RolRed::kOrdinario, RolRed::kPolitica, RolRed::kElegida}) {
+    EXPECT_FALSE(TrazoNodoRed(rol).patron.Discontinuo());
+  }
 }
 
 TEST(GeometriaRed, ElRolDeUnArco) {

@@ -26,6 +26,7 @@
 #include <string>
 
 #include "comun_ventana.h"
+#include "documents/exportar.h"
 #include "documents/ficheros.h"
 #include "engine/red.h"
 #include "ui/dialogos.h"
@@ -61,6 +62,19 @@ Pagina ResolverEjemplo(const QString& fichero) {
 // The colours the view gives policies and the chosen policy.
 const QColor kAzul(0x00, 0x72, 0xB2);
 const QColor kNaranja(0xE6, 0x9F, 0x00);
+
+// A pen's dashes in scene pixels, butt-ended as the SVG export draws them
+// (stroke-dasharray): the policies' 16 and 6, the stages not computed yet
+// 4.8 and 2.4; nothing for a solid line.
+QList<qreal> Guiones(const QPen& pluma) {
+  if (pluma.style() == Qt::SolidLine) return {};
+  if (pluma.style() != Qt::CustomDashLine || pluma.capStyle() != Qt::FlatCap) return {-1};
+  QList<qreal> guiones;
+  for (qreal g : pluma.dashPattern()) guiones << std::round(g * pluma.widthF() * 100) / 100;
+  return guiones;
+}
+const QList<qreal> kGuionesPolitica{16, 6};
+const QList<qreal> kGuionesPendiente{4.8, 2.4};
 
 }  // namespace
 
@@ -216,7 +230,9 @@ class VistaRedTest : public QObject {
       const QLineF l = lineas[i]->line();
       QVERIFY(origen.contains(l.p1()) && l.x1() > origen.center().x());
       QVERIFY(destino.contains(l.p2()) && l.x2() < destino.center().x());
-      // Policies blue and widest, optimal arcs dark and wider than the rest.
+      // Policies blue, widest and dashed (told apart in black and white),
+      // optimal arcs dark and wider than the rest, both solid.
+      QCOMPARE(Guiones(pluma), a.enPolitica ? kGuionesPolitica : QList<qreal>{});
       if (a.enPolitica) {
         QCOMPARE(pluma.color(), kAzul);
         QVERIFY(pluma.widthF() >= 4);
@@ -377,7 +393,7 @@ class VistaRedTest : public QObject {
     for (int i = 0; i < lineas.size(); ++i) {
       const QPen pluma = lineas[i]->pen();
       const kavro::ArcoRed& a = red.Arcos[static_cast<size_t>(i)];
-      if (pluma.style() == Qt::DashLine) {
+      if (Guiones(pluma) == kGuionesPendiente) {
         ++dibujadasTenues;
         QVERIFY(pluma.widthF() < 2);
       } else if (a.optimo) {
@@ -401,6 +417,7 @@ class VistaRedTest : public QObject {
         const int arco = ArcoDeEntrada(paso);
         QVERIFY(arco >= 0);
         QCOMPARE(Arcos()[arco]->pen().color(), kNaranja);
+        QCOMPARE(Guiones(Arcos()[arco]->pen()), kGuionesPolitica);  // on a policy too
       }
     }
     // Not while the policies are not traced yet.
@@ -424,12 +441,15 @@ class VistaRedTest : public QObject {
     QVERIFY(fichero.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&fichero);
     int elementos = 0;
-    QStringList textos;
+    QStringList textos, guiones;
     QString raiz;
     while (!xml.atEnd()) {
       if (xml.readNext() != QXmlStreamReader::StartElement) continue;
       if (raiz.isEmpty()) raiz = xml.name().toString();
       ++elementos;
+      if (xml.name() == u"g" && xml.attributes().hasAttribute(QStringLiteral("stroke-dasharray"))) {
+        guiones << xml.attributes().value(QStringLiteral("stroke-dasharray")).toString();
+      }
       if (xml.name() == u"text") textos << xml.readElementText().trimmed();
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
@@ -441,6 +461,21 @@ class VistaRedTest : public QObject {
     }
     const int esperados = 4 + 2 * 6 + 8;
     QVERIFY(textos.size() >= esperados);
+    // Dashed where the export is, as long: the policies' three arcs.
+    QCOMPARE(guiones, QStringList(3, QStringLiteral("16,6")));
+    const std::string exportado = kavro::SvgRed(vista_->RedMostrada());
+    QStringList guionesExportados;
+    for (size_t i = exportado.find("<line class=\"arco"); i != std::string::npos;
+         i = exportado.find("<line class=\"arco", i + 1)) {
+      const std::string linea = exportado.substr(i, exportado.find('>', i) - i);
+      const size_t g = linea.find("stroke-dasharray=\"");
+      if (g == std::string::npos) continue;
+      const size_t desde = g + 18;
+      guionesExportados << QString::fromStdString(
+                               linea.substr(desde, linea.find('"', desde) - desde))
+                               .replace(' ', ',');
+    }
+    QCOMPARE(guiones, guionesExportados);
 
     const QString png = carpeta.filePath("Red.PNG");  // the ending in any case
     QVERIFY2(vista_->GuardarDibujo(png), qPrintable(vista_->ErrorGuardar()));

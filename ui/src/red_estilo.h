@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QGraphicsItem>
+#include <QPen>
 #include <cstddef>
 
 #include "engine/geometria_red.h"
@@ -31,6 +32,17 @@ inline constexpr QColor kColorArco = ColorQt(kColorRedArco);
 inline constexpr QColor kColorPendiente = ColorQt(kColorRedPendiente);
 inline constexpr QColor kColorTextoPendiente = ColorQt(kColorRedTextoPendiente);
 inline constexpr QColor kColorContorno = ColorQt(kColorRedContorno);
+
+// A stroke of the palette as a pen: butt ends, so that its dashes are as
+// long as the SVG export's, which Qt counts in widths of the pen.
+inline QPen PlumaQt(const TrazoRed& trazo) {
+  QPen pluma(ColorQt(trazo.color), trazo.grosor);
+  pluma.setCapStyle(Qt::FlatCap);
+  if (trazo.patron.Discontinuo()) {
+    pluma.setDashPattern({trazo.patron.guion / trazo.grosor, trazo.patron.hueco / trazo.grosor});
+  }
+  return pluma;
+}
 
 // The stacking of the drawing: plain arcs under optimal ones under the
 // policies, the highlight over them all, then labels and nodes.

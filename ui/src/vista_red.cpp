@@ -261,9 +261,8 @@ void VistaRed::EstilizarArco(size_t i) {
   const bool calculado = pasos_.Calculada(arco.etapa);
   const TrazoRed trazo =
       TrazoArcoRed(RolArcoRed(arco, calculado, pasos_.Politicas, enElegida_[i] != 0));
-  QPen pluma(ColorQt(trazo.color), trazo.grosor, trazo.discontinuo ? Qt::DashLine : Qt::SolidLine);
+  const QPen pluma = PlumaQt(trazo);
   const double z = trazo.capa;
-  pluma.setCapStyle(Qt::FlatCap);
   const int indice = static_cast<int>(i);
   const bool resaltado = indice == arcoRaton_ || indice == arcoSeleccionado_;
   arcos_[i]->setPen(pluma);

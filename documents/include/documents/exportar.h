@@ -39,6 +39,7 @@
 #include <string>
 
 #include "documents/escapado.h"
+#include "engine/idioma.h"
 #include "engine/informe.h"
 #include "engine/red.h"
 #include "workspace/exportacion.h"
@@ -61,9 +62,12 @@ std::string ExportarXlsx(const PaginaProblema& pagina, const OpcionesExportacion
 // network's order from the top; a state is a circle (a rounded bar when its
 // texts need more room) with its value above a line and its optimum below;
 // a decision a line labelled with its contribution, thicker when optimal and
-// blue when an optimal policy takes it. Only presentation attributes, no
-// style sheet, so that any SVG reader draws it alike. Empty for an empty
-// network.
-std::string SvgRed(const Red& red);
+// blue and dashed when an optimal policy takes it. A key under the network
+// tells what the lines and a state's two numbers are, in `idioma`, as are the
+// columns' headings. The drawing is as wide as its container up to its own
+// width, its height in proportion (a viewBox). Only presentation attributes
+// and that one limit, no style sheet, so that any SVG reader draws it alike.
+// Empty for an empty network.
+std::string SvgRed(const Red& red, Idioma idioma = Idioma::Es);
 
 }  // namespace kavro

@@ -18,11 +18,14 @@
 //
 // Colours are one palette, safe for colour-blind readers (Okabe and Ito's),
 // greys for what is not optimal: the optimal policies blue, one chosen policy
-// orange, a highlighted arc reddish purple.
+// orange, a highlighted arc reddish purple. The policies' arcs are dashed as
+// well, so that a print in black and white tells them from the other optimal
+// arcs.
 //
 // Cost: O(N + A) for the nodes and arcs, plus the labels' placement: each
-// label against the labels and arcs between the same two columns (not the
-// arcs where more than 150 share a gap), at most 9 places tried.
+// label against the labels and nodes near it (a grid of cells finds them) and
+// the arcs between the same two columns (not where more than 150 share a
+// gap), at most 19 places tried.
 #pragma once
 
 #include <cstddef>
@@ -123,10 +126,21 @@ RolRed RolArcoRed(const ArcoRed& arco, bool calculada = true, bool politicas = t
                   bool elegida = false);
 RolRed RolNodoRed(const NodoRed& nodo, bool politicas = true, bool elegido = false);
 
+// A stroke's dashes, in drawing units from the start of the line: `guion`
+// drawn, `hueco` left blank, over and over (butt ends). Solid when `guion`
+// is 0.
+struct PatronRed {
+  double guion = 0, hueco = 0;
+  bool Discontinuo() const { return guion > 0; }
+  friend bool operator==(const PatronRed&, const PatronRed&) = default;
+};
+inline constexpr PatronRed kPatronRedPendiente{4.8, 2.4};
+inline constexpr PatronRed kPatronRedPolitica{16, 6};
+
 struct TrazoRed {
   ColorRed color;
   double grosor = 1;
-  bool discontinuo = false;
+  PatronRed patron;
   double capa = 0;  // stacking: higher over lower
 };
 TrazoRed TrazoArcoRed(RolRed rol);
