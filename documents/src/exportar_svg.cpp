@@ -137,23 +137,23 @@ constexpr double kHuecoMuestra = 8;   // between a sample and its text
 constexpr double kHuecoLeyenda = 28;  // between entries
 constexpr double kFilaLeyenda = kAltoNodoRed + 8;
 
-struct EntradaLeyenda {
+struct EntradaClaveRed {
   TrazoRed trazo;
   bool nodo;
   TextoBilingue texto;
 };
 
-struct Leyenda {
+struct ClaveRed {
   struct Colocada {
-    const EntradaLeyenda* entrada;
+    const EntradaClaveRed* entrada;
     double x, y, ancho;  // the sample's left, the row's middle, the sample's width
   };
   std::vector<Colocada> entradas;
   double ancho = 0, alto = 0;
 };
 
-const std::vector<EntradaLeyenda>& EntradasLeyenda() {
-  static const std::vector<EntradaLeyenda> entradas = {
+const std::vector<EntradaClaveRed>& EntradasClaveRed() {
+  static const std::vector<EntradaClaveRed> entradas = {
       {TrazoArcoRed(RolRed::kPolitica),
        false,
        {"Arco de una política óptima", "Arc on an optimal policy"}},
@@ -168,12 +168,12 @@ const std::vector<EntradaLeyenda>& EntradasLeyenda() {
 
 // The key laid out from (x, y), its rows at most `anchoMaximo` wide (wider
 // only for an entry that does not fit alone).
-Leyenda ColocarLeyenda(const MedidaTextoRed& medida, Idioma idioma, double x, double y,
+ClaveRed ColocarLeyenda(const MedidaTextoRed& medida, Idioma idioma, double x, double y,
                        double anchoMaximo) {
-  Leyenda l;
+  ClaveRed l;
   double enFila = 0;
   double fila = y + kFilaLeyenda / 2;
-  for (const EntradaLeyenda& e : EntradasLeyenda()) {
+  for (const EntradaClaveRed& e : EntradasClaveRed()) {
     const double muestra = e.nodo ? kAltoNodoRed : kLargoMuestra;
     const double ancho =
         muestra + kHuecoMuestra + medida(TextoRed::kEtiqueta, e.texto.En(idioma)).ancho;
@@ -190,10 +190,10 @@ Leyenda ColocarLeyenda(const MedidaTextoRed& medida, Idioma idioma, double x, do
   return l;
 }
 
-void DibujarLeyenda(std::string& s, const Leyenda& l, const MedidaTextoRed& medida, Idioma idioma) {
+void DibujarLeyenda(std::string& s, const ClaveRed& l, const MedidaTextoRed& medida, Idioma idioma) {
   s += "<g class=\"leyenda\">\n";
-  for (const Leyenda::Colocada& c : l.entradas) {
-    const EntradaLeyenda& e = *c.entrada;
+  for (const ClaveRed::Colocada& c : l.entradas) {
+    const EntradaClaveRed& e = *c.entrada;
     if (e.nodo) {
       Nodo(s, "muestra", {c.x + c.ancho / 2, c.y}, c.ancho, e.trazo, medida,
            TextoBilingue{"e", "s"}.En(idioma), "f*");
@@ -224,7 +224,7 @@ std::string SvgRed(const Red& red, Idioma idioma) {
   const MedidaTextoRed medida = MedidaFijaRed();
   const GeometriaRed g = CalcularGeometriaRed(red, medida);
   const RectRed& dibujo = g.marco;
-  const Leyenda leyenda = ColocarLeyenda(medida, idioma, dibujo.x + kMargenRed, dibujo.Abajo(),
+  const ClaveRed leyenda = ColocarLeyenda(medida, idioma, dibujo.x + kMargenRed, dibujo.Abajo(),
                                          dibujo.ancho - 2 * kMargenRed);
   const RectRed marco{dibujo.x, dibujo.y, std::max(dibujo.ancho, leyenda.ancho + 2 * kMargenRed),
                       dibujo.alto + leyenda.alto + kMargenRed};
