@@ -19,7 +19,9 @@
 //     the tableau), each with a text, its next row and input cells in range;
 //   - the stage network, whole and reduced, its nodes and arcs matching the
 //     tableau;
-//   - the four exports, the HTML well nested and the LaTeX balanced.
+//   - the four exports, the CSV a record of 8 fields per decision and one
+//     per state under its header, the HTML well nested and the LaTeX
+//     balanced.
 //
 // Crashes, sanitizer reports and failed checks (a message, then abort) are
 // findings.
@@ -45,6 +47,7 @@
 #include "engine/etapas.h"
 #include "engine/explicacion.h"
 #include "engine/red.h"
+#include "engine/tabla_etapa.h"
 #include "marcado.h"
 #include "workspace/exportacion.h"
 #include "workspace/pagina.h"
@@ -289,10 +292,40 @@ void ComprobarRed(const PaginaProblema& p, size_t maximoArcos) {
   kavro::Cruces(red);
 }
 
+// The header, then per state shown a record per decision and its "*"
+// record, each of 8 fields ended by CR LF; the last the initial state's.
+void ComprobarCsv(const Tablero& t, std::string_view csv) {
+  constexpr std::string_view kCabecera =
+      "etapa,estado,decision,siguiente,f_siguiente,contribucion,f,optima\r\n";
+  Comprobar(csv.starts_with(kCabecera), "CSV sin su cabecera");
+  size_t registros = 0;
+  std::string_view ultimo;
+  for (size_t inicio = 0; inicio < csv.size();) {
+    const size_t fin = csv.find("\r\n", inicio);
+    Comprobar(fin != std::string_view::npos, "CSV sin CR LF al final");
+    const std::string_view registro = csv.substr(inicio, fin - inicio);
+    Comprobar(registro.find_first_of("\r\n\"") == std::string_view::npos &&
+                  std::count(registro.begin(), registro.end(), ',') == 7,
+              "CSV: un registro sin sus 8 campos");
+    ++registros;
+    ultimo = registro;
+    inicio = fin + 2;
+  }
+  size_t esperados = 1;
+  for (int n = 1; n <= t.NumEtapas(); ++n) {
+    const kavro::TablaEtapa tabla(t, n);
+    esperados += static_cast<size_t>(tabla.NumFilas()) * (tabla.NumDecisiones() + 1);
+  }
+  Comprobar(registros == esperados, "CSV: no es un registro por decisión y estado");
+  if (t.NumEtapas() >= 1 && kavro::TablaEtapa(t, 1).NumFilas() >= 1) {
+    const std::string inicial = "1," + std::to_string(kavro::TablaEtapa(t, 1).Estado(0)) + ",*,";
+    Comprobar(ultimo.starts_with(inicial), "CSV: el último registro no es el óptimo");
+  }
+}
+
 void ComprobarExportaciones(const PaginaProblema& p) {
   Comprobar(kavro::Exportar(kavro::Formato::Texto, p) == p.informe.Texto(), "texto exportado");
-  const std::string csv = kavro::Exportar(kavro::Formato::Csv, p);
-  Comprobar(csv.empty() || csv.ends_with("\r\n"), "CSV sin CR LF al final");
+  ComprobarCsv(p.tablero, kavro::Exportar(kavro::Formato::Csv, p));
   const std::string html = kavro::Exportar(kavro::Formato::Html, p);
   if (const std::string e = kavro::fuzz::HtmlMalFormado(html); !e.empty()) {
     std::fprintf(stderr, "HTML mal formado, %s\n", e.c_str());

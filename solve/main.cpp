@@ -8,9 +8,11 @@
 //
 // The text format is the report itself: on standard output as UTF-8 lines
 // ended by LF, in OUT as the solution file (CR LF, Windows-1252). The other
-// formats are UTF-8 wherever they go (documents/exportar.h), their stage
-// tables in the layout --layout names and their texts in the language --lang
-// names (the report never changes). OUT "-" is
+// formats are UTF-8 wherever they go (documents/exportar.h); html and latex
+// lay out their stage tables as --layout names and write their texts in the
+// language --lang names; csv is one table for scripts, a record per stage,
+// state and decision under a fixed header, that neither option changes (nor
+// does the report). OUT "-" is
 // standard output; an OUT that is not a regular file (a device, a FIFO,
 // /dev/stdout) is written in place; OUT is never FILE itself. Each option
 // may be given once.
@@ -62,12 +64,13 @@ void Ayuda() {
             << "Resuelve un problema de programación dinámica (.kvc carga, .kvd diligencia,\n"
             << ".kvp plan de producción) y escribe su informe en la salida estándar.\n\n"
             << "  --format FORMATO  text (el informe, por omisión), html (una página web con\n"
-            << "                    los datos, las tablas, la red y las políticas), csv (el\n"
-            << "                    informe separado por comas), latex (las tablas para\n"
-            << "                    incluir con \\input) o xlsx (una hoja de cálculo: el\n"
-            << "                    modelo, los datos, una hoja por etapa con fórmulas y las\n"
-            << "                    políticas; nunca a un terminal); html, csv y latex van\n"
-            << "                    en UTF-8\n"
+            << "                    los datos, las tablas, la red y las políticas), csv (una\n"
+            << "                    tabla para programas: una fila por etapa, estado y\n"
+            << "                    decisión, y tras cada estado su óptimo con decisión *),\n"
+            << "                    latex (las tablas para incluir con \\input) o xlsx (una\n"
+            << "                    hoja de cálculo: el modelo, los datos, una hoja por etapa\n"
+            << "                    con fórmulas y las políticas; nunca a un terminal); html,\n"
+            << "                    csv y latex van en UTF-8\n"
             << "  --layout DISPOSICION  las tablas de html y latex: full (por omisión: por cada\n"
             << "                    decisión e, f*, c y f) o compact (la del libro: f por\n"
             << "                    decisión, luego f* y x*)\n"

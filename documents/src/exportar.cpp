@@ -17,7 +17,7 @@ std::string Exportar(Formato formato, const PaginaProblema& pagina,
     case Formato::Html:
       return ExportarHtml(pagina, opciones);
     case Formato::Csv:
-      return ExportarCsv(pagina.informe);
+      return ExportarCsv(pagina);
     case Formato::Latex:
       return ExportarLatex(pagina, opciones);
     case Formato::Xlsx:

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,8 +16,10 @@
 #include "documents/ficheros.h"
 #include "engine/errores.h"
 #include "engine/geometria_red.h"
+#include "engine/idioma.h"
 #include "engine/politicas.h"
 #include "engine/red.h"
+#include "engine/tabla_etapa.h"
 #include "limite_fichero.h"
 #include "lineas.h"
 
@@ -134,31 +137,141 @@ INSTANTIATE_TEST_SUITE_P(Exportar, LatexEscape, ::testing::ValuesIn(kLatex), Nom
 
 // ---- CSV and text --------------------------------------------------------------
 
-TEST(Exportar, CsvEsElInformeSeparadoPorComas) {
-  const auto p = Ejemplo(TipoProblema::PlanProd, "produccion.kvp");
+// The loading example as the report's stage tables show it: stage 2, then
+// stage 1's initial state.
+TEST(Exportar, CsvUnaFilaPorEtapaEstadoYDecision) {
+  const auto p = Ejemplo(TipoProblema::Carga, "mochila.kvc");
   EXPECT_EQ(Exportar(Formato::Csv, *p),
-            "N = 2\r\n"
-            "x2,0,,,,1,,,\r\n"
-            "e2,e3,f3,c2,f2,e3,f3,c2,f2,f*2,x*2\r\n"
-            "0,-,-,-,-,0,0,4,4,4,1\r\n"
-            "1,0,0,0,0,-,-,-,-,0,0\r\n"
-            "N = 1\r\n"
-            "x1,0,,,,1,,,,2,,,\r\n"
-            "e1,e2,f2,c1,f1,e2,f2,c1,f1,e2,f2,c1,f1,f*1,x*1\r\n"
-            "0,-,-,-,-,0,4,4,8,1,0,6,6,6,2\r\n"
-            "\r\n"
-            "f*1,6\r\n"
-            "x*1,2,0\r\n");
+            "etapa,estado,decision,siguiente,f_siguiente,contribucion,f,optima\r\n"
+            "2,0,0,0,0,0,0,1\r\n"
+            "2,0,1,-,-,-,-,0\r\n"
+            "2,0,*,,,,0,0\r\n"
+            "2,1,0,1,0,0,0,1\r\n"
+            "2,1,1,-,-,-,-,0\r\n"
+            "2,1,*,,,,0,0\r\n"
+            "2,2,0,2,0,0,0,1\r\n"
+            "2,2,1,-,-,-,-,0\r\n"
+            "2,2,*,,,,0,0\r\n"
+            "2,3,0,3,0,0,0,0\r\n"
+            "2,3,1,0,0,4,4,1\r\n"
+            "2,3,*,,,,4,1\r\n"
+            "2,4,0,4,0,0,0,0\r\n"
+            "2,4,1,1,0,4,4,1\r\n"
+            "2,4,*,,,,4,1\r\n"
+            "2,5,0,5,0,0,0,0\r\n"
+            "2,5,1,2,0,4,4,1\r\n"
+            "2,5,*,,,,4,1\r\n"
+            "1,5,0,5,4,0,4,0\r\n"
+            "1,5,1,3,4,3,7,1\r\n"
+            "1,5,2,1,0,6,6,0\r\n"
+            "1,5,*,,,,7,1\r\n");
   EXPECT_EQ(Exportar(Formato::Texto, *p), p->informe.Texto());
 }
 
-TEST(Exportar, CsvEntrecomillaLasDecisionesEmpatadas) {
+// Stagecoach city 2 at stage 2: roads 4 and 5 both reach the optimum 8.
+TEST(Exportar, CsvLasDecisionesEmpatadasEnUnCampo) {
   const auto p = Ejemplo(TipoProblema::Diligencia, "diligencia.kvd");
   const std::string csv = Exportar(Formato::Csv, *p);
-  EXPECT_NE(csv.find("\r\n2,4,1,7,8,5,4,4,8,8,\"4,5\"\r\n"), std::string::npos) << csv;
-  EXPECT_EQ(Apariciones(csv, "\r\n"), p->informe.NumLineas());
-  EXPECT_EQ(Apariciones(csv, "\n"), p->informe.NumLineas()) << "no bare line feed";
+  EXPECT_NE(csv.find("\r\n2,2,4,4,1,7,8,1\r\n"
+                     "2,2,5,5,4,4,8,1\r\n"
+                     "2,2,*,,,,8,4 5\r\n"
+                     "2,3,4,"),
+            std::string::npos)
+      << csv;
+  EXPECT_TRUE(csv.ends_with("\r\n1,1,*,,,,8,3\r\n")) << "the optimum closes the file";
 }
+
+// Period 2 asks for more than both periods can make: no state has a plan,
+// and producing 1 at stage 1 leads to a state with none.
+TEST(Exportar, CsvSinPlanFactibleGuionesComoLasTablas) {
+  const auto p = Resuelta(TipoProblema::PlanProd, "2\r\n1\t1\t1\t1\t1\t1\r\n1\t3\t0\t1\t1\t1\r\n");
+  EXPECT_EQ(Exportar(Formato::Csv, *p),
+            "etapa,estado,decision,siguiente,f_siguiente,contribucion,f,optima\r\n"
+            "2,0,0,-,-,-,-,0\r\n"
+            "2,0,1,-,-,-,-,0\r\n"
+            "2,0,*,,,,-,-\r\n"
+            "2,1,0,-,-,-,-,0\r\n"
+            "2,1,1,-,-,-,-,0\r\n"
+            "2,1,*,,,,-,-\r\n"
+            "1,0,0,-,-,-,-,0\r\n"
+            "1,0,1,0,-,-,-,0\r\n"
+            "1,0,*,,,,-,-\r\n");
+}
+
+struct CasoCsv {
+  const char* nombre;
+  std::function<std::unique_ptr<PaginaProblema>()> pagina;
+};
+
+void PrintTo(const CasoCsv& c, std::ostream* os) { *os << c.nombre; }
+
+const CasoCsv kCasosCsv[] = {
+    {"carga", [] { return Ejemplo(TipoProblema::Carga, "mochila.kvc"); }},
+    {"diligencia", [] { return Ejemplo(TipoProblema::Diligencia, "diligencia.kvd"); }},
+    {"plan_de_produccion", [] { return Ejemplo(TipoProblema::PlanProd, "produccion.kvp"); }},
+    {"empates_en_cada_estado", [] { return Empates(12); }},
+    {"sin_plan_factible",
+     [] {
+       return Resuelta(TipoProblema::PlanProd, "2\r\n1\t1\t1\t1\t1\t1\r\n1\t3\t0\t1\t1\t1\r\n");
+     }},
+    {"nada_resuelto", [] { return std::make_unique<PaginaProblema>(TipoProblema::Carga); }},
+};
+
+// Whatever the problem: the header, then a record per decision and one per
+// state, each of the same 8 plain fields ended by CR LF; the same bytes in
+// every layout and language.
+class CsvTabla : public ::testing::TestWithParam<CasoCsv> {};
+TEST_P(CsvTabla, OchoCamposPorRegistro) {
+  const auto p = GetParam().pagina();
+  const std::string csv = ExportarCsv(*p);
+  const std::string cabecera = "etapa,estado,decision,siguiente,f_siguiente,contribucion,f,optima";
+  ASSERT_TRUE(csv.starts_with(cabecera + "\r\n")) << csv;
+  ASSERT_TRUE(csv.ends_with("\r\n"));
+  EXPECT_EQ(csv.find('"'), std::string::npos) << "no field needs quotes";
+
+  size_t registros = 0, filasEstado = 0;
+  std::string ultimo;
+  for (size_t inicio = 0; inicio < csv.size();) {
+    const size_t fin = csv.find("\r\n", inicio);
+    ASSERT_NE(fin, std::string::npos);
+    const std::string registro = csv.substr(inicio, fin - inicio);
+    EXPECT_EQ(registro.find_first_of("\r\n"), std::string::npos) << registro;
+    EXPECT_EQ(Apariciones(registro, ","), 7u) << registro;
+    if (registro.find(",*,") != std::string::npos) ++filasEstado;
+    ++registros;
+    ultimo = registro;
+    inicio = fin + 2;
+  }
+
+  const TablasSolucion tablas(p->tablero, &p->politicas);
+  size_t esperados = 1, estados = 0;
+  for (int n = 1; n <= tablas.NumEtapas(); ++n) {
+    const TablaEtapa tabla = tablas.Etapa(n);
+    estados += static_cast<size_t>(tabla.NumFilas());
+    esperados += static_cast<size_t>(tabla.NumFilas()) * (tabla.NumDecisiones() + 1);
+  }
+  EXPECT_EQ(registros, esperados);
+  EXPECT_EQ(filasEstado, estados);
+  if (tablas.NumEtapas() > 0) {
+    // The optimum is stage 1's "*" record, the last one.
+    const TablaEtapa etapa1 = tablas.Etapa(1);
+    const std::string optimo =
+        "1," + std::to_string(etapa1.Estado(0)) + ",*,,,," + tablas.TextoOptimo() + ",";
+    EXPECT_TRUE(ultimo.starts_with(optimo)) << ultimo;
+  } else {
+    EXPECT_EQ(csv, cabecera + "\r\n");
+  }
+
+  for (Disposicion d : {Disposicion::Completa, Disposicion::Compacta}) {
+    for (Idioma i : {Idioma::Es, Idioma::En}) {
+      EXPECT_EQ(Exportar(Formato::Csv, *p, {d, i}), csv);
+    }
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Exportar, CsvTabla, ::testing::ValuesIn(kCasosCsv),
+                         [](const ::testing::TestParamInfo<CasoCsv>& info) {
+                           return std::string(info.param.nombre);
+                         });
 
 // ---- HTML ------------------------------------------------------------------------
 
@@ -454,8 +567,10 @@ TEST(Exportar, MasDeDiezMilPoliticasLaLineaDelInforme) {
   const std::string latex = ExportarLatex(*p);
   EXPECT_NE(latex.find("Hay 16384 pol\\'{\\i}ticas \\'{o}ptimas; se muestran las primeras 10000"),
             std::string::npos);
+  // The CSV lists no policies: every optimal decision is in its table.
   const std::string csv = Exportar(Formato::Csv, *p);
-  EXPECT_TRUE(csv.ends_with("\r\n" + cuenta + "\r\n"));
+  EXPECT_EQ(csv.find("pol"), std::string::npos);
+  EXPECT_TRUE(csv.ends_with("\r\n1,14,*,,,,0,0 1\r\n")) << csv.substr(csv.size() - 200);
 }
 
 TEST(Exportar, SinPlanFactibleNiOptimoNiPoliticas) {
@@ -484,8 +599,7 @@ TEST(Exportar, FicherosEscribeCadaFormatoConSuCodificacion) {
   ficheros.Exportar(ruta("e.html"), Formato::Html, *p, {});
   EXPECT_EQ(LeerBytes(ruta("e.html")), ExportarHtml(*p));
   ficheros.Exportar(ruta("e.csv"), Formato::Csv, *p, {});
-  EXPECT_EQ(LeerBytes(ruta("e.csv")), ExportarCsv(p->informe));
-  EXPECT_NE(LeerBytes(ruta("e.csv")).find("pol\xC3\xADticas"), std::string::npos) << "UTF-8";
+  EXPECT_EQ(LeerBytes(ruta("e.csv")), ExportarCsv(*p));
   ficheros.Exportar(ruta("e.tex"), Formato::Latex, *p, {});
   EXPECT_EQ(LeerBytes(ruta("e.tex")), ExportarLatex(*p));
 

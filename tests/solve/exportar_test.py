@@ -2,9 +2,10 @@
 """kavro-solve --format on the example problems, each export read back.
 
 The text report (--format text) is the reference: the HTML page is parsed
-with html.parser, the CSV with the csv module, and the LaTeX fragment is
-compiled with pdflatex and read back with pdftotext; every stage, optimum and
-policy of the report must come back from each of them.
+with html.parser, the CSV table with the csv module, and the LaTeX fragment
+is compiled with pdflatex and read back with pdftotext; every stage and
+optimum of the report must come back from each of them, and every policy from
+the HTML page and the LaTeX fragment.
 
     exportar_test.py KAVRO_SOLVE EXAMPLES_DIR
 """
@@ -217,6 +218,8 @@ class Exportar(unittest.TestCase):
                 self.assertEqual(filas, informe.politicas)
 
     def test_csv(self):
+        cabecera = ["etapa", "estado", "decision", "siguiente", "f_siguiente", "contribucion",
+                    "f", "optima"]
         for fichero in FICHEROS:
             with self.subTest(fichero=fichero):
                 informe = self.informe(fichero)
@@ -224,8 +227,37 @@ class Exportar(unittest.TestCase):
                 self.assertTrue(crudo.endswith(b"\r\n"))
                 self.assertEqual(crudo.count(b"\n"), crudo.count(b"\r\n"))
                 registros = list(csv.reader(io.StringIO(crudo.decode("utf-8"), newline="")))
-                esperados = [linea.split("\t") if linea else [] for linea in informe.lineas]
+                self.assertEqual(registros[0], cabecera)
+                for registro in registros:
+                    self.assertEqual(len(registro), 8, registro)
+
+                # Every entry of the report's stage tables, in the report's
+                # order; each state closed by its optimum and its decisions.
+                esperados = [cabecera]
+                for n in sorted(informe.etapas, reverse=True):
+                    etapa = informe.etapas[n]
+                    for fila in etapa["filas"]:
+                        optimas = [] if fila[-1] == "-" else fila[-1].split(",")
+                        for k, x in enumerate(etapa["decisiones"]):
+                            esperados.append([str(n), fila[0], x, *fila[1 + 4 * k: 5 + 4 * k],
+                                              "1" if x in optimas else "0"])
+                        esperados.append([str(n), fila[0], "*", "", "", "", fila[-2],
+                                          " ".join(optimas) or "-"])
                 self.assertEqual(registros, esperados)
+
+                # The optimum is stage 1's closing record, its decisions the
+                # first decisions of the policies.
+                optimo = registros[-1]
+                self.assertEqual(optimo[:3], ["1", informe.etapas[1]["filas"][0][0], "*"])
+                self.assertEqual(optimo[6], informe.optimo)
+                self.assertEqual(optimo[7].split(" "),
+                                 sorted({p[0] for p in informe.politicas}, key=int))
+
+                # Scripts read the same table whatever the layout or the language.
+                for opciones in (["--layout", "compact"], ["--lang", "en"]):
+                    r = ejecutar(os.path.join(EJEMPLOS, fichero), "--format", "csv", *opciones)
+                    self.assertEqual(r.returncode, 0, r.stderr)
+                    self.assertEqual(r.stdout, crudo, opciones)
 
     def compilar(self, fragmento):
         """Compiles the fragment in a document that loads only the packages its

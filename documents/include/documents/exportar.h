@@ -1,10 +1,18 @@
 // A solved page as a document to keep or hand out, in UTF-8.
 //
 //   Texto  the report's text itself, each line ended by '\n'
-//   Csv    the report's lines as records: its tab-separated fields as
-//          comma-separated ones (RFC 4180: a field holding a comma, a quote,
-//          CR or LF is quoted, its quotes doubled), lines ended by CR LF; the
-//          report's empty line stays an empty record
+//   Csv    one table for scripts (RFC 4180, every record ended by CR LF),
+//          the same whatever the layout or the language. The header is
+//            etapa,estado,decision,siguiente,f_siguiente,contribucion,f,optima
+//          then a record per stage, state and decision in the report's order
+//          (stages from the last to the first, the states each stage table
+//          shows, the decisions in column order): e(n+1), f*(n+1), c(n) and
+//          f(n), each "-" where the stage table shows "-", and optima 1 for
+//          one of the state's optimal decisions, else 0. After a state's
+//          decisions, a record with decision "*": f is f*(n) and optima the
+//          optimal decisions joined by single spaces ("5 6"), both "-" when
+//          the state has no feasible decision; the other three fields empty.
+//          Nothing else: the optimum is the "*" record of stage 1's state.
 //   Html   one self-contained page (no script, nothing fetched from
 //          elsewhere): the problem's data as solved, every stage table from
 //          the last stage to the first (stage 1 only its initial state, as
@@ -51,7 +59,7 @@ namespace kavro {
 std::string Exportar(Formato formato, const PaginaProblema& pagina,
                      const OpcionesExportacion& opciones = {});
 
-std::string ExportarCsv(const Informe& informe);
+std::string ExportarCsv(const PaginaProblema& pagina);
 std::string ExportarHtml(const PaginaProblema& pagina, const OpcionesExportacion& opciones = {});
 std::string ExportarLatex(const PaginaProblema& pagina, const OpcionesExportacion& opciones = {});
 std::string ExportarXlsx(const PaginaProblema& pagina, const OpcionesExportacion& opciones = {});

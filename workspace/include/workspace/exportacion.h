@@ -4,7 +4,8 @@
 //   Texto  the report as the solution file holds it
 //   Html   one page with the data, every stage table, the stage network,
 //          the optimum and the policies
-//   Csv    the report's lines as comma-separated records
+//   Csv    one table for scripts: a record per stage, state and decision,
+//          and per state its optimum
 //   Latex  a fragment of tables to \input into a handout
 //   Xlsx   a spreadsheet: the model, the data, a sheet per stage whose totals
 //          and optima are formulas, and the policies
