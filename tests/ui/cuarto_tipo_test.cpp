@@ -165,7 +165,7 @@ class CuartoTipoTest : public QObject {
     const std::string latex = kavro::Exportar(kavro::Formato::Latex, Pagina());
     QVERIFY(latex.starts_with("% KAVRO: Pasos"));
     const std::string csv = kavro::Exportar(kavro::Formato::Csv, Pagina());
-    QVERIFY(csv.find("f*1,6") != std::string::npos);
+    QVERIFY(csv.ends_with("\r\n1,0,*,,,,6,1 2\r\n"));
   }
 };
 

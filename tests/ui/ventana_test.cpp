@@ -586,7 +586,8 @@ class VentanaTest : public QObject {
     const Eleccion elecciones[] = {
         {QStringLiteral("Hoja de cálculo (*.xlsx)"), QStringLiteral("hoja.xlsx"),
          QStringLiteral("PK\x03\x04")},
-        {QStringLiteral("CSV (*.csv)"), QStringLiteral("tabla.csv"), QStringLiteral("N = 2\r\n")},
+        {QStringLiteral("CSV (*.csv)"), QStringLiteral("tabla.csv"),
+         QStringLiteral("etapa,estado,decision,siguiente,f_siguiente,contribucion,f,optima\r\n")},
         {QStringLiteral("Página web (*.html)"), QStringLiteral("apuntes.tex"),
          QStringLiteral("% KAVRO: Plan. Prod.\n")},
         {QStringLiteral("Página web (*.html)"), QStringLiteral("datos.dat"),
