@@ -148,7 +148,6 @@ class TablaEtapa {
   }
 
   int Etapa() const { return etapa_; }
-  bool Compacta() const { return ancho_ != kColumnasGrupo; }
 
   // Rows: the states shown, from 0.
   int NumFilas() const { return filas_; }
