@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "documents/escapado.h"
 #include "documents/exportar.h"
+#include "engine/anchos.h"
+#include "engine/idioma.h"
 #include "engine/tabla_etapa.h"
 #include "exportar_comun.h"
 
@@ -17,13 +20,25 @@ using exportar_comun::Texto;
 
 namespace {
 
+constexpr TextoBilingue kNecesita{"% Necesita ", "% Needs "};
+constexpr TextoBilingue kEtapa{"Etapa ", "Stage "};
+constexpr TextoBilingue kContinuacion{" (continuación)", " (continued)"};
+constexpr TextoBilingue kOptimo{"Óptimo:", "Optimum:"};
+constexpr TextoBilingue kPoliticas{"Políticas óptimas", "Optimal policies"};
+
 // A stage table with more state rows than this goes into a longtable, which
 // breaks across pages.
 constexpr int kFilasTabular = 30;
-// Decisions of one LaTeX table: TeX aligns at most 255 columns under a
-// longtable (its rows that span the whole table count them), and a stage
-// writes four per decision and three more.
-constexpr int kDecisionesTabla = 60;
+// TeX aligns at most 255 columns under a longtable (its rows that span the
+// whole table count them).
+constexpr int kColumnasTeX = 250;
+
+// The width a stage's tables are cut to: the text width of the article
+// class at 10pt on A4 with its default margins, 345pt. The tables are set in
+// \small (9pt) with \tabcolsep at 3pt, so a column of k characters takes
+// k digits of at most 0.575em (the bold ones) and 6pt of separation.
+constexpr double kAnchoTexto = 345;  // pt
+double AnchoColumna(int caracteres) { return caracteres * 0.575 * 9 + 2 * 3; }
 
 // "$x^*_{2}$"
 std::string Mat(std::string_view letra, int n) {
@@ -81,30 +96,30 @@ void CeldaLatex(std::string& s, const TablaEtapa& tabla, int fila, const CeldaEt
   }
 }
 
-// Stage n's decisions desde..hasta as one table: the state column, their
-// cells, and when they are the last ones the optimum and optimal decisions.
-void TablaEtapaLatex(std::string& s, const TablaEtapa& tabla, int desde, int hasta) {
-  const bool ultima = hasta == tabla.NumDecisiones();
-  const int grupos = hasta - desde + 1;
-  const int ancho = kColumnasGrupo;
+// One part of stage n as one table: the state column, the groups of its
+// decisions, and when it is the last part the optimum and optimal decisions.
+void TablaEtapaLatex(std::string& s, const TablaEtapa& tabla, const TablaEtapa::Parte& parte) {
+  const int ancho = tabla.AnchoGrupo();
   std::string cabecera = MatRotulo(tabla.RotuloDecision());
-  for (int c = desde; c <= hasta; ++c) {
+  for (int c = parte.desde; c <= parte.hasta; ++c) {
     cabecera += " & \\multicolumn{" + Texto(ancho) + "}{c}{" + Texto(tabla.Decision(c)) + "}";
   }
-  cabecera += ultima ? " & & \\\\\n" : " \\\\\n";
-  for (int g = 1; g <= grupos; ++g) {
-    const TablaEtapa::Tramo tramo = TablaEtapa::Grupo(g);
-    cabecera += "\\cmidrule(lr){" + Texto(tramo.primera + 1) + "-" +
-                Texto(tramo.primera + tramo.ancho) + "}";
+  cabecera += parte.ultima ? " & & \\\\\n" : " \\\\\n";
+  // The columns shown: the state's, the groups of the part, and the last
+  // two after the last group; numbered here from the part's first.
+  const int primeraGrupo = tabla.Grupo(parte.desde).primera;
+  for (int c = parte.desde; c <= parte.hasta; ++c) {
+    const TablaEtapa::Tramo tramo = tabla.Grupo(c);
+    const int primera = tramo.primera - primeraGrupo + 2;
+    cabecera += "\\cmidrule(lr){" + Texto(primera) + "-" + Texto(primera + tramo.ancho - 1) + "}";
   }
-  if (grupos > 0) cabecera += '\n';
-  // The columns shown: the state's, the groups desde..hasta, and the last
-  // two after the last group.
-  const int primeraGrupo = TablaEtapa::Grupo(desde).primera;
-  const int finGrupos = TablaEtapa::Grupo(hasta).primera + ancho;
-  const int fin = ultima ? tabla.NumColumnas() : finGrupos;
-  auto columna = [&](int k) { return k == 0 ? 0 : primeraGrupo + k - 1; };
-  const int columnas = 1 + (fin - primeraGrupo);
+  if (parte.hasta >= parte.desde) cabecera += '\n';
+  const int columnas = tabla.ColumnasParte(parte);
+  auto columna = [&](int k) {
+    const int grupos = ancho * (parte.hasta - parte.desde + 1);
+    if (k == 0) return 0;
+    return k <= grupos ? primeraGrupo + k - 1 : tabla.ColumnaOptimo() + (k - grupos - 1);
+  };
   cabecera += MatRotulo(tabla.RotuloColumna(0));
   for (int k = 1; k < columnas; ++k) cabecera += " & " + MatRotulo(tabla.RotuloColumna(columna(k)));
   cabecera += " \\\\\n";
@@ -115,11 +130,11 @@ void TablaEtapaLatex(std::string& s, const TablaEtapa& tabla, int desde, int has
     const TablaEtapa::LectorFila fila = tabla.Leer(f);
     Numero(s, tabla.Estado(f));
     // Each decision's group is read from the tableau once.
-    for (int c = desde; c <= hasta; ++c) {
+    for (int c = parte.desde; c <= parte.hasta; ++c) {
       const TablaEtapa::GrupoCeldas grupo = fila.Grupo(c);
-      for (int k = 0; k < kColumnasGrupo; ++k) CeldaLatex(s, tabla, f, grupo[k]);
+      for (int k = 0; k < ancho; ++k) CeldaLatex(s, tabla, f, grupo[k]);
     }
-    if (ultima) {
+    if (parte.ultima) {
       for (int c = tabla.ColumnaOptimo(); c < tabla.NumColumnas(); ++c) {
         CeldaLatex(s, tabla, f, fila[c]);
       }
@@ -129,36 +144,50 @@ void TablaEtapaLatex(std::string& s, const TablaEtapa& tabla, int desde, int has
   CerrarTabla(s, larga);
 }
 
-// A stage with more decisions than a table takes is split into tables of
-// consecutive decisions, each with the state column.
-void EtapaLatex(std::string& s, const TablaEtapa& tabla) {
-  const int n = tabla.Etapa();
-  const int decisiones = tabla.NumDecisiones();
-  int desde = 1;
-  do {
-    const int hasta = std::min(desde + kDecisionesTabla - 1, decisiones);
-    Titulo(s, desde == 1 ? "Etapa " + Texto(n) : "Etapa " + Texto(n) + " (continuación)");
-    TablaEtapaLatex(s, tabla, desde, hasta);
-    desde = hasta + 1;
-  } while (desde <= decisiones);
+// How many columns of stage n a table of the text width takes: the stage's
+// widest cell or label sets every column's width, and the optimal
+// decisions' column, in the last part only, is taken off first.
+int ColumnasPorTabla(const TablaEtapa& tabla) {
+  const TablaEtapa::Caracteres c = tabla.MedirCaracteres();
+  // "$f^*_{12}$" is about as wide as two digits and its stage's.
+  const int rotulo = 2 + AnchoDecimal(tabla.Etapa() + 1);
+  const double columna = AnchoColumna(std::max(c.celdas, rotulo));
+  const double decisiones = std::max(AnchoColumna(c.decisiones) - columna, 0.0);
+  return std::clamp(static_cast<int>((kAnchoTexto - decisiones) / columna), 1, kColumnasTeX);
+}
+
+// A stage wider than the text is split into tables of consecutive
+// decisions, each with the state column.
+void EtapaLatex(std::string& s, const TablaEtapa& tabla, Idioma idioma) {
+  const std::string titulo = std::string(kEtapa.En(idioma)) + Texto(tabla.Etapa());
+  bool primera = true;
+  for (const TablaEtapa::Parte& parte : tabla.Partes(ColumnasPorTabla(tabla))) {
+    Titulo(s, primera ? titulo : titulo + std::string(kContinuacion.En(idioma)));
+    TablaEtapaLatex(s, tabla, parte);
+    primera = false;
+  }
 }
 
 }  // namespace
 
-std::string ExportarLatex(const PaginaProblema& p, const OpcionesExportacion& /*opciones*/) {
+std::string ExportarLatex(const PaginaProblema& p, const OpcionesExportacion& opciones) {
   const Tablero& t = p.tablero;
-  std::string s = "% KAVRO: " + EscaparLatex(NombreTipo(p.tipo)) +
-                  "\n% Necesita \\usepackage{booktabs,longtable}\n";
-  for (int n = t.NumEtapas(); n >= 1; --n) EtapaLatex(s, TablaEtapa(t, n));
+  const Idioma idioma = opciones.idioma;
+  std::string s = "% KAVRO: " + EscaparLatex(NombreTipo(p.tipo)) + "\n" +
+                  std::string(kNecesita.En(idioma)) + "\\usepackage{booktabs,longtable}\n";
+  for (int n = t.NumEtapas(); n >= 1; --n) {
+    EtapaLatex(s, TablaEtapa(t, n, opciones.disposicion), idioma);
+  }
 
-  s += "\\par\\medskip\\noindent\\textbf{" + EscaparLatex("Óptimo:") + "} " + Mat("f^*", 1) + " = ";
+  s += "\\par\\medskip\\noindent\\textbf{" + EscaparLatex(kOptimo.En(idioma)) + "} " +
+       Mat("f^*", 1) + " = ";
   const TablasSolucion tablas(t, &p.politicas);
   s += tablas.TextoOptimo();
   s += "\\par\n";
   if (!p.Explicacion.Vacio()) s += "\\noindent " + EscaparLatex(p.Explicacion.Texto()) + "\\par\n";
 
   if (tablas.NumPoliticas() > 0) {
-    Titulo(s, "Políticas óptimas");
+    Titulo(s, kPoliticas.En(idioma));
     const int etapas = p.politicas.NumEtapas();
     std::string cabecera;
     for (int n = 1; n <= etapas; ++n) cabecera += (n > 1 ? " & " : "") + Mat("x^*", n);

@@ -222,7 +222,7 @@ void Redactor::Etapa(int n) {
   char grupo[kColumnasGrupo * (3 + kMaxNumero)];
   char* g = grupo;
   for (int k = 0; k < kColumnasGrupo; ++k) {
-    const int columna = TablaEtapa::Grupo(1).primera + k;
+    const int columna = tabla.Grupo(1).primera + k;
     const Rotulo r = tabla.RotuloColumna(columna);
     *g++ = '\t';
     g = Numero(Copiar(g, tabla.Columna(columna).tipo == TipoColumna::FSiguiente ? "f" : r.letra),

@@ -3,16 +3,27 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/anchos.h"
 #include "engine/errores.h"
 
 namespace kavro {
 
-TablaEtapa::TablaEtapa(const Tablero& tablero, int etapa)
+namespace {
+
+// The four entries of a decision, in the order the full layout shows them;
+// a layout of fewer shows the last ones.
+constexpr TipoColumna kEntradas[kColumnasGrupo] = {TipoColumna::Siguiente, TipoColumna::FSiguiente,
+                                                   TipoColumna::Contribucion, TipoColumna::Total};
+
+}  // namespace
+
+TablaEtapa::TablaEtapa(const Tablero& tablero, int etapa, Disposicion disposicion)
     : t_(tablero),
       etapa_(etapa),
       primera_(PrimeraFila(tablero, etapa)),
       filas_(std::max(tablero.Tamano(etapa).NumEstados - primera_ + 1, 0)),
-      decisiones_(tablero.Tamano(etapa).NumDecisiones) {}
+      decisiones_(tablero.Tamano(etapa).NumDecisiones),
+      ancho_(ColumnasGrupo(disposicion)) {}
 
 void TablaEtapa::DecisionesOptimas(int fila, std::string& s) const {
   bool primera = true;
@@ -29,10 +40,7 @@ ColumnaEtapa TablaEtapa::Columna(int columna) const {
   if (columna <= 0) return {TipoColumna::Estado, 0};
   if (columna == ColumnaOptimo()) return {TipoColumna::Optimo, 0};
   if (columna > ColumnaOptimo()) return {TipoColumna::Decisiones, 0};
-  static constexpr TipoColumna kGrupo[kColumnasGrupo] = {
-      TipoColumna::Siguiente, TipoColumna::FSiguiente, TipoColumna::Contribucion,
-      TipoColumna::Total};
-  return {kGrupo[(columna - 1) % kColumnasGrupo], (columna - 1) / kColumnasGrupo + 1};
+  return {kEntradas[kColumnasGrupo - ancho_ + (columna - 1) % ancho_], (columna - 1) / ancho_ + 1};
 }
 
 Rotulo TablaEtapa::RotuloColumna(int columna) const {
@@ -79,24 +87,63 @@ CeldaEtapa TablaEtapa::LectorFila::operator[](int columna) const {
     case TipoColumna::Total:
       break;
   }
-  return Grupo(col.decision)[(columna - 1) % kColumnasGrupo];
+  return Grupo(col.decision)[(columna - 1) % tabla_.ancho_];
 }
 
 CeldaEtapa TablaEtapa::GrupoCeldas::operator[](int k) const {
-  static constexpr TipoColumna kTipos[kColumnasGrupo] = {
-      TipoColumna::Siguiente, TipoColumna::FSiguiente, TipoColumna::Contribucion,
-      TipoColumna::Total};
+  const int entrada = omitidas_ + k;
   CeldaEtapa celda;
-  celda.tipo = kTipos[k];
+  celda.tipo = kEntradas[entrada];
   const bool optima = Optima();
   if (optima) celda.marcas |= CeldaEtapa::DecisionOptima;
-  if (k >= Definidas()) {
+  if (entrada >= Definidas()) {
     celda.marcas |= CeldaEtapa::Indefinida;
     return celda;
   }
-  celda.valor = Valor(k);
+  celda.valor = Valor(entrada);
   if (optima && celda.tipo == TipoColumna::Total) celda.marcas |= CeldaEtapa::TotalOptimo;
   return celda;
+}
+
+std::vector<TablaEtapa::Parte> TablaEtapa::Partes(int maximo) const {
+  // Decisions a part takes without, and with, the last two columns.
+  const int sinCierre = std::max((maximo - 1) / ancho_, 1);
+  std::vector<Parte> partes;
+  int desde = 1;
+  for (;;) {
+    const int quedan = decisiones_ - desde + 1;
+    if (quedan <= 1 || 1 + ancho_ * quedan + 2 <= maximo) break;
+    // Leave at least one decision for the last part.
+    const int toma = std::min(sinCierre, quedan - 1);
+    partes.push_back({desde, desde + toma - 1, false});
+    desde += toma;
+  }
+  partes.push_back({desde, decisiones_, true});
+  return partes;
+}
+
+TablaEtapa::Caracteres TablaEtapa::MedirCaracteres() const {
+  Caracteres c;
+  auto anadir = [](int& ancho, int64_t v) { ancho = std::max(ancho, AnchoDecimal(v)); };
+  for (int d = 1; d <= decisiones_; ++d) anadir(c.celdas, Decision(d));
+  for (int f = 0; f < filas_; ++f) {
+    const LectorFila fila = Leer(f);
+    anadir(c.celdas, Estado(f));
+    if (const std::optional<int64_t> optimo = Optimo(f)) anadir(c.celdas, *optimo);
+    int lista = -1;
+    for (const uint32_t d : fila.ColumnasOptimas()) {
+      lista += 1 + AnchoDecimal(Decision(static_cast<int>(d)));
+    }
+    c.decisiones = std::max(c.decisiones, lista);
+    for (int d = 1; d <= decisiones_; ++d) {
+      const GrupoCeldas grupo = fila.Grupo(d);
+      for (int k = 0; k < ancho_; ++k) {
+        const CeldaEtapa celda = grupo[k];
+        if (celda.valor) anadir(c.celdas, *celda.valor);
+      }
+    }
+  }
+  return c;
 }
 
 std::optional<int64_t> TablasSolucion::Optimo() const {

@@ -309,6 +309,55 @@ TEST(Exportar, HtmlUnaTablaPorEtapaDeLaUltimaALaPrimera) {
   EXPECT_EQ(Apariciones(html, "<strong>"), TotalesOptimos(p->tablero));
 }
 
+TEST(Exportar, HtmlCompactaEnIngles) {
+  const auto p = Ejemplo(TipoProblema::Diligencia, "diligencia.kvd");
+  const std::string html = ExportarHtml(*p, {Disposicion::Compacta, Idioma::En});
+  EXPECT_EQ(Apariciones(html, "data-etapa="), 3u);
+  // Stage 2: a column per decision, the decisions over them, f2 under each.
+  EXPECT_NE(html.find("<tr><th>x<sub>2</sub></th><th colspan=\"1\">4</th><th colspan=\"1\">5</th>"
+                      "<th rowspan=\"2\">f*<sub>2</sub></th><th rowspan=\"2\">x*<sub>2</sub></th>"
+                      "</tr>\n<tr><th>e<sub>2</sub></th><th>f<sub>2</sub></th>"
+                      "<th>f<sub>2</sub></th></tr>"),
+            std::string::npos)
+      << html;
+  EXPECT_NE(html.find("<tr><th>2</th><td class=\"optimo\"><strong>8</strong></td>"
+                      "<td class=\"optimo\"><strong>8</strong></td><td>8</td><td>4,5</td></tr>"),
+            std::string::npos);
+  EXPECT_EQ(Apariciones(html, "<strong>"), TotalesOptimos(p->tablero));
+  for (const char* ingles :
+       {"<html lang=\"en\">", "<h2>Data</h2>", "<h2>Stages</h2>", "<caption>Stage 2</caption>",
+        "<h2>Network</h2>", "<h2>Solution</h2>", "<caption>Optimal policies</caption>"}) {
+    EXPECT_NE(html.find(ingles), std::string::npos) << ingles;
+  }
+  for (const char* espanol :
+       {"<h2>Datos", "<h2>Etapas", "<caption>Etapa", "<h2>Red", "Solución", "Políticas óptimas"}) {
+    EXPECT_EQ(html.find(espanol), std::string::npos) << espanol;
+  }
+  // A stage that fits the printed page is printed as it is shown.
+  EXPECT_EQ(html.find("class=\"impresion\""), std::string::npos);
+}
+
+TEST(Exportar, HtmlUnaEtapaAnchaSeImprimePorPartes) {
+  // 101 decisions a stage (see LatexUnaEtapaMuyAnchaSeParte).
+  const auto p = Resuelta(TipoProblema::Carga, "100\r\n2\r\n1\t1\t100\r\n1\t2\t100\r\n");
+  for (const Disposicion d : {Disposicion::Completa, Disposicion::Compacta}) {
+    const std::string html = ExportarHtml(*p, {d, Idioma::Es});
+    // On screen one table a stage; in print its parts.
+    EXPECT_EQ(Apariciones(html, "<table class=\"etapa\" data-etapa="), 2u);
+    EXPECT_EQ(Apariciones(html, "<div class=\"pantalla\">"), 2u);
+    EXPECT_EQ(Apariciones(html, "<div class=\"impresion\">"), 2u);
+    EXPECT_NE(html.find("@media print{"), std::string::npos);
+    const size_t partes = Apariciones(html, "<table class=\"etapa parte\" data-etapa=\"2\"");
+    EXPECT_GE(partes, 2u);
+    EXPECT_EQ(Apariciones(html, "<caption>Etapa 2 (continuación)</caption>"), partes - 1);
+    EXPECT_EQ(Apariciones(html, "data-etapa=\"2\" data-parte=\"1\">\n<caption>Etapa 2</caption>"),
+              1u);
+    // The optimum once on screen and once in the last part.
+    EXPECT_EQ(Apariciones(html, "<th rowspan=\"2\">f*<sub>2</sub></th>"), 2u);
+    EXPECT_EQ(Apariciones(html, "<strong>"), 2 * TotalesOptimos(p->tablero));
+  }
+}
+
 TEST(Exportar, HtmlDibujaCadaArcoDeLaRed) {
   for (const auto& [tipo, fichero] : {std::pair{TipoProblema::Carga, "mochila.kvc"},
                                       std::pair{TipoProblema::Diligencia, "diligencia.kvd"},
@@ -525,27 +574,48 @@ TEST(Exportar, LatexUnaEtapaLargaEsUnaLongtable) {
   EXPECT_EQ(Apariciones(latex, "\\endhead"), 40u);
 }
 
-// TeX aligns at most 255 columns under a longtable: a stage of many
-// decisions goes into tables of consecutive decisions.
+// A stage wider than the text goes into tables of consecutive decisions,
+// each with the state column, the last with the optimum and the decisions.
 TEST(Exportar, LatexUnaEtapaMuyAnchaSeParte) {
   // Two items of weight 1 and up to 100 copies in a knapsack of 100: 101
-  // decisions a stage, 101 states at stage 2.
+  // decisions a stage, 101 states at stage 2, numbers of up to 3 digits:
+  // 16 columns of 3 digits fill the 345pt of the text. Full: 3 decisions a
+  // table (13 columns), the last 2 with the optimum (11). Compact: 15 (16),
+  // the last 11 (14).
   const auto p = Resuelta(TipoProblema::Carga, "100\r\n2\r\n1\t1\t100\r\n1\t2\t100\r\n");
-  const std::string latex = ExportarLatex(*p);
-  EXPECT_EQ(Apariciones(latex, "\\textbf{Etapa 2}"), 1u);
-  EXPECT_EQ(Apariciones(latex, "\\textbf{Etapa 2 (continuaci\\'{o}n)}"), 1u);
-  EXPECT_EQ(Apariciones(latex, "\\textbf{Etapa 1 (continuaci\\'{o}n)}"), 1u);
-  // Stage 2 in two longtables, stage 1 (one row) and the policies in tabulars.
-  EXPECT_EQ(Apariciones(latex, "\\begin{longtable}{" + std::string(1 + 4 * 60, 'r') + "}"), 1u);
-  EXPECT_EQ(Apariciones(latex, "\\begin{longtable}{" + std::string(1 + 4 * 41 + 2, 'r') + "}"), 1u);
-  EXPECT_EQ(Apariciones(latex, "\\begin{tabular}{" + std::string(1 + 4 * 60, 'r') + "}"), 1u);
-  EXPECT_EQ(Apariciones(latex, "\\begin{tabular}{" + std::string(1 + 4 * 41 + 2, 'r') + "}"), 1u);
-  // The optimum columns only in the last part.
-  EXPECT_EQ(Apariciones(latex, "$f^*_{2}$ & $x^*_{2}$"), 1u);
-  EXPECT_EQ(Apariciones(latex, "\\cmidrule(lr){238-241}"), 2u) << "the 60th decision of each";
-  EXPECT_EQ(Apariciones(latex, "\\cmidrule(lr){162-165}"), 4u) << "the 41st of every part";
-  EXPECT_EQ(Apariciones(latex, "\\textbf{") - Apariciones(latex, "\\noindent\\textbf{"),
-            TotalesOptimos(p->tablero));
+  struct Caso {
+    Disposicion disposicion;
+    size_t continuaciones;  // of each stage
+    int primera, ultima;    // columns of a stage's first and last table
+  };
+  for (const Caso& c :
+       {Caso{Disposicion::Completa, 33, 13, 11}, Caso{Disposicion::Compacta, 6, 16, 14}}) {
+    SCOPED_TRACE(c.continuaciones);
+    const std::string latex = ExportarLatex(*p, {c.disposicion, Idioma::Es});
+    EXPECT_EQ(Apariciones(latex, "\\textbf{Etapa 2}"), 1u);
+    EXPECT_EQ(Apariciones(latex, "\\textbf{Etapa 2 (continuaci\\'{o}n)}"), c.continuaciones);
+    EXPECT_EQ(Apariciones(latex, "\\textbf{Etapa 1 (continuaci\\'{o}n)}"), c.continuaciones);
+    // Stage 2 in longtables, stage 1 (one row) in tabulars.
+    for (const char* entorno : {"longtable", "tabular"}) {
+      const std::string abre = std::string("\\begin{") + entorno + "}{";
+      EXPECT_EQ(Apariciones(latex, abre + std::string(static_cast<size_t>(c.primera), 'r') + "}"),
+                c.continuaciones)
+          << entorno;
+      EXPECT_EQ(Apariciones(latex, abre + std::string(static_cast<size_t>(c.ultima), 'r') + "}"),
+                1u)
+          << entorno;
+    }
+    // Every decision once a stage, the optimum columns only in the last part.
+    EXPECT_EQ(Apariciones(latex, "\\multicolumn{"), 2 * 101u);
+    EXPECT_EQ(Apariciones(latex, "$f^*_{2}$ & $x^*_{2}$"), 1u);
+    // The rules under the decisions are numbered in each table from its own
+    // second column.
+    EXPECT_EQ(Apariciones(latex, c.disposicion == Disposicion::Completa ? "\\cmidrule(lr){2-5}"
+                                                                        : "\\cmidrule(lr){2-2}"),
+              2 * (c.continuaciones + 1));
+    EXPECT_EQ(Apariciones(latex, "\\textbf{") - Apariciones(latex, "\\noindent\\textbf{"),
+              TotalesOptimos(p->tablero));
+  }
 }
 
 // ---- The policies ------------------------------------------------------------------

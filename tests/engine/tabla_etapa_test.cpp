@@ -42,6 +42,7 @@ struct CasoCelda {
   TipoColumna tipo;
   const char* texto;
   uint8_t marcas;
+  Disposicion disposicion = Disposicion::Completa;
   friend void PrintTo(const CasoCelda& c, std::ostream* os) { *os << c.nombre; }
 };
 
@@ -50,7 +51,7 @@ class CeldasDeEjemplo : public testing::TestWithParam<CasoCelda> {};
 TEST_P(CeldasDeEjemplo, LaCeldaSeLeeConSuValorYSusMarcas) {
   const CasoCelda& c = GetParam();
   const Resuelto r(*c.ejemplo);
-  const TablaEtapa tabla(r.t, c.etapa);
+  const TablaEtapa tabla(r.t, c.etapa, c.disposicion);
   const CeldaEtapa celda = tabla.Celda(c.fila, c.columna);
   EXPECT_EQ(celda.tipo, c.tipo);
   EXPECT_EQ(Texto(tabla, c.fila, celda), c.texto);
@@ -73,38 +74,53 @@ const prueba::Resolver kCallejon = prueba::Diligencia(
 // produccion.kvp, stage 2: stock 0 must produce (decision 0 infeasible).
 INSTANTIATE_TEST_SUITE_P(
     Tabla, CeldasDeEjemplo,
-    testing::Values(CasoCelda{"mochila_estado", &prueba::kMochila, 2, 3, 0, TipoColumna::Estado,
-                              "3", 0},
-                    CasoCelda{"mochila_decision_infactible", &prueba::kMochila, 2, 0, 5,
-                              TipoColumna::Siguiente, "-", CeldaEtapa::Indefinida},
-                    CasoCelda{"mochila_total_no_optimo", &prueba::kMochila, 2, 3, 4,
-                              TipoColumna::Total, "0", 0},
-                    CasoCelda{"mochila_contribucion_de_la_optima", &prueba::kMochila, 2, 3, 7,
-                              TipoColumna::Contribucion, "4", CeldaEtapa::DecisionOptima},
-                    CasoCelda{"mochila_total_optimo", &prueba::kMochila, 2, 3, 8,
-                              TipoColumna::Total, "4", kOptima},
-                    CasoCelda{"mochila_optimo_de_la_fila", &prueba::kMochila, 1, 0, 13,
-                              TipoColumna::Optimo, "7", 0},
-                    CasoCelda{"mochila_decisiones_optimas", &prueba::kMochila, 1, 0, 14,
-                              TipoColumna::Decisiones, "1", 0},
-                    CasoCelda{"diligencia_primer_empate", &prueba::kDiligencia, 2, 0, 4,
-                              TipoColumna::Total, "8", kOptima},
-                    CasoCelda{"diligencia_segundo_empate", &prueba::kDiligencia, 2, 0, 8,
-                              TipoColumna::Total, "8", kOptima},
-                    CasoCelda{"diligencia_siguiente_optimo", &prueba::kDiligencia, 2, 0, 6,
-                              TipoColumna::FSiguiente, "4", CeldaEtapa::DecisionOptima},
-                    CasoCelda{"diligencia_lista_de_empates", &prueba::kDiligencia, 2, 0, 10,
-                              TipoColumna::Decisiones, "4,5", 0},
-                    CasoCelda{"produccion_total_infactible", &prueba::kProduccion, 2, 0, 4,
-                              TipoColumna::Total, "-", CeldaEtapa::Indefinida},
-                    CasoCelda{"produccion_total_optimo_en_cero", &prueba::kProduccion, 2, 1, 4,
-                              TipoColumna::Total, "0", kOptima},
-                    CasoCelda{"sin_plan_se_ve_el_estado_al_que_lleva", &kCallejon, 2, 0, 5,
-                              TipoColumna::Siguiente, "5", 0},
-                    CasoCelda{"sin_plan_lo_demas_es_un_guion", &kCallejon, 2, 0, 6,
-                              TipoColumna::FSiguiente, "-", CeldaEtapa::Indefinida},
-                    CasoCelda{"sin_plan_ni_total", &kCallejon, 2, 0, 8, TipoColumna::Total, "-",
-                              CeldaEtapa::Indefinida}),
+    testing::Values(
+        CasoCelda{"mochila_estado", &prueba::kMochila, 2, 3, 0, TipoColumna::Estado, "3", 0},
+        CasoCelda{"mochila_decision_infactible", &prueba::kMochila, 2, 0, 5, TipoColumna::Siguiente,
+                  "-", CeldaEtapa::Indefinida},
+        CasoCelda{"mochila_total_no_optimo", &prueba::kMochila, 2, 3, 4, TipoColumna::Total, "0",
+                  0},
+        CasoCelda{"mochila_contribucion_de_la_optima", &prueba::kMochila, 2, 3, 7,
+                  TipoColumna::Contribucion, "4", CeldaEtapa::DecisionOptima},
+        CasoCelda{"mochila_total_optimo", &prueba::kMochila, 2, 3, 8, TipoColumna::Total, "4",
+                  kOptima},
+        CasoCelda{"mochila_optimo_de_la_fila", &prueba::kMochila, 1, 0, 13, TipoColumna::Optimo,
+                  "7", 0},
+        CasoCelda{"mochila_decisiones_optimas", &prueba::kMochila, 1, 0, 14,
+                  TipoColumna::Decisiones, "1", 0},
+        CasoCelda{"diligencia_primer_empate", &prueba::kDiligencia, 2, 0, 4, TipoColumna::Total,
+                  "8", kOptima},
+        CasoCelda{"diligencia_segundo_empate", &prueba::kDiligencia, 2, 0, 8, TipoColumna::Total,
+                  "8", kOptima},
+        CasoCelda{"diligencia_siguiente_optimo", &prueba::kDiligencia, 2, 0, 6,
+                  TipoColumna::FSiguiente, "4", CeldaEtapa::DecisionOptima},
+        CasoCelda{"diligencia_lista_de_empates", &prueba::kDiligencia, 2, 0, 10,
+                  TipoColumna::Decisiones, "4,5", 0},
+        CasoCelda{"produccion_total_infactible", &prueba::kProduccion, 2, 0, 4, TipoColumna::Total,
+                  "-", CeldaEtapa::Indefinida},
+        CasoCelda{"produccion_total_optimo_en_cero", &prueba::kProduccion, 2, 1, 4,
+                  TipoColumna::Total, "0", kOptima},
+        CasoCelda{"sin_plan_se_ve_el_estado_al_que_lleva", &kCallejon, 2, 0, 5,
+                  TipoColumna::Siguiente, "5", 0},
+        CasoCelda{"sin_plan_lo_demas_es_un_guion", &kCallejon, 2, 0, 6, TipoColumna::FSiguiente,
+                  "-", CeldaEtapa::Indefinida},
+        CasoCelda{"sin_plan_ni_total", &kCallejon, 2, 0, 8, TipoColumna::Total, "-",
+                  CeldaEtapa::Indefinida},
+        // The compact layout: a column per decision, its total.
+        CasoCelda{"compacta_mochila_total_optimo", &prueba::kMochila, 1, 0, 2, TipoColumna::Total,
+                  "7", kOptima, Disposicion::Compacta},
+        CasoCelda{"compacta_mochila_total_no_optimo", &prueba::kMochila, 1, 0, 3,
+                  TipoColumna::Total, "6", 0, Disposicion::Compacta},
+        CasoCelda{"compacta_mochila_optimo_de_la_fila", &prueba::kMochila, 1, 0, 4,
+                  TipoColumna::Optimo, "7", 0, Disposicion::Compacta},
+        CasoCelda{"compacta_mochila_decision_infactible", &prueba::kMochila, 2, 0, 2,
+                  TipoColumna::Total, "-", CeldaEtapa::Indefinida, Disposicion::Compacta},
+        CasoCelda{"compacta_diligencia_lista_de_empates", &prueba::kDiligencia, 2, 0, 4,
+                  TipoColumna::Decisiones, "4,5", 0, Disposicion::Compacta},
+        CasoCelda{"compacta_produccion_total_infactible", &prueba::kProduccion, 2, 0, 1,
+                  TipoColumna::Total, "-", CeldaEtapa::Indefinida, Disposicion::Compacta},
+        CasoCelda{"compacta_sin_plan_el_total_es_un_guion", &kCallejon, 2, 0, 2, TipoColumna::Total,
+                  "-", CeldaEtapa::Indefinida, Disposicion::Compacta}),
     [](const testing::TestParamInfo<CasoCelda>& info) { return std::string(info.param.nombre); });
 
 struct CasoFilas {
@@ -127,6 +143,10 @@ TEST_P(FilasDeEjemplo, LaEtapaUnoMuestraSoloElEstadoInicial) {
   EXPECT_EQ(tabla.FilaTablero(0), c.primera);
   EXPECT_EQ(tabla.NumDecisiones(), c.decisiones);
   EXPECT_EQ(tabla.NumColumnas(), 1 + 4 * c.decisiones + 2);
+  const TablaEtapa compacta(r.t, c.etapa, Disposicion::Compacta);
+  EXPECT_EQ(compacta.NumFilas(), c.filas);
+  EXPECT_EQ(compacta.FilaTablero(0), c.primera);
+  EXPECT_EQ(compacta.NumColumnas(), 1 + c.decisiones + 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,10 +158,196 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoFilas{"produccion_etapa_1", &prueba::kProduccion, 1, 1, 1, 3}),
     [](const testing::TestParamInfo<CasoFilas>& info) { return std::string(info.param.nombre); });
 
+// A row as a writer shows it: its cells joined by " ", a total at the row's
+// optimum starred; and the labels of its columns.
+std::string TextoFila(const TablaEtapa& tabla, int fila) {
+  std::string s;
+  const TablaEtapa::LectorFila lector = tabla.Leer(fila);
+  for (int columna = 0; columna < tabla.NumColumnas(); ++columna) {
+    const CeldaEtapa celda = lector[columna];
+    if (columna > 0) s += ' ';
+    if (celda.Tiene(CeldaEtapa::TotalOptimo)) s += '*';
+    s += Texto(tabla, fila, celda);
+  }
+  return s;
+}
+
+std::string Rotulos(const TablaEtapa& tabla) {
+  std::string s;
+  for (int columna = 0; columna < tabla.NumColumnas(); ++columna) {
+    const Rotulo r = tabla.RotuloColumna(columna);
+    if (columna > 0) s += ' ';
+    s += std::string(r.letra) + std::to_string(r.etapa);
+  }
+  return s;
+}
+
+struct CasoTabla {
+  const char* nombre;
+  const prueba::Resolver* ejemplo;
+  int etapa;
+  Disposicion disposicion;
+  const char* rotulos;
+  std::vector<std::string> filas;
+  friend void PrintTo(const CasoTabla& c, std::ostream* os) { *os << c.nombre; }
+};
+
+class TablaDeEjemplo : public testing::TestWithParam<CasoTabla> {};
+
+TEST_P(TablaDeEjemplo, CadaDisposicionSeLeeComoSeEscribeAMano) {
+  const CasoTabla& c = GetParam();
+  const Resuelto r(*c.ejemplo);
+  const TablaEtapa tabla = TablasSolucion(r.t, &r.p).Etapa(c.etapa, c.disposicion);
+  EXPECT_EQ(tabla.AnchoGrupo(), c.disposicion == Disposicion::Compacta ? 1 : 4);
+  EXPECT_EQ(Rotulos(tabla), c.rotulos);
+  std::vector<std::string> filas;
+  for (int f = 0; f < tabla.NumFilas(); ++f) filas.push_back(TextoFila(tabla, f));
+  EXPECT_EQ(filas, c.filas);
+}
+
+// The full rows are the report's (tests/solve/esperado); the compact ones
+// keep each decision's total.
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, TablaDeEjemplo,
+    testing::Values(CasoTabla{"mochila_etapa_1_completa",
+                              &prueba::kMochila,
+                              1,
+                              Disposicion::Completa,
+                              "e1 e2 f*2 c1 f1 e2 f*2 c1 f1 e2 f*2 c1 f1 f*1 x*1",
+                              {"5 5 4 0 4 3 4 3 *7 1 0 6 6 7 1"}},
+                    CasoTabla{"mochila_etapa_1_compacta",
+                              &prueba::kMochila,
+                              1,
+                              Disposicion::Compacta,
+                              "e1 f1 f1 f1 f*1 x*1",
+                              {"5 4 *7 6 7 1"}},
+                    CasoTabla{"mochila_etapa_2_compacta",
+                              &prueba::kMochila,
+                              2,
+                              Disposicion::Compacta,
+                              "e2 f2 f2 f*2 x*2",
+                              {"0 *0 - 0 0", "1 *0 - 0 0", "2 *0 - 0 0", "3 0 *4 4 1", "4 0 *4 4 1",
+                               "5 0 *4 4 1"}},
+                    CasoTabla{"diligencia_etapa_2_completa",
+                              &prueba::kDiligencia,
+                              2,
+                              Disposicion::Completa,
+                              "e2 e3 f*3 c2 f2 e3 f*3 c2 f2 f*2 x*2",
+                              {"2 4 1 7 *8 5 4 4 *8 8 4,5", "3 4 1 3 *4 5 4 2 6 4 4"}},
+                    CasoTabla{"diligencia_etapa_2_compacta",
+                              &prueba::kDiligencia,
+                              2,
+                              Disposicion::Compacta,
+                              "e2 f2 f2 f*2 x*2",
+                              {"2 *8 *8 8 4,5", "3 *4 6 4 4"}},
+                    CasoTabla{"produccion_etapa_2_completa",
+                              &prueba::kProduccion,
+                              2,
+                              Disposicion::Completa,
+                              "e2 e3 f*3 c2 f2 e3 f*3 c2 f2 f*2 x*2",
+                              {"0 - - - - 0 0 4 *4 4 1", "1 0 0 0 *0 - - - - 0 0"}},
+                    CasoTabla{"produccion_etapa_1_compacta",
+                              &prueba::kProduccion,
+                              1,
+                              Disposicion::Compacta,
+                              "e1 f1 f1 f1 f*1 x*1",
+                              {"0 - 8 *6 6 2"}},
+                    CasoTabla{"sin_plan_compacta",
+                              &kCallejon,
+                              2,
+                              Disposicion::Compacta,
+                              "e2 f2 f2 f*2 x*2",
+                              {"2 *8 - 8 4", "3 *4 - 4 4"}}),
+    [](const testing::TestParamInfo<CasoTabla>& info) { return std::string(info.param.nombre); });
+
+// Two items of weight 1 and values 1 and 2, up to 100 copies each, in a
+// knapsack of 100: 101 decisions a stage.
+const prueba::Resolver kAncha = prueba::Carga({{1, 1, 100}, {1, 2, 100}}, "100");
+
+struct CasoPartes {
+  const char* nombre;
+  Disposicion disposicion;
+  int maximo;
+  std::vector<TablaEtapa::Parte> partes;  // the first, the second and the last
+  size_t numero;
+  friend void PrintTo(const CasoPartes& c, std::ostream* os) { *os << c.nombre; }
+};
+
+class Partes : public testing::TestWithParam<CasoPartes> {};
+
+TEST_P(Partes, CadaParteCabeYLasDecisionesSeSiguen) {
+  const CasoPartes& c = GetParam();
+  const Resuelto r(kAncha);
+  const TablaEtapa tabla(r.t, 2, c.disposicion);
+  ASSERT_EQ(tabla.NumDecisiones(), 101);
+  const std::vector<TablaEtapa::Parte> partes = tabla.Partes(c.maximo);
+  ASSERT_EQ(partes.size(), c.numero);
+  const std::vector<TablaEtapa::Parte> extremos = {
+      partes[0], partes[std::min<size_t>(1, partes.size() - 1)], partes.back()};
+  for (size_t i = 0; i < extremos.size(); ++i) {
+    EXPECT_EQ(extremos[i].desde, c.partes[i].desde) << i;
+    EXPECT_EQ(extremos[i].hasta, c.partes[i].hasta) << i;
+    EXPECT_EQ(extremos[i].ultima, c.partes[i].ultima) << i;
+  }
+  int siguiente = 1;
+  for (const TablaEtapa::Parte& parte : partes) {
+    EXPECT_EQ(parte.desde, siguiente);
+    EXPECT_LE(parte.desde, parte.hasta);
+    if (parte.hasta > parte.desde) {
+      EXPECT_LE(tabla.ColumnasParte(parte), c.maximo);
+    }
+    EXPECT_EQ(parte.ultima, &parte == &partes.back());
+    siguiente = parte.hasta + 1;
+  }
+  EXPECT_EQ(siguiente, 102);
+}
+
+// Full, 30 columns: 7 decisions a part (29 columns), the last 3 with the
+// optimum and the decisions (15). Compact: 29, then the last 14 (17).
+// Too narrow for even one decision: one each.
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, Partes,
+    testing::Values(CasoPartes{"completa_en_treinta_columnas",
+                               Disposicion::Completa,
+                               30,
+                               {{1, 7, false}, {8, 14, false}, {99, 101, true}},
+                               15},
+                    CasoPartes{"compacta_en_treinta_columnas",
+                               Disposicion::Compacta,
+                               30,
+                               {{1, 29, false}, {30, 58, false}, {88, 101, true}},
+                               4},
+                    CasoPartes{"compacta_cabe_entera",
+                               Disposicion::Compacta,
+                               104,
+                               {{1, 101, true}, {1, 101, true}, {1, 101, true}},
+                               1},
+                    CasoPartes{"compacta_la_ultima_no_cabe_con_el_optimo",
+                               Disposicion::Compacta,
+                               103,
+                               {{1, 100, false}, {101, 101, true}, {101, 101, true}},
+                               2},
+                    CasoPartes{"mas_estrecha_que_una_decision",
+                               Disposicion::Completa,
+                               3,
+                               {{1, 1, false}, {2, 2, false}, {101, 101, true}},
+                               101}),
+    [](const testing::TestParamInfo<CasoPartes>& info) { return std::string(info.param.nombre); });
+
+TEST(TablaEtapa, LosCaracteresMasAnchosDeLaEtapa) {
+  const Resuelto diligencia(prueba::kDiligencia);
+  const TablaEtapa::Caracteres empates = TablaEtapa(diligencia.t, 2).MedirCaracteres();
+  EXPECT_EQ(empates.celdas, 1);
+  EXPECT_EQ(empates.decisiones, 3) << "4,5";
+  // Decisions up to 100, totals up to 200.
+  const Resuelto ancha(kAncha);
+  EXPECT_EQ(TablaEtapa(ancha.t, 2, Disposicion::Compacta).MedirCaracteres().celdas, 3);
+}
+
 TEST(TablaEtapa, ElGrupoDeUnaDecisionAbarcaSusCuatroColumnas) {
   const Resuelto r(prueba::kMochila);
   const TablaEtapa tabla(r.t, 2);
-  const TablaEtapa::Tramo grupo = TablaEtapa::Grupo(2);
+  const TablaEtapa::Tramo grupo = tabla.Grupo(2);
   EXPECT_EQ(grupo.primera, 5);
   EXPECT_EQ(grupo.ancho, 4);
   const std::vector<TipoColumna> tipos = {TipoColumna::Siguiente, TipoColumna::FSiguiente,
@@ -164,6 +370,14 @@ TEST(TablaEtapa, ElGrupoDeUnaDecisionAbarcaSusCuatroColumnas) {
   EXPECT_EQ(tabla.RotuloColumna(10).letra, "x*");
   EXPECT_EQ(tabla.RotuloDecision().letra, "x");
   EXPECT_EQ(tabla.Decision(2), 1);
+  // In compact, a decision's one column is its total.
+  const TablaEtapa compacta(r.t, 2, Disposicion::Compacta);
+  EXPECT_EQ(compacta.Grupo(2).primera, 2);
+  EXPECT_EQ(compacta.Grupo(2).ancho, 1);
+  EXPECT_EQ(compacta.Columna(2).tipo, TipoColumna::Total);
+  EXPECT_EQ(compacta.Columna(2).decision, 2);
+  EXPECT_EQ(compacta.ColumnaOptimo(), 3);
+  EXPECT_EQ(compacta.Columna(4).tipo, TipoColumna::Decisiones);
 }
 
 TEST(TablasSolucion, ElOptimoDeUnEjemplo) {

@@ -5,7 +5,9 @@ The text report (--format text) is the reference: the HTML page is parsed
 with html.parser, the CSV table with the csv module, and the LaTeX fragment
 is compiled with pdflatex and read back with pdftotext; every stage and
 optimum of the report must come back from each of them, and every policy from
-the HTML page and the LaTeX fragment.
+the HTML page and the LaTeX fragment, in both layouts of the stage tables
+(--layout full, compact) and in both languages (--lang). The LaTeX of wide
+stages must fit an A4 page: its log has no overfull box.
 
     exportar_test.py KAVRO_SOLVE EXAMPLES_DIR
 """
@@ -18,12 +20,16 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import unicodedata
 import unittest
 from html.parser import HTMLParser
 
 SOLVE = ""
 EJEMPLOS = ""
 FICHEROS = ("mochila.kvc", "diligencia.kvd", "produccion.kvp")
+DATOS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "datos")
+# Four periods: every stage of 6 or 7 decisions, wider than a page in full.
+CUATRO_PERIODOS = os.path.join(DATOS, "produccion-cuatro-periodos.kvp")
 PAQUETES_PERMITIDOS = {"booktabs", "longtable", "array", "xcolor", "colortbl", "amsmath",
                        "graphicx"}
 
@@ -32,11 +38,33 @@ def ejecutar(*argumentos):
     return subprocess.run([SOLVE, *argumentos], capture_output=True, timeout=120, check=False)
 
 
-def exportar(fichero, formato):
-    r = ejecutar(os.path.join(EJEMPLOS, fichero), "--format", formato)
+def exportar(fichero, formato, *opciones):
+    r = ejecutar(os.path.join(EJEMPLOS, fichero), "--format", formato, *opciones)
     if r.returncode != 0:
         raise AssertionError(f"{fichero} --format {formato}: {r.returncode} {r.stderr!r}")
     return r.stdout
+
+
+def compacta(fila):
+    """A report row in the compact layout: the state, each decision's total,
+    the optimum and the decisions."""
+    return [fila[0], *fila[1:-2][3::4], *fila[-2:]]
+
+
+def leer_html(crudo):
+    lector = LectorHtml()
+    lector.feed(crudo.decode("utf-8"))
+    lector.close()
+    return lector
+
+
+def tablas_de_etapa(lector, clase="etapa"):
+    """n -> the stage's tables of the class, in order."""
+    etapas = {}
+    for t in lector.tablas:
+        if t["atributos"].get("class") == clase:
+            etapas.setdefault(int(t["atributos"]["data-etapa"]), []).append(t)
+    return etapas
 
 
 class Informe:
@@ -170,52 +198,106 @@ class Exportar(unittest.TestCase):
 
     def test_html(self):
         for fichero in FICHEROS:
+            for disposicion in ("full", "compact"):
+                with self.subTest(fichero=fichero, disposicion=disposicion):
+                    self.comprobar_html(fichero, disposicion)
+
+    def comprobar_html(self, fichero, disposicion):
+        informe = self.informe(fichero)
+        crudo = exportar(fichero, "html", "--layout", disposicion)
+        lector = leer_html(crudo)
+
+        # Self-contained: nothing runs, nothing is fetched.
+        for prohibida in ("script", "link", "img", "iframe", "object", "embed"):
+            self.assertNotIn(prohibida, lector.etiquetas)
+        for nombre, _ in lector.atributos:
+            self.assertNotIn(nombre, ("src", "href", "xlink:href"))
+            self.assertFalse(nombre.startswith("on"), nombre)
+        self.assertNotIn(b"url(", crudo)
+        self.assertNotIn(b"@import", crudo)
+
+        etapas = tablas_de_etapa(lector)
+        self.assertEqual(sorted(etapas), list(range(1, informe.num_etapas + 1)))
+        for n, tablas in etapas.items():
+            self.assertEqual(len(tablas), 1, f"stage {n}: one table on screen")
+            tabla = tablas[0]
+            esperada = informe.etapas[n]
+            cabecera = [c["texto"] for c in tabla["cabecera"][0]]
+            self.assertEqual(cabecera[1:-2], esperada["decisiones"], f"stage {n}")
+            filas = [[c["texto"] for c in fila] for fila in tabla["cuerpo"]]
+            reporte = esperada["filas"]
+            if disposicion == "compact":
+                reporte = [compacta(fila) for fila in reporte]
+            self.assertEqual(filas, reporte, f"stage {n}")
+            for fila, original in zip(tabla["cuerpo"], esperada["filas"]):
+                marcadas = {i for i, c in enumerate(fila)
+                            if "optimo" in c["clase"].split() and c["fuerte"]}
+                optimas = informe.optimas(n, original)
+                if disposicion == "compact":
+                    optimas = {1 + (i - 1) // 4 for i in optimas}
+                self.assertEqual(marcadas, optimas, f"stage {n}, state {original[0]}")
+                for i, c in enumerate(fila):
+                    if i not in marcadas:
+                        self.assertFalse(c["fuerte"] or "optimo" in c["clase"])
+
+        self.assertEqual(lector.etiquetas.count("svg"), 1)
+        nodos, arcos = informe.red()
+        lineas = [a for a in lector.lineas_svg if "arco" in a.get("class", "").split()]
+        self.assertEqual(len(lineas), arcos)
+        self.assertEqual(lector.estados_svg, nodos)
+
+        self.assertIn("f*1 = " + informe.optimo, lector.parrafos)
+        politicas = [t for t in lector.tablas
+                     if t["atributos"].get("class") == "politicas"]
+        self.assertEqual(len(politicas), 1)
+        filas = [[c["texto"] for c in fila] for fila in politicas[0]["cuerpo"]]
+        self.assertEqual(filas, informe.politicas)
+
+    def test_html_en_ingles(self):
+        for fichero in FICHEROS:
             with self.subTest(fichero=fichero):
                 informe = self.informe(fichero)
-                crudo = exportar(fichero, "html")
-                lector = LectorHtml()
-                lector.feed(crudo.decode("utf-8"))
-                lector.close()
+                crudo = exportar(fichero, "html", "--lang", "en")
+                self.assertIn(b'<html lang="en">', crudo)
+                lector = leer_html(crudo)
+                leyendas = re.findall(r"<caption>([^<]*)</caption>", crudo.decode("utf-8"))
+                # A stage's printed parts repeat its caption, then continue it.
+                self.assertEqual(list(dict.fromkeys(l for l in leyendas
+                                                    if not l.endswith(" (continued)"))),
+                                 [f"Stage {n}" for n in range(informe.num_etapas, 0, -1)]
+                                 + ["Optimal policies"])
+                secciones = re.findall(r"<h2>([^<]*)</h2>", crudo.decode("utf-8"))
+                self.assertEqual(secciones, ["Data", "Stages", "Network", "Solution"])
+                # The tables are the same whatever the language.
+                self.assertEqual(
+                    [t["cuerpo"] for t in lector.tablas],
+                    [t["cuerpo"] for t in leer_html(exportar(fichero, "html")).tablas])
 
-                # Self-contained: nothing runs, nothing is fetched.
-                for prohibida in ("script", "link", "img", "iframe", "object", "embed"):
-                    self.assertNotIn(prohibida, lector.etiquetas)
-                for nombre, _ in lector.atributos:
-                    self.assertNotIn(nombre, ("src", "href", "xlink:href"))
-                    self.assertFalse(nombre.startswith("on"), nombre)
-                self.assertNotIn(b"url(", crudo)
-                self.assertNotIn(b"@import", crudo)
-
-                etapas = {int(t["atributos"]["data-etapa"]): t for t in lector.tablas
-                          if "data-etapa" in t["atributos"]}
-                self.assertEqual(sorted(etapas), list(range(1, informe.num_etapas + 1)))
-                for n, tabla in etapas.items():
-                    esperada = informe.etapas[n]
-                    cabecera = [c["texto"] for c in tabla["cabecera"][0]]
-                    self.assertEqual(cabecera[1:-2], esperada["decisiones"], f"stage {n}")
-                    filas = [[c["texto"] for c in fila] for fila in tabla["cuerpo"]]
-                    self.assertEqual(filas, esperada["filas"], f"stage {n}")
-                    for fila, reporte in zip(tabla["cuerpo"], esperada["filas"]):
-                        marcadas = {i for i, c in enumerate(fila)
-                                    if "optimo" in c["clase"].split() and c["fuerte"]}
-                        self.assertEqual(marcadas, informe.optimas(n, reporte),
-                                         f"stage {n}, state {reporte[0]}")
-                        for i, c in enumerate(fila):
-                            if i not in marcadas:
-                                self.assertFalse(c["fuerte"] or "optimo" in c["clase"])
-
-                self.assertEqual(lector.etiquetas.count("svg"), 1)
-                nodos, arcos = informe.red()
-                lineas = [a for a in lector.lineas_svg if "arco" in a.get("class", "").split()]
-                self.assertEqual(len(lineas), arcos)
-                self.assertEqual(lector.estados_svg, nodos)
-
-                self.assertIn("f*1 = " + informe.optimo, lector.parrafos)
-                politicas = [t for t in lector.tablas
-                             if t["atributos"].get("class") == "politicas"]
-                self.assertEqual(len(politicas), 1)
-                filas = [[c["texto"] for c in fila] for fila in politicas[0]["cuerpo"]]
-                self.assertEqual(filas, informe.politicas)
+    def test_html_impreso_por_partes(self):
+        """A stage wider than the printed page is shown whole on screen and
+        printed in parts, which together hold the whole table."""
+        for disposicion in ("full", "compact"):
+            with self.subTest(disposicion=disposicion):
+                r = ejecutar(CUATRO_PERIODOS, "--format", "html", "--layout", disposicion)
+                self.assertEqual(r.returncode, 0, r.stderr)
+                self.assertIn(b"@media print{", r.stdout)
+                lector = leer_html(r.stdout)
+                enteras = tablas_de_etapa(lector)
+                partes = tablas_de_etapa(lector, "etapa parte")
+                self.assertEqual(sorted(enteras), [1, 2, 3, 4])
+                if disposicion == "full":
+                    self.assertEqual(sorted(partes), [1, 2, 3, 4], "every stage is split")
+                for n, trozos in partes.items():
+                    self.assertGreater(len(trozos), 1)
+                    self.assertEqual([t["atributos"]["data-parte"] for t in trozos],
+                                     [str(i) for i in range(1, len(trozos) + 1)])
+                    entera = [[c["texto"] for c in fila] for fila in enteras[n][0]["cuerpo"]]
+                    unidas = [[fila[0]] for fila in entera]
+                    for trozo in trozos:
+                        for unida, fila in zip(unidas, trozo["cuerpo"]):
+                            self.assertEqual(fila[0]["texto"], unida[0], "the state repeated")
+                            unida.extend(c["texto"] for c in fila[1:])
+                    self.assertEqual(unidas, entera, f"stage {n}")
 
     def test_csv(self):
         cabecera = ["etapa", "estado", "decision", "siguiente", "f_siguiente", "contribucion",
@@ -259,9 +341,10 @@ class Exportar(unittest.TestCase):
                     self.assertEqual(r.returncode, 0, r.stderr)
                     self.assertEqual(r.stdout, crudo, opciones)
 
-    def compilar(self, fragmento):
-        """Compiles the fragment in a document that loads only the packages its
-        top comment names; the PDF's text, its blanks collapsed."""
+    def compilar(self, fragmento, registro=None):
+        """Compiles the fragment in an A4 article that loads only the packages
+        its top comment names; the PDF's text, its blanks collapsed. The
+        compiler's log is appended to `registro` when given."""
         pdflatex, pdftotext = shutil.which("pdflatex"), shutil.which("pdftotext")
         if not pdflatex or not pdftotext:
             self.fail("pdflatex and pdftotext are needed (scripts/setup-debian.sh installs them)")
@@ -280,29 +363,63 @@ class Exportar(unittest.TestCase):
             with open(os.path.join(carpeta, "fragmento.tex"), "w", encoding="utf-8") as f:
                 f.write(fragmento)
             with open(os.path.join(carpeta, "hoja.tex"), "w", encoding="utf-8") as f:
-                f.write("\\documentclass{article}\n"
+                f.write("\\documentclass[a4paper]{article}\n"
                         f"\\usepackage{{{','.join(paquetes)}}}\n"
                         "\\begin{document}\n\\input{fragmento}\n\\end{document}\n")
             r = subprocess.run([pdflatex, "-interaction=nonstopmode", "-halt-on-error", "hoja.tex"],
                                cwd=carpeta, capture_output=True, timeout=300, check=False)
             self.assertEqual(r.returncode, 0, r.stdout.decode("utf-8", "replace")[-3000:])
+            if registro is not None:
+                with open(os.path.join(carpeta, "hoja.log"), encoding="latin-1") as f:
+                    registro.append(f.read())
             subprocess.run([pdftotext, "-layout", "hoja.pdf", "hoja.txt"], cwd=carpeta,
                            check=True, timeout=60)
             with open(os.path.join(carpeta, "hoja.txt"), encoding="utf-8") as f:
-                return " ".join(f.read().split())
+                return unicodedata.normalize("NFC", " ".join(f.read().split()))
 
     def test_latex(self):
         for fichero in FICHEROS:
-            with self.subTest(fichero=fichero):
-                informe = self.informe(fichero)
-                texto = self.compilar(exportar(fichero, "latex").decode("utf-8"))
-                for n, etapa in informe.etapas.items():
-                    self.assertIn(f"Etapa {n}", texto)
-                    for fila in etapa["filas"]:
-                        self.assertIn(" ".join(fila), texto, f"stage {n}")
-                self.assertRegex(texto, r"=\s*" + re.escape(informe.optimo) + r"(\s|$)")
-                for politica in informe.politicas:
-                    self.assertIn(" ".join(politica), texto)
+            for disposicion in ("full", "compact"):
+                with self.subTest(fichero=fichero, disposicion=disposicion):
+                    informe = self.informe(fichero)
+                    texto = self.compilar(exportar(fichero, "latex", "--layout", disposicion)
+                                          .decode("utf-8"))
+                    for n, etapa in informe.etapas.items():
+                        self.assertIn(f"Etapa {n}", texto)
+                        for fila in etapa["filas"]:
+                            if disposicion == "compact":
+                                fila = compacta(fila)
+                            self.assertIn(" ".join(fila), texto, f"stage {n}")
+                    self.assertRegex(texto, r"=\s*" + re.escape(informe.optimo) + r"(\s|$)")
+                    for politica in informe.politicas:
+                        self.assertIn(" ".join(politica), texto)
+
+    def test_latex_cabe_en_la_pagina(self):
+        """Stages wider than the text, in both layouts and languages, are split
+        into tables that fit it: no overfull box wider than 1pt."""
+        with tempfile.TemporaryDirectory() as carpeta:
+            # 41 decisions a stage, totals of three digits.
+            ancha = os.path.join(carpeta, "ancha.kvc")
+            with open(ancha, "wb") as f:
+                f.write(b"40\r\n2\r\n1\t7\t40\r\n1\t9\t40\r\n")
+            for problema, etapas in ((CUATRO_PERIODOS, 4), (ancha, 2)):
+                for disposicion, idioma in (("full", "es"), ("compact", "en")):
+                    with self.subTest(problema=os.path.basename(problema),
+                                      disposicion=disposicion):
+                        r = ejecutar(problema, "--format", "latex", "--layout", disposicion,
+                                     "--lang", idioma)
+                        self.assertEqual(r.returncode, 0, r.stderr)
+                        registro = []
+                        texto = self.compilar(r.stdout.decode("utf-8"), registro)
+                        anchos = [float(x) for x in re.findall(
+                            r"Overfull \\hbox \(([0-9.]+)pt too wide\)", registro[0])]
+                        self.assertTrue(all(a <= 1 for a in anchos), anchos)
+                        etapa, sigue = (("Etapa", "(continuación)") if idioma == "es"
+                                        else ("Stage", "(continued)"))
+                        for n in range(1, etapas + 1):
+                            self.assertIn(f"{etapa} {n}", texto)
+                        if disposicion == "full" or problema == ancha:
+                            self.assertIn(f"{etapa} 1 {sigue}", texto)
 
     def test_latex_de_una_etapa_enorme_compila(self):
         # 101 decisions a stage and 101 states at stage 2: more columns than

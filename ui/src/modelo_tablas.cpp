@@ -234,7 +234,7 @@ ModeloTablas::Aspecto ModeloTablas::Describir(int fila, int columna) const {
           // The label is the first cell of a span over the decision's
           // columns: its right edge is the group's.
           a.corte = true;
-          if (columna == TablaEtapa::Grupo(col.decision).primera) {
+          if (columna == tabla.Grupo(col.decision).primera) {
             a.texto = Etiqueta(tabla.RotuloDecision()) + QStringLiteral(" = ") +
                       QString::number(tabla.Decision(col.decision));
           }
@@ -405,7 +405,7 @@ QModelIndex ModeloTablas::IndiceDe(const Paso& paso) const {
   // A decision is shown at its total, the last column of its group.
   const TablaEtapa tabla(*tablero_, paso.etapa);
   if (paso.columna == 0) return index(fila, tabla.ColumnaOptimo());
-  const TablaEtapa::Tramo grupo = TablaEtapa::Grupo(paso.columna);
+  const TablaEtapa::Tramo grupo = tabla.Grupo(paso.columna);
   return index(fila, grupo.primera + grupo.ancho - 1);
 }
 
@@ -433,11 +433,13 @@ std::vector<QRect> ModeloTablas::Tramos(int fila0, int fila1, int columna0, int 
         break;
       }
       case TipoFila::Decisiones: {
-        const int decisiones = BloqueDe(f)->decisiones;
-        const int desde = std::max(1, (std::max(columna0, 1) - 1) / kColumnasGrupo + 1);
-        const int hasta = std::min(decisiones, (std::max(columna1, 1) - 1) / kColumnasGrupo + 1);
+        const Bloque* b = BloqueDe(f);
+        const TablaEtapa tabla(*tablero_, b->etapa);
+        const int ancho = tabla.AnchoGrupo();
+        const int desde = std::max(1, (std::max(columna0, 1) - 1) / ancho + 1);
+        const int hasta = std::min(b->decisiones, (std::max(columna1, 1) - 1) / ancho + 1);
         for (int c = desde; c <= hasta; ++c) {
-          const TablaEtapa::Tramo grupo = TablaEtapa::Grupo(c);
+          const TablaEtapa::Tramo grupo = tabla.Grupo(c);
           tramos.emplace_back(grupo.primera, f, grupo.ancho, 1);
         }
         break;

@@ -33,6 +33,31 @@
 //          is written. libxlsxwriter writes the workbook to a private
 //          temporary file in $TMPDIR (else /tmp), removed once read back.
 //
+// The HTML and the LaTeX write their stage tables in the options' layout
+// (full or compact, engine/tabla_etapa.h) and their own texts (titles,
+// captions, headers) in the options' language; the text report and the CSV
+// read the report, which is always the full layout in Spanish. The texts of
+// the problem (its name, its data headers), the network's labels, the
+// explanation and the line that counts the policies left out are the
+// engine's, in Spanish.
+//
+// A stage wider than the page is cut into parts of consecutive decisions
+// (TablaEtapa::Partes), each repeating the state column, the last one ending
+// with the optimum and the decisions, titled "Etapa n (continuación)" after
+// the first. The widths are estimated from the widest number of the stage,
+// never measured by a renderer:
+//   LaTeX  the article class's text width on A4 (345pt at 10pt); a column
+//          of k characters in \small takes about k * 0.575em (bold digits)
+//          plus 2\tabcolsep (3pt each). A stage that fits is one table.
+//   HTML   on screen a stage is always one table (the window scrolls). For
+//          print, a stage wider than A4 at 9pt (180mm between 15mm margins;
+//          about 0.7em a character plus 0.9em of padding a column) is also
+//          written as its parts, hidden on screen, and the whole table is
+//          hidden in print (@media print): such a stage is written twice,
+//          one that fits is written once, for both. Every table of a stage,
+//          whole or part, carries data-etapa="n"; a part is of class
+//          "etapa parte" and carries data-parte="k", from 1.
+//
 // The stage tables, the optimum and the policies are read from the page's
 // tableau and its policy trace, never parsed back from the report's text;
 // the policies are the report's (at most kMaximoPoliticas, then the same
@@ -41,7 +66,8 @@
 // The texts they carry are escaped for each form by documents/escapado.h,
 // included here for the callers that escape alike.
 //
-// Cost: linear in the tableau's cells plus the policies listed.
+// Cost: linear in the tableau's cells plus the policies listed (the HTML of
+// a stage split for print, twice its cells).
 #pragma once
 
 #include <string>

@@ -5,7 +5,8 @@
 // asked and copies nothing, so a million-cell stage costs nothing until its
 // rows are read.
 //
-// A stage table, for stage n, looks like this (two decisions, 0 and 1):
+// A stage table, for stage n, comes in two layouts. The full one
+// (Disposicion::Completa, two decisions, 0 and 1):
 //
 //            |        x = 0          |        x = 1          |
 //     e(n)   | e(n+1) f*(n+1) c  f   | e(n+1) f*(n+1) c  f   | f*(n)  x*(n)
@@ -14,24 +15,34 @@
 //     ...    |  decision 0           |  decision 1           | optimum, its
 //                                                              decisions
 //
+// and the compact one (Disposicion::Compacta), only the total of each
+// decision, as a textbook writes f(n) for every state and decision:
+//
+//            | x = 0 | x = 1 |
+//     e(n)   | f(n)  | f(n)  | f*(n)  x*(n)
+//
 // - Rows: one per state of the stage, in the tableau's order. Stage 1 shows
 //   only the initial state of the problem, the last row of stage 1: the other
 //   states of stage 1 are never reached.
 // - Columns, counted from 0: the state column; then, per decision, its group
-//   of kColumnasGrupo sub-columns (the state it leads to, the next stage's
-//   optimum there, its contribution and the total of the two); then the
-//   row's optimum and the optimal decisions. Grupo(d) gives where the group
-//   of decision d starts and how wide it is, which is what a header spanning
-//   the group needs.
+//   of AnchoGrupo() sub-columns (full: the state it leads to, the next
+//   stage's optimum there, its contribution and the total of the two;
+//   compact: the total alone); then the row's optimum and the optimal
+//   decisions. Grupo(d) gives where the group of decision d starts and how
+//   wide it is, which is what a header spanning the group needs.
 // - A cell has a value (a 64-bit number) or none: an entry that is not
 //   defined shows "-" (kSinValor). An infeasible decision has none of its
 //   four entries; a decision that leads to a state with no plan from there
-//   has only the state it leads to; a row without a feasible decision has
-//   no optimum and no optimal decisions. The optimal decisions are a list,
-//   not one number: DecisionesOptimas() writes them joined by ",".
+//   has only the state it leads to (so its compact total is "-" too); a row
+//   without a feasible decision has no optimum and no optimal decisions. The
+//   optimal decisions are a list, not one number: DecisionesOptimas() writes
+//   them joined by ",".
 // - Marks: Indefinida for the "-" cells; TotalOptimo for the total of a
 //   decision that reaches the row's optimum (the writers make it bold);
 //   DecisionOptima on every entry of such a decision's group.
+// - Parts: a stage too wide for a page is written as several tables of
+//   consecutive decisions (Partes), each repeating the state column, the
+//   last one ending with the optimum and the decisions.
 //
 // Below the tables, for the whole problem: the optimum line "f*1 = value",
 // or "-" when the initial state has no feasible decision; the optimal
@@ -39,13 +50,15 @@
 // the policy trace), and when there are more, the line that counts them.
 //
 // For example, the loading example's stage 1 (examples/mochila.kvc) has a
-// single row, the initial state 5; its decision 1 group reads 3 4 3 7 and,
-// 7 being the row's optimum, its total carries TotalOptimo.
+// single row, the initial state 5; its decision 1 group reads 3 4 3 7 in
+// full and 7 in compact, and 7 being the row's optimum, that total carries
+// TotalOptimo.
 //
 // Cost: a stage table holds a reference and a few numbers; reading a cell is
 // O(1) plus a search of the row's optimal decisions. A row read with Leer
 // prepares the lookup of the next stage once for all its cells, and
 // LectorFila::Grupo reads a decision's four entries from the tableau at once.
+// Partes is linear in the decisions.
 #pragma once
 
 #include <algorithm>
@@ -55,6 +68,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/politicas.h"
 #include "engine/tablero.h"
@@ -85,8 +99,13 @@ enum class TipoColumna : uint8_t {
   Decisiones,    // x*(n): the decisions that reach it
 };
 
-// The sub-columns of one decision.
+// The sub-columns of one decision in the full layout, the four entries of the
+// tableau's cell (the text report always writes them).
 inline constexpr int kColumnasGrupo = 4;
+// The sub-columns of one decision in a layout: the last ones of the four.
+inline constexpr int ColumnasGrupo(Disposicion disposicion) {
+  return disposicion == Disposicion::Compacta ? 1 : kColumnasGrupo;
+}
 // What a cell without a value shows.
 inline constexpr std::string_view kSinValor = "-";
 // Between the optimal decisions of a row: "4,5".
@@ -121,7 +140,7 @@ struct CeldaEtapa {
 
 class TablaEtapa {
  public:
-  TablaEtapa(const Tablero& tablero, int etapa);
+  TablaEtapa(const Tablero& tablero, int etapa, Disposicion disposicion = Disposicion::Completa);
 
   // The first tableau row a stage table shows: the initial state at stage 1.
   static int PrimeraFila(const Tablero& tablero, int etapa) {
@@ -150,15 +169,17 @@ class TablaEtapa {
   // Columns: the state, a group per decision, the optimum and the decisions.
   int NumDecisiones() const { return decisiones_; }
   int32_t Decision(int decision) const { return t_.DecisionColumna(etapa_, decision); }
-  int NumColumnas() const { return 1 + kColumnasGrupo * decisiones_ + 2; }
+  // The sub-columns of each decision: 4 in full, 1 in compact.
+  int AnchoGrupo() const { return ancho_; }
+  int NumColumnas() const { return 1 + ancho_ * decisiones_ + 2; }
   ColumnaEtapa Columna(int columna) const;
   struct Tramo {
     int primera = 0;
     int ancho = 0;
   };
   // The columns of decision d's group (d from 1).
-  static Tramo Grupo(int decision) { return {1 + kColumnasGrupo * (decision - 1), kColumnasGrupo}; }
-  int ColumnaOptimo() const { return 1 + kColumnasGrupo * decisiones_; }
+  Tramo Grupo(int decision) const { return {1 + ancho_ * (decision - 1), ancho_}; }
+  int ColumnaOptimo() const { return 1 + ancho_ * decisiones_; }
   int ColumnaDecisiones() const { return ColumnaOptimo() + 1; }
   Rotulo RotuloColumna(int columna) const;
   Rotulo RotuloDecision() const { return {"x", etapa_}; }
@@ -166,12 +187,42 @@ class TablaEtapa {
   // One cell; the row read as a whole by Leer is cheaper for many cells.
   CeldaEtapa Celda(int fila, int columna) const;
 
-  // The kColumnasGrupo cells of one decision, read from the tableau at once:
-  // the first Definidas() of them have a value, the rest show "-".
+  // A part of the stage written as a table of its own: the state column,
+  // the groups of decisions desde..hasta, and when it is the last part the
+  // optimum and the decisions.
+  struct Parte {
+    int desde = 1;
+    int hasta = 0;
+    bool ultima = true;
+  };
+  // The columns a part takes.
+  int ColumnasParte(const Parte& parte) const {
+    return 1 + ancho_ * (parte.hasta - parte.desde + 1) + (parte.ultima ? 2 : 0);
+  }
+  // The stage's decisions split, in order, into as few parts as keep each
+  // within `maximo` columns. A part holds at least one decision, so a single
+  // decision wider than `maximo` still makes a part (and a stage without
+  // decisions makes one part of the state, the optimum and the decisions).
+  std::vector<Parte> Partes(int maximo) const;
+
+  // The most characters a cell of the table shows, as the writers write
+  // them: a number with its sign, a decision over its group, "-" (celdas);
+  // and apart, the optimal decisions joined by "," (decisiones). What a
+  // writer sizes its columns by before choosing its parts; linear in the
+  // cells shown.
+  struct Caracteres {
+    int celdas = 1;
+    int decisiones = 1;
+  };
+  Caracteres MedirCaracteres() const;
+
+  // The four entries of one decision, read from the tableau at once: the
+  // first Definidas() of them have a value, the rest show "-". Its cells are
+  // those of the table's layout: [k] is the k-th of AnchoGrupo().
   class GrupoCeldas {
    public:
-    // 4, 1 when no plan goes on from the state it leads to (only that state
-    // is shown), 0 for an infeasible decision.
+    // Of the four entries: 4, 1 when no plan goes on from the state it
+    // leads to (only that state is defined), 0 for an infeasible decision.
     int Definidas() const {
       switch (celda_.tipo) {
         case CeldaTabla::Tipo::Completa:
@@ -183,7 +234,7 @@ class TablaEtapa {
       }
       return 0;
     }
-    // The value of sub-column k (from 0) when k < Definidas().
+    // The value of entry k (from 0, of the four) when k < Definidas().
     int64_t Valor(int k) const {
       switch (k) {
         case 0:
@@ -200,15 +251,17 @@ class TablaEtapa {
     bool Optima() const {
       return std::binary_search(optimas_.begin(), optimas_.end(), static_cast<uint32_t>(decision_));
     }
+    // The k-th cell the table shows of the decision (from 0).
     CeldaEtapa operator[](int k) const;
 
    private:
     friend class TablaEtapa;
-    GrupoCeldas(CeldaTabla celda, int decision, std::span<const uint32_t> optimas)
-        : celda_(celda), decision_(decision), optimas_(optimas) {}
+    GrupoCeldas(CeldaTabla celda, int decision, std::span<const uint32_t> optimas, int omitidas)
+        : celda_(celda), decision_(decision), optimas_(optimas), omitidas_(omitidas) {}
     CeldaTabla celda_;
     int decision_;
     std::span<const uint32_t> optimas_;
+    int omitidas_;  // the leading entries the layout leaves out: 0 or 3
   };
 
   class LectorFila {
@@ -239,10 +292,11 @@ class TablaEtapa {
   int primera_;
   int filas_;
   int decisiones_;
+  int ancho_;
 };
 
 inline TablaEtapa::GrupoCeldas TablaEtapa::LectorFila::Grupo(int decision) const {
-  return {celdas_[decision], decision, optimas_};
+  return {celdas_[decision], decision, optimas_, kColumnasGrupo - tabla_.ancho_};
 }
 
 // The whole solve: its stage tables, the optimum and the policies.
@@ -254,7 +308,9 @@ class TablasSolucion {
 
   int NumEtapas() const { return t_.NumEtapas(); }
   // The tables are shown from the last stage to the first.
-  TablaEtapa Etapa(int etapa) const { return {t_, etapa}; }
+  TablaEtapa Etapa(int etapa, Disposicion disposicion = Disposicion::Completa) const {
+    return {t_, etapa, disposicion};
+  }
 
   // f*1: the optimum of the initial state; none when it has no feasible
   // decision or nothing was solved.
