@@ -232,7 +232,7 @@ class Libro {
     Cadena(h, 0, 0, NombreEtapa(n, idioma_), f_.titulo);
     Cadena(h, 1, 0, TextoRotulo(tabla.RotuloDecision()), f_.cabecera);
     for (int d = 1; d <= tabla.NumDecisiones(); ++d) {
-      const TablaEtapa::Tramo g = TablaEtapa::Grupo(d);
+      const TablaEtapa::Tramo g = tabla.Grupo(d);
       Comprobar(worksheet_merge_range(h, 1, static_cast<lxw_col_t>(g.primera), 1,
                                       static_cast<lxw_col_t>(g.primera + g.ancho - 1), "",
                                       f_.cabecera));
@@ -270,7 +270,7 @@ class Libro {
       size_t totales = 0;
       for (int d = 1; d <= tabla.NumDecisiones(); ++d) {
         const TablaEtapa::GrupoCeldas grupo = fila.Grupo(d);
-        const int c0 = TablaEtapa::Grupo(d).primera;
+        const int c0 = tabla.Grupo(d).primera;
         const int definidas = grupo.Definidas();
         for (int k = definidas; k < kColumnasGrupo; ++k) SinValor(h, r, c0 + k);
         if (definidas == 0) continue;
@@ -309,7 +309,7 @@ class Libro {
         // The totals are every fourth column from the first group's: an array
         // formula over the row picks them, and MAX and MIN skip the "-" texts.
         std::string rango;
-        Referencia(rango, r, TablaEtapa::Grupo(1).primera);
+        Referencia(rango, r, tabla.Grupo(1).primera);
         rango += ':';
         Referencia(rango, r, columnaOptimo - 1);
         const std::string matriz =
