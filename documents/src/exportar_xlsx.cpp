@@ -1,6 +1,7 @@
 #include <unistd.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -13,9 +14,11 @@
 #include "documents/exportar.h"
 #include "engine/errores.h"
 #include "engine/idioma.h"
+#include "engine/modelo.h"
 #include "engine/problema.h"
 #include "engine/tabla_etapa.h"
 #include "exportar_comun.h"
+#include "exportar_modelo.h"
 
 namespace kavro {
 
@@ -46,6 +49,15 @@ constexpr TextoBilingue kMaximizar{"maximizar", "maximise"};
 constexpr TextoBilingue kMinimizar{"minimizar", "minimise"};
 constexpr TextoBilingue kCargaMaxima{"Carga máxima", "Maximum load"};
 constexpr TextoBilingue kOptimo{"Óptimo", "Optimum"};
+constexpr TextoBilingue kEtapas{"Etapas", "Stages"};
+constexpr TextoBilingue kEstados{"Estados", "States"};
+constexpr TextoBilingue kDecisiones{"Decisiones", "Decisions"};
+constexpr TextoBilingue kRecurrencia{"Recurrencia", "Recurrence"};
+constexpr TextoBilingue kTransicion{"Transición", "Transition"};
+constexpr TextoBilingue kFrontera{"Condición final", "Boundary condition"};
+constexpr TextoBilingue kColumnas{"Datos", "Data"};
+constexpr TextoBilingue kLeyenda{"Leyenda", "Legend"};
+constexpr TextoBilingue kRespuesta{"Respuesta", "Answer"};
 
 // "A", ..., "Z", "AA", ...: the letters of column c, from 0.
 void Letras(std::string& s, int c) {
@@ -192,14 +204,47 @@ class Libro {
     lxw_worksheet* h = Hoja(std::string(kModelo.En(idioma_)));
     const std::string& fichero = p_.NombreFichero;
     const size_t barra = fichero.rfind('/');
-    Cadena(h, 0, 0, p_.problema().Nombre(), f_.titulo);
+    const TextoModelo modelo = p_.problema().Modelo(idioma_);
+    Cadena(h, 0, 0, modelo.Titulo, f_.titulo);
     Cadena(h, 1, 0, kFichero.En(idioma_), f_.cabecera);
     Cadena(h, 1, 1, barra == std::string::npos ? fichero : fichero.substr(barra + 1), nullptr);
     Cadena(h, 2, 0, kObjetivo.En(idioma_), f_.cabecera);
     Cadena(h, 2, 1,
            (p_.problema().Objetivo() == Sentido::Maximizar ? kMaximizar : kMinimizar).En(idioma_),
            nullptr);
-    worksheet_set_column(h, 0, 1, 16, nullptr);
+    Cadena(h, 2, 2, modelo.Objetivo, nullptr);
+    // What was solved, in words and formulas, then the data's meanings and
+    // the legend of the stage sheets.
+    int r = 4;
+    const auto linea = [&](TextoBilingue rotulo, const std::string& texto) {
+      if (texto.empty()) return;
+      Cadena(h, r, 0, rotulo.En(idioma_), f_.cabecera);
+      Cadena(h, r++, 1, texto, nullptr);
+    };
+    linea(kEtapas, modelo.Etapas);
+    linea(kEstados, modelo.Estados);
+    linea(kDecisiones, modelo.Decisiones);
+    linea(kRecurrencia, modelo.Recurrencia.texto);
+    linea(kTransicion, modelo.Transicion.texto);
+    linea(kFrontera, modelo.Frontera.texto);
+    ++r;
+    Cadena(h, r++, 0, kColumnas.En(idioma_), f_.titulo);
+    for (const ColumnaModelo& c : modelo.Columnas) {
+      Cadena(h, r, 0, c.nombre, f_.cabecera);
+      Cadena(h, r++, 1, c.significado, nullptr);
+    }
+    if (!modelo.CargaMaxima.empty()) {
+      Cadena(h, r, 0, kCargaMaxima.En(idioma_), f_.cabecera);
+      Cadena(h, r++, 1, modelo.CargaMaxima, nullptr);
+    }
+    ++r;
+    Cadena(h, r++, 0, kLeyenda.En(idioma_), f_.titulo);
+    for (const EntradaLeyenda& e : Leyenda(idioma_)) {
+      Cadena(h, r, 0, e.simbolo, f_.cabecera);
+      Cadena(h, r++, 1, e.significado, nullptr);
+    }
+    worksheet_set_column(h, 0, 0, 18, nullptr);
+    worksheet_set_column(h, 1, 1, 16, nullptr);
   }
 
   void Datos() {
@@ -355,7 +400,28 @@ class Libro {
              f_.cabecera);
       for (int n = 1; n <= etapas; ++n) Valor(h, r, n, tablas.DecisionPolitica(i, n));
     }
-    if (tablas.Truncado()) Cadena(h, r + 1, 0, tablas.LineaOmitidas(), nullptr);
+    if (tablas.Truncado()) Cadena(h, ++r, 0, tablas.LineaOmitidas(), nullptr);
+    // After a blank row, the answer of the first policies in the problem's
+    // terms: each its title, its summary, its table and its total.
+    r += 2;
+    Cadena(h, r++, 0, kRespuesta.En(idioma_), f_.titulo);
+    const size_t escritas = std::min(tablas.NumPoliticas(), kPoliticasRespuesta);
+    for (size_t i = 0; i < escritas; ++i) {
+      const TablaRespuesta respuesta = RespuestaPolitica(p_.tablero, p_.politicas, i, idioma_);
+      if (respuesta.Cabeceras.empty()) break;
+      Cadena(h, ++r, 0, respuesta.Titulo, f_.cabecera);
+      if (!respuesta.Resumen.empty()) Cadena(h, r, 1, respuesta.Resumen, nullptr);
+      const auto fila = [&](const std::vector<std::string>& textos, lxw_format* formato) {
+        ++r;
+        for (size_t c = 0; c < textos.size(); ++c) {
+          Cadena(h, r, static_cast<int>(c) + 1, textos[c], formato);
+        }
+      };
+      fila(respuesta.Cabeceras, f_.cabecera);
+      for (const std::vector<std::string>& textos : respuesta.Filas) fila(textos, nullptr);
+      if (!respuesta.Total.empty()) fila(respuesta.Total, f_.cabecera);
+      ++r;
+    }
     worksheet_set_column(h, 0, 0, 14, nullptr);
   }
 

@@ -218,12 +218,26 @@ class Xlsx(unittest.TestCase):
 
                 hoja = valores[politicas]
                 self.assertEqual(texto(hoja["B2"].value), informe.optimo)
-                listadas = [[texto(v) for v in fila[1:N + 1]]
-                            for fila in hoja.iter_rows(min_row=5, values_only=True)
-                            if isinstance(fila[0], str) and fila[0].startswith(politica)]
+                # The policies' rows, up to the blank row before the answer.
+                filas = []
+                for fila in hoja.iter_rows(min_row=5, values_only=True):
+                    if fila[0] is None:
+                        break
+                    filas.append(fila)
+                listadas = [[texto(v) for v in fila[1:N + 1]] for fila in filas]
                 self.assertEqual(listadas, informe.politicas)
-                self.assertEqual([f[0] for f in hoja.iter_rows(min_row=5, values_only=True)],
+                self.assertEqual([f[0] for f in filas],
                                  [politica + str(i + 1) for i in range(len(listadas))])
+                # Then the answer in the problem's terms, one block per policy.
+                columna_a = [f[0] for f in hoja.iter_rows(values_only=True)]
+                self.assertIn("Respuesta", columna_a)
+                titulos = columna_a[columna_a.index("Respuesta") + 1:]
+                self.assertEqual([t for t in titulos if t],
+                                 [politica + str(i + 1) for i in range(len(listadas))])
+                # The model in words: its recurrence among them.
+                rotulos = [f[0] for f in valores[modelo].iter_rows(values_only=True)]
+                for rotulo in ("Etapas", "Estados", "Decisiones", "Recurrencia", "Leyenda"):
+                    self.assertIn(rotulo, rotulos)
 
     def test_ingles(self):
         problema = os.path.join(EJEMPLOS, FICHEROS[1])
