@@ -37,10 +37,17 @@ printf '%-34s median %6s ms\n' "--version" "$(mediana "$solve --version")"
 for f in carga200k.kvc planprod20.kvp; do
   printf '%-34s median %6s ms\n' "$f to standard output" "$(mediana "$solve $carpeta/$f")"
 done
-# The spreadsheet of the 200,000-cell loading problem: every stage sheet
-# with its formulas, zipped, written through the save routine.
-printf '%-34s median %6s ms\n' "carga200k.kvc --format xlsx" \
-  "$(mediana "$solve $carpeta/carga200k.kvc --format xlsx --output $carpeta/salida.xlsx")"
+# The 200,000-cell loading problem exported in each format, written through
+# the save routine: the web page and the LaTeX in both layouts, the CSV
+# table, and the spreadsheet with every stage sheet's formulas, zipped.
+for exportacion in "html html" "html html --layout compact" "latex tex" \
+                   "latex tex --layout compact" "csv csv" "xlsx xlsx"; do
+  set -- $exportacion
+  formato=$1 terminacion=$2
+  shift 2
+  printf '%-34s median %6s ms\n' "carga200k.kvc --format $formato $*" \
+    "$(mediana "$solve $carpeta/carga200k.kvc --format $formato $* --output $carpeta/salida.$terminacion")"
+done
 
 for f in carga200k.kvc planprod20.kvp limite.kvc; do
   hyperfine -N -w 3 -r 40 --export-csv "$carpeta/tiempos.csv" \
