@@ -61,6 +61,8 @@ class TMainForm : public QMainWindow, public Vista {
   QLabel* MarcaDesfasado(TipoProblema tipo) const { return paginas_.at(Indice(tipo)).desfasado; }
   QLabel* Explicacion(TipoProblema tipo) const { return paginas_.at(Indice(tipo)).explicacion; }
   QMenu* MenuRecientes() const { return recientes_; }
+  // The layout of every page's stage tables, remembered across runs.
+  void FijarDisposicionTablas(Disposicion disposicion);
 
   // Vista
   void Habilitar(Comando comando, bool habilitado) override;
@@ -194,6 +196,7 @@ class TMainForm : public QMainWindow, public Vista {
   // The file name last chosen in each file dialog, whatever page it was
   // used on.
   QString ultimoAbrir_, ultimoGuardarProblema_, ultimoGuardarSolucion_, ultimoExportar_;
+  Disposicion disposicion_ = Disposicion::Completa;
 };
 
 }  // namespace kavro
