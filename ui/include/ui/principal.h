@@ -61,8 +61,6 @@ class TMainForm : public QMainWindow, public Vista {
   QLabel* MarcaDesfasado(TipoProblema tipo) const { return paginas_.at(Indice(tipo)).desfasado; }
   QLabel* Explicacion(TipoProblema tipo) const { return paginas_.at(Indice(tipo)).explicacion; }
   QMenu* MenuRecientes() const { return recientes_; }
-  // The layout of every page's stage tables, remembered across runs.
-  void FijarDisposicionTablas(Disposicion disposicion);
 
   // Vista
   void Habilitar(Comando comando, bool habilitado) override;
@@ -99,6 +97,8 @@ class TMainForm : public QMainWindow, public Vista {
   void CopiarInforme(TipoProblema tipo, std::string_view texto) override;
 
  public slots:
+  // The layout of every page's stage tables, remembered across runs.
+  void FijarDisposicionTablas(kavro::Disposicion disposicion);
   void TBNuevoClick();
   void TBAbrirClick();
   void TBGuardarClick();
