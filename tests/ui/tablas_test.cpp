@@ -1,7 +1,8 @@
 // The report area's views of a solve: the stage tables against the text
 // report of the three worked examples, their tints, the derivation of an
 // entry with the grid cells it used, a policy's path, step by step, the zoom
-// of each view, and what the views show when a solve fails.
+// of each view, the compact layout, and what the views show when a solve
+// fails.
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <map>
 #include <memory>
+#include <tuple>
 
 #include "comun_ventana.h"
 #include "engine/errores.h"
@@ -89,7 +92,9 @@ class TablasTest : public QObject {
   }
 
   void init() {
-    QSettings(QStringLiteral("kavro"), QStringLiteral("kavro")).remove(QStringLiteral("zoom"));
+    QSettings ajustes(QStringLiteral("kavro"), QStringLiteral("kavro"));
+    ajustes.remove(QStringLiteral("zoom"));
+    ajustes.remove(QStringLiteral("tablas"));
     cajas_ = std::make_unique<Cajas>();
     ventana_ = std::make_unique<TMainForm>();
     ventana_->FormCreate({});
@@ -498,6 +503,195 @@ class TablasTest : public QObject {
     Elegir(T::Diligencia, 15, 1);
     QTest::keyClick(tabla, Qt::Key_Right);
     QCOMPARE(tabla->currentIndex(), modelo->index(15, 2));
+  }
+
+  // The compact layout: per decision only its total, under "fₙ"; the rows
+  // stay where they were.
+  void tablasCompactas_data() {
+    QTest::addColumn<T>("tipo");
+    QTest::addColumn<int>("etapa");
+    QTest::addColumn<QStringList>("decisiones");  // the values over the totals
+    QTest::addColumn<QStringList>("celdas");      // the initial or a tied row
+    QTest::addColumn<QList<int>>("optimos");      // the columns of the bold totals
+    QTest::newRow("carga, etapa 1") << T::Carga << 1 << QStringList{"0", "1", "2"}
+                                    << QStringList{"5", "4", "7", "6", "7", "1"} << QList<int>{2};
+    QTest::newRow("diligencia, etapa 2: un empate")
+        << T::Diligencia << 2 << QStringList{"4", "5"} << QStringList{"2", "8", "8", "8", "4,5"}
+        << QList<int>{1, 2};
+    QTest::newRow("producción, etapa 1: una decisión infactible")
+        << T::PlanProd << 1 << QStringList{"0", "1", "2"}
+        << QStringList{"0", "-", "8", "6", "6", "2"} << QList<int>{3};
+  }
+
+  void tablasCompactas() {
+    QFETCH(T, tipo);
+    QFETCH(int, etapa);
+    QFETCH(QStringList, decisiones);
+    QFETCH(QStringList, celdas);
+    QFETCH(QList<int>, optimos);
+    Resolver(tipo);
+    ModeloTablas* modelo = Modelo(tipo);
+    const int filas = modelo->rowCount();
+    const int titulo = modelo->FilaTitulo(etapa);
+    const int fila = titulo + 3;
+    ventana_->FijarDisposicionTablas(kavro::Disposicion::Compacta);
+    QCOMPARE(modelo->rowCount(), filas);
+    QCOMPARE(modelo->FilaTitulo(etapa), titulo);
+    const QString n = kavro::Subindice(etapa);
+    const int d = static_cast<int>(decisiones.size());
+    for (int c = 0; c < d; ++c) {
+      QCOMPARE(Texto(tipo, titulo + 1, c + 1), QStringLiteral("x") + n + " = " + decisiones[c]);
+      QCOMPARE(Texto(tipo, titulo + 2, c + 1), QStringLiteral("f") + n);
+    }
+    QCOMPARE(Texto(tipo, titulo + 2, 0), QStringLiteral("e") + n);
+    QCOMPARE(Texto(tipo, titulo + 2, d + 1), QStringLiteral("f*") + n);
+    QCOMPARE(Texto(tipo, titulo + 2, d + 2), QStringLiteral("x*") + n);
+    for (int k = 0; k < modelo->columnCount(); ++k) {
+      QCOMPARE(Texto(tipo, fila, k), celdas.value(k));
+      const QModelIndex indice = modelo->index(fila, k);
+      QCOMPARE(indice.data(Qt::FontRole).value<QFont>().bold(), optimos.contains(k));
+      QCOMPARE(indice.data(Qt::ForegroundRole).isValid(), celdas.value(k) == "-");
+    }
+    const int optimo = optimos.first();
+    QCOMPARE(modelo->index(fila, optimo).data(Qt::BackgroundRole).value<QColor>(),
+             ModeloTablas::ColorFondo(Fondo::Optimo));
+    // One column per decision: the header spans nothing, the title the table.
+    const std::vector<QRect>& tramos = Tablas(tipo)->Tabla()->TramosPuestos();
+    QVERIFY(std::find(tramos.begin(), tramos.end(), QRect(0, titulo, d + 3, 1)) != tramos.end());
+    QCOMPARE(Tablas(tipo)->Tabla()->columnSpan(titulo + 1, 1), 1);
+    // A decision's one column names it; the optimum's, the row.
+    const Paso paso = modelo->index(fila, optimo).data(ModeloTablas::RolPaso).value<Paso>();
+    QCOMPARE(paso.etapa, etapa);
+    QCOMPARE(paso.columna, optimo);
+    QCOMPARE(modelo->IndiceDe(paso), modelo->index(fila, optimo));
+    QCOMPARE(modelo->index(fila, d + 1).data(ModeloTablas::RolPaso).value<Paso>(),
+             (Paso{etapa, paso.fila, 0}));
+  }
+
+  // Every entry, selected in the compact layout, is derived as the same
+  // entry is in the full one, with the same row of the next stage tinted.
+  void derivacionCompactaComoLaCompleta_data() {
+    QTest::addColumn<T>("tipo");
+    QTest::newRow("carga") << T::Carga;
+    QTest::newRow("diligencia") << T::Diligencia;
+    QTest::newRow("producción") << T::PlanProd;
+  }
+
+  void derivacionCompactaComoLaCompleta() {
+    QFETCH(T, tipo);
+    Resolver(tipo);
+    kavro::VistaTablas* vista = Tablas(tipo);
+    ModeloTablas* modelo = vista->Modelo();
+    using Clave = std::tuple<int, int, int>;
+    auto derivaciones = [&] {
+      std::map<Clave, std::pair<QString, int>> leidas;
+      for (int f = 0; f < modelo->rowCount(); ++f) {
+        if (modelo->Tipo(f) != ModeloTablas::TipoFila::Estado) continue;
+        for (int c = 0; c < modelo->columnCount(); ++c) {
+          const QVariant paso = modelo->index(f, c).data(ModeloTablas::RolPaso);
+          if (!paso.isValid()) continue;
+          vista->Tabla()->setCurrentIndex(modelo->index(f, c));
+          const Paso p = paso.value<Paso>();
+          leidas[{p.etapa, p.fila, p.columna}] = {vista->LineaDerivacion()->text(),
+                                                  modelo->FilaResaltada()};
+        }
+      }
+      return leidas;
+    };
+    const auto completas = derivaciones();
+    ventana_->FijarDisposicionTablas(kavro::Disposicion::Compacta);
+    const auto compactas = derivaciones();
+    QVERIFY(completas.size() > 3);
+    QVERIFY(compactas == completas);
+  }
+
+  // "Compacta" lays out every page's tables, the selection staying on its
+  // entry, and the next window starts with it.
+  void compactaEnTodasLasPaginas() {
+    Resolver(T::Carga);
+    Resolver(T::Diligencia);
+    PanelSolucion* panel = Panel(T::Carga);
+    QToolButton* boton = panel->BotonCompacta();
+    QCOMPARE(boton->objectName(), QStringLiteral("CompactaCarga"));
+    QVERIFY(!boton->isChecked());
+    QCOMPARE(ventana_->DisposicionTablas(), kavro::Disposicion::Completa);
+    ventana_->PageControl()->setCurrentIndex(static_cast<int>(T::Carga));
+    Elegir(T::Carga, 13, 8);
+    const QString linea = Tablas(T::Carga)->LineaDerivacion()->text();
+    const int siguiente = Modelo(T::Carga)->FilaResaltada();
+    QVERIFY(siguiente >= 0);
+
+    boton->click();
+    QCOMPARE(ventana_->DisposicionTablas(), kavro::Disposicion::Compacta);
+    for (T tipo : kavro::TodosLosTipos()) {
+      QVERIFY(Panel(tipo)->BotonCompacta()->isChecked());
+      QCOMPARE(Modelo(tipo)->DisposicionMostrada(), kavro::Disposicion::Compacta);
+    }
+    QCOMPARE(Modelo(T::Diligencia)->columnCount(), 1 + 2 + 2);
+    QCOMPARE(Tablas(T::Carga)->Tabla()->currentIndex(), Modelo(T::Carga)->index(13, 2));
+    QCOMPARE(Tablas(T::Carga)->LineaDerivacion()->text(), linea);
+    QCOMPARE(Modelo(T::Carga)->FilaResaltada(), siguiente);
+    QCOMPARE(QSettings(QStringLiteral("kavro"), QStringLiteral("kavro"))
+                 .value(QStringLiteral("tablas/compacta"))
+                 .toBool(),
+             true);
+    {
+      TMainForm otra;
+      for (T tipo : kavro::TodosLosTipos()) {
+        QVERIFY(otra.Panel(tipo)->BotonCompacta()->isChecked());
+        QCOMPARE(otra.Panel(tipo)->Tablas()->Modelo()->DisposicionMostrada(),
+                 kavro::Disposicion::Compacta);
+      }
+      QCOMPARE(otra.DisposicionTablas(), kavro::Disposicion::Compacta);
+    }
+
+    // Only beside the tables.
+    panel->MostrarVista(PanelSolucion::Vista::Texto);
+    QVERIFY(boton->isHidden());
+    panel->MostrarVista(PanelSolucion::Vista::Tablas);
+    QVERIFY(!boton->isHidden());
+
+    // Back from another page, a policy's row staying selected.
+    Elegir(T::Carga, Modelo(T::Carga)->FilaPolitica(0), 1);
+    Panel(T::Diligencia)->BotonCompacta()->click();
+    QCOMPARE(ventana_->DisposicionTablas(), kavro::Disposicion::Completa);
+    QVERIFY(!boton->isChecked());
+    QCOMPARE(Modelo(T::Carga)->columnCount(), 15);
+    QCOMPARE(Modelo(T::Carga)->Camino(), 0);
+    QCOMPARE(Tablas(T::Carga)->Tabla()->currentIndex().data(ModeloTablas::RolPolitica), 0);
+    QCOMPARE(QSettings(QStringLiteral("kavro"), QStringLiteral("kavro"))
+                 .value(QStringLiteral("tablas/compacta"))
+                 .toBool(),
+             false);
+  }
+
+  // Step by step in the compact layout shows the stages reached, compact,
+  // and changing the layout keeps the step.
+  void pasoAPasoCompacto() {
+    Resolver(T::Diligencia);
+    ventana_->FijarDisposicionTablas(kavro::Disposicion::Compacta);
+    PanelSolucion* panel = Panel(T::Diligencia);
+    ModeloTablas* modelo = Modelo(T::Diligencia);
+    panel->FijarPasoAPaso(true);
+    panel->Siguiente();
+    QCOMPARE(panel->EtiquetaPaso()->text(), QStringLiteral("Etapa 2"));
+    QVERIFY(modelo->FilaTitulo(3) >= 0 && modelo->FilaTitulo(2) >= 0);
+    QCOMPARE(modelo->FilaTitulo(1), -1);
+    QCOMPARE(modelo->FilaOptimo(), -1);
+    const int fila = modelo->FilaTitulo(2) + 3;
+    QStringList leidas;
+    for (int k = 0; k < 5; ++k) leidas << Texto(T::Diligencia, fila, k);
+    QCOMPARE(leidas, (QStringList{"2", "8", "8", "8", "4,5"}));
+    ventana_->FijarDisposicionTablas(kavro::Disposicion::Completa);
+    QVERIFY(panel->PasoAPaso());
+    QCOMPARE(modelo->FilaTitulo(1), -1);
+    QCOMPARE(Texto(T::Diligencia, fila, 10), QStringLiteral("4,5"));
+    ventana_->FijarDisposicionTablas(kavro::Disposicion::Compacta);
+    panel->Siguiente();
+    panel->Siguiente();
+    QCOMPARE(panel->EtiquetaPaso()->text(), QStringLiteral("Políticas"));
+    QVERIFY(modelo->FilaTitulo(1) >= 0 && modelo->FilaPolitica(0) >= 0);
+    QCOMPARE(Texto(T::Diligencia, modelo->FilaTitulo(1) + 3, 1 + 2 + 1), QStringLiteral("3"));
   }
 
   void zoomDeLasTablas() {

@@ -565,7 +565,8 @@ class VentanaTest : public QObject {
 
   // "Exportar...": offered with the solution items; its dialog proposes the
   // problem's name in the format last chosen, and the format follows a typed
-  // ending, else the filter chosen.
+  // ending, else the filter chosen; the stage tables' layout is chosen there
+  // too, proposed as the window shows them.
   void exportarEligeElFormato() {
     QVERIFY(!Accion("ArchivoExportar")->isEnabled());
     QMenu* menu = ventana_->findChild<QMenu*>(QStringLiteral("ArchivoMenu"));
@@ -579,9 +580,13 @@ class VentanaTest : public QObject {
     espacio().Pagina(T::PlanProd).NombreFichero =
         carpeta.filePath(QStringLiteral("plan.kvp")).toStdString();
     QVERIFY(Accion("ArchivoExportar")->isEnabled());
+    ventana_->FijarDisposicionTablas(kavro::Disposicion::Completa);
 
     struct Eleccion {
       QString filtro, nombre, esperado;  // the filter and name chosen, the file's start
+      int tablas = 0;                    // the layout chosen: 0 full, 1 compact
+      bool contribuciones = true;        // the tables' "c" columns are written
+      bool compactaEnLaVentana = false;  // the window's layout before the dialog
     };
     const Eleccion elecciones[] = {
         {QStringLiteral("Hoja de cálculo (*.xlsx)"), QStringLiteral("hoja.xlsx"),
@@ -592,12 +597,27 @@ class VentanaTest : public QObject {
          QStringLiteral("% KAVRO: Plan. Prod.\n")},
         {QStringLiteral("Página web (*.html)"), QStringLiteral("datos.dat"),
          QStringLiteral("<!DOCTYPE html>\n")},
+        {QStringLiteral("LaTeX (*.tex)"), QStringLiteral("compactas.tex"),
+         QStringLiteral("% KAVRO: Plan. Prod.\n"), 1, false},
+        {QStringLiteral("LaTeX (*.tex)"), QStringLiteral("desde_compactas.tex"),
+         QStringLiteral("% KAVRO: Plan. Prod.\n"), 0, true, true},
     };
     QStringList filtros;
     QString filtroPropuesto, sufijo, propuesta;
     for (const Eleccion& e : elecciones) {
+      ventana_->FijarDisposicionTablas(e.compactaEnLaVentana ? kavro::Disposicion::Compacta
+                                                             : kavro::Disposicion::Completa);
       Dialogos::FijarSiguienteRespuesta([&](QDialog& d) {
         auto& dialogo = static_cast<QFileDialog&>(d);
+        auto* tablas = dialogo.findChild<QComboBox*>(QStringLiteral("DisposicionExportar"));
+        if (!tablas) return QDialog::Rejected;
+        [&] {
+          QVERIFY(tablas->isVisibleTo(&dialogo));
+          QCOMPARE(tablas->currentIndex(), e.compactaEnLaVentana ? 1 : 0);
+          QCOMPARE(tablas->itemText(0), QStringLiteral("Tablas completas (e, f*, c, f)"));
+          QCOMPARE(tablas->itemText(1), QStringLiteral("Tablas compactas (f, f*, x*)"));
+        }();
+        tablas->setCurrentIndex(e.tablas);
         filtros = dialogo.nameFilters();
         filtroPropuesto = dialogo.selectedNameFilter();
         sufijo = dialogo.defaultSuffix();
@@ -610,13 +630,18 @@ class VentanaTest : public QObject {
       QVERIFY(cajas_->vistas.isEmpty());
       QFile f(carpeta.filePath(e.nombre));
       QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(e.nombre));
-      QVERIFY2(QString::fromUtf8(f.readAll()).startsWith(e.esperado), qPrintable(e.nombre));
+      const QString escrito = QString::fromUtf8(f.readAll());
+      QVERIFY2(escrito.startsWith(e.esperado), qPrintable(e.nombre));
+      if (e.esperado.startsWith(u'%')) {
+        QCOMPARE(escrito.contains(QStringLiteral("$c_{1}$")), e.contribuciones);
+      }
     }
-    QCOMPARE(filtros,
-             (QStringList{QStringLiteral("Página web (*.html)"), QStringLiteral("CSV (*.csv)"),
-                          QStringLiteral("LaTeX (*.tex)"), QStringLiteral("Hoja de cálculo (*.xlsx)"),
-                          QStringLiteral("Texto (*.txt)")}));
-    // The last dialog came after the LaTeX export.
+    ventana_->FijarDisposicionTablas(kavro::Disposicion::Completa);
+    QCOMPARE(filtros, (QStringList{QStringLiteral("Página web (*.html)"),
+                                   QStringLiteral("CSV (*.csv)"), QStringLiteral("LaTeX (*.tex)"),
+                                   QStringLiteral("Hoja de cálculo (*.xlsx)"),
+                                   QStringLiteral("Texto (*.txt)")}));
+    // The last dialog came after a LaTeX export.
     QCOMPARE(filtroPropuesto, QStringLiteral("LaTeX (*.tex)"));
     QCOMPARE(sufijo, QStringLiteral("tex"));
     QCOMPARE(propuesta, carpeta.filePath(QStringLiteral("plan.tex")));

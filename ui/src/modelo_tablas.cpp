@@ -50,6 +50,14 @@ void ModeloTablas::Mostrar(const Tablero* tablero, const Politicas* politicas) {
   endResetModel();
 }
 
+void ModeloTablas::FijarDisposicion(Disposicion disposicion) {
+  if (disposicion == disposicion_) return;
+  beginResetModel();
+  disposicion_ = disposicion;
+  Disponer();
+  endResetModel();
+}
+
 void ModeloTablas::FijarPasos(EstadoPasos pasos) {
   beginResetModel();
   pasos_ = pasos;
@@ -120,13 +128,14 @@ void ModeloTablas::Disponer() {
   int anchoEstado = 1;
   std::vector<std::pair<int, int>> especiales;
   for (int n = etapas; n >= std::max(pasos_.Desde, 1); --n) {
-    const TablaEtapa tabla(t, n);
+    const TablaEtapa tabla = Tabla(n);
     Bloque b;
     b.etapa = n;
     b.inicio = fila;
     b.primera = tabla.FilaTablero(0);
     b.estados = tabla.NumFilas();
     b.decisiones = tabla.NumDecisiones();
+    b.grupo = tabla.AnchoGrupo();
     bloques_.push_back(b);
     fila += 3 + b.estados + 1;
     columnas_ = std::max(columnas_, b.Ancho());
@@ -135,10 +144,13 @@ void ModeloTablas::Disponer() {
     const int sub = AnchoDecimal(n), subSiguiente = AnchoDecimal(n + 1);
     anchoEstado = std::max({anchoEstado, m.estado, 1 + sub});
     if (b.decisiones > 0) {
-      // The decision's label "xₙ = v" spreads over its four columns.
-      const int rotulo = (1 + sub + 3 + m.decision + 3) / 4;
-      anchoGrupo_ = std::max({anchoGrupo_, m.siguiente, m.fsiguiente, m.contribucion, m.total,
-                              2 + subSiguiente, rotulo});
+      // The decision's label "xₙ = v" spreads over its group's columns.
+      const int rotulo = (1 + sub + 3 + m.decision + b.grupo - 1) / b.grupo;
+      anchoGrupo_ = std::max({anchoGrupo_, m.total, 1 + sub, rotulo});
+      if (disposicion_ == Disposicion::Completa) {
+        anchoGrupo_ =
+            std::max({anchoGrupo_, m.siguiente, m.fsiguiente, m.contribucion, 2 + subSiguiente});
+      }
     }
     especiales.emplace_back(tabla.ColumnaOptimo(), std::max(m.optima, 2 + sub));
     especiales.emplace_back(tabla.ColumnaDecisiones(), std::max(m.optimas, 2 + sub));
@@ -219,7 +231,7 @@ ModeloTablas::Aspecto ModeloTablas::Describir(int fila, int columna) const {
     case TipoFila::Etiquetas: {
       if (columna >= b->Ancho()) return a;
       const bool decisiones = tipo == TipoFila::Decisiones;
-      const TablaEtapa tabla(t, b->etapa);
+      const TablaEtapa tabla = Tabla(b->etapa);
       const ColumnaEtapa col = tabla.Columna(columna);
       a.enTabla = true;
       a.arriba = decisiones;
@@ -291,7 +303,7 @@ ModeloTablas::Aspecto ModeloTablas::Describir(int fila, int columna) const {
 
 void ModeloTablas::AspectoEstado(const Bloque& b, int fila, int columna, Aspecto& a) const {
   if (columna >= b.Ancho()) return;
-  const TablaEtapa tabla(*tablero_, b.etapa);
+  const TablaEtapa tabla = Tabla(b.etapa);
   const int n = b.etapa;
   const int f = fila - b.inicio - 3;
   const int r = tabla.FilaTablero(f);
@@ -337,7 +349,7 @@ QVariant ModeloTablas::data(const QModelIndex& indice, int rol) const {
       const Bloque* b = BloqueDe(fila);
       if (Tipo(fila, b) != TipoFila::Estado || columna < 1 || columna >= b->Ancho()) return {};
       const int r = b->primera + (fila - b->inicio - 3);
-      const int c = TablaEtapa(*tablero_, b->etapa).Columna(columna).decision;
+      const int c = Tabla(b->etapa).Columna(columna).decision;
       return QVariant::fromValue(Paso{b->etapa, r, c});
     }
     case RolPolitica:
@@ -403,7 +415,7 @@ QModelIndex ModeloTablas::IndiceDe(const Paso& paso) const {
   const Bloque& b = bloques_[static_cast<size_t>(tablero_->NumEtapas() - paso.etapa)];
   if (paso.columna < 0 || paso.columna > b.decisiones) return {};
   // A decision is shown at its total, the last column of its group.
-  const TablaEtapa tabla(*tablero_, paso.etapa);
+  const TablaEtapa tabla = Tabla(paso.etapa);
   if (paso.columna == 0) return index(fila, tabla.ColumnaOptimo());
   const TablaEtapa::Tramo grupo = tabla.Grupo(paso.columna);
   return index(fila, grupo.primera + grupo.ancho - 1);
@@ -434,8 +446,10 @@ std::vector<QRect> ModeloTablas::Tramos(int fila0, int fila1, int columna0, int 
       }
       case TipoFila::Decisiones: {
         const Bloque* b = BloqueDe(f);
-        const TablaEtapa tabla(*tablero_, b->etapa);
+        const TablaEtapa tabla = Tabla(b->etapa);
         const int ancho = tabla.AnchoGrupo();
+        // A decision of one column (the compact layout) is a cell of its own.
+        if (ancho < 2) break;
         const int desde = std::max(1, (std::max(columna0, 1) - 1) / ancho + 1);
         const int hasta = std::min(b->decisiones, (std::max(columna1, 1) - 1) / ancho + 1);
         for (int c = desde; c <= hasta; ++c) {

@@ -77,6 +77,13 @@ PanelSolucion::PanelSolucion(const PaginaProblema& pagina, const QString& sufijo
   grupo->setExclusive(true);
   connect(grupo, &QButtonGroup::idClicked, this,
           [this](int id) { MostrarVista(static_cast<Vista>(id)); });
+  barra->addSpacing(6);
+  compacta_ = BotonPanel(QStringLiteral("Compacta") + sufijo, tr("Compacta"), true);
+  compacta_->setToolTip(tr("Tablas como en el libro: una f por decisión, luego f* y x*"));
+  barra->addWidget(compacta_);
+  connect(compacta_, &QToolButton::toggled, this, [this](bool compacta) {
+    emit DisposicionPedida(compacta ? Disposicion::Compacta : Disposicion::Completa);
+  });
   barra->addStretch(1);
   pasoAPaso_ = BotonPanel(QStringLiteral("PasoAPaso") + sufijo, tr("Paso a paso"), true);
   pasoAPaso_->setToolTip(tr("Mostrar la recursión etapa por etapa"));
@@ -204,7 +211,16 @@ void PanelSolucion::AplicarPasos() {
   ActualizarControles();
 }
 
+void PanelSolucion::FijarDisposicion(Disposicion disposicion) {
+  {
+    const QSignalBlocker bloqueo(compacta_);
+    compacta_->setChecked(disposicion == Disposicion::Compacta);
+  }
+  tablas_->FijarDisposicion(disposicion);
+}
+
 void PanelSolucion::ActualizarControles() {
+  compacta_->setVisible(VistaActual() == Vista::Tablas);
   const bool conPasos = etapas_ > 0 && VistaActual() != Vista::Texto;
   pasoAPaso_->setEnabled(conPasos);
   {

@@ -66,6 +66,7 @@ QKeySequence Atajo(QKeySequence::StandardKey estandar, const QKeySequence& usual
 
 const QString kGeometria = QStringLiteral("ventana/geometria");
 const QString kSeparadores = QStringLiteral("ventana/separadores");
+const QString kCompacta = QStringLiteral("tablas/compacta");
 
 // "MS Sans Serif" is not on Linux; fontconfig gives DejaVu Sans, at the same
 // pixel size.
@@ -111,6 +112,9 @@ TMainForm::TMainForm(QWidget* padre)
   aboutBox_ = new TAboutBox(this);
   listaRecientes_ = Ajustes().value(kRecientes).toStringList();
   MostrarRecientes();
+  disposicion_ =
+      Ajustes().value(kCompacta, false).toBool() ? Disposicion::Compacta : Disposicion::Completa;
+  for (const Pagina& p : paginas_) p.panel->FijarDisposicion(disposicion_);
 }
 
 TMainForm::~TMainForm() {
@@ -337,8 +341,7 @@ QWidget* TMainForm::CrearPagina(TipoProblema tipo) {
   columna->addWidget(splitter, 1);
 
   auto* izquierdo = new PanelIzquierdo;
-  izquierdo->setObjectName(d.panel.empty() ? QStringLiteral("Panel") + sufijo
-                                          : TextoQt(d.panel));
+  izquierdo->setObjectName(d.panel.empty() ? QStringLiteral("Panel") + sufijo : TextoQt(d.panel));
   izquierdo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   auto* relleno = new QVBoxLayout(izquierdo);
   relleno->setContentsMargins(1, 1, 1, 1);
@@ -374,6 +377,7 @@ QWidget* TMainForm::CrearPagina(TipoProblema tipo) {
   p.explicacion = p.panel->Explicacion();
   p.memo = p.panel->Memo();
   p.memo->setFont(FuenteInforme());
+  connect(p.panel, &PanelSolucion::DisposicionPedida, this, &TMainForm::FijarDisposicionTablas);
   MatrizRejilla* rejilla = p.matriz;
   connect(p.panel, &PanelSolucion::CeldasUsadas, rejilla,
           [rejilla](const std::vector<Lugar>& usadas) {
@@ -402,8 +406,8 @@ void TMainForm::CrearPaginas() {
   pageControl1_ = new QTabWidget;
   pageControl1_->setObjectName(QStringLiteral("PageControl1"));
   for (TipoProblema tipo : TodosLosTipos()) {
-    pageControl1_->addTab(CrearPagina(tipo), TraducirTexto("kavro::DescripcionTipo",
-                                                           Descripcion(tipo).pestana));
+    pageControl1_->addTab(CrearPagina(tipo),
+                          TraducirTexto("kavro::DescripcionTipo", Descripcion(tipo).pestana));
   }
   pageControl1_->setCurrentIndex(0);
   connect(pageControl1_, &QTabWidget::currentChanged, this, &TMainForm::PageControl1Change);
@@ -514,6 +518,12 @@ void TMainForm::GuardarVentana() const {
   QList<QVariant> separadores;
   for (const Pagina& p : paginas_) separadores << p.separador->saveState();
   ajustes.setValue(kSeparadores, separadores);
+}
+
+void TMainForm::FijarDisposicionTablas(Disposicion disposicion) {
+  disposicion_ = disposicion;
+  for (const Pagina& p : paginas_) p.panel->FijarDisposicion(disposicion);
+  Ajustes().setValue(kCompacta, disposicion == Disposicion::Compacta);
 }
 
 bool TMainForm::RestaurarVentana() {

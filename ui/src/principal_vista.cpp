@@ -4,11 +4,13 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -256,12 +258,28 @@ std::optional<DestinoExportacion> TMainForm::DialogoExportar(std::string_view no
   // A name typed without an ending gets the chosen filter's.
   connect(&dialogo, &QFileDialog::filterSelected, &dialogo,
           [&](const QString& filtro) { dialogo.setDefaultSuffix(sufijo(formatoDe(filtro))); });
+  // The layout of the stage tables, a row of its own under the dialog's (the
+  // Qt dialog lays itself out on a grid), starting at the window's.
+  auto* disposicion = new QComboBox(&dialogo);
+  disposicion->setObjectName(QStringLiteral("DisposicionExportar"));
+  disposicion->addItem(tr("Tablas completas (e, f*, c, f)"),
+                       static_cast<int>(Disposicion::Completa));
+  disposicion->addItem(tr("Tablas compactas (f, f*, x*)"), static_cast<int>(Disposicion::Compacta));
+  disposicion->setCurrentIndex(disposicion->findData(static_cast<int>(disposicion_)));
+  if (auto* rejilla = qobject_cast<QGridLayout*>(dialogo.layout())) {
+    const int fila = rejilla->rowCount();
+    rejilla->addWidget(new QLabel(tr("Tablas:"), &dialogo), fila, 0);
+    rejilla->addWidget(disposicion, fila, 1);
+  } else {
+    disposicion->hide();
+  }
   const std::optional<std::string> elegido = Elegido(dialogo, ultimoExportar_);
   if (!elegido) return std::nullopt;
   // A typed ending that names a format wins over the filter left chosen.
   const std::optional<Formato> porNombre = FormatoDeFichero(*elegido);
   return DestinoExportacion{*elegido,
-                            porNombre ? *porNombre : formatoDe(dialogo.selectedNameFilter())};
+                            porNombre ? *porNombre : formatoDe(dialogo.selectedNameFilter()),
+                            static_cast<Disposicion>(disposicion->currentData().toInt())};
 }
 
 void TMainForm::Aviso(const Mensaje& mensaje, const Mensaje& detalle) {
@@ -330,7 +348,7 @@ VistaSolucion TMainForm::VistaDelante(TipoProblema tipo) const {
   return VistaSolucion::Texto;
 }
 
-Disposicion TMainForm::DisposicionTablas() const { return Disposicion::Completa; }
+Disposicion TMainForm::DisposicionTablas() const { return disposicion_; }
 
 namespace {
 

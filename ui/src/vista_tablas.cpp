@@ -224,6 +224,24 @@ void VistaTablas::FijarPasos(EstadoPasos pasos, bool alUltimo) {
   if (fila >= 0) tabla_->scrollTo(modelo_->index(fila, 0), QAbstractItemView::PositionAtTop);
 }
 
+void VistaTablas::FijarDisposicion(Disposicion disposicion) {
+  if (disposicion == modelo_->DisposicionMostrada()) return;
+  const QModelIndex actual = tabla_->currentIndex();
+  const QVariant paso = actual.data(ModeloTablas::RolPaso);
+  const int fila = actual.row();
+  modelo_->FijarDisposicion(disposicion);
+  // The rows stay; an entry moves to its column in the new layout.
+  if (paso.isValid() && modelo_->Tipo(fila) == ModeloTablas::TipoFila::Estado) {
+    SeleccionarEntrada(paso.value<Paso>());
+  } else if (actual.isValid() && fila < modelo_->rowCount()) {
+    sincronizando_ = true;
+    tabla_->setCurrentIndex(modelo_->index(fila, 0));
+    sincronizando_ = false;
+  } else {
+    Olvidar();
+  }
+}
+
 void VistaTablas::Olvidar() {
   linea_->setText(modelo_->rowCount() > 0
                       ? tr("Elija una entrada de una tabla para ver cómo se calculó.")

@@ -155,6 +155,14 @@
         <source>Políticas</source>
         <translation>Policies</translation>
     </message>
+    <message>
+        <source>Compacta</source>
+        <translation>Compact</translation>
+    </message>
+    <message>
+        <source>Tablas como en el libro: una f por decisión, luego f* y x*</source>
+        <translation>Tables as in the textbook: one f per decision, then f* and x*</translation>
+    </message>
 </context>
 <context>
     <name>kavro::TAboutBox</name>
@@ -348,6 +356,26 @@
     <message>
         <source>Texto (*.txt)</source>
         <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>Tablas completas (e, f*, c, f)</source>
+        <translation>Full tables (e, f*, c, f)</translation>
+    </message>
+    <message>
+        <source>Tablas compactas (f, f*, x*)</source>
+        <translation>Compact tables (f, f*, x*)</translation>
+    </message>
+    <message>
+        <source>Tablas:</source>
+        <translation>Tables:</translation>
+    </message>
+    <message>
+        <source>Cada nodo: el estado sobre su óptimo f*; cada arco, su contribución.</source>
+        <translation>Each node: the state over its optimum f*; each arc, its contribution.</translation>
+    </message>
+    <message>
+        <source>Arco grueso: decisión óptima. Azul: en una política óptima. Naranja: la política elegida.</source>
+        <translation>Thick arc: optimal decision. Blue: on an optimal policy. Orange: the chosen policy.</translation>
     </message>
 </context>
 <context>

@@ -5,13 +5,16 @@
 // Rows, from the top, for every stage shown (stage N first, as the report
 // writes them):
 //   a title           "Etapa n", across the stage's table
-//   the decisions     "xₙ = v" across each decision's four columns
+//   the decisions     "xₙ = v" across each decision's columns
 //   the labels        eₙ | eₙ₊₁ f*ₙ₊₁ cₙ fₙ per decision | f*ₙ x*ₙ
 //   one row per state (at stage 1 only the initial state, its last row): the
 //                     state; per decision the state it leads to, the next
 //                     stage's optimum there, the contribution and the total;
 //                     the optimum and the optimal decisions joined by ","
 //   an empty row.
+// That is the full layout; the compact one (FijarDisposicion) keeps the rows
+// and shows only the total of each decision, under one column "fₙ" per
+// decision, as a textbook writes the tables.
 // Then "f*₁ = value" and the policy table: x₁ … x_N over a row per listed
 // policy, with the report's count line when the trace lists only the first.
 //
@@ -100,6 +103,9 @@ class ModeloTablas : public QAbstractTableModel {
   const Politicas* PoliticasMostradas() const { return politicas_; }
   void FijarPasos(EstadoPasos pasos);
   EstadoPasos Pasos() const { return pasos_; }
+  // The layout of the stage tables; the rows stay as they are.
+  void FijarDisposicion(Disposicion disposicion);
+  Disposicion DisposicionMostrada() const { return disposicion_; }
 
   int rowCount(const QModelIndex& padre = {}) const override;
   int columnCount(const QModelIndex& padre = {}) const override;
@@ -114,7 +120,7 @@ class ModeloTablas : public QAbstractTableModel {
   void FijarFuente(const QFont& fuente) { fuente_ = fuente; }
 
   // Where a tableau entry is shown: its state row (etapa, fila) and, for a
-  // decision, its total's column, for columna 0 the optimum's. Invalid when
+  // decision, its total's column (in either layout), for columna 0 the optimum's. Invalid when
   // the stage or the row is not shown.
   int FilaDe(int etapa, int fila) const;
   QModelIndex IndiceDe(const Paso& paso) const;
@@ -130,8 +136,8 @@ class ModeloTablas : public QAbstractTableModel {
   std::vector<QRect> Tramos(int fila0, int fila1, int columna0, int columna1) const;
 
   // Column widths in characters of the digits' width: every column of a
-  // decision takes AnchoGrupo(); the columns listed by Especiales() (the
-  // states', the optima's and the optimal decisions') their own.
+  // decision takes AnchoGrupo() (wide enough for "xₙ = v" over the group); the columns listed by
+  // Especiales() (the states', the optima's and the optimal decisions') their own.
   int AnchoGrupo() const { return anchoGrupo_; }
   const std::vector<std::pair<int, int>>& Especiales() const { return especiales_; }
 
@@ -164,7 +170,8 @@ class ModeloTablas : public QAbstractTableModel {
     int primera = 1;
     int estados = 0;
     int decisiones = 0;
-    int Ancho() const { return 1 + kColumnasGrupo * decisiones + 2; }
+    int grupo = kColumnasGrupo;  // the columns of a decision in the layout
+    int Ancho() const { return 1 + grupo * decisiones + 2; }
   };
 
   void Medir();
@@ -172,11 +179,13 @@ class ModeloTablas : public QAbstractTableModel {
   const Bloque* BloqueDe(int fila) const;
   TipoFila Tipo(int fila, const Bloque* bloque) const;
   void AspectoEstado(const Bloque& b, int fila, int columna, Aspecto& a) const;
+  TablaEtapa Tabla(int etapa) const { return {*tablero_, etapa, disposicion_}; }
   void CambioEnFilas(int fila0, int fila1, int columna0, int columna1);
 
   const Tablero* tablero_ = nullptr;
   const Politicas* politicas_ = nullptr;
   EstadoPasos pasos_;
+  Disposicion disposicion_ = Disposicion::Completa;
   QFont fuente_;
 
   std::vector<Medida> medidas_;  // per stage, from 1

@@ -9,7 +9,9 @@
 // recursion a stage at a time in the tables and the network, "Anterior" and
 // "Siguiente" (or Left/Right and PageUp/PageDown while the focus is in the
 // panel) move through the steps, named beside them ("Etapa n", then
-// "Políticas"); leaving it shows the whole solve again.
+// "Políticas"); leaving it shows the whole solve again. While the tables are
+// in front, "Compacta" asks for their layout (DisposicionPedida): the
+// window's one layout, which it sets on every panel (FijarDisposicion).
 //
 // The views read the page's tableau and policy trace where the page keeps
 // them; a page that is not solved shows nothing in them.
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "engine/errores.h"
+#include "engine/tabla_etapa.h"
 #include "ui/pasos.h"
 #include "workspace/pagina.h"
 
@@ -54,6 +57,7 @@ class PanelSolucion : public QWidget {
   QToolButton* BotonAnterior() const { return anterior_; }
   QToolButton* BotonSiguiente() const { return siguiente_; }
   QLabel* EtiquetaPaso() const { return etiquetaPaso_; }
+  QToolButton* BotonCompacta() const { return compacta_; }
   ControlZoom* ZoomTexto() const { return zoomTexto_; }
 
   void MostrarVista(Vista vista);
@@ -73,7 +77,12 @@ class PanelSolucion : public QWidget {
   // What the views show: the step reached, or everything.
   EstadoPasos Pasos() const;
 
+  // The tables' layout, and the button that shows it; nothing is asked back.
+  void FijarDisposicion(Disposicion disposicion);
+
  signals:
+  // "Compacta" was toggled: the layout asked for the window's tables.
+  void DisposicionPedida(kavro::Disposicion disposicion);
   // The grid cells the entry selected in a view was computed from.
   void CeldasUsadas(const std::vector<kavro::Lugar>& celdas);
 
@@ -95,6 +104,7 @@ class PanelSolucion : public QWidget {
   QToolButton* anterior_;
   QToolButton* siguiente_;
   QLabel* etiquetaPaso_;
+  QToolButton* compacta_;
   std::vector<QShortcut*> teclasPaso_;
   ControlZoom* zoomTexto_ = nullptr;
 

@@ -97,6 +97,8 @@ class TMainForm : public QMainWindow, public Vista {
   void CopiarInforme(TipoProblema tipo, std::string_view texto) override;
 
  public slots:
+  // The layout of every page's stage tables, remembered across runs.
+  void FijarDisposicionTablas(kavro::Disposicion disposicion);
   void TBNuevoClick();
   void TBAbrirClick();
   void TBGuardarClick();
@@ -194,6 +196,7 @@ class TMainForm : public QMainWindow, public Vista {
   // The file name last chosen in each file dialog, whatever page it was
   // used on.
   QString ultimoAbrir_, ultimoGuardarProblema_, ultimoGuardarSolucion_, ultimoExportar_;
+  Disposicion disposicion_ = Disposicion::Completa;
 };
 
 }  // namespace kavro

@@ -85,6 +85,8 @@ class VistaTablas : public QWidget {
   // Only the stages and policies a step has reached; with `alUltimo` the
   // part the step added is brought into view.
   void FijarPasos(EstadoPasos pasos, bool alUltimo = false);
+  // The layout of the stage tables; the entry or policy selected stays so.
+  void FijarDisposicion(Disposicion disposicion);
 
   // Selects an entry (or a policy's row) and brings it into view, as a click
   // would, without telling back EntradaSeleccionada or PoliticaSeleccionada.
