@@ -392,6 +392,17 @@ class TablasTest : public QObject {
     }
   }
 
+  // A production plan chosen reads as the plan, period by period.
+  void politicaElegidaEnSusTerminos() {
+    Resolver(T::PlanProd);
+    kavro::VistaTablas* vista = Tablas(T::PlanProd);
+    Elegir(T::PlanProd, vista->Modelo()->FilaPolitica(0), 1);
+    QCOMPARE(vista->LineaDerivacion()->text(),
+             QStringLiteral("Política 1: x₁ = 2, x₂ = 0 — Periodo 1, Producción 2, Inventario "
+                            "final 1, Coste 6; Periodo 2, Producción 0, Inventario final 0, "
+                            "Coste 0"));
+  }
+
   void politicaElegidaMarcaSuCamino() {
     Resolver(T::Diligencia);
     kavro::VistaTablas* vista = Tablas(T::Diligencia);
@@ -402,7 +413,7 @@ class TablasTest : public QObject {
     QCOMPARE(elegidas.size(), 1);
     QCOMPARE(elegidas.first().first().toInt(), 0);
     QCOMPARE(vista->LineaDerivacion()->text(),
-             QStringLiteral("Política 1: x₁ = 3, x₂ = 4, x₃ = 6"));
+             QStringLiteral("Política 1: x₁ = 3, x₂ = 4, x₃ = 6 — Ruta: 1 → 3 → 4 → 6; longitud 8."));
     // The path 1 -> 3 -> 4 -> 6: at stage 1 decision 3 (its second column),
     // at stage 2 from city 3 decision 4 (its first), at stage 3 from city 4.
     auto fondo = [&](int f, int c) {

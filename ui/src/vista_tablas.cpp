@@ -2,12 +2,14 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "engine/derivacion.h"
+#include "engine/modelo.h"
 #include "ui/texto.h"
 #include "ui/zoom.h"
 
@@ -276,7 +278,26 @@ void VistaTablas::Elegida(const QModelIndex& actual) {
                         QString::number(
                             tablero->DecisionColumna(etapa, static_cast<int>(columnas[k])));
     }
-    linea_->setText(tr("Política %1: %2").arg(i + 1).arg(decisiones.join(QStringLiteral(", "))));
+    // Then what the policy means in the problem's own terms: the route, the
+    // load, the plan.
+    const Idioma idioma = QLocale().language() == QLocale::English ? Idioma::En : Idioma::Es;
+    const TablaRespuesta respuesta =
+        RespuestaPolitica(*tablero, *politicas, static_cast<size_t>(i), idioma);
+    QString enTerminos = TextoQt(respuesta.Resumen);
+    if (enTerminos.isEmpty()) {
+      QStringList filas;
+      for (const std::vector<std::string>& fila : respuesta.Filas) {
+        QStringList campos;
+        for (size_t c = 0; c < fila.size() && c < respuesta.Cabeceras.size(); ++c) {
+          campos << TextoQt(respuesta.Cabeceras[c]) + u' ' + TextoQt(fila[c]);
+        }
+        filas << campos.join(QStringLiteral(", "));
+      }
+      enTerminos = filas.join(QStringLiteral("; "));
+    }
+    QString texto = tr("Política %1: %2").arg(i + 1).arg(decisiones.join(QStringLiteral(", ")));
+    if (!enTerminos.isEmpty()) texto += QStringLiteral(" \u2014 ") + enTerminos;
+    linea_->setText(texto);
     emit CeldasUsadas({});
     if (!sincronizando_) emit PoliticaSeleccionada(i);
   } else {
