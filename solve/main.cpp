@@ -188,7 +188,8 @@ int main(int argc, char* argv[]) {
       {"--layout",
        [&](std::string_view v) -> std::string {
          const std::optional<kavro::Disposicion> disposicion = kavro::DisposicionDeNombre(v);
-         if (!disposicion) return kavro::mensajes::ValorDesconocido("--layout", v, "full o compact");
+         if (!disposicion)
+           return kavro::mensajes::ValorDesconocido("--layout", v, "full o compact");
          opciones.exportacion.disposicion = *disposicion;
          return {};
        }},

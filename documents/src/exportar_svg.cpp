@@ -169,7 +169,7 @@ const std::vector<EntradaClaveRed>& EntradasClaveRed() {
 // The key laid out from (x, y), its rows at most `anchoMaximo` wide (wider
 // only for an entry that does not fit alone).
 ClaveRed ColocarLeyenda(const MedidaTextoRed& medida, Idioma idioma, double x, double y,
-                       double anchoMaximo) {
+                        double anchoMaximo) {
   ClaveRed l;
   double enFila = 0;
   double fila = y + kFilaLeyenda / 2;
@@ -190,7 +190,8 @@ ClaveRed ColocarLeyenda(const MedidaTextoRed& medida, Idioma idioma, double x, d
   return l;
 }
 
-void DibujarLeyenda(std::string& s, const ClaveRed& l, const MedidaTextoRed& medida, Idioma idioma) {
+void DibujarLeyenda(std::string& s, const ClaveRed& l, const MedidaTextoRed& medida,
+                    Idioma idioma) {
   s += "<g class=\"leyenda\">\n";
   for (const ClaveRed::Colocada& c : l.entradas) {
     const EntradaClaveRed& e = *c.entrada;
@@ -225,7 +226,7 @@ std::string SvgRed(const Red& red, Idioma idioma) {
   const GeometriaRed g = CalcularGeometriaRed(red, medida);
   const RectRed& dibujo = g.marco;
   const ClaveRed leyenda = ColocarLeyenda(medida, idioma, dibujo.x + kMargenRed, dibujo.Abajo(),
-                                         dibujo.ancho - 2 * kMargenRed);
+                                          dibujo.ancho - 2 * kMargenRed);
   const RectRed marco{dibujo.x, dibujo.y, std::max(dibujo.ancho, leyenda.ancho + 2 * kMargenRed),
                       dibujo.alto + leyenda.alto + kMargenRed};
 

@@ -96,18 +96,17 @@ class ProblemaPasos final : public Problema {
     Derivacion d;
     d.Celdas = {Lugar::Celda(static_cast<int>(en.x), en.n)};
     if (!en.celda.Factible()) {
-      d.Texto = Mensaje("Paso %1: el carril %2 está cerrado",
-                        {{std::to_string(en.n)}, {en.xs}});
+      d.Texto = Mensaje("Paso %1: el carril %2 está cerrado", {{std::to_string(en.n)}, {en.xs}});
       return d;
     }
-    d.Texto = Mensaje("f%1(%2, x%1 = %3) = c%1 + f*%4(%3) = %5 + %6 = %7",
-                      {{std::to_string(en.n)},
-                       {en.e},
-                       {en.xs},
-                       {std::to_string(en.n + 1)},
-                       {en.Contribucion()},
-                       {en.Siguiente()},
-                       {en.Total()}});
+    d.Texto =
+        Mensaje("f%1(%2, x%1 = %3) = c%1 + f*%4(%3) = %5 + %6 = %7", {{std::to_string(en.n)},
+                                                                      {en.e},
+                                                                      {en.xs},
+                                                                      {std::to_string(en.n + 1)},
+                                                                      {en.Contribucion()},
+                                                                      {en.Siguiente()},
+                                                                      {en.Total()}});
     d.FilaSiguiente = en.FilaSiguiente();
     return d;
   }
@@ -120,10 +119,10 @@ class ProblemaPasos final : public Problema {
 // Adds the kind to the table, once per program, and answers its number.
 inline TipoProblema RegistrarPasos() {
   static const ProblemaPasos problema;
-  static const TipoProblema tipo = RegistrarTipo(
-      {&problema, "Pasos", "Pasos", ".kvt", "Problema de Pasos", "Número de Pasos", "Pasos",
-       "Abrir un problema de pasos", "Problema de Pasos (*.kvt)", "kvt",
-       LineasFichero::Windows1252});
+  static const TipoProblema tipo =
+      RegistrarTipo({&problema, "Pasos", "Pasos", ".kvt", "Problema de Pasos", "Número de Pasos",
+                     "Pasos", "Abrir un problema de pasos", "Problema de Pasos (*.kvt)", "kvt",
+                     LineasFichero::Windows1252});
   return tipo;
 }
 

@@ -78,9 +78,9 @@ class VistaFalsa : public Vista {
   bool imprimir = true;
   VistaSolucion delante = VistaSolucion::Texto;  // the view "Imprimir" prints
   Disposicion disposicion = Disposicion::Completa;
-  std::vector<std::string> impresos;          // documents printed
-  std::vector<TipoProblema> redesImpresas;    // pages whose network was printed
-  Idioma idioma = Idioma::Es;  // the window's language
+  std::vector<std::string> impresos;        // documents printed
+  std::vector<TipoProblema> redesImpresas;  // pages whose network was printed
+  Idioma idioma = Idioma::Es;               // the window's language
   std::shared_ptr<PaginaImpresoraFalsa> impresora = std::make_shared<PaginaImpresoraFalsa>();
 
   bool Habilitado(Comando c) const {

@@ -412,8 +412,9 @@ class TablasTest : public QObject {
     Elegir(T::Diligencia, fila, 1);
     QCOMPARE(elegidas.size(), 1);
     QCOMPARE(elegidas.first().first().toInt(), 0);
-    QCOMPARE(vista->LineaDerivacion()->text(),
-             QStringLiteral("Política 1: x₁ = 3, x₂ = 4, x₃ = 6 — Ruta: 1 → 3 → 4 → 6; longitud 8."));
+    QCOMPARE(
+        vista->LineaDerivacion()->text(),
+        QStringLiteral("Política 1: x₁ = 3, x₂ = 4, x₃ = 6 — Ruta: 1 → 3 → 4 → 6; longitud 8."));
     // The path 1 -> 3 -> 4 -> 6: at stage 1 decision 3 (its second column),
     // at stage 2 from city 3 decision 4 (its first), at stage 3 from city 4.
     auto fondo = [&](int f, int c) {

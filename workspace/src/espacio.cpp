@@ -9,9 +9,7 @@
 namespace kavro {
 
 Espacio::Espacio(Vista& vista, Ficheros& ficheros)
-    : vista_(vista),
-      ficheros_(ficheros),
-      diagnosticos_(TodosLosTipos().size()) {
+    : vista_(vista), ficheros_(ficheros), diagnosticos_(TodosLosTipos().size()) {
   for (TipoProblema tipo : TodosLosTipos()) paginas_.emplace_back(tipo);
 }
 
@@ -256,8 +254,7 @@ const Diagnostico& Espacio::DiagnosticoActivo() {
   const PaginaProblema& pagina = Activa();
   DiagnosticoGuardado& d = diagnosticos_[Indice(activa_)];
   if (!d.valido || d.version != pagina.rejilla.Version() || d.cargaMaxima != pagina.cargaMaxima) {
-    d.diagnostico =
-        pagina.problema().Diagnosticar(pagina.rejilla, pagina.cargaMaxima, d.borrador);
+    d.diagnostico = pagina.problema().Diagnosticar(pagina.rejilla, pagina.cargaMaxima, d.borrador);
     d.version = pagina.rejilla.Version();
     d.cargaMaxima = pagina.cargaMaxima;
     d.valido = true;

@@ -58,7 +58,6 @@ class FicherosDisco : public Ficheros {
   std::string DocumentoTablas(const PaginaProblema& pagina,
                               const OpcionesExportacion& opciones) override;
 
-
  private:
   bool esperarLector_;
 };

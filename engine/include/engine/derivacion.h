@@ -82,10 +82,10 @@ struct EntradaDerivada {
 namespace formula {
 std::string Num(int64_t v);
 std::string Op(int64_t v);
-std::string Producto(int64_t a, int64_t b);                   // "a·b"
-std::string Suma(std::string_view a, std::string_view b);     // "a + b"
-std::string Resta(std::string_view a, std::string_view b);    // "a − b"
-std::string Igual(std::string_view expresion, int64_t v);     // "expr = v"
+std::string Producto(int64_t a, int64_t b);                 // "a·b"
+std::string Suma(std::string_view a, std::string_view b);   // "a + b"
+std::string Resta(std::string_view a, std::string_view b);  // "a − b"
+std::string Igual(std::string_view expresion, int64_t v);   // "expr = v"
 }  // namespace formula
 
 // The derivation of entry (etapa, fila, columna) of a solved tableau;

@@ -77,8 +77,8 @@ class Espacio {
   void GuardarDibujo(const std::string& nombre, std::string_view bytes);
 
   // Edits from the window: one cell (column and row from 0, headers at 0)
-  // or the maximum-load text of a page whose kind has one. Control characters become blanks, and a text
-  // is cut after kMaximoCaracteres characters.
+  // or the maximum-load text of a page whose kind has one. Control characters become blanks, and a
+  // text is cut after kMaximoCaracteres characters.
   void FijarCelda(TipoProblema tipo, int columna, int fila, std::string_view texto);
   void FijarCargaMaxima(TipoProblema tipo, std::string_view texto);
 

@@ -72,7 +72,8 @@ struct PaginaProblema {
 void Cabeceras(PaginaProblema& pagina);
 
 // Gives a page `datos` data rows (and the data columns its kind has for
-// them: as many cities on the stagecoach page) and writes its headers. Cells a smaller size hides keep their texts.
+// them: as many cities on the stagecoach page) and writes its headers. Cells a smaller size hides
+// keep their texts.
 void DimensionarPagina(PaginaProblema& pagina, int datos);
 
 // Empties a page as the new-problem command does: four data rows (and four
