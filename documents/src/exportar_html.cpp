@@ -246,7 +246,9 @@ void RedHtml(std::string& s, const PaginaProblema& p, Idioma idioma) {
   s += svg;
 }
 
-// Qt's rich text draws a table's rules only from its attributes.
+// Qt's rich text draws a table's rules only from its attributes, given here
+// to every table of the page, the model's parts' too. Every text the page
+// carries is escaped, so "<table " only ever opens a table.
 std::string ConReglas(const std::string& html) {
   constexpr std::string_view kTabla = "<table ";
   std::string s;
