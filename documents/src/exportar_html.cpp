@@ -8,26 +8,24 @@
 #include "documents/escapado.h"
 #include "documents/exportar.h"
 #include "engine/idioma.h"
+#include "engine/modelo.h"
 #include "engine/red.h"
 #include "engine/tabla_etapa.h"
 #include "exportar_comun.h"
+#include "exportar_modelo.h"
 
 namespace kavro {
 
-using exportar_comun::NombreTipo;
 using exportar_comun::Numero;
 
 namespace {
 
-constexpr TextoBilingue kDatos{"Datos", "Data"};
-constexpr TextoBilingue kCargaMaxima{"Carga máxima: ", "Maximum load: "};
 constexpr TextoBilingue kEtapas{"Etapas", "Stages"};
 constexpr TextoBilingue kEtapa{"Etapa ", "Stage "};
 constexpr TextoBilingue kContinuacion{" (continuación)", " (continued)"};
 constexpr TextoBilingue kRed{"Red", "Network"};
 constexpr TextoBilingue kArcos{" arcos: solo se dibujan las políticas óptimas.",
                                " arcs: only the optimal policies are drawn."};
-constexpr TextoBilingue kSolucion{"Solución", "Solution"};
 constexpr TextoBilingue kPoliticas{"Políticas óptimas", "Optimal policies"};
 
 // The printed page: A4 with 15 mm margins leaves 180 mm, about 510pt, of
@@ -40,9 +38,6 @@ double AnchoColumnaImpresa(int caracteres) {
   return (0.7 * caracteres + 0.9) * kLetraImpresion + 1;
 }
 
-// The header of data column c as the grid shows it (column 0: the corner).
-std::string CabeceraDatos(const PaginaProblema& p, int c) { return p.problema().Cabecera(c); }
-
 constexpr std::string_view kEstilo =
     "body{font-family:sans-serif;margin:1.5em;color:#222}\n"
     "table{border-collapse:collapse;margin:.4em 0 1.4em}\n"
@@ -51,7 +46,11 @@ constexpr std::string_view kEstilo =
     "thead th{background:#eee;text-align:center}\n"
     "tbody th{background:#f6f6f6}\n"
     "td.optimo{background:#cdebcd}\n"
-    ".nota{color:#555}\n"
+    ".nota{color:#555}\n";
+// A page to view also hides each form of a split stage where it does not
+// belong; a printed document has only the parts, and its reader (Qt's rich
+// text) knows neither @media nor display.
+constexpr std::string_view kEstiloPantalla =
     ".impresion{display:none}\n"
     "@media print{@page{size:A4;margin:15mm}body{margin:0}table.etapa{font-size:9pt}"
     ".pantalla{display:none}.impresion{display:block}}\n";
@@ -73,34 +72,6 @@ void Celda(std::string& s, std::string_view etiqueta, int64_t v) {
   s += "</";
   s += etiqueta;
   s += '>';
-}
-
-void DatosHtml(std::string& s, const PaginaProblema& p, Idioma idioma) {
-  const Tablero& t = p.tablero;
-  const MatrizDatos& datos = t.DatosProblema;
-  s += "<h2>";
-  s += kDatos.En(idioma);
-  s += "</h2>\n";
-  if (p.problema().ConCargaMaxima()) {
-    s += "<p>";
-    s += kCargaMaxima.En(idioma);
-    Numero(s, t.CargaMaxima);
-    s += "</p>\n";
-  }
-  s += "<table class=\"datos\">\n<thead><tr>";
-  for (int c = 0; c <= datos.Columnas(); ++c) {
-    s += "<th>" + EscaparHtml(CabeceraDatos(p, c)) + "</th>";
-  }
-  s += "</tr></thead>\n<tbody>\n";
-  for (int f = 1; f <= datos.Filas(); ++f) {
-    s += "<tr>";
-    Celda(s, "th", f);
-    for (int c = 1; c <= datos.Columnas(); ++c) {
-      s += "<td>" + EscaparHtml(p.problema().TextoDato(datos(f, c))) + "</td>";
-    }
-    s += "</tr>\n";
-  }
-  s += "</tbody>\n</table>\n";
 }
 
 // A cell of a state row after the state: "-", the optimal decisions, a
@@ -126,24 +97,45 @@ void CeldaHtml(std::string& s, const TablaEtapa& tabla, int fila, const CeldaEta
 // "<th>x<sub>2</sub></th>"
 std::string CabeceraHtml(const Rotulo& r) { return "<th>" + Sub(r.letra, r.etapa) + "</th>"; }
 
+// Opens a table titled `titulo` (already HTML) whose attributes are
+// `atributos`: the title its caption on a page to view, a heading before it
+// in print, where Qt's rich text shows no caption.
+void AbrirTabla(std::string& s, std::string_view atributos, std::string_view titulo,
+                bool impresion) {
+  if (impresion) {
+    s += "<h3>";
+    s += titulo;
+    s += "</h3>\n";
+  }
+  s += "<table ";
+  s += atributos;
+  s += ">\n";
+  if (!impresion) {
+    s += "<caption>";
+    s += titulo;
+    s += "</caption>\n";
+  }
+}
+
 // One table of stage n: the decisions of `parte` with the state column, and
 // the optimum and the decisions when it is the last part. `numero` is the
 // part's from 1, or 0 for the whole stage on screen.
 void TablaHtml(std::string& s, const TablaEtapa& tabla, const TablaEtapa::Parte& parte, int numero,
-               Idioma idioma) {
+               const OpcionesExportacion& opciones) {
   const int n = tabla.Etapa();
-  s += numero == 0 ? "<table class=\"etapa\" data-etapa=\""
-                   : "<table class=\"etapa parte\" data-etapa=\"";
-  Numero(s, n);
+  std::string atributos =
+      numero == 0 ? "class=\"etapa\" data-etapa=\"" : "class=\"etapa parte\" data-etapa=\"";
+  Numero(atributos, n);
   if (numero > 0) {
-    s += "\" data-parte=\"";
-    Numero(s, numero);
+    atributos += "\" data-parte=\"";
+    Numero(atributos, numero);
   }
-  s += "\">\n<caption>";
-  s += kEtapa.En(idioma);
-  Numero(s, n);
-  if (numero > 1) s += kContinuacion.En(idioma);
-  s += "</caption>\n<thead>\n<tr>" + CabeceraHtml(tabla.RotuloDecision());
+  atributos += '"';
+  std::string titulo(kEtapa.En(opciones.idioma));
+  Numero(titulo, n);
+  if (numero > 1) titulo += kContinuacion.En(opciones.idioma);
+  AbrirTabla(s, atributos, titulo, opciones.impresion);
+  s += "<thead>\n<tr>" + CabeceraHtml(tabla.RotuloDecision());
   for (int c = parte.desde; c <= parte.hasta; ++c) {
     s += "<th colspan=\"";
     Numero(s, tabla.Grupo(c).ancho);
@@ -195,46 +187,80 @@ int ColumnasImpresas(const TablaEtapa& tabla) {
 
 // A stage is one table on screen. When it is wider than the printed page,
 // the parts that fit follow it, shown only in print, where the whole table
-// is hidden.
-void EtapaHtml(std::string& s, const TablaEtapa& tabla, Idioma idioma) {
+// is hidden. A printed document has only the parts.
+void EtapaHtml(std::string& s, const TablaEtapa& tabla, const OpcionesExportacion& opciones) {
   const TablaEtapa::Parte entera{1, tabla.NumDecisiones(), true};
   const std::vector<TablaEtapa::Parte> partes = tabla.Partes(ColumnasImpresas(tabla));
   if (partes.size() <= 1) {
-    TablaHtml(s, tabla, entera, 0, idioma);
+    TablaHtml(s, tabla, entera, 0, opciones);
     return;
   }
-  s += "<div class=\"pantalla\">\n";
-  TablaHtml(s, tabla, entera, 0, idioma);
-  s += "</div>\n<div class=\"impresion\">\n";
-  for (size_t i = 0; i < partes.size(); ++i) {
-    TablaHtml(s, tabla, partes[i], static_cast<int>(i + 1), idioma);
+  if (!opciones.impresion) {
+    s += "<div class=\"pantalla\">\n";
+    TablaHtml(s, tabla, entera, 0, opciones);
+    s += "</div>\n<div class=\"impresion\">\n";
   }
-  s += "</div>\n";
+  for (size_t i = 0; i < partes.size(); ++i) {
+    TablaHtml(s, tabla, partes[i], static_cast<int>(i + 1), opciones);
+  }
+  if (!opciones.impresion) s += "</div>\n";
 }
 
-void SolucionHtml(std::string& s, const PaginaProblema& p, Idioma idioma) {
-  const Tablero& t = p.tablero;
-  const TablasSolucion tablas(t, &p.politicas);
-  s += "<h2>";
-  s += kSolucion.En(idioma);
-  s += "</h2>\n<p>" + Sub("f*", 1) + " = " + tablas.TextoOptimo() + "</p>\n";
+// What the answer adds to the optimum: the explanation of an infeasible
+// start, and the optimal decisions of each policy listed, a row a policy.
+std::string PoliticasHtml(const PaginaProblema& p, const OpcionesExportacion& opciones) {
+  const Idioma idioma = opciones.idioma;
+  std::string s;
   if (!p.Explicacion.Vacio())
     s += "<p class=\"nota\">" + EscaparHtml(p.Explicacion.Texto()) + "</p>\n";
-
-  if (tablas.NumPoliticas() == 0) return;
+  const TablasSolucion tablas(p.tablero, &p.politicas);
+  if (tablas.NumPoliticas() == 0) return s;
   const int etapas = p.politicas.NumEtapas();
-  s += "<table class=\"politicas\">\n<caption>";
-  s += kPoliticas.En(idioma);
-  s += "</caption>\n<thead><tr>";
+  AbrirTabla(s, "class=\"politicas\"", kPoliticas.En(idioma), opciones.impresion);
+  s += "<thead><tr><th></th>";
   for (int n = 1; n <= etapas; ++n) s += "<th>" + Sub("x*", n) + "</th>";
   s += "</tr></thead>\n<tbody>\n";
   for (size_t i = 0; i < tablas.NumPoliticas(); ++i) {
-    s += "<tr>";
+    s += "<tr><th>" + EscaparHtml(EtiquetaPolitica(i + 1, idioma)) + "</th>";
     for (int n = 1; n <= etapas; ++n) Celda(s, "td", tablas.DecisionPolitica(i, n));
     s += "</tr>\n";
   }
   s += "</tbody>\n</table>\n";
   if (tablas.Truncado()) s += "<p class=\"nota\">" + EscaparHtml(tablas.LineaOmitidas()) + "</p>\n";
+  return s;
+}
+
+void RedHtml(std::string& s, const PaginaProblema& p, Idioma idioma) {
+  const Red& red = RedDeLaSolucion(p);
+  const std::string svg = SvgRed(red, idioma);
+  if (svg.empty()) return;
+  s += "<h2>";
+  s += kRed.En(idioma);
+  s += "</h2>\n";
+  if (red.Reducida) {
+    s += "<p class=\"nota\">";
+    Numero(s, static_cast<int64_t>(red.ArcosFactibles));
+    s += kArcos.En(idioma);
+    s += "</p>\n";
+  }
+  s += svg;
+}
+
+// Qt's rich text draws a table's rules only from its attributes, given here
+// to every table of the page, the model's parts' too. Every text the page
+// carries is escaped, so "<table " only ever opens a table.
+std::string ConReglas(const std::string& html) {
+  constexpr std::string_view kTabla = "<table ";
+  std::string s;
+  s.reserve(html.size() + html.size() / 16);
+  size_t desde = 0;
+  for (size_t i = html.find(kTabla); i != std::string::npos; i = html.find(kTabla, desde)) {
+    s.append(html, desde, i - desde);
+    s += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" ";
+    desde = i + kTabla.size();
+  }
+  s.append(html, desde);
+  return s;
 }
 
 }  // namespace
@@ -242,38 +268,27 @@ void SolucionHtml(std::string& s, const PaginaProblema& p, Idioma idioma) {
 std::string ExportarHtml(const PaginaProblema& p, const OpcionesExportacion& opciones) {
   const Tablero& t = p.tablero;
   const Idioma idioma = opciones.idioma;
-  const std::string titulo = EscaparHtml(NombreTipo(p.tipo));
+  const std::string titulo = EscaparHtml(TituloDocumento(p, idioma));
   std::string s = "<!DOCTYPE html>\n<html lang=\"";
   s += idioma == Idioma::En ? "en" : "es";
   s += "\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
   s += "KAVRO: " + titulo + "</title>\n<style>\n";
   s += kEstilo;
+  if (!opciones.impresion) s += kEstiloPantalla;
   s += "</style>\n</head>\n<body>\n<h1>" + titulo + "</h1>\n";
-  DatosHtml(s, p, idioma);
+  SeccionModeloHtml(s, p, idioma);
+  SeccionDatosHtml(s, p, idioma);
   s += "<h2>";
   s += kEtapas.En(idioma);
   s += "</h2>\n";
   for (int n = t.NumEtapas(); n >= 1; --n) {
-    EtapaHtml(s, TablaEtapa(t, n, opciones.disposicion), idioma);
+    EtapaHtml(s, TablaEtapa(t, n, opciones.disposicion), opciones);
   }
-
-  const Red& red = RedDeLaSolucion(p);
-  const std::string svg = SvgRed(red);
-  if (!svg.empty()) {
-    s += "<h2>";
-    s += kRed.En(idioma);
-    s += "</h2>\n";
-    if (red.Reducida) {
-      s += "<p class=\"nota\">";
-      Numero(s, static_cast<int64_t>(red.ArcosFactibles));
-      s += kArcos.En(idioma);
-      s += "</p>\n";
-    }
-    s += svg;
-  }
-  SolucionHtml(s, p, idioma);
+  // The network prints on its own: a printed document has no drawing.
+  if (!opciones.impresion) RedHtml(s, p, idioma);
+  SeccionRespuestaHtml(s, p, idioma, PoliticasHtml(p, opciones));
   s += "</body>\n</html>\n";
-  return s;
+  return opciones.impresion ? ConReglas(s) : s;
 }
 
 }  // namespace kavro

@@ -9,8 +9,10 @@
 #include "documents/exportar.h"
 #include "engine/anchos.h"
 #include "engine/idioma.h"
+#include "engine/modelo.h"
 #include "engine/tabla_etapa.h"
 #include "exportar_comun.h"
+#include "exportar_modelo.h"
 
 namespace kavro {
 
@@ -23,7 +25,6 @@ namespace {
 constexpr TextoBilingue kNecesita{"% Necesita ", "% Needs "};
 constexpr TextoBilingue kEtapa{"Etapa ", "Stage "};
 constexpr TextoBilingue kContinuacion{" (continuación)", " (continued)"};
-constexpr TextoBilingue kOptimo{"Óptimo:", "Optimum:"};
 constexpr TextoBilingue kPoliticas{"Políticas óptimas", "Optimal policies"};
 
 // A stage table with more state rows than this goes into a longtable, which
@@ -50,13 +51,14 @@ std::string Mat(std::string_view letra, int n) {
   return s;
 }
 
-// Opens a table of `columnas` right-aligned columns whose header is
+// Opens a table of the columns `columnas` ("lrr") whose header is
 // `cabecera` (rows ended by "\\", rules between them): a tabular, or a
 // longtable repeating its header on every page when it has many rows.
-void AbrirTabla(std::string& s, size_t columnas, const std::string& cabecera, bool larga) {
+void AbrirTabla(std::string& s, const std::string& columnas, const std::string& cabecera,
+                bool larga) {
   s += "\\begingroup\\small\\setlength{\\tabcolsep}{3pt}\\centering\n";
   s += larga ? "\\begin{longtable}{" : "\\begin{tabular}{";
-  s.append(columnas, 'r');
+  s += columnas;
   s += "}\n\\toprule\n" + cabecera + "\\midrule\n";
   if (larga) s += "\\endhead\n\\bottomrule\n\\endlastfoot\n";
 }
@@ -125,7 +127,7 @@ void TablaEtapaLatex(std::string& s, const TablaEtapa& tabla, const TablaEtapa::
   cabecera += " \\\\\n";
 
   const bool larga = tabla.NumFilas() > kFilasTabular;
-  AbrirTabla(s, static_cast<size_t>(columnas), cabecera, larga);
+  AbrirTabla(s, std::string(static_cast<size_t>(columnas), 'r'), cabecera, larga);
   for (int f = 0; f < tabla.NumFilas(); ++f) {
     const TablaEtapa::LectorFila fila = tabla.Leer(f);
     Numero(s, tabla.Estado(f));
@@ -168,42 +170,46 @@ void EtapaLatex(std::string& s, const TablaEtapa& tabla, Idioma idioma) {
   }
 }
 
+// What the answer adds to the optimum: the explanation of an infeasible
+// start, and the optimal decisions of each policy listed, a row a policy.
+std::string PoliticasLatex(const PaginaProblema& p, Idioma idioma) {
+  std::string s;
+  if (!p.Explicacion.Vacio()) s += "\\noindent " + EscaparLatex(p.Explicacion.Texto()) + "\\par\n";
+  const TablasSolucion tablas(p.tablero, &p.politicas);
+  if (tablas.NumPoliticas() == 0) return s;
+  Titulo(s, kPoliticas.En(idioma));
+  const int etapas = p.politicas.NumEtapas();
+  std::string cabecera;
+  for (int n = 1; n <= etapas; ++n) cabecera += " & " + Mat("x^*", n);
+  cabecera += " \\\\\n";
+  const bool larga = tablas.NumPoliticas() > static_cast<size_t>(kFilasTabular);
+  AbrirTabla(s, "l" + std::string(static_cast<size_t>(etapas), 'r'), cabecera, larga);
+  for (size_t i = 0; i < tablas.NumPoliticas(); ++i) {
+    s += EscaparLatex(EtiquetaPolitica(i + 1, idioma));
+    for (int n = 1; n <= etapas; ++n) {
+      s += " & ";
+      Numero(s, tablas.DecisionPolitica(i, n));
+    }
+    s += " \\\\\n";
+  }
+  CerrarTabla(s, larga);
+  if (tablas.Truncado()) s += "\\noindent " + EscaparLatex(tablas.LineaOmitidas()) + "\\par\n";
+  return s;
+}
+
 }  // namespace
 
 std::string ExportarLatex(const PaginaProblema& p, const OpcionesExportacion& opciones) {
   const Tablero& t = p.tablero;
   const Idioma idioma = opciones.idioma;
   std::string s = "% KAVRO: " + EscaparLatex(NombreTipo(p.tipo)) + "\n" +
-                  std::string(kNecesita.En(idioma)) + "\\usepackage{booktabs,longtable}\n";
+                  std::string(kNecesita.En(idioma)) + "\\usepackage{booktabs,longtable,amsmath}\n";
+  ModeloLatex(s, p, idioma);
+  DatosLatex(s, p, idioma);
   for (int n = t.NumEtapas(); n >= 1; --n) {
     EtapaLatex(s, TablaEtapa(t, n, opciones.disposicion), idioma);
   }
-
-  s += "\\par\\medskip\\noindent\\textbf{" + EscaparLatex(kOptimo.En(idioma)) + "} " +
-       Mat("f^*", 1) + " = ";
-  const TablasSolucion tablas(t, &p.politicas);
-  s += tablas.TextoOptimo();
-  s += "\\par\n";
-  if (!p.Explicacion.Vacio()) s += "\\noindent " + EscaparLatex(p.Explicacion.Texto()) + "\\par\n";
-
-  if (tablas.NumPoliticas() > 0) {
-    Titulo(s, kPoliticas.En(idioma));
-    const int etapas = p.politicas.NumEtapas();
-    std::string cabecera;
-    for (int n = 1; n <= etapas; ++n) cabecera += (n > 1 ? " & " : "") + Mat("x^*", n);
-    cabecera += " \\\\\n";
-    const bool larga = tablas.NumPoliticas() > static_cast<size_t>(kFilasTabular);
-    AbrirTabla(s, static_cast<size_t>(etapas), cabecera, larga);
-    for (size_t i = 0; i < tablas.NumPoliticas(); ++i) {
-      for (int n = 1; n <= etapas; ++n) {
-        if (n > 1) s += " & ";
-        Numero(s, tablas.DecisionPolitica(i, n));
-      }
-      s += " \\\\\n";
-    }
-    CerrarTabla(s, larga);
-    if (tablas.Truncado()) s += "\\noindent " + EscaparLatex(tablas.LineaOmitidas()) + "\\par\n";
-  }
+  RespuestaLatex(s, p, idioma, PoliticasLatex(p, idioma));
   return s;
 }
 

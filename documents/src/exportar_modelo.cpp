@@ -255,6 +255,10 @@ void TablaRespuestaLatex(std::string& s, const TablaRespuesta& r) {
 
 // ---- HTML sections ---------------------------------------------------------
 
+std::string TituloDocumento(const PaginaProblema& p, Idioma idioma) {
+  return TituloModelo(p, p.problema().Modelo(idioma));
+}
+
 void SeccionModeloHtml(std::string& s, const PaginaProblema& p, Idioma idioma) {
   const TextoModelo m = p.problema().Modelo(idioma);
   s += "<section id=\"modelo\">\n<h2>" + Html(TituloModelo(p, m)) + "</h2>\n";
@@ -303,10 +307,12 @@ void SeccionDatosHtml(std::string& s, const PaginaProblema& p, Idioma idioma) {
   s += "</dl>\n</section>\n";
 }
 
-void SeccionRespuestaHtml(std::string& s, const PaginaProblema& p, Idioma idioma) {
+void SeccionRespuestaHtml(std::string& s, const PaginaProblema& p, Idioma idioma,
+                          std::string_view resumen) {
   s += "<section id=\"respuesta\">\n<h2>" + Html(En(idioma, "Respuesta", "Answer")) + "</h2>\n";
   s += "<p>" + Html(En(idioma, "Óptimo", "Optimum")) +
        ": f*<sub>1</sub> = " + Html(TextoOptimo(p.tablero, idioma)) + "</p>\n";
+  s += resumen;
   const size_t escritas = std::min(p.politicas.Num(), kPoliticasRespuesta);
   for (size_t i = 0; i < escritas; ++i) {
     const TablaRespuesta r = RespuestaPolitica(p.tablero, p.politicas, i, idioma);
@@ -376,10 +382,12 @@ void DatosLatex(std::string& s, const PaginaProblema& p, Idioma idioma) {
   DescripcionLatex(s, columnas);
 }
 
-void RespuestaLatex(std::string& s, const PaginaProblema& p, Idioma idioma) {
+void RespuestaLatex(std::string& s, const PaginaProblema& p, Idioma idioma,
+                    std::string_view resumen) {
   TituloLatex(s, En(idioma, "Respuesta", "Answer"));
   s += "\\noindent " + Latex(En(idioma, "Óptimo", "Optimum")) + ": $f^*_1 = $ " +
        Latex(TextoOptimo(p.tablero, idioma)) + "\\par\n";
+  s += resumen;
   const size_t escritas = std::min(p.politicas.Num(), kPoliticasRespuesta);
   for (size_t i = 0; i < escritas; ++i) {
     const TablaRespuesta r = RespuestaPolitica(p.tablero, p.politicas, i, idioma);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/idioma.h"
 #include "workspace/pagina.h"
@@ -19,12 +20,21 @@ namespace kavro {
 // Policies whose answer a handout writes; the rest are only counted.
 inline constexpr size_t kPoliticasRespuesta = 30;
 
+// The kind's title and the file's name without its folders, as the model's
+// heading reads: "Problema de carga: mochila.kvc" (the kind alone for a page
+// never saved).
+std::string TituloDocumento(const PaginaProblema& pagina, Idioma idioma);
+
 void SeccionModeloHtml(std::string& s, const PaginaProblema& pagina, Idioma idioma);
 void SeccionDatosHtml(std::string& s, const PaginaProblema& pagina, Idioma idioma);
-void SeccionRespuestaHtml(std::string& s, const PaginaProblema& pagina, Idioma idioma);
+// `resumen`, already HTML, follows the optimum, before each policy's answer.
+void SeccionRespuestaHtml(std::string& s, const PaginaProblema& pagina, Idioma idioma,
+                          std::string_view resumen = {});
 
 void ModeloLatex(std::string& s, const PaginaProblema& pagina, Idioma idioma);
 void DatosLatex(std::string& s, const PaginaProblema& pagina, Idioma idioma);
-void RespuestaLatex(std::string& s, const PaginaProblema& pagina, Idioma idioma);
+// `resumen`, already LaTeX, follows the optimum, before each policy's answer.
+void RespuestaLatex(std::string& s, const PaginaProblema& pagina, Idioma idioma,
+                    std::string_view resumen = {});
 
 }  // namespace kavro

@@ -20,6 +20,7 @@
 #include "engine/politicas.h"
 #include "engine/red.h"
 #include "engine/tabla_etapa.h"
+#include "exportar_modelo.h"
 #include "limite_fichero.h"
 #include "lineas.h"
 
@@ -275,6 +276,9 @@ INSTANTIATE_TEST_SUITE_P(Exportar, CsvTabla, ::testing::ValuesIn(kCasosCsv),
 
 // ---- HTML ------------------------------------------------------------------------
 
+// An optimal total in a stage table.
+constexpr std::string_view kTotalOptimo = "<td class=\"optimo\"><strong>";
+
 TEST(Exportar, HtmlUnaTablaPorEtapaDeLaUltimaALaPrimera) {
   const auto p = Ejemplo(TipoProblema::Diligencia, "diligencia.kvd");
   const std::string html = ExportarHtml(*p);
@@ -290,7 +294,7 @@ TEST(Exportar, HtmlUnaTablaPorEtapaDeLaUltimaALaPrimera) {
 
   EXPECT_TRUE(html.starts_with("<!DOCTYPE html>\n"));
   EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
-  EXPECT_NE(html.find("<title>KAVRO: Diligencia</title>"), std::string::npos);
+  EXPECT_NE(html.find("<title>KAVRO: Problema de la diligencia</title>"), std::string::npos);
   for (const char* ajeno : {"<script", "src=", "href=", "<link", "@import", "url("}) {
     EXPECT_EQ(html.find(ajeno), std::string::npos) << ajeno;
   }
@@ -306,7 +310,7 @@ TEST(Exportar, HtmlUnaTablaPorEtapaDeLaUltimaALaPrimera) {
                       "<td class=\"optimo\"><strong>8</strong></td><td>5</td><td>4</td><td>4</td>"
                       "<td class=\"optimo\"><strong>8</strong></td><td>8</td><td>4,5</td></tr>"),
             std::string::npos);
-  EXPECT_EQ(Apariciones(html, "<strong>"), TotalesOptimos(p->tablero));
+  EXPECT_EQ(Apariciones(html, kTotalOptimo), TotalesOptimos(p->tablero));
 }
 
 TEST(Exportar, HtmlCompactaEnIngles) {
@@ -323,14 +327,15 @@ TEST(Exportar, HtmlCompactaEnIngles) {
   EXPECT_NE(html.find("<tr><th>2</th><td class=\"optimo\"><strong>8</strong></td>"
                       "<td class=\"optimo\"><strong>8</strong></td><td>8</td><td>4,5</td></tr>"),
             std::string::npos);
-  EXPECT_EQ(Apariciones(html, "<strong>"), TotalesOptimos(p->tablero));
+  EXPECT_EQ(Apariciones(html, kTotalOptimo), TotalesOptimos(p->tablero));
   for (const char* ingles :
        {"<html lang=\"en\">", "<h2>Data</h2>", "<h2>Stages</h2>", "<caption>Stage 2</caption>",
-        "<h2>Network</h2>", "<h2>Solution</h2>", "<caption>Optimal policies</caption>"}) {
+        "<h2>Network</h2>", "<h2>Answer</h2>", "<caption>Optimal policies</caption>",
+        "<h1>Stagecoach problem</h1>", "<tr><th>Policy 1</th>"}) {
     EXPECT_NE(html.find(ingles), std::string::npos) << ingles;
   }
-  for (const char* espanol :
-       {"<h2>Datos", "<h2>Etapas", "<caption>Etapa", "<h2>Red", "Solución", "Políticas óptimas"}) {
+  for (const char* espanol : {"<h2>Datos", "<h2>Etapas", "<caption>Etapa", "<h2>Red", "Respuesta",
+                              "Políticas óptimas", "Política 1", "Diligencia"}) {
     EXPECT_EQ(html.find(espanol), std::string::npos) << espanol;
   }
   // A stage that fits the printed page is printed as it is shown.
@@ -354,7 +359,55 @@ TEST(Exportar, HtmlUnaEtapaAnchaSeImprimePorPartes) {
               1u);
     // The optimum once on screen and once in the last part.
     EXPECT_EQ(Apariciones(html, "<th rowspan=\"2\">f*<sub>2</sub></th>"), 2u);
-    EXPECT_EQ(Apariciones(html, "<strong>"), 2 * TotalesOptimos(p->tablero));
+    EXPECT_EQ(Apariciones(html, kTotalOptimo), 2 * TotalesOptimos(p->tablero));
+  }
+}
+
+// Printed through Qt's rich text, which shows no caption, no SVG and knows
+// neither @media nor display: every stage in its printed parts only, each
+// titled by a heading, and the rules as the tables' own attributes.
+TEST(Exportar, HtmlParaImprimirSoloLoQueSeImprime) {
+  struct Caso {
+    const char* nombre;
+    std::unique_ptr<PaginaProblema> pagina;
+    int etapas;
+    size_t partes;  // of each stage, at least
+  };
+  Caso casos[] = {
+      {"diligencia", Ejemplo(TipoProblema::Diligencia, "diligencia.kvd"), 3, 1},
+      // 41 decisions a stage, totals of three digits.
+      {"ancha", Resuelta(TipoProblema::Carga, "40\r\n2\r\n1\t7\t40\r\n1\t9\t40\r\n"), 2, 2},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const std::string html = ExportarHtml(*c.pagina, {Disposicion::Completa, Idioma::Es, true});
+    for (const char* ausente : {"<svg", "<caption", "@media", "display:", "<h2>Red</h2>",
+                                "class=\"pantalla\"", "class=\"impresion\""}) {
+      EXPECT_EQ(html.find(ausente), std::string::npos) << ausente;
+    }
+    EXPECT_EQ(Apariciones(html, "<table "),
+              Apariciones(html, "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "));
+    size_t anterior = 0;
+    for (const char* seccion :
+         {"<section id=\"modelo\">", "<section id=\"datos\">", "<h3>Etapa", "<h3>Etapa 1</h3>",
+          "<section id=\"respuesta\">", "<h3>Políticas óptimas</h3>\n<table"}) {
+      const size_t i = html.find(seccion, anterior);
+      ASSERT_NE(i, std::string::npos) << seccion;
+      anterior = i;
+    }
+    for (int n = 1; n <= c.etapas; ++n) {
+      const std::string titulo = "<h3>Etapa " + std::to_string(n);
+      const size_t tablas = Apariciones(html, "data-etapa=\"" + std::to_string(n) + "\"");
+      // A heading right before each table of the stage, the stage written once.
+      EXPECT_EQ(Apariciones(html, titulo + "</h3>\n<table "), 1u);
+      EXPECT_EQ(Apariciones(html, titulo + " (continuación)</h3>\n<table "), tablas - 1);
+      EXPECT_GE(tablas, c.partes);
+      if (c.partes > 1) {
+        EXPECT_EQ(Apariciones(html, "class=\"etapa parte\" data-etapa=\"" + std::to_string(n)),
+                  tablas);
+      }
+    }
+    EXPECT_EQ(Apariciones(html, kTotalOptimo), TotalesOptimos(c.pagina->tablero));
   }
 }
 
@@ -505,8 +558,9 @@ TEST(Exportar, DatosDelProblemaComoSeResolvieron) {
   p->rejilla.FijarCelda(1, 1, "99");
   FijarCargaMaxima(*p, "1");
   const std::string html = ExportarHtml(*p);
-  EXPECT_NE(html.find("<p>Carga máxima: 5</p>"), std::string::npos);
-  EXPECT_NE(html.find("<thead><tr><th>Item</th><th>Peso</th><th>Valor</th><th>MaxN</th></tr>"
+  EXPECT_NE(html.find("<p>W = 5. "), std::string::npos);
+  EXPECT_NE(html.find("<table class=\"datos\">\n<thead><tr><th>Artículo</th><th>Peso</th>"
+                      "<th>Valor</th><th>MaxN</th></tr>"
                       "</thead>\n<tbody>\n<tr><th>1</th><td>2</td><td>3</td><td>2</td></tr>"),
             std::string::npos)
       << html;
@@ -543,11 +597,14 @@ TEST(Exportar, UnTextoHostilLlegaEscapado) {
 TEST(Exportar, LatexUnaTablaPorEtapaConSusPaquetes) {
   const auto p = Ejemplo(TipoProblema::Carga, "mochila.kvc");
   const std::string latex = ExportarLatex(*p);
-  EXPECT_TRUE(latex.starts_with("% KAVRO: Carga\n% Necesita \\usepackage{booktabs,longtable}\n"))
+  EXPECT_TRUE(
+      latex.starts_with("% KAVRO: Carga\n% Necesita \\usepackage{booktabs,longtable,amsmath}\n"))
       << latex;
-  // Two stages and the policies; all short.
-  EXPECT_EQ(Apariciones(latex, "\\begin{tabular}"), 3u);
-  EXPECT_EQ(Apariciones(latex, "\\end{tabular}"), 3u);
+  // The data, two stages, the policies and the one policy's answer; all short.
+  EXPECT_EQ(Apariciones(latex, "\\begin{tabular}"), 5u);
+  EXPECT_EQ(Apariciones(latex, "\\end{tabular}"), 5u);
+  EXPECT_LT(latex.find("Datos"), latex.find("Etapa 2"));
+  EXPECT_LT(latex.find("Etapa 1"), latex.find("Respuesta"));
   EXPECT_EQ(Apariciones(latex, "{longtable}"), 0u);
   EXPECT_LT(latex.find("Etapa 2"), latex.find("Etapa 1"));
   EXPECT_NE(latex.find("$e_{1}$ & $e_{2}$ & $f^*_{2}$ & $c_{1}$ & $f_{1}$"), std::string::npos);
@@ -568,10 +625,11 @@ TEST(Exportar, LatexUnaTablaPorEtapaConSusPaquetes) {
 TEST(Exportar, LatexUnaEtapaLargaEsUnaLongtable) {
   const auto p = Empates(40);  // 41 states a stage
   const std::string latex = ExportarLatex(*p);
-  // Stages 40..2 and the 10,000 policies are long; stage 1 is one row.
-  EXPECT_EQ(Apariciones(latex, "\\begin{longtable}"), 40u);
-  EXPECT_EQ(Apariciones(latex, "\\begin{tabular}"), 1u);
-  EXPECT_EQ(Apariciones(latex, "\\endhead"), 40u);
+  // The 40 data rows, stages 40..2 and the 10,000 policies are long; stage 1
+  // is one row, and so are the answers of the first policies listed.
+  EXPECT_EQ(Apariciones(latex, "\\begin{longtable}"), 41u);
+  EXPECT_EQ(Apariciones(latex, "\\begin{tabular}"), 1u + kPoliticasRespuesta);
+  EXPECT_EQ(Apariciones(latex, "\\endhead"), 41u);
 }
 
 // A stage wider than the text goes into tables of consecutive decisions,
@@ -630,9 +688,11 @@ TEST(Exportar, MasDeDiezMilPoliticasLaLineaDelInforme) {
   const std::string html = ExportarHtml(*p);
   EXPECT_NE(html.find("<p class=\"nota\">" + cuenta + "</p>"), std::string::npos);
   const size_t politicas = html.find("<table class=\"politicas\">");
-  ASSERT_NE(politicas, std::string::npos);
-  EXPECT_EQ(Apariciones(std::string_view(html).substr(politicas), "<tr>"), 10001u)
-      << "the header and a row per policy listed";
+  const size_t fin = html.find("</table>", politicas);
+  ASSERT_NE(fin, std::string::npos);
+  const std::string_view tabla = std::string_view(html).substr(politicas, fin - politicas);
+  EXPECT_EQ(Apariciones(tabla, "<tr>"), 10001u) << "the header and a row per policy listed";
+  EXPECT_NE(tabla.find("<tr><th>Política 10000</th>"), std::string::npos);
 
   const std::string latex = ExportarLatex(*p);
   EXPECT_NE(latex.find("Hay 16384 pol\\'{\\i}ticas \\'{o}ptimas; se muestran las primeras 10000"),
@@ -648,11 +708,13 @@ TEST(Exportar, SinPlanFactibleNiOptimoNiPoliticas) {
   const auto p = Resuelta(TipoProblema::PlanProd, "2\r\n1\t1\t1\t1\t1\t1\r\n1\t3\t0\t1\t1\t1\r\n");
   ASSERT_FALSE(p->Explicacion.Vacio());
   const std::string html = ExportarHtml(*p);
-  EXPECT_NE(html.find("<p>f*<sub>1</sub> = -</p>"), std::string::npos);
+  EXPECT_NE(html.find("<p>Óptimo: f*<sub>1</sub> = ninguna decisión factible</p>"),
+            std::string::npos);
   EXPECT_NE(html.find(EscaparHtml(p->Explicacion.Texto())), std::string::npos);
   EXPECT_EQ(html.find("class=\"politicas\""), std::string::npos);
   const std::string latex = ExportarLatex(*p);
-  EXPECT_NE(latex.find("$f^*_{1}$ = -\\par"), std::string::npos);
+  EXPECT_NE(latex.find("$f^*_1 = $ ninguna decisi\\'{o}n factible\\par"), std::string::npos);
+  EXPECT_EQ(latex.find("ticas \\'{o}ptimas"), std::string::npos);
 }
 
 // ---- Files -----------------------------------------------------------------------

@@ -30,6 +30,11 @@ FICHEROS = ("mochila.kvc", "diligencia.kvd", "produccion.kvp")
 DATOS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "datos")
 # Four periods: every stage of 6 or 7 decisions, wider than a page in full.
 CUATRO_PERIODOS = os.path.join(DATOS, "produccion-cuatro-periodos.kvp")
+# The kind's title in each language, which heads the page and its model.
+TITULOS = {"mochila.kvc": ("Problema de carga", "Loading problem"),
+           "diligencia.kvd": ("Problema de la diligencia", "Stagecoach problem"),
+           "produccion.kvp": ("Problema de planificación de la producción",
+                              "Production planning problem")}
 PAQUETES_PERMITIDOS = {"booktabs", "longtable", "array", "xcolor", "colortbl", "amsmath",
                        "graphicx"}
 
@@ -140,6 +145,7 @@ class LectorHtml(HTMLParser):
         self.lineas_svg = []
         self.estados_svg = 0
         self.parrafos = []
+        self.orden = []  # the sections' ids and "etapa" for a stage table, as they come
         self._tabla = None
         self._seccion = None
         self._fila = None
@@ -150,9 +156,13 @@ class LectorHtml(HTMLParser):
         self.etiquetas.append(etiqueta)
         self.atributos.extend(atributos)
         a = dict(atributos)
+        if etiqueta == "section":
+            self.orden.append(a.get("id"))
         if etiqueta == "table":
             self._tabla = {"atributos": a, "cabecera": [], "cuerpo": []}
             self.tablas.append(self._tabla)
+            if "data-etapa" in a:
+                self.orden.append("etapa")
         elif etiqueta in ("thead", "tbody"):
             self._seccion = "cabecera" if etiqueta == "thead" else "cuerpo"
         elif etiqueta == "tr" and self._tabla is not None:
@@ -246,12 +256,17 @@ class Exportar(unittest.TestCase):
         self.assertEqual(len(lineas), arcos)
         self.assertEqual(lector.estados_svg, nodos)
 
-        self.assertIn("f*1 = " + informe.optimo, lector.parrafos)
+        # The model and the data, the stages, then the answer with the policies.
+        self.assertEqual(list(dict.fromkeys(lector.orden)),
+                         ["modelo", "datos", "etapa", "respuesta"])
+        self.assertEqual(lector.orden[-1], "respuesta")
+        self.assertIn("Óptimo: f*1 = " + informe.optimo, lector.parrafos)
         politicas = [t for t in lector.tablas
                      if t["atributos"].get("class") == "politicas"]
         self.assertEqual(len(politicas), 1)
         filas = [[c["texto"] for c in fila] for fila in politicas[0]["cuerpo"]]
-        self.assertEqual(filas, informe.politicas)
+        self.assertEqual(filas, [[f"Política {i}", *p]
+                                 for i, p in enumerate(informe.politicas, 1)])
 
     def test_html_en_ingles(self):
         for fichero in FICHEROS:
@@ -266,12 +281,21 @@ class Exportar(unittest.TestCase):
                                                     if not l.endswith(" (continued)"))),
                                  [f"Stage {n}" for n in range(informe.num_etapas, 0, -1)]
                                  + ["Optimal policies"])
+                titulo = f"{TITULOS[fichero][1]}: {fichero}"
+                self.assertIn(f"<title>KAVRO: {titulo}</title>".encode(), crudo)
+                self.assertIn(f"<h1>{titulo}</h1>".encode(), crudo)
                 secciones = re.findall(r"<h2>([^<]*)</h2>", crudo.decode("utf-8"))
-                self.assertEqual(secciones, ["Data", "Stages", "Network", "Solution"])
-                # The tables are the same whatever the language.
-                self.assertEqual(
-                    [t["cuerpo"] for t in lector.tablas],
-                    [t["cuerpo"] for t in leer_html(exportar(fichero, "html")).tablas])
+                self.assertEqual(secciones, [titulo, "Data", "Stages", "Network", "Answer"])
+                self.assertIn("Optimum: f*1 = " + informe.optimo, lector.parrafos)
+                for ingles in ("Objective", "Recurrence", "Legend", "Policy 1"):
+                    self.assertIn(ingles.encode(), crudo)
+                for espanol in ("Objetivo", "Respuesta", "Política", "Etapa"):
+                    self.assertNotIn(espanol.encode(), crudo)
+                # The stage tables are the same whatever the language.
+                def etapas(tablas):
+                    return [t["cuerpo"] for t in tablas if "data-etapa" in t["atributos"]]
+                self.assertEqual(etapas(lector.tablas),
+                                 etapas(leer_html(exportar(fichero, "html")).tablas))
 
     def test_html_impreso_por_partes(self):
         """A stage wider than the printed page is shown whole on screen and
@@ -375,17 +399,36 @@ class Exportar(unittest.TestCase):
             subprocess.run([pdftotext, "-layout", "hoja.pdf", "hoja.txt"], cwd=carpeta,
                            check=True, timeout=60)
             with open(os.path.join(carpeta, "hoja.txt"), encoding="utf-8") as f:
-                return unicodedata.normalize("NFC", " ".join(f.read().split()))
+                # pdftotext reads an accented i as a dotless one and its accent.
+                texto = " ".join(f.read().split()).replace("\u0131\u0301", "i\u0301")
+                return unicodedata.normalize("NFC", texto)
 
     def test_latex(self):
+        """Every stage, the optimum and the policies come back from the PDF,
+        after the model and the data, and the page holds it all: no overfull
+        box wider than 1pt."""
         for fichero in FICHEROS:
-            for disposicion in ("full", "compact"):
-                with self.subTest(fichero=fichero, disposicion=disposicion):
+            for disposicion, idioma in (("full", "es"), ("compact", "es"), ("full", "en")):
+                with self.subTest(fichero=fichero, disposicion=disposicion, idioma=idioma):
                     informe = self.informe(fichero)
-                    texto = self.compilar(exportar(fichero, "latex", "--layout", disposicion)
-                                          .decode("utf-8"))
+                    registro = []
+                    texto = self.compilar(exportar(fichero, "latex", "--layout", disposicion,
+                                                   "--lang", idioma).decode("utf-8"), registro)
+                    anchos = [float(x) for x in re.findall(
+                        r"Overfull \\hbox \(([0-9.]+)pt too wide\)", registro[0])]
+                    self.assertTrue(all(a <= 1 for a in anchos), anchos)
+                    es = idioma == "es"
+                    titulo = TITULOS[fichero][0 if es else 1]
+                    partes = [f"{titulo}: {fichero}", "Objetivo:" if es else "Objective:",
+                              "Datos" if es else "Data",
+                              f"{'Etapa' if es else 'Stage'} {informe.num_etapas}",
+                              "Respuesta" if es else "Answer",
+                              "Política 1" if es else "Policy 1"]
+                    posiciones = [texto.find(parte) for parte in partes]
+                    self.assertNotIn(-1, posiciones, partes)
+                    self.assertEqual(posiciones, sorted(posiciones), partes)
                     for n, etapa in informe.etapas.items():
-                        self.assertIn(f"Etapa {n}", texto)
+                        self.assertIn(f"{'Etapa' if es else 'Stage'} {n}", texto)
                         for fila in etapa["filas"]:
                             if disposicion == "compact":
                                 fila = compacta(fila)

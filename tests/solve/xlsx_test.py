@@ -196,7 +196,8 @@ class Xlsx(unittest.TestCase):
                 self.assertEqual(hoja["B3"].value, "maximizar" if maximiza else "minimizar")
 
                 # The data as the HTML export's data table shows them (a
-                # missing stagecoach arc blank in both).
+                # missing stagecoach arc blank in both), but for the corner:
+                # the grid's in the workbook, what a row is on the page.
                 html = LectorHtml()
                 html.feed(ejecutar(problema, "--format", "html").stdout.decode("utf-8"))
                 tabla = next(t for t in html.tablas if t["atributos"].get("class") == "datos")
@@ -210,7 +211,8 @@ class Xlsx(unittest.TestCase):
                 filas = [[texto(v) for v in fila] for fila in
                          hoja.iter_rows(min_row=primera, max_col=len(filas_html[0]),
                                         values_only=True)]
-                self.assertEqual(filas, filas_html)
+                self.assertEqual([filas[0][1:], *filas[1:]],
+                                 [filas_html[0][1:], *filas_html[1:]])
 
                 for n in range(1, N + 1):
                     self.comprobar_etapa(formulas, valores, n, informe.etapas[n],

@@ -759,7 +759,7 @@ class VentanaTest : public QObject {
     ImprimirPdf(tablas, 0, 0, PanelSolucion::Vista::Tablas);
     QVERIFY(cajas_->vistas.isEmpty());
     const QString texto = TextoPdf(tablas);
-    for (const char* esperado : {"Datos", "f*3", "x*1"}) {
+    for (const char* esperado : {"Datos", "Etapa 2", "Etapa 1", "f*3", "x*1", "Respuesta"}) {
       QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
     }
     QVERIFY(!texto.contains(QStringLiteral("N = 3")));  // not the report's text

@@ -14,13 +14,18 @@
 //          the state has no feasible decision; the other three fields empty.
 //          Nothing else: the optimum is the "*" record of stage 1's state.
 //   Html   one self-contained page (no script, nothing fetched from
-//          elsewhere): the problem's data as solved, every stage table from
+//          elsewhere), titled by the kind and the file's name: the model
+//          (<section id="modelo">), the problem's data as solved with each
+//          column's meaning (<section id="datos">), every stage table from
 //          the last stage to the first (stage 1 only its initial state, as
-//          the report shows it), the stage network as SVG, the optimum and
-//          the optimal policies
-//   Latex  a fragment to \input into a handout: a table per stage with
-//          booktabs rules (a longtable for a long stage), the optimum and the
-//          policies; its first lines name the packages it needs
+//          the report shows it), the stage network as SVG, and the answer
+//          (<section id="respuesta">): the optimum, the optimal policies a
+//          row each ("Política k") and each listed policy's answer in the
+//          problem's terms (documents/src/exportar_modelo.h)
+//   Latex  a fragment to \input into a handout, in the same order: the
+//          model, the data, a table per stage with booktabs rules (a
+//          longtable for a long stage), and the answer with the optimum and
+//          the policies; its first lines name the packages it needs
 //   Xlsx   a workbook (the file's bytes): a sheet with the model, one with
 //          the data, one per stage from the last to the first, and one with
 //          the optimum and the policies. A stage sheet has the full layout
@@ -35,11 +40,12 @@
 //
 // The HTML and the LaTeX write their stage tables in the options' layout
 // (full or compact, engine/tabla_etapa.h) and their own texts (titles,
-// captions, headers) in the options' language; the text report and the CSV
-// read the report, which is always the full layout in Spanish. The texts of
-// the problem (its name, its data headers), the network's labels, the
-// explanation and the line that counts the policies left out are the
-// engine's, in Spanish.
+// captions, headers, the model and the answer, the network's key and
+// headings) in the options' language; the text report and the CSV
+// read the report, which is always the full layout in Spanish. The grid's
+// own headers of a matrix's data, the network's labels, the explanation and
+// the line under the policies table that counts the policies left out are
+// the engine's, in Spanish.
 //
 // A stage wider than the page is cut into parts of consecutive decisions
 // (TablaEtapa::Partes), each repeating the state column, the last one ending
@@ -57,6 +63,12 @@
 //          one that fits is written once, for both. Every table of a stage,
 //          whole or part, carries data-etapa="n"; a part is of class
 //          "etapa parte" and carries data-parte="k", from 1.
+//          With OpcionesExportacion::impresion the page is for Qt's rich
+//          text, which shows no caption or SVG and knows neither @media nor
+//          display: a stage is written only as its printed parts, each table
+//          titled by an <h3> before it rather than a caption, the network is
+//          left out, and every table carries border, cellspacing and
+//          cellpadding so that its rules are drawn.
 //
 // The stage tables, the optimum and the policies are read from the page's
 // tableau and its policy trace, never parsed back from the report's text;
