@@ -1,5 +1,8 @@
 #include "engine/problema.h"
 
+#include <string>
+#include <utility>
+
 namespace kavro {
 
 bool Problema::Resoluble(const Rejilla&, std::string_view, const Diagnostico& diagnostico) const {
@@ -43,7 +46,10 @@ TextoModelo Problema::Modelo(Idioma idioma) const {
                  "f*ₙ₊₁(e') = 0 after the last stage (n = N); the optimum is f*₁ of the initial "
                  "state"},
                 {"f^*_{N+1}(e') = 0", "f^*_{N+1}(e') = 0"}};
-  return EnIdioma(m, idioma);
+  TextoModelo texto = EnIdioma(m, idioma);
+  // A data row is what the grid's corner calls it, when it calls it anything.
+  if (std::string fila = Cabecera(0); !fila.empty()) texto.Fila = std::move(fila);
+  return texto;
 }
 
 TablaRespuesta Problema::Responder(const Tablero& tablero, std::span<const Paso> camino,

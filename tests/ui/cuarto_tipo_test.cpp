@@ -159,7 +159,7 @@ class CuartoTipoTest : public QObject {
                                     static_cast<qsizetype>(kavro::prueba::kFicheroPasos.size())));
     const std::string html = kavro::Exportar(kavro::Formato::Html, Pagina());
     QVERIFY(html.find("<title>KAVRO: Pasos") != std::string::npos);
-    QVERIFY(html.find("<th>Fila</th><th>Izquierda</th><th>Derecha</th>") != std::string::npos);
+    QVERIFY(html.find("<th>Paso</th><th>Izquierda</th><th>Derecha</th>") != std::string::npos);
     QVERIFY(html.find("<td>-1</td>") != std::string::npos);
     QVERIFY(html.find("<svg") != std::string::npos);
     const std::string latex = kavro::Exportar(kavro::Formato::Latex, Pagina());
