@@ -264,6 +264,15 @@ std::string LatexMalFormado(std::string_view latex) {
       case '\\': {
         if (i + 1 >= latex.size()) return En(i, "'\\' al final");
         if (!Letra(latex[i + 1])) {  // a control symbol: \{ \} \\ \% \' ...
+          // \[ ... \]: display math, on one line as the writers put it.
+          if (latex[i + 1] == '[') {
+            if (mates) return En(i, "'\\[' en modo matemático");
+            mates = true;
+            inicioMates = i;
+          } else if (latex[i + 1] == ']') {
+            if (!mates) return En(i, "'\\]' fuera de modo matemático");
+            mates = false;
+          }
           if (latex[i + 1] == '\\') {
             if (mates) return En(inicioMates, "'$' sin cerrar antes de \\\\");
             if (Abierto* t = tabla()) t->ancho = 1;
