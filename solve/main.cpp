@@ -27,9 +27,9 @@
 // control characters written out (\t, \x1B), so that nothing a file holds
 // reaches the terminal as a command.
 //
-// Exit status: 0 solved (or an exercise written); 1 an error (no exercise
-// meets the conditions among the tries included) (its message on standard error, with the
-// place on a second line when it names one); 2 a stagecoach graph that cannot
+// Exit status: 0 solved (or an exercise written); 1 an error, no exercise
+// meeting the conditions among the tries included (its message on standard
+// error, with the place on a second line when it names one); 2 a stagecoach graph that cannot
 // be split into stages (the warning, then what stops the stages); 64 wrong
 // usage. A solve whose start state has no feasible decision is solved: its
 // report is written, and why on standard error. Nothing is translated: the
@@ -111,9 +111,10 @@ void Ayuda() {
             << "                    camino (kvd) o estados sin decisión factible\n"
             << "  --help            muestra esta ayuda\n"
             << "  --version         muestra la versión\n\n"
-            << "Estado de salida: 0 resuelto; 1 error; 2 grafo de diligencia no válido;\n"
-            << "64 uso incorrecto. Si el estado inicial no tiene ninguna decisión factible,\n"
-            << "el informe se escribe igual y el motivo va a la salida de errores.\n";
+            << "Estado de salida: 0 resuelto (o ejercicio escrito); 1 error (o ningún\n"
+            << "ejercicio con esas condiciones en 10000 intentos); 2 grafo de diligencia no\n"
+            << "válido; 64 uso incorrecto. Si el estado inicial no tiene ninguna decisión\n"
+            << "factible, el informe se escribe igual y el motivo va a la salida de errores.\n";
 }
 
 // A text with its control characters written out: "\t", "\n", "\r", else
