@@ -13,17 +13,26 @@
 // once, before timing): the 20-city stagecoach laid out by its sweeps, the
 // largest loading problem and the tie explosion reduced to their policies.
 // Counters: arcs (drawn), feasible_arcs, reduced, crossings.
+//
+// BM_Ejercicios_* draw hand-sized exercises with at least one tie, each from
+// the next seed, on one tableau: items_per_second is exercises accepted per
+// second; tries counts the candidates drawn for each one.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/carga.h"
 #include "engine/diligencia.h"
+#include "engine/generador.h"
 #include "engine/informe.h"
 #include "engine/planprod.h"
 #include "engine/politicas.h"
+#include "engine/problema.h"
 #include "engine/red.h"
 #include "rejilla_simple.h"
 
@@ -193,6 +202,26 @@ const std::vector<Caso>& Casos() {
 }
 
 }  // namespace
+
+void Ejercicios(benchmark::State& estado, const kavro::Problema* tipo) {
+  Tablero tablero;
+  OpcionesGenerador opciones{.empates = 1};
+  int64_t intentos = 0;
+  for (auto _ : estado) {
+    const std::optional<Ejercicio> e = Generar(*tipo, opciones, tablero);
+    if (!e) {
+      estado.SkipWithError("no exercise");
+      break;
+    }
+    intentos += e->intentos;
+    benchmark::DoNotOptimize(e->celdas.data());
+    ++opciones.semilla;
+  }
+  estado.SetItemsProcessed(estado.iterations());
+  estado.counters["tries"] = static_cast<double>(intentos) /
+                             static_cast<double>(std::max<int64_t>(estado.iterations(), 1));
+}
+
 }  // namespace kavro
 
 int main(int argc, char** argv) {
@@ -210,6 +239,11 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(nombre.c_str(), kavro::RedDe, &caso.problema)
         ->Unit(benchmark::kMicrosecond);
   }
+  benchmark::RegisterBenchmark("BM_Ejercicios_Carga", kavro::Ejercicios, &kavro::ProblemaCarga());
+  benchmark::RegisterBenchmark("BM_Ejercicios_Diligencia", kavro::Ejercicios,
+                               &kavro::ProblemaDiligencia());
+  benchmark::RegisterBenchmark("BM_Ejercicios_PlanProd", kavro::Ejercicios,
+                               &kavro::ProblemaPlanProd());
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

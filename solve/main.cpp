@@ -5,6 +5,12 @@
 //   kavro-solve FILE [--output OUT]
 //   kavro-solve FILE --format text|html|csv|latex [--layout full|compact]
 //               [--lang es|en] [--output OUT]
+//   kavro-solve --random kvc|kvd|kvp --seed N [--size N] [--ties K]
+//               [--infeasible K] [--dead-ends K] [--output OUT]
+//
+// The last form writes an exercise drawn from the seed (engine/generador.h,
+// docs/generador.md) as the program saves a problem file, to standard output
+// or OUT: the same seed and options give the same bytes.
 //
 // The text format is the report itself: on standard output as UTF-8 lines
 // ended by LF, in OUT as the solution file (CR LF, Windows-1252). The other
@@ -21,8 +27,9 @@
 // control characters written out (\t, \x1B), so that nothing a file holds
 // reaches the terminal as a command.
 //
-// Exit status: 0 solved; 1 an error (its message on standard error, with the
-// place on a second line when it names one); 2 a stagecoach graph that cannot
+// Exit status: 0 solved (or an exercise written); 1 an error, no exercise
+// meeting the conditions among the tries included (its message on standard
+// error, with the place on a second line when it names one); 2 a stagecoach graph that cannot
 // be split into stages (the warning, then what stops the stages); 64 wrong
 // usage. A solve whose start state has no feasible decision is solved: its
 // report is written, and why on standard error. Nothing is translated: the
@@ -30,6 +37,7 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -39,11 +47,14 @@
 #include <string_view>
 #include <vector>
 
+#include "documents/codificacion.h"
 #include "documents/disco.h"
 #include "documents/exportar.h"
 #include "documents/ficheros.h"
 #include "engine/errores.h"
+#include "engine/generador.h"
 #include "workspace/pagina.h"
+#include "workspace/tipos.h"
 
 namespace {
 
@@ -51,9 +62,19 @@ constexpr int kResuelto = 0;
 constexpr int kError = 1;
 constexpr int kGrafoRechazado = 2;
 constexpr int kUsoIncorrecto = 64;  // EX_USAGE
+// The largest minimum --ties, --infeasible and --dead-ends take.
+constexpr uint64_t kMinimoMaximo = 1000000;
+
+// An exercise to draw (--random).
+struct Sorteo {
+  std::optional<kavro::TipoProblema> tipo;
+  std::optional<uint64_t> semilla;
+  kavro::OpcionesGenerador generador;
+};
 
 struct Opciones {
   std::string fichero;
+  Sorteo sorteo;
   std::optional<std::string> salida;
   kavro::Formato formato = kavro::Formato::Texto;
   kavro::OpcionesExportacion exportacion;
@@ -78,11 +99,22 @@ void Ayuda() {
             << "                    informe no cambia nunca\n"
             << "  --output SALIDA   guarda el resultado en SALIDA; el informe, como lo guarda\n"
             << "                    el programa (CR LF, Windows-1252)\n"
+            << "  --random TIPO     escribe un ejercicio al azar (kvc, kvd o kvp) como lo\n"
+            << "                    guarda el programa, sin FICHERO; docs/generador.md\n"
+            << "  --seed N          la semilla del ejercicio, de 0 a 18446744073709551615: la\n"
+            << "                    misma semilla da el mismo fichero\n"
+            << "  --size N          las filas (artículos, ciudades o períodos), de 1 a 100\n"
+            << "                    (de 2 en kvd); por omisión, un tamaño para hacer a mano\n"
+            << "  --ties K          al menos K estados con más de una decisión óptima\n"
+            << "  --infeasible K    al menos K decisiones infactibles en las tablas\n"
+            << "  --dead-ends K     al menos K callejones: ciudades de las que no sale ningún\n"
+            << "                    camino (kvd) o estados sin decisión factible\n"
             << "  --help            muestra esta ayuda\n"
             << "  --version         muestra la versión\n\n"
-            << "Estado de salida: 0 resuelto; 1 error; 2 grafo de diligencia no válido;\n"
-            << "64 uso incorrecto. Si el estado inicial no tiene ninguna decisión factible,\n"
-            << "el informe se escribe igual y el motivo va a la salida de errores.\n";
+            << "Estado de salida: 0 resuelto (o ejercicio escrito); 1 error (o ningún\n"
+            << "ejercicio con esas condiciones en 10000 intentos); 2 grafo de diligencia no\n"
+            << "válido; 64 uso incorrecto. Si el estado inicial no tiene ninguna decisión\n"
+            << "factible, el informe se escribe igual y el motivo va a la salida de errores.\n";
 }
 
 // A text with its control characters written out: "\t", "\n", "\r", else
@@ -127,6 +159,45 @@ void EscribirSalidaEstandar(std::string_view texto) {
       std::fflush(stdout) != 0) {
     throw kavro::ErrorKavro(kavro::mensajes::Otro(kavro::mensajes::NoSePuedeEscribirSalida()));
   }
+}
+
+// A decimal number of 0..maximo, digits only.
+std::optional<uint64_t> Decimal(std::string_view texto, uint64_t maximo) {
+  if (texto.empty()) return std::nullopt;
+  uint64_t n = 0;
+  for (char c : texto) {
+    if (c < '0' || c > '9') return std::nullopt;
+    const auto cifra = static_cast<uint64_t>(c - '0');
+    if (n > (maximo - cifra) / 10) return std::nullopt;
+    n = n * 10 + cifra;
+  }
+  return n;
+}
+
+// Writes the exercise the options ask for; none among the tries is an error.
+int Sortear(const Opciones& opciones) {
+  const Sorteo& sorteo = opciones.sorteo;
+  kavro::PaginaProblema pagina(*sorteo.tipo);
+  const std::optional<kavro::Ejercicio> ejercicio =
+      kavro::Generar(pagina.problema(), sorteo.generador, pagina.tableroSiguiente);
+  if (!ejercicio) throw kavro::ErrorKavro(kavro::mensajes::SinEjercicio(kavro::kIntentosGenerador));
+  kavro::DimensionarPagina(pagina, ejercicio->filas);
+  for (int i = 1; i <= ejercicio->filas; ++i) {
+    for (int j = 1; j <= ejercicio->columnas; ++j) {
+      pagina.rejilla.FijarCelda(
+          j, i, ejercicio->celdas[static_cast<size_t>((i - 1) * ejercicio->columnas + j - 1)]);
+    }
+  }
+  kavro::FijarCargaMaxima(pagina, ejercicio->cargaMaxima);
+  if (opciones.salida && *opciones.salida != "-") {
+    kavro::FicherosDisco(/*esperarLector=*/true).EscribirProblema(*opciones.salida, pagina);
+  } else {
+    std::string bytes;
+    kavro::CodificarFicheroTexto(kavro::TextoProblema(pagina),
+                                 [&](std::string_view trozo) { bytes += trozo; });
+    EscribirSalidaEstandar(bytes);
+  }
+  return kResuelto;
 }
 
 int Resolver(Opciones opciones) {
@@ -177,7 +248,46 @@ int main(int argc, char* argv[]) {
     std::function<std::string(std::string_view)> fijar;
     bool vista = false;
   };
+  const auto Minimo = [](std::string_view opcion, int& destino) {
+    return [opcion, &destino](std::string_view v) -> std::string {
+      const std::optional<uint64_t> k = Decimal(v, kMinimoMaximo);
+      if (!k) return kavro::mensajes::ValorDesconocido(opcion, v, "un número de 0 a 1000000");
+      destino = static_cast<int>(*k);
+      return {};
+    };
+  };
+  kavro::OpcionesGenerador& generador = opciones.sorteo.generador;
   Valorada valoradas[] = {
+      {"--random",
+       [&](std::string_view v) -> std::string {
+         for (const kavro::TipoProblema tipo : kavro::TodosLosTipos()) {
+           const std::string_view extension = kavro::Descripcion(tipo).extension;
+           if (extension.substr(1) == v) opciones.sorteo.tipo = tipo;
+         }
+         if (!opciones.sorteo.tipo)
+           return kavro::mensajes::ValorDesconocido("--random", v, "kvc, kvd o kvp");
+         return {};
+       }},
+      {"--seed",
+       [&](std::string_view v) -> std::string {
+         opciones.sorteo.semilla = Decimal(v, UINT64_MAX);
+         if (!opciones.sorteo.semilla)
+           return kavro::mensajes::ValorDesconocido("--seed", v,
+                                                    "un número de 0 a 18446744073709551615");
+         generador.semilla = *opciones.sorteo.semilla;
+         return {};
+       }},
+      {"--size",
+       [&](std::string_view v) -> std::string {
+         const std::optional<uint64_t> filas = Decimal(v, kavro::kFilasMaximasGenerador);
+         if (!filas || *filas == 0)
+           return kavro::mensajes::ValorDesconocido("--size", v, "de 1 a 100; de 2 en kvd");
+         generador.filas = static_cast<int>(*filas);
+         return {};
+       }},
+      {"--ties", Minimo("--ties", generador.empates)},
+      {"--infeasible", Minimo("--infeasible", generador.infactibles)},
+      {"--dead-ends", Minimo("--dead-ends", generador.sinSalida)},
       {"--format",
        [&](std::string_view v) -> std::string {
          const std::optional<kavro::Formato> formato = kavro::FormatoDeNombre(v);
@@ -251,7 +361,33 @@ int main(int argc, char* argv[]) {
       hayFichero = true;
     }
   }
-  if (!hayFichero) return UsoIncorrecto(kavro::mensajes::FaltaFichero());
+  const auto Vista = [&](std::string_view nombre) {
+    for (const Valorada& o : valoradas) {
+      if (o.nombre == nombre) return o.vista;
+    }
+    return false;
+  };
+  if (opciones.sorteo.tipo) {
+    if (hayFichero) return UsoIncorrecto(kavro::mensajes::ArgumentoDeMas(opciones.fichero));
+    for (const std::string_view opcion : {"--format", "--layout", "--lang"}) {
+      if (Vista(opcion)) return UsoIncorrecto(kavro::mensajes::NoVaConRandom(opcion));
+    }
+    if (!opciones.sorteo.semilla) return UsoIncorrecto(kavro::mensajes::FaltaOpcion("--seed"));
+    const kavro::Problema& problema = *kavro::Descripcion(*opciones.sorteo.tipo).problema;
+    if (!kavro::FilasGenerables(problema, generador.filas)) {
+      return UsoIncorrecto(kavro::mensajes::ValorDesconocido(
+          "--size", std::to_string(generador.filas), "de 1 a 100; de 2 en kvd"));
+    }
+    if (opciones.salida && opciones.salida->empty()) {
+      return UsoIncorrecto(kavro::mensajes::FaltaValorOpcion("--output"));
+    }
+  } else {
+    for (const std::string_view opcion :
+         {"--seed", "--size", "--ties", "--infeasible", "--dead-ends"}) {
+      if (Vista(opcion)) return UsoIncorrecto(kavro::mensajes::SoloConRandom(opcion));
+    }
+  }
+  if (!opciones.sorteo.tipo && !hayFichero) return UsoIncorrecto(kavro::mensajes::FaltaFichero());
   if (opciones.salida && opciones.salida->empty()) {
     return UsoIncorrecto(kavro::mensajes::FaltaValorOpcion("--output"));
   }
@@ -262,6 +398,7 @@ int main(int argc, char* argv[]) {
   }
 
   try {
+    if (opciones.sorteo.tipo) return Sortear(opciones);
     return Resolver(opciones);
   } catch (const kavro::ErrorKavro& e) {
     std::cerr << Texto(e.Principal()) << "\n";

@@ -7,6 +7,7 @@
 #include "engine/celdas.h"
 #include "engine/derivacion.h"
 #include "engine/errores.h"
+#include "engine/generador.h"
 #include "engine/modelo.h"
 #include "engine/problema.h"
 #include "lectura.h"
@@ -217,6 +218,19 @@ class TipoCarga final : public Problema {
   }
   Derivacion DerivarCelda(const EntradaDerivada& entrada) const override {
     return DerivarCarga(entrada);
+  }
+  // 3 or 4 items (or `filas`), a maximum load of 5..10, then per item a
+  // weight of 1..5, a value of 1..9 and a MaxN of 1..3.
+  bool Sortear(Azar& azar, int filas, bool, Tablero& t) const override {
+    const int items = filas > 0 ? filas : azar.Entre(3, 4);
+    t.CargaMaxima = azar.Entre(5, 10);
+    t.DatosProblema.Dimensionar(items, 3);
+    for (int n = 1; n <= items; ++n) {
+      t.DatosProblema(n, kPeso) = azar.Entre(1, 5);
+      t.DatosProblema(n, kValor) = azar.Entre(1, 9);
+      t.DatosProblema(n, kMaxN) = azar.Entre(1, 3);
+    }
+    return true;
   }
   Mensaje PreguntaGuardar() const override { return mensajes::GuardarCambiosCarga(); }
   TextoModelo Modelo(Idioma idioma) const override { return EnIdioma(kModeloCarga, idioma); }

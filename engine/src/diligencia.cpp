@@ -1,11 +1,16 @@
 #include "engine/diligencia.h"
 
+#include <algorithm>
+#include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/celdas.h"
 #include "engine/derivacion.h"
 #include "engine/errores.h"
+#include "engine/generador.h"
 #include "engine/modelo.h"
 #include "engine/problema.h"
 
@@ -71,6 +76,31 @@ void EtapaDiligencia(Tablero& t, int n, const RutaEtapas& ruta) {
 }
 
 namespace {
+
+// The arcs from the cities of stage `desde` to those of stage `hasta` (both
+// ascending): each present three times in four, with a distance of 1..9;
+// then a city of `hasta` that no arc reaches gets one from a city of
+// `desde`, and, unless dead ends are asked for, a city of `desde` that no
+// arc leaves gets one to a city of `hasta`.
+void SortearArcos(Azar& azar, std::span<const int32_t> desde, std::span<const int32_t> hasta,
+                  bool sinSalida, MatrizDatos& d) {
+  for (int32_t i : desde) {
+    for (int32_t j : hasta) {
+      if (!azar.UnaDe(4)) d(i, j) = azar.Entre(1, 9);
+    }
+  }
+  for (int32_t j : hasta) {
+    if (std::none_of(desde.begin(), desde.end(), [&](int32_t i) { return d(i, j) != -1; })) {
+      d(desde[azar.Menor(desde.size())], j) = azar.Entre(1, 9);
+    }
+  }
+  if (sinSalida) return;
+  for (int32_t i : desde) {
+    if (std::none_of(hasta.begin(), hasta.end(), [&](int32_t j) { return d(i, j) != -1; })) {
+      d(i, hasta[azar.Menor(hasta.size())]) = azar.Entre(1, 9);
+    }
+  }
+}
 
 // Stagecoach: from city i to city j, d(i, j) in the grid's row i, column j.
 Derivacion DerivarDiligencia(const EntradaDerivada& en) {
@@ -163,6 +193,53 @@ class TipoDiligencia final : public Problema {
   // exists: only its length can stop it.
   Mensaje TotalesEnElLimite() const override { return mensajes::RutasEnElLimite(kCentinela); }
   bool ReordenarRed() const override { return true; }
+  // Cities numbered stage by stage: city 1, the middle stages, the last
+  // city. By default 2 or 3 middle stages of 2 or 3 cities each; with
+  // `filas` cities, middle stages of 2 or 3 cities until filas - 2 are
+  // placed (the last one smaller if fewer are left). Then the arcs from
+  // each stage to the next, stage 1 first (SortearArcos).
+  bool Sortear(Azar& azar, int filas, bool sinSalida, Tablero& t) const override {
+    std::vector<int32_t> tamanos;
+    if (filas > 0) {
+      for (int resto = filas - 2; resto > 0;) {
+        const int k = std::min(resto, static_cast<int>(azar.Entre(2, 3)));
+        tamanos.push_back(k);
+        resto -= k;
+      }
+    } else {
+      tamanos.resize(static_cast<size_t>(azar.Entre(2, 3)));
+      for (int32_t& k : tamanos) k = azar.Entre(2, 3);
+    }
+    int32_t ciudades = 2;
+    for (int32_t k : tamanos) ciudades += k;
+    MatrizDatos& d = t.DatosProblema;
+    d.Dimensionar(ciudades, ciudades);
+    for (int i = 1; i <= ciudades; ++i) {
+      for (int j = 1; j <= ciudades; ++j) d(i, j) = -1;
+    }
+    std::vector<int32_t> desde = {1}, hasta;
+    int32_t siguiente = 2;
+    tamanos.push_back(1);  // the last city
+    for (int32_t k : tamanos) {
+      hasta.clear();
+      for (int32_t c = 0; c < k; ++c) hasta.push_back(siguiente++);
+      SortearArcos(azar, desde, hasta, sinSalida, d);
+      std::swap(desde, hasta);
+    }
+    return true;
+  }
+  int FilasMinimasSorteo() const override { return 2; }
+  // The cities other than the last that no arc leaves.
+  std::optional<int> SinSalidaPorDatos(const Tablero& t) const override {
+    const MatrizDatos& d = t.DatosProblema;
+    int sinSalida = 0;
+    for (int i = 1; i < d.Filas(); ++i) {
+      bool sale = false;
+      for (int j = 1; j <= d.Columnas() && !sale; ++j) sale = d(i, j) != -1;
+      if (!sale) ++sinSalida;
+    }
+    return sinSalida;
+  }
   Mensaje PreguntaGuardar() const override { return mensajes::GuardarCambiosDiligencia(); }
   TextoModelo Modelo(Idioma idioma) const override { return EnIdioma(kModeloDiligencia, idioma); }
   // The route, its legs and their distances: a step goes from its state's

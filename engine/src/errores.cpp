@@ -483,6 +483,13 @@ Mensaje TamanoFueraDeRango() {
   return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "El número debe estar entre 1 y 100"));
 }
 
+Mensaje SinEjercicio(int intentos) {
+  return Mensaje(
+      QT_TRANSLATE_NOOP("kavro::mensajes",
+                        "No se encontró un problema con esas condiciones en %1 intentos"),
+      {Numero(intentos)});
+}
+
 Mensaje GuardarCambiosCarga() {
   return Mensaje(
       QT_TRANSLATE_NOOP("kavro::mensajes", "¿Guardar los cambios del problema de Carga?"));
@@ -508,7 +515,9 @@ std::string PoliticasOmitidas(std::string_view total, int mostradas) {
 std::string UsoSolve() {
   return "Uso: kavro-solve FICHERO [--output SALIDA]\n"
          "     kavro-solve FICHERO --format FORMATO [--layout DISPOSICION] [--lang IDIOMA]\n"
-         "                 [--output SALIDA]";
+         "                 [--output SALIDA]\n"
+         "     kavro-solve --random kvc|kvd|kvp --seed N [--size N] [--ties K]\n"
+         "                 [--infeasible K] [--dead-ends K] [--output SALIDA]";
 }
 std::string FaltaFichero() { return "Falta el fichero del problema"; }
 std::string ArgumentoDeMas(std::string_view argumento) {
@@ -537,6 +546,15 @@ std::string SalidaEsEntrada(std::string_view fichero) {
 }
 std::string XlsxEnTerminal() {
   return "Una hoja de cálculo no se escribe en un terminal: use --output o redirija la salida";
+}
+std::string FaltaOpcion(std::string_view opcion) {
+  return "Falta la opción " + std::string(opcion);
+}
+std::string SoloConRandom(std::string_view opcion) {
+  return std::string(opcion) + " solo va con --random";
+}
+std::string NoVaConRandom(std::string_view opcion) {
+  return std::string(opcion) + " no va con --random";
 }
 
 }  // namespace mensajes

@@ -9,6 +9,7 @@
 #include "engine/celdas.h"
 #include "engine/derivacion.h"
 #include "engine/errores.h"
+#include "engine/generador.h"
 #include "engine/modelo.h"
 #include "engine/problema.h"
 #include "lectura.h"
@@ -278,6 +279,23 @@ class TipoPlanProd final : public Problema {
   // The forward walk is exact: only the totals are left to the tableau.
   Mensaje ExplicarPorDatos(const Tablero& tablero) const override {
     return ExplicarPlanProd(tablero.DatosProblema).value_or(Mensaje());
+  }
+  // 3 or 4 periods (or `filas`), then per period Pn 1..4, Dn 1..min(3, Pn),
+  // Wn 0..3, Mn 0..5, Vn 1..3 and An 0..2. No demand exceeds its period's
+  // capacity, so producing each demand in its period is always a plan.
+  bool Sortear(Azar& azar, int filas, bool, Tablero& t) const override {
+    const int periodos = filas > 0 ? filas : azar.Entre(3, 4);
+    t.DatosProblema.Dimensionar(periodos, 6);
+    for (int n = 1; n <= periodos; ++n) {
+      const int32_t capacidad = azar.Entre(1, 4);
+      t.DatosProblema(n, kP) = capacidad;
+      t.DatosProblema(n, kD) = azar.Entre(1, std::min(3, capacidad));
+      t.DatosProblema(n, kW) = azar.Entre(0, 3);
+      t.DatosProblema(n, kM) = azar.Entre(0, 5);
+      t.DatosProblema(n, kV) = azar.Entre(1, 3);
+      t.DatosProblema(n, kA) = azar.Entre(0, 2);
+    }
+    return true;
   }
   Mensaje PreguntaGuardar() const override { return mensajes::GuardarCambiosPlanProd(); }
   TextoModelo Modelo(Idioma idioma) const override { return EnIdioma(kModeloPlanProd, idioma); }

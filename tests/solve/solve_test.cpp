@@ -171,6 +171,63 @@ const CasoError kCasosError[] = {
      2,
      "El grafo no está completo desde la ciudad 1 a la ciudad 3 o alguna ciudad pertenece a más "
      "de una etapa.\nTras la etapa 2 (ciudad 2) no se puede llegar a la ciudad 3.\n"},
+    {"random_de_tipo_desconocido",
+     {"--random", "kvx", "--seed", "1"},
+     64,
+     "kavro-solve: Valor desconocido de --random: kvx (kvc, kvd o kvp)\n"},
+    {"random_sin_semilla", {"--random", "kvc"}, 64, "kavro-solve: Falta la opción --seed\n"},
+    {"random_con_fichero",
+     {"--random", "kvc", "--seed", "1", "a.kvc"},
+     64,
+     "kavro-solve: Argumento de más: a.kvc\n"},
+    {"random_con_formato",
+     {"--random", "kvc", "--seed", "1", "--format", "html"},
+     64,
+     "kavro-solve: --format no va con --random\n"},
+    {"semilla_sin_random",
+     {"a.kvc", "--seed", "1"},
+     64,
+     "kavro-solve: --seed solo va con --random\n"},
+    {"semilla_negativa",
+     {"--random", "kvc", "--seed", "-1"},
+     64,
+     "kavro-solve: Valor desconocido de --seed: -1 (un número de 0 a 18446744073709551615)\n"},
+    {"semilla_de_mas_de_64_bits",
+     {"--random", "kvc", "--seed", "18446744073709551616"},
+     64,
+     "kavro-solve: Valor desconocido de --seed: 18446744073709551616 "},
+    {"semilla_con_signo",
+     {"--random", "kvc", "--seed=+5"},
+     64,
+     "kavro-solve: Valor desconocido de --seed: +5 "},
+    {"tamano_cero",
+     {"--random", "kvp", "--seed", "1", "--size", "0"},
+     64,
+     "kavro-solve: Valor desconocido de --size: 0 (de 1 a 100; de 2 en kvd)\n"},
+    {"tamano_de_mas",
+     {"--random", "kvp", "--seed", "1", "--size", "101"},
+     64,
+     "kavro-solve: Valor desconocido de --size: 101 "},
+    {"diligencia_de_una_ciudad",
+     {"--random", "kvd", "--seed", "1", "--size", "1"},
+     64,
+     "kavro-solve: Valor desconocido de --size: 1 (de 1 a 100; de 2 en kvd)\n"},
+    {"empates_no_numericos",
+     {"--random", "kvc", "--seed", "1", "--ties", "x"},
+     64,
+     "kavro-solve: Valor desconocido de --ties: x (un número de 0 a 1000000)\n"},
+    {"empates_repetidos",
+     {"--random", "kvc", "--seed", "1", "--ties", "1", "--ties=2"},
+     64,
+     "kavro-solve: Opción repetida: --ties\n"},
+    {"callejones_sin_valor",
+     {"--random", "kvd", "--seed", "1", "--dead-ends"},
+     64,
+     "kavro-solve: Falta el valor de la opción --dead-ends\n"},
+    {"random_imposible",
+     {"--random", "kvc", "--seed", "1", "--size", "1", "--ties", "50"},
+     1,
+     "No se encontró un problema con esas condiciones en 10000 intentos\n"},
     {"output_en_carpeta_que_no_existe",
      {kEjemplos + "/mochila.kvc", "--output", "/no-existe/kavro/s.sol"},
      1,
@@ -222,6 +279,42 @@ TEST(Solve, UnInicioInfactibleSeResuelveYSeExplica) {
   EXPECT_EQ(r.salida, "");
   EXPECT_EQ(r.errores, porque);
   EXPECT_TRUE(LeerBytes(salida).ends_with("\r\n\r\nf*1\t-\r\n"));
+}
+
+// An exercise drawn from a seed: the same bytes every time, a problem file
+// as the program saves it, which kavro-solve then reads and solves; the
+// file written with --output holds those bytes.
+TEST(Solve, UnEjercicioAlAzarSeRepiteYSeResuelve) {
+  const std::vector<std::string> argumentos = {"--random", "kvd", "--seed", "42"};
+  const Resultado a = Ejecutar(argumentos);
+  const Resultado b = Ejecutar(argumentos, "en_US.UTF-8");
+  ASSERT_EQ(a.estado, 0) << a.errores;
+  EXPECT_EQ(a.errores, "");
+  EXPECT_EQ(b.salida, a.salida);
+  EXPECT_TRUE(a.salida.starts_with("8\r\n\t8\t2\t")) << a.salida;
+  EXPECT_NE(Ejecutar({"--random", "kvd", "--seed", "43"}).salida, a.salida);
+
+  QTemporaryDir dir;
+  const std::string fichero = QDir(dir.path()).filePath("ejercicio.kvd").toStdString();
+  Resultado r = Ejecutar({"--random=kvd", "--seed=42", "--output", fichero});
+  EXPECT_EQ(r.estado, 0);
+  EXPECT_EQ(r.salida, "");
+  EXPECT_EQ(LeerBytes(fichero), a.salida);
+  r = Ejecutar({fichero});
+  EXPECT_EQ(r.estado, 0) << r.errores;
+  EXPECT_EQ(r.errores, "");
+  EXPECT_TRUE(r.salida.find("f*1\t") != std::string::npos) << r.salida;
+
+  // Every kind with every option, at the largest seed.
+  for (const char* tipo : {"kvc", "kvd", "kvp"}) {
+    const std::string salida = QDir(dir.path()).filePath(QString("e.") + tipo).toStdString();
+    r = Ejecutar({"--random", tipo, "--seed", "18446744073709551615", "--size", "5", "--ties", "1",
+                  "--infeasible", "1", "--dead-ends", tipo == std::string("kvc") ? "0" : "1", "-o",
+                  salida});
+    EXPECT_EQ(r.estado, 0) << tipo << r.errores;
+    r = Ejecutar({salida});
+    EXPECT_EQ(r.estado, 0) << tipo << r.errores;
+  }
 }
 
 TEST(Solve, VersionYAyuda) {

@@ -561,6 +561,10 @@
         <translation>The number must be between 1 and 100</translation>
     </message>
     <message>
+        <source>No se encontró un problema con esas condiciones en %1 intentos</source>
+        <translation>No problem meeting those conditions was found in %1 tries</translation>
+    </message>
+    <message>
         <source>¿Guardar los cambios del problema de Carga?</source>
         <translation>Save the changes to the loading problem?</translation>
     </message>

@@ -241,6 +241,9 @@ Mensaje ImpresoraNoDisponible();
 // Size dialog.
 Mensaje TamanoFueraDeRango();
 
+// Exercises drawn at random: none met the conditions in `intentos` tries.
+Mensaje SinEjercicio(int intentos);
+
 // The window's questions and marks.
 Mensaje GuardarCambiosCarga();
 Mensaje GuardarCambiosDiligencia();
@@ -264,6 +267,9 @@ std::string NoSePuedeEscribirSalida();
 std::string OpcionRepetida(std::string_view opcion);
 std::string SalidaEsEntrada(std::string_view fichero);
 std::string XlsxEnTerminal();
+std::string FaltaOpcion(std::string_view opcion);
+std::string SoloConRandom(std::string_view opcion);
+std::string NoVaConRandom(std::string_view opcion);
 
 }  // namespace mensajes
 }  // namespace kavro

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +33,7 @@
 
 namespace kavro {
 
+class Azar;
 struct Derivacion;
 struct EntradaDerivada;
 
@@ -106,6 +108,18 @@ class Problema {
   // (the stagecoach's cities), which the layout may reorder to cross fewer
   // arcs.
   virtual bool ReordenarRed() const { return false; }
+
+  // Exercises (engine/generador.h): draws one candidate's data into
+  // tablero.DatosProblema (and CargaMaxima) with `filas` data rows, 0 for
+  // the kind's hand-sized default; `sinSalida`: dead ends are asked for.
+  // False when the kind draws no exercises (the default).
+  virtual bool Sortear(Azar& azar, int filas, bool sinSalida, Tablero& tablero) const;
+  // The fewest data rows a drawn exercise may have.
+  virtual int FilasMinimasSorteo() const { return 1; }
+  // The dead ends of a solve counted from the kind's data (the stagecoach's
+  // cities without an arc leaving them); none to count the states of the
+  // stage tables without a feasible decision.
+  virtual std::optional<int> SinSalidaPorDatos(const Tablero&) const { return std::nullopt; }
 
   // The question before a page's unsaved changes are dropped.
   virtual Mensaje PreguntaGuardar() const = 0;
