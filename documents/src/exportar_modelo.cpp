@@ -261,7 +261,8 @@ std::string TituloDocumento(const PaginaProblema& p, Idioma idioma) {
 
 void SeccionModeloHtml(std::string& s, const PaginaProblema& p, Idioma idioma) {
   const TextoModelo m = p.problema().Modelo(idioma);
-  s += "<section id=\"modelo\">\n<h2>" + Html(TituloModelo(p, m)) + "</h2>\n";
+  // The page's <h1> carries the title; the section is headed by what it is.
+  s += "<section id=\"modelo\">\n<h2>" + Html(En(idioma, "Modelo", "Model")) + "</h2>\n";
   s += "<p><strong>" + Html(En(idioma, "Objetivo", "Objective")) + ":</strong> " +
        Html(m.Objetivo) + "</p>\n<dl>\n";
   DefinicionHtml(s, En(idioma, "Etapas", "Stages"), m.Etapas);

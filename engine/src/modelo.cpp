@@ -45,11 +45,10 @@ std::vector<EntradaLeyenda> Leyenda(Idioma idioma) {
   // The network's colours are those of its palette (engine/geometria_red.h):
   // the names below must follow it.
   static_assert(kColorRedPolitica == ColorRed{0x00, 0x72, 0xB2});
-  static_assert(kColorRedElegida == ColorRed{0xE6, 0x9F, 0x00});
   static_assert(kColorRedOptimo == ColorRed{0x30, 0x30, 0x30});
   static_assert(kColorRedArco == ColorRed{0xA0, 0xA0, 0xA0});
-  static_assert(kColorRedResalte == ColorRed{0xCC, 0x79, 0xA7});
-  static_assert(kColorRedPendiente == ColorRed{0xD4, 0xD4, 0xD4});
+  // The window's own colours (the chosen policy, the selected entry's arc, a
+  // stage not yet computed) never appear on paper, and are left out.
   struct Entrada {
     TextoBilingue simbolo, significado;
   };
@@ -79,12 +78,9 @@ std::vector<EntradaLeyenda> Leyenda(Idioma idioma) {
        {"Decisión infactible, o sin plan desde el estado al que lleva.",
         "An infeasible decision, or one with no plan from the state it leads to."}},
       {{"negrita", "bold"}, {"Total óptimo de su estado.", "The optimal total of its state."}},
-      {{"azul", "blue"},
+      {{"azul, discontinuo", "blue, dashed"},
        {"En la red: nodos y arcos de una política óptima desde el inicio.",
         "In the network: the nodes and arcs of an optimal policy from the start."}},
-      {{"naranja", "orange"},
-       {"En la red: la política elegida en la lista.",
-        "In the network: the policy chosen in the list."}},
       {{"gris oscuro", "dark grey"},
        {"En la red: decisión óptima de su estado que no está en ninguna política desde el "
         "inicio.",
@@ -93,12 +89,6 @@ std::vector<EntradaLeyenda> Leyenda(Idioma idioma) {
       {{"gris", "grey"},
        {"En la red: decisión factible que no es óptima.",
         "In the network: a feasible decision that is not optimal."}},
-      {{"púrpura rojizo", "reddish purple"},
-       {"En la ventana: el arco de la entrada seleccionada en las tablas.",
-        "In the window: the arc of the entry selected in the tables."}},
-      {{"gris claro discontinuo", "light grey, dashed"},
-       {"En la ventana, paso a paso: arco de una etapa aún no calculada.",
-        "In the window, step by step: an arc of a stage not yet computed."}},
   };
   std::vector<EntradaLeyenda> leyenda;
   leyenda.reserve(std::size(kLeyenda));

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "documents/exportar.h"
 #include "documents/ficheros.h"
 
 namespace kavro {
@@ -158,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                  TipoProblema::Carga,
                  "mochila.kvc",
                  Idioma::Es,
-                 {"<h2>Problema de carga: mochila.kvc</h2>",
+                 {"<h2>Modelo</h2>",
                   "f<sub>n</sub>(s) = máx sobre x<sub>n</sub> de { Valor<sub>n</sub>·x<sub>n</sub>"
                   " + f*<sub>n+1</sub>(s − Peso<sub>n</sub>·x<sub>n</sub>) }",
                   "<dt>x*</dt>", "<p>W = 5. Carga máxima W:",
@@ -173,8 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
             TipoProblema::Diligencia,
             "diligencia.kvd",
             Idioma::En,
-            {"<h2>Stagecoach problem: diligencia.kvd</h2>", "<dt>Boundary condition</dt>",
-             "<dt>orange</dt>", "<tr><th>1</th><td></td><td>2</td><td>4</td><td></td>",
+            {"<h2>Model</h2>", "<dt>Boundary condition</dt>", "<dt>blue, dashed</dt>",
+             "<tr><th>1</th><td></td><td>2</td><td>4</td><td></td>",
              "<dt>d(i, j)</dt><dd>in row i, column j: the distance from city i to city j; "
              "blank: no road</dd>",
              "<p>Optimum: f*<sub>1</sub> = 8</p>", "<h3>Policy 1</h3>",
@@ -186,8 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                  TipoProblema::PlanProd,
                  "produccion.kvp",
                  Idioma::Es,
-                 {"<h2>Problema de planificación de la producción: produccion.kvp</h2>",
-                  "I&#39; = I + x<sub>n</sub> − D<sub>n</sub>",
+                 {"<h2>Modelo</h2>", "I&#39; = I + x<sub>n</sub> − D<sub>n</sub>",
                   "<thead><tr><th>Periodo</th><th>Pn</th><th>Dn</th>",
                   "<p>Óptimo: f*<sub>1</sub> = 6</p>",
                   "<th>Periodo</th><th>Producción</th><th>Inventario final</th><th>Coste</th>",
@@ -199,9 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SeccionesHtml, ElNombreDelFicheroLlegaEscapado) {
   const auto p = Ejemplo(TipoProblema::Carga, "mochila.kvc");
   p->NombreFichero = "/tmp/<b onclick=\"x\">&'.kvc";
-  std::string html;
-  SeccionModeloHtml(html, *p, Idioma::Es);
-  EXPECT_EQ(MalFormado(html), "") << html;
+  // The title the page's <h1> and <title> carry.
+  const std::string html = ExportarHtml(*p);
   EXPECT_EQ(html.find("<b "), std::string::npos);
   EXPECT_NE(html.find("Problema de carga: &lt;b onclick=&quot;x&quot;&gt;&amp;&#39;.kvc"),
             std::string::npos)

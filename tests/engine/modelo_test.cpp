@@ -264,9 +264,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CasoModelo>& i) { return std::string(i.param.nombre); });
 
 TEST(Leyenda, ExplicaLasLetrasLasMarcasYLosColoresEnCadaIdioma) {
-  const std::vector<std::string> es = {"e", "c",       "f",    "f*",     "x*",
-                                       "-", "negrita", "azul", "naranja"};
-  const std::vector<std::string> en = {"e", "c", "f", "f*", "x*", "-", "bold", "blue", "orange"};
+  const std::vector<std::string> es = {"e",  "c", "f",       "f*",
+                                       "x*", "-", "negrita", "azul, discontinuo"};
+  const std::vector<std::string> en = {"e", "c", "f", "f*", "x*", "-", "bold", "blue, dashed"};
   for (const auto& [idioma, simbolos] : {std::pair{Idioma::Es, es}, std::pair{Idioma::En, en}}) {
     const std::vector<EntradaLeyenda> leyenda = Leyenda(idioma);
     std::set<std::string> presentes;
@@ -275,6 +275,10 @@ TEST(Leyenda, ExplicaLasLetrasLasMarcasYLosColoresEnCadaIdioma) {
       EXPECT_FALSE(e.significado.empty()) << e.simbolo;
     }
     for (const std::string& s : simbolos) EXPECT_TRUE(presentes.count(s)) << s;
+    // Only what a handout shows: not the window's chosen policy or selection.
+    for (const char* ventana : {"naranja", "orange", "púrpura rojizo", "reddish purple"}) {
+      EXPECT_FALSE(presentes.count(ventana)) << ventana;
+    }
   }
   EXPECT_NE(Leyenda(Idioma::Es)[0].significado, Leyenda(Idioma::En)[0].significado);
 }

@@ -285,7 +285,7 @@ class Exportar(unittest.TestCase):
                 self.assertIn(f"<title>KAVRO: {titulo}</title>".encode(), crudo)
                 self.assertIn(f"<h1>{titulo}</h1>".encode(), crudo)
                 secciones = re.findall(r"<h2>([^<]*)</h2>", crudo.decode("utf-8"))
-                self.assertEqual(secciones, [titulo, "Data", "Stages", "Network", "Answer"])
+                self.assertEqual(secciones, ["Model", "Data", "Stages", "Network", "Answer"])
                 self.assertIn("Optimum: f*1 = " + informe.optimo, lector.parrafos)
                 for ingles in ("Objective", "Recurrence", "Legend", "Policy 1"):
                     self.assertIn(ingles.encode(), crudo)
