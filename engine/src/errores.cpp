@@ -490,6 +490,52 @@ Mensaje SinEjercicio(int intentos) {
       {Numero(intentos)});
 }
 
+Mensaje RespuestasSinCabecera() {
+  return Mensaje(
+      QT_TRANSLATE_NOOP("kavro::mensajes", "Línea 1: falta la cabecera del fichero de respuestas"));
+}
+
+Mensaje RespuestasSinColumnasClave() {
+  return Mensaje(QT_TRANSLATE_NOOP(
+      "kavro::mensajes", "Línea 1: la cabecera debe tener las columnas etapa, estado y decision"));
+}
+
+Mensaje RespuestasColumnaDesconocida(int columna, std::string_view nombre) {
+  return Mensaje(
+      QT_TRANSLATE_NOOP("kavro::mensajes", "Línea 1, columna %1: columna desconocida '%2'"),
+      {Numero(columna), Citado(nombre)});
+}
+
+Mensaje RespuestasColumnaRepetida(int columna, std::string_view nombre) {
+  return Mensaje(
+      QT_TRANSLATE_NOOP("kavro::mensajes", "Línea 1, columna %1: la columna '%2' está repetida"),
+      {Numero(columna), Citado(nombre)});
+}
+
+Mensaje RespuestasCampos(int64_t linea, int64_t campos, int64_t cabecera) {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Línea %1: tiene %2 campos y la cabecera %3"),
+                 {Numero(linea), Numero(campos), Numero(cabecera)});
+}
+
+Mensaje RespuestasNoEsNumero(int64_t linea, int columna, std::string_view texto) {
+  return Mensaje(
+      QT_TRANSLATE_NOOP("kavro::mensajes", "Línea %1, columna %2: '%3' no es un número ni \"-\""),
+      {Numero(linea), Numero(columna), Citado(texto)});
+}
+
+Mensaje RespuestasSinEntrada(int64_t linea, int columna, std::string_view etapa,
+                             std::string_view estado, std::string_view decision) {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
+                                   "Línea %1, columna %2: la etapa %3, estado %4, decisión %5 "
+                                   "no está en las tablas del problema"),
+                 {Numero(linea), Numero(columna), Citado(etapa), Citado(estado), Citado(decision)});
+}
+
+Mensaje RespuestasRepetida(int64_t linea, int64_t primera) {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Línea %1: repite la entrada de la línea %2"),
+                 {Numero(linea), Numero(primera)});
+}
+
 Mensaje GuardarCambiosCarga() {
   return Mensaje(
       QT_TRANSLATE_NOOP("kavro::mensajes", "¿Guardar los cambios del problema de Carga?"));

@@ -244,6 +244,18 @@ Mensaje TamanoFueraDeRango();
 // Exercises drawn at random: none met the conditions in `intentos` tries.
 Mensaje SinEjercicio(int intentos);
 
+// An answers file (a student's stage tables as CSV): what is wrong and where,
+// lines and columns counted from 1.
+Mensaje RespuestasSinCabecera();
+Mensaje RespuestasSinColumnasClave();
+Mensaje RespuestasColumnaDesconocida(int columna, std::string_view nombre);
+Mensaje RespuestasColumnaRepetida(int columna, std::string_view nombre);
+Mensaje RespuestasCampos(int64_t linea, int64_t campos, int64_t cabecera);
+Mensaje RespuestasNoEsNumero(int64_t linea, int columna, std::string_view texto);
+Mensaje RespuestasSinEntrada(int64_t linea, int columna, std::string_view etapa,
+                             std::string_view estado, std::string_view decision);
+Mensaje RespuestasRepetida(int64_t linea, int64_t primera);
+
 // The window's questions and marks.
 Mensaje GuardarCambiosCarga();
 Mensaje GuardarCambiosDiligencia();
