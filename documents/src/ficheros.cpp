@@ -192,6 +192,14 @@ void FicherosDisco::EscribirDibujo(const std::string& nombre, std::string_view b
   EscribirFicheroBytes(nombre, bytes, esperarLector_);
 }
 
+void FicherosDisco::EscribirRespuestas(const std::string& nombre, std::string_view csv) {
+  EscribirFicheroBytes(nombre, csv, esperarLector_);
+}
+
+std::string FicherosDisco::LeerRespuestas(const std::string& nombre) {
+  return LeerFicheroProblema(nombre);
+}
+
 void FicherosDisco::ImprimirInforme(const Informe& informe, PaginaImpresora& pagina) {
   ImprimirTexto(pagina, informe.Texto());
 }

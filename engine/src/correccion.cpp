@@ -17,9 +17,8 @@ constexpr std::array<std::string_view, kNumCampos> kColumnas = {
 constexpr std::string_view kCabecera =
     "etapa,estado,decision,siguiente,f_siguiente,contribucion,f,optima\r\n";
 // The columns a decision's record fills, in the CSV's order.
-constexpr std::array<Campo, 5> kCamposDecision = {Campo::Siguiente, Campo::FSiguiente,
-                                                  Campo::Contribucion, Campo::Total,
-                                                  Campo::MarcaOptima};
+constexpr std::array<Campo, 5> kCamposDecision = {
+    Campo::Siguiente, Campo::FSiguiente, Campo::Contribucion, Campo::Total, Campo::MarcaOptima};
 constexpr std::string_view kMenos = "\u2212";
 constexpr std::string_view kCierre = "*";
 
@@ -242,8 +241,8 @@ std::optional<int64_t> Correccion::FSiguientePropio(const Casilla& decision,
       t_.Celda(n, TablaEtapa::PrimeraFila(t_, n) + decision.fila, decision.decision);
   if (!celda.Factible()) return std::nullopt;
   if (delRegistro) {
-    if (const std::optional<int64_t> v = Numero(
-            Respuesta({n, decision.fila, decision.decision, Campo::FSiguiente}))) {
+    if (const std::optional<int64_t> v =
+            Numero(Respuesta({n, decision.fila, decision.decision, Campo::FSiguiente}))) {
       return v;
     }
   }
@@ -262,8 +261,8 @@ int64_t Correccion::TotalPropio(int etapa, int fila, int decision) const {
 }
 
 std::optional<Correccion::OptimoPropio> Correccion::OptimoDeLaFila(int etapa, int fila) const {
-  const bool maximizar = t_.ModeloResuelto() != nullptr &&
-                         t_.ModeloResuelto()->Objetivo() == Sentido::Maximizar;
+  const bool maximizar =
+      t_.ModeloResuelto() != nullptr && t_.ModeloResuelto()->Objetivo() == Sentido::Maximizar;
   const int filaTablero = TablaEtapa::PrimeraFila(t_, etapa) + fila;
   const Tablero::LectorFila lector = t_.LeerFila(etapa, filaTablero);
   std::optional<OptimoPropio> mejor;
@@ -311,15 +310,14 @@ Veredicto Correccion::Corregir(const Casilla& c) const {
       break;
     case Campo::Total:
       if (const std::optional<int64_t> siguiente = FSiguientePropio(c, true)) {
-        propio = *siguiente + t_.Celda(c.etapa, TablaEtapa::PrimeraFila(t_, c.etapa) + c.fila,
-                                       c.decision)
-                                  .contribucion;
+        propio = *siguiente +
+                 t_.Celda(c.etapa, TablaEtapa::PrimeraFila(t_, c.etapa) + c.fila, c.decision)
+                     .contribucion;
       }
       break;
     case Campo::MarcaOptima:
       if (const std::optional<OptimoPropio> o = OptimoDeLaFila(c.etapa, c.fila)) {
-        propio = std::find(o->columnas.begin(), o->columnas.end(), c.decision) !=
-                         o->columnas.end()
+        propio = std::find(o->columnas.begin(), o->columnas.end(), c.decision) != o->columnas.end()
                      ? 1
                      : 0;
       }
@@ -365,8 +363,8 @@ std::string RespuestasCsv(const Correccion& correccion, const std::vector<int>& 
         for (Campo campo : kCamposDecision) {
           s += ',';
           if (campo == Campo::MarcaOptima && optimas) {
-            s += std::binary_search(optimas->begin(), optimas->end(), tabla.Decision(d)) ? '1'
-                                                                                         : '0';
+            s +=
+                std::binary_search(optimas->begin(), optimas->end(), tabla.Decision(d)) ? '1' : '0';
           } else if (pedido(campo)) {
             if (const std::string* r = correccion.Respuesta({n, f, d, campo})) EscribirCampo(s, *r);
           }
@@ -377,7 +375,8 @@ std::string RespuestasCsv(const Correccion& correccion, const std::vector<int>& 
       s += kCierre;
       s += ",,,,";
       if (pedido(Campo::Optimo)) {
-        if (const std::string* r = correccion.Respuesta({n, f, 0, Campo::Optimo})) EscribirCampo(s, *r);
+        if (const std::string* r = correccion.Respuesta({n, f, 0, Campo::Optimo}))
+          EscribirCampo(s, *r);
       }
       s += ',';
       if (pedido(Campo::Decisiones)) {
@@ -414,7 +413,8 @@ RespuestasLeidas LeerRespuestasCsv(std::string_view texto, Correccion& correccio
     if (linea.ends_with('\r')) linea.remove_suffix(1);
     if (!Recortar(linea).empty()) lineas.emplace_back(numero, linea);
   }
-  if (lineas.empty() || lineas.front().first != 1) throw ErrorKavro(mensajes::RespuestasSinCabecera());
+  if (lineas.empty() || lineas.front().first != 1)
+    throw ErrorKavro(mensajes::RespuestasSinCabecera());
 
   const std::vector<std::string> cabecera = Campos(lineas.front().second);
   int colEtapa = -1, colEstado = -1, colDecision = -1;
@@ -423,8 +423,8 @@ RespuestasLeidas LeerRespuestasCsv(std::string_view texto, Correccion& correccio
   for (size_t i = 0; i < cabecera.size(); ++i) {
     const std::string nombre(Recortar(cabecera[i]));
     const int col = static_cast<int>(i) + 1;
-    int* clave = nombre == "etapa" ? &colEtapa
-                 : nombre == "estado" ? &colEstado
+    int* clave = nombre == "etapa"      ? &colEtapa
+                 : nombre == "estado"   ? &colEstado
                  : nombre == "decision" ? &colDecision
                                         : nullptr;
     const bool repetida =
@@ -452,8 +452,8 @@ RespuestasLeidas LeerRespuestasCsv(std::string_view texto, Correccion& correccio
     const auto [linea, textoLinea] = lineas[l];
     const std::vector<std::string> campos = Campos(textoLinea);
     if (campos.size() != cabecera.size()) {
-      throw ErrorKavro(mensajes::RespuestasCampos(
-          linea, static_cast<int64_t>(campos.size()), static_cast<int64_t>(cabecera.size())));
+      throw ErrorKavro(mensajes::RespuestasCampos(linea, static_cast<int64_t>(campos.size()),
+                                                  static_cast<int64_t>(cabecera.size())));
     }
     const std::string_view etapaTexto = Recortar(campos[static_cast<size_t>(colEtapa)]);
     const std::string_view estadoTexto = Recortar(campos[static_cast<size_t>(colEstado)]);
@@ -500,10 +500,13 @@ RespuestasLeidas LeerRespuestasCsv(std::string_view texto, Correccion& correccio
         }
       }
       if (!LeerValor(respuesta, campo == Campo::Decisiones)) {
-        throw ErrorKavro(
-            mensajes::RespuestasNoEsNumero(linea, static_cast<int>(i) + 1, respuesta));
+        throw ErrorKavro(mensajes::RespuestasNoEsNumero(linea, static_cast<int>(i) + 1, respuesta));
       }
       correccion.Responder({n, fila, decision, campo}, respuesta);
+      if (std::find(leidas.camposRellenados.begin(), leidas.camposRellenados.end(), campo) ==
+          leidas.camposRellenados.end()) {
+        leidas.camposRellenados.push_back(campo);
+      }
       const std::string nombre(ColumnaCsv(campo));
       if (std::find(leidas.rellenadas.begin(), leidas.rellenadas.end(), nombre) ==
           leidas.rellenadas.end()) {

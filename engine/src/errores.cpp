@@ -536,6 +536,10 @@ Mensaje RespuestasRepetida(int64_t linea, int64_t primera) {
                  {Numero(linea), Numero(primera)});
 }
 
+Mensaje GuardarRespuestas() {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "¿Guardar las respuestas de la práctica?"));
+}
+
 Mensaje GuardarCambiosCarga() {
   return Mensaje(
       QT_TRANSLATE_NOOP("kavro::mensajes", "¿Guardar los cambios del problema de Carga?"));

@@ -138,8 +138,8 @@ Mensaje Practica::LineaPista(const Casilla& c) const {
       totales += valor({n, c.fila, d, Campo::Total});
     }
     std::string linea = ConSubindices("f*" + std::to_string(n)) + '(' +
-                        formula::Num(t.EstadoFila(n, filaTablero)) + ") = " +
-                        (maximizar ? "max(" : "min(") + totales + ") = ";
+                        formula::Num(t.EstadoFila(n, filaTablero)) +
+                        ") = " + (maximizar ? "max(" : "min(") + totales + ") = ";
     if (c.campo == Campo::Optimo) return mensajes::Otro(linea + std::string(kPregunta));
     linea += valor({n, c.fila, 0, Campo::Optimo});
     return mensajes::Otro(linea + ", " + ConSubindices("x*" + std::to_string(n)) + " = ?");

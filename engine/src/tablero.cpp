@@ -46,6 +46,28 @@ void Tablero::DimensionarEtapas(std::span<const TamanoEtapa> tamanos) {
   }
 }
 
+void Tablero::Copiar(const Tablero& otro) {
+  if (this == &otro) return;
+  const size_t bytes =
+      otro.inicioOptimas_ +
+      (otro.etapas_.empty()
+           ? 0
+           : (otro.etapas_.back().estados +
+              static_cast<size_t>(std::max(otro.etapas_.back().tamano.NumEstados, 0))) *
+                 sizeof(uint32_t));
+  if (bytes > memoria_.Bytes()) memoria_ = BloqueGrande(bytes);
+  if (bytes > 0) std::memcpy(memoria_.Datos(), otro.memoria_.Datos(), bytes);
+  DatosProblema = otro.DatosProblema;
+  CargaMaxima = otro.CargaMaxima;
+  etapas_ = otro.etapas_;
+  modelo_ = otro.modelo_;
+  inicioFOptima_ = otro.inicioFOptima_;
+  inicioSiguientes_ = otro.inicioSiguientes_;
+  inicioOptimas_ = otro.inicioOptimas_;
+  empates_ = otro.empates_;
+  valoresCabecera_ = otro.valoresCabecera_;
+}
+
 TamanoEtapa Tablero::Tamano(int etapa) const {
   return Existe(etapa) ? Base(etapa).tamano : TamanoEtapa{};
 }

@@ -65,6 +65,19 @@ void FicherosFalsos::EscribirDibujo(const std::string& nombre, std::string_view 
   dibujos.emplace_back(nombre, std::string(bytes));
 }
 
+void FicherosFalsos::EscribirRespuestas(const std::string& nombre, std::string_view csv) {
+  if (fallarAlEscribir)
+    throw ErrorKavro(mensajes::Otro(*std::exchange(fallarAlEscribir, std::nullopt)));
+  respuestas[nombre] = std::string(csv);
+}
+
+std::string FicherosFalsos::LeerRespuestas(const std::string& nombre) {
+  leidos.push_back(nombre);
+  const auto i = respuestas.find(nombre);
+  if (i == respuestas.end()) throw ErrorKavro(mensajes::Otro("No existe " + nombre));
+  return i->second;
+}
+
 void FicherosFalsos::ImprimirInforme(const Informe& informe, PaginaImpresora& pagina) {
   impresos.emplace_back(informe.Texto());
   pagina.Cerrar();

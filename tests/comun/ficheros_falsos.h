@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "workspace/ficheros.h"
@@ -49,6 +50,10 @@ class FicherosFalsos : public Ficheros {
                 const OpcionesExportacion& opciones) override;
   void EscribirDibujo(const std::string& nombre, std::string_view bytes) override;
   void ImprimirInforme(const Informe& informe, PaginaImpresora& pagina) override;
+  // Answers' files: what each write left, read back by name.
+  std::map<std::string, std::string> respuestas;
+  void EscribirRespuestas(const std::string& nombre, std::string_view csv) override;
+  std::string LeerRespuestas(const std::string& nombre) override;
   // The documents printed, as the page's kind and the options asked for.
   std::string DocumentoTablas(const PaginaProblema& pagina,
                               const OpcionesExportacion& opciones) override {

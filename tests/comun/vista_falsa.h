@@ -137,6 +137,34 @@ class VistaFalsa : public Vista {
   void CopiarInforme(TipoProblema tipo, std::string_view texto) override {
     copias.emplace_back(tipo, std::string(texto));
   }
+
+  // Practice: the options each dialog proposed, and the scripted answers
+  // (empty: cancel); each page whose practice changed; each answers' file
+  // dialog as "guardar|NAME" or "abrir|NAME".
+  std::vector<OpcionesPractica> propuestasPractica;
+  std::deque<std::optional<OpcionesPractica>> respuestasPractica;
+  std::vector<TipoProblema> practicasCambiadas;
+  std::vector<std::string> dialogosRespuestas;
+  std::deque<std::optional<std::string>> respuestasFicheroRespuestas;
+  std::optional<OpcionesPractica> DialogoPractica(TipoProblema, const OpcionesPractica& propuesta,
+                                                  int) override {
+    propuestasPractica.push_back(propuesta);
+    return Siguiente(respuestasPractica);
+  }
+  void PracticaCambiada(TipoProblema tipo) override { practicasCambiadas.push_back(tipo); }
+  std::optional<std::string> DialogoRespuestas(bool guardar, std::string_view nombre) override {
+    dialogosRespuestas.push_back((guardar ? "guardar|" : "abrir|") + std::string(nombre));
+    return Siguiente(respuestasFicheroRespuestas);
+  }
+
+ private:
+  template <typename T>
+  static std::optional<T> Siguiente(std::deque<std::optional<T>>& cola) {
+    if (cola.empty()) return std::nullopt;
+    std::optional<T> r = std::move(cola.front());
+    cola.pop_front();
+    return r;
+  }
 };
 
 }  // namespace kavro::prueba

@@ -9,7 +9,10 @@
 namespace kavro {
 
 Espacio::Espacio(Vista& vista, Ficheros& ficheros)
-    : vista_(vista), ficheros_(ficheros), diagnosticos_(TodosLosTipos().size()) {
+    : vista_(vista),
+      ficheros_(ficheros),
+      diagnosticos_(TodosLosTipos().size()),
+      practicas_(TodosLosTipos().size()) {
   for (TipoProblema tipo : TodosLosTipos()) paginas_.emplace_back(tipo);
 }
 
@@ -85,7 +88,7 @@ bool Espacio::PuedeDejar(TipoProblema tipo) {
 
 bool Espacio::PuedeSalir() {
   for (TipoProblema t : TodosLosTipos()) {
-    if (!PuedeDejar(t)) return false;
+    if (!PuedeDejar(t) || !PuedeDejarRespuestas(t)) return false;
   }
   return true;
 }
@@ -150,6 +153,7 @@ void Espacio::EscribirPagina(TipoProblema tipo, const std::string& nombre) {
 }
 
 void Espacio::GuardarSolucion() {
+  if (PracticaDe(activa_)) return;
   const std::string& problema = Activa().NombreFichero;
   const std::string propuesta = NombreSolucionPropuesto(problema);
   // Writing without asking would put a file called "sol" wherever the
@@ -163,6 +167,7 @@ void Espacio::GuardarSolucion() {
 }
 
 void Espacio::GuardarSolucionComo() {
+  if (PracticaDe(activa_)) return;
   const std::optional<std::string> nombre =
       vista_.DialogoGuardarSolucion(NombreSolucionPropuesto(Activa().NombreFichero));
   if (nombre) EscribirSolucion(*nombre);
@@ -173,6 +178,7 @@ void Espacio::EscribirSolucion(const std::string& nombre) {
 }
 
 void Espacio::ImprimirSolucion() {
+  if (PracticaDe(activa_)) return;
   if (!vista_.DialogoImprimir()) return;
   const PaginaProblema& pagina = Activa();
   switch (vista_.VistaDelante(activa_)) {
@@ -193,7 +199,10 @@ void Espacio::ImprimirSolucion() {
 
 void Espacio::ConfigurarImpresora() { vista_.DialogoConfigurarImpresora(); }
 
-void Espacio::CopiarSolucion() { vista_.CopiarInforme(activa_, TextoConCRLF(Activa().informe)); }
+void Espacio::CopiarSolucion() {
+  if (PracticaDe(activa_)) return;
+  vista_.CopiarInforme(activa_, TextoConCRLF(Activa().informe));
+}
 
 void Espacio::GuardarDibujo(const std::string& nombre, std::string_view bytes) {
   ficheros_.EscribirDibujo(nombre, bytes);
@@ -203,7 +212,7 @@ void Espacio::Exportar() {
   const PaginaProblema& pagina = Activa();
   // The command is offered only for a solved page; an unsolved one has no
   // tables to export.
-  if (!pagina.Resuelto) return;
+  if (!pagina.Resuelto || PracticaDe(activa_)) return;
   const std::optional<DestinoExportacion> destino = vista_.DialogoExportar(
       NombreExportacionPropuesto(pagina.NombreFichero, formatoExportacion_), formatoExportacion_);
   if (!destino) return;
@@ -273,7 +282,8 @@ void Espacio::ActualizarComandos() {
   vista_.Habilitar(Comando::TBGuardar, true);
   vista_.Habilitar(Comando::ArchivoGrabarProblema, true);
   vista_.Habilitar(Comando::ArchivoGrabarProblemaComo, true);
-  const bool resuelto = pagina.Resuelto;
+  // A practice hides the solution from every way out of the window too.
+  const bool resuelto = pagina.Resuelto && !PracticaDe(activa_);
   vista_.Habilitar(Comando::TBImprimir, resuelto);
   vista_.Habilitar(Comando::TBCopiar, resuelto);
   // The menu's items follow too, so that their shortcuts do.

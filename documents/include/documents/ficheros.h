@@ -54,6 +54,8 @@ class FicherosDisco : public Ficheros {
   void Exportar(const std::string& nombre, Formato formato, const PaginaProblema& pagina,
                 const OpcionesExportacion& opciones) override;
   void EscribirDibujo(const std::string& nombre, std::string_view bytes) override;
+  void EscribirRespuestas(const std::string& nombre, std::string_view csv) override;
+  std::string LeerRespuestas(const std::string& nombre) override;
   void ImprimirInforme(const Informe& informe, PaginaImpresora& pagina) override;
   std::string DocumentoTablas(const PaginaProblema& pagina,
                               const OpcionesExportacion& opciones) override;

@@ -165,9 +165,10 @@ std::string RespuestasCsv(const Correccion& correccion, const std::vector<int>& 
 // field with a text where a number (or "-") goes. What it read is returned:
 // the stages of its records and the columns its header holds.
 struct RespuestasLeidas {
-  std::vector<int> etapas;               // in the order first met
-  std::vector<std::string> columnas;     // the value columns of the header
-  std::vector<std::string> rellenadas;   // those with at least one answer
+  std::vector<int> etapas;              // in the order first met
+  std::vector<std::string> columnas;    // the value columns of the header
+  std::vector<std::string> rellenadas;  // those with at least one answer
+  std::vector<Campo> camposRellenados;  // the fields with at least one answer
 };
 RespuestasLeidas LeerRespuestasCsv(std::string_view texto, Correccion& correccion);
 

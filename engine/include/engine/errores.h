@@ -261,6 +261,7 @@ Mensaje GuardarCambiosCarga();
 Mensaje GuardarCambiosDiligencia();
 Mensaje GuardarCambiosPlanProd();
 Mensaje DatosCambiados();
+Mensaje GuardarRespuestas();
 
 // Report lines: part of the report, never translated.
 std::string PoliticasOmitidas(std::string_view total, int mostradas);

@@ -144,6 +144,10 @@ class Tablero {
   MatrizDatos DatosProblema;
   int32_t CargaMaxima = 0;
 
+  // Makes this tableau a copy of `otro`, solve and data (a practice keeps
+  // its own key while the page solves again). Throws std::bad_alloc.
+  void Copiar(const Tablero& otro);
+
   // Forgets every stage and the model; buffers are kept for the next solve.
   // DatosProblema and CargaMaxima stay as they are.
   void LimpiarTablas();

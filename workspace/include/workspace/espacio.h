@@ -12,10 +12,12 @@
 // changes (new, open, leaving) first asks whether to save them.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/practica.h"
 #include "engine/problema.h"
 #include "workspace/ficheros.h"
 #include "workspace/pagina.h"
@@ -82,6 +84,28 @@ class Espacio {
   void FijarCelda(TipoProblema tipo, int columna, int fila, std::string_view texto);
   void FijarCargaMaxima(TipoProblema tipo, std::string_view texto);
 
+  // Practice on the active page's solve (engine/practica.h): "Practicar"
+  // asks what to practise and turns the page's tables into tables to fill
+  // in. The practice keeps its own copy of the solve, so a page solved
+  // again, emptied or opened anew checks the same tables until it ends.
+  // While a page practises, no view, copy, save, print or export gives its
+  // solution away.
+  void Practicar();
+  // Ends the active page's practice, asking first about answers not saved;
+  // false when the user cancelled.
+  bool TerminarPractica();
+  // The answers as CSV, to the file the dialog names.
+  void GuardarRespuestas();
+  // Reads an answers CSV: into the practice going on (resuming it), or, on
+  // a page not practising, checks it against the page's solve as a practice
+  // of the stages and fields it holds ("Corregir respuestas...").
+  void AbrirRespuestas();
+  // The practice of a page, or nullptr.
+  Practica* PracticaDe(TipoProblema tipo);
+  const Practica* PracticaDe(TipoProblema tipo) const;
+  // The window committed an answer or climbed a hint on a page's practice.
+  void RespuestasCambiadas(TipoProblema tipo);
+
  private:
   // The one open path of start-up and of the open dialog: reads the file
   // into a new page of its kind and, once it was read whole, puts that page
@@ -128,6 +152,19 @@ class Espacio {
     bool valido = false;
   };
   std::vector<DiagnosticoGuardado> diagnosticos_;
+
+  // A page's practice: its own copy of the solve it checks, the answers'
+  // file and whether they changed since read or saved.
+  struct PracticaPagina {
+    Tablero clave;
+    std::unique_ptr<Practica> practica;
+    std::string fichero;
+    bool cambiada = false;
+  };
+  std::vector<std::unique_ptr<PracticaPagina>> practicas_;
+  // Whether a page's unsaved answers may go (as PuedeDejar).
+  bool PuedeDejarRespuestas(TipoProblema tipo);
+  void EmpezarPractica(const OpcionesPractica& opciones);
 };
 
 }  // namespace kavro

@@ -47,6 +47,10 @@ class Ficheros {
   // Writes a drawing (SVG or PNG bytes, made by the window) as it is; fails
   // as EscribirProblema does.
   virtual void EscribirDibujo(const std::string& nombre, std::string_view bytes) = 0;
+  // A practice's answers (CSV), written as every other file is, and read
+  // back with the checks of a problem file (a regular file, at most 4 MiB).
+  virtual void EscribirRespuestas(const std::string& nombre, std::string_view csv) = 0;
+  virtual std::string LeerRespuestas(const std::string& nombre) = 0;
 
   // Lays the report's lines out on a printer page and ends the job, also
   // when drawing fails.

@@ -11,6 +11,7 @@
 
 #include "engine/diagnostico.h"
 #include "engine/errores.h"
+#include "engine/practica.h"
 #include "workspace/exportacion.h"
 #include "workspace/impresora.h"
 #include "workspace/pagina.h"
@@ -127,6 +128,16 @@ class Vista {
   // `texto` (the report, each line ended by CR LF) on the clipboard as plain
   // text.
   virtual void CopiarInforme(TipoProblema tipo, std::string_view texto) = 0;
+
+  // Practice: the dialog of what to practise (the proposal filled in, and
+  // the number of stages to choose from; nothing when cancelled); a page's
+  // practice began, was read anew or ended; the answers' file dialog (save
+  // or open), proposing `nombre` unless it is empty.
+  virtual std::optional<OpcionesPractica> DialogoPractica(TipoProblema tipo,
+                                                          const OpcionesPractica& propuesta,
+                                                          int etapas) = 0;
+  virtual void PracticaCambiada(TipoProblema tipo) = 0;
+  virtual std::optional<std::string> DialogoRespuestas(bool guardar, std::string_view nombre) = 0;
 };
 
 }  // namespace kavro
