@@ -65,10 +65,13 @@ class PracticaEspacio : public ::testing::Test {
 };
 
 TEST_F(PracticaEspacio, MientrasSePracticaLaSolucionNoSale) {
-  const std::vector<Comando> salidas = {
-      Comando::TBImprimir,           Comando::TBCopiar,           Comando::ArchivoGrabarSolucion,
-      Comando::ArchivoGrabarSolucionComo, Comando::ArchivoImprimir, Comando::ArchivoCopiarSolucion,
-      Comando::ArchivoExportar};
+  const std::vector<Comando> salidas = {Comando::TBImprimir,
+                                        Comando::TBCopiar,
+                                        Comando::ArchivoGrabarSolucion,
+                                        Comando::ArchivoGrabarSolucionComo,
+                                        Comando::ArchivoImprimir,
+                                        Comando::ArchivoCopiarSolucion,
+                                        Comando::ArchivoExportar};
   Empezar();
   EXPECT_EQ(vista.practicasCambiadas, std::vector<T>{T::PlanProd});
   for (Comando c : salidas) EXPECT_FALSE(vista.Habilitado(c)) << static_cast<int>(c);

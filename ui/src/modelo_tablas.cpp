@@ -35,6 +35,7 @@ QString Subindice(int n) {
 ModeloTablas::ModeloTablas(QObject* padre) : QAbstractTableModel(padre) {}
 
 void ModeloTablas::Mostrar(const Tablero* tablero, const Politicas* politicas) {
+  if (practica_) return;  // a practice shows its own solve
   beginResetModel();
   tablero_ = tablero && tablero->NumEtapas() > 0 ? tablero : nullptr;
   // A trace of another solve is never read against this tableau.
@@ -50,7 +51,133 @@ void ModeloTablas::Mostrar(const Tablero* tablero, const Politicas* politicas) {
   endResetModel();
 }
 
+void ModeloTablas::FijarPractica(Practica* practica) {
+  beginResetModel();
+  if (practica && !practica_) disposicionFuera_ = disposicion_;
+  if (!practica && practica_) disposicion_ = disposicionFuera_;
+  practica_ = practica;
+  // Without a practice nothing is shown until Mostrar: the practice's solve
+  // goes with it.
+  tablero_ = practica_ ? &practica_->Solucion() : nullptr;
+  politicas_ = nullptr;
+  if (practica_) disposicion_ = practica_->Opciones().disposicion;
+  pasos_ = {};
+  politica_ = -1;
+  camino_.clear();
+  filaResaltada_ = -1;
+  Medir();
+  Disponer();
+  endResetModel();
+}
+
+int ModeloTablas::EtapaMinima() const {
+  int minima = std::max(pasos_.Desde, 1);
+  if (practica_ && practica_->Opciones().etapa > 0) {
+    minima = std::max(minima, practica_->Opciones().etapa);
+  }
+  return minima;
+}
+
+void ModeloTablas::RefrescarPractica() {
+  if (filas_ > 0 && columnas_ > 0) emit dataChanged(index(0, 0), index(filas_ - 1, columnas_ - 1));
+}
+
+std::optional<Casilla> ModeloTablas::CasillaDe(int fila, int columna) const {
+  if (!practica_) return std::nullopt;
+  const Bloque* b = BloqueDe(fila);
+  if (!b || Tipo(fila, b) != TipoFila::Estado || columna < 1 || columna >= b->Ancho() ||
+      !practica_->Practicada(b->etapa)) {
+    return std::nullopt;
+  }
+  const ColumnaEtapa col = Tabla(b->etapa).Columna(columna);
+  Casilla c{b->etapa, fila - b->inicio - 3, col.decision, Campo::Total};
+  switch (col.tipo) {
+    case TipoColumna::Estado:
+      return std::nullopt;
+    case TipoColumna::Siguiente:
+      c.campo = Campo::Siguiente;
+      break;
+    case TipoColumna::FSiguiente:
+      c.campo = Campo::FSiguiente;
+      break;
+    case TipoColumna::Contribucion:
+      c.campo = Campo::Contribucion;
+      break;
+    case TipoColumna::Total:
+      c.campo = Campo::Total;
+      break;
+    case TipoColumna::Optimo:
+      c.campo = Campo::Optimo;
+      break;
+    case TipoColumna::Decisiones:
+      c.campo = Campo::Decisiones;
+      break;
+  }
+  return c;
+}
+
+QModelIndex ModeloTablas::IndiceDe(const Casilla& casilla) const {
+  const int fila =
+      FilaDe(casilla.etapa, TablaEtapa::PrimeraFila(*tablero_, casilla.etapa) + casilla.fila);
+  if (fila < 0) return {};
+  const TablaEtapa tabla = Tabla(casilla.etapa);
+  for (int columna = 1; columna < tabla.NumColumnas(); ++columna) {
+    const std::optional<Casilla> c = CasillaDe(fila, columna);
+    if (c && *c == casilla) return index(fila, columna);
+  }
+  return {};
+}
+
+void ModeloTablas::AspectoPractica(int etapa, int fila, int columna, Aspecto& a) const {
+  // Nothing in a stage practised tells the optimum apart.
+  a.fondo = Fondo::Ninguno;
+  a.negrita = false;
+  const std::optional<Casilla> c = CasillaDe(fila, columna);
+  if (!c || !practica_->Preguntada(*c)) return;
+  (void)etapa;
+  const std::string* respuesta = practica_->Respuesta(*c);
+  a.texto = respuesta ? QString::fromStdString(*respuesta) : QString();
+  a.gris = false;
+  const int peldano = practica_->Peldano(*c);
+  if (peldano >= 3) {
+    a.fondo = Fondo::Revelada;
+    a.texto += QStringLiteral(" ◆");
+    return;
+  }
+  if (!respuesta) {
+    a.fondo = peldano >= 1 ? Fondo::Fallo : Fondo::Pedida;
+    if (peldano >= 1) a.texto = QStringLiteral("✗");
+    return;
+  }
+  const QString mediaPista = peldano >= 2 ? QStringLiteral("½") : QString();
+  switch (practica_->VeredictoDe(*c)) {
+    case Veredicto::Correcto:
+      a.fondo = Fondo::Acierto;
+      a.texto += QStringLiteral(" ✓") + mediaPista;
+      break;
+    case Veredicto::Arrastre:
+      a.fondo = Fondo::Arrastre;
+      a.texto += QStringLiteral(" ✓*") + mediaPista;
+      break;
+    case Veredicto::Guion:
+      a.fondo = Fondo::Fallo;
+      a.texto += QStringLiteral(" ⊘");
+      break;
+    case Veredicto::Incorrecto:
+      a.fondo = Fondo::Fallo;
+      a.texto += QStringLiteral(" ✗");
+      break;
+    case Veredicto::Falta:
+      a.fondo = Fondo::Pedida;
+      break;
+  }
+}
+
 void ModeloTablas::FijarDisposicion(Disposicion disposicion) {
+  if (practica_) {
+    disposicionFuera_ = disposicion;  // taken up when the practice ends
+    return;
+  }
   if (disposicion == disposicion_) return;
   beginResetModel();
   disposicion_ = disposicion;
@@ -127,7 +254,7 @@ void ModeloTablas::Disponer() {
   int fila = 0;
   int anchoEstado = 1;
   std::vector<std::pair<int, int>> especiales;
-  for (int n = etapas; n >= std::max(pasos_.Desde, 1); --n) {
+  for (int n = etapas; n >= EtapaMinima(); --n) {
     const TablaEtapa tabla = Tabla(n);
     Bloque b;
     b.etapa = n;
@@ -155,8 +282,13 @@ void ModeloTablas::Disponer() {
     especiales.emplace_back(tabla.ColumnaOptimo(), std::max(m.optima, 2 + sub));
     especiales.emplace_back(tabla.ColumnaDecisiones(), std::max(m.optimas, 2 + sub));
   }
+  // Room for a practice's marks beside the numbers.
+  if (practica_) {
+    anchoGrupo_ += 3;
+    for (auto& [columna, ancho] : especiales) ancho += 3;
+  }
   finEtapas_ = fila;
-  if (pasos_.Desde <= 1) {
+  if (pasos_.Desde <= 1 && !practica_) {
     filaOptimo_ = fila++;
     if (pasos_.Politicas && politicas_) {
       filaCabecera_ = fila++;
@@ -334,6 +466,7 @@ void ModeloTablas::AspectoEstado(const Bloque& b, int fila, int columna, Aspecto
       a.fondo = Fondo::Camino;
     }
   }
+  if (practica_ && practica_->Practicada(n)) AspectoPractica(n, fila, columna, a);
   // The row an entry reads is tinted where nothing else is.
   if (fila == filaResaltada_ && a.fondo == Fondo::Ninguno) a.fondo = Fondo::Siguiente;
 }
@@ -357,6 +490,11 @@ QVariant ModeloTablas::data(const QModelIndex& indice, int rol) const {
       return fila - filaCabecera_ - 1;
     case Qt::DisplayRole:
       return Describir(fila, columna).texto;
+    case Qt::EditRole: {
+      const std::optional<Casilla> c = CasillaDe(fila, columna);
+      const std::string* r = c ? practica_->Respuesta(*c) : nullptr;
+      return r ? QString::fromStdString(*r) : QString();
+    }
     case Qt::TextAlignmentRole:
       return static_cast<int>(Describir(fila, columna).izquierda ? Qt::AlignLeft | Qt::AlignVCenter
                                                                  : Qt::AlignCenter);
@@ -391,13 +529,37 @@ QColor ModeloTablas::ColorFondo(Fondo fondo) {
       return QColor(0xb8, 0xd4, 0xff);
     case Fondo::Siguiente:
       return QColor(0xff, 0xdb, 0xa6);
+    case Fondo::Pedida:
+      return QColor(0xff, 0xfb, 0xe6);
+    case Fondo::Acierto:
+      return QColor(0xc8, 0xef, 0xc0);
+    case Fondo::Arrastre:
+      return QColor(0xe6, 0xf2, 0xb0);
+    case Fondo::Fallo:
+      return QColor(0xf8, 0xc8, 0xc8);
+    case Fondo::Revelada:
+      return QColor(0xd9, 0xde, 0xe8);
   }
   return {};
 }
 
 Qt::ItemFlags ModeloTablas::flags(const QModelIndex& indice) const {
   if (!indice.isValid()) return Qt::NoItemFlags;
-  return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  const Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  const std::optional<Casilla> c = CasillaDe(indice.row(), indice.column());
+  if (c && practica_->Preguntada(*c) && !practica_->Revelada(*c)) return f | Qt::ItemIsEditable;
+  return f;
+}
+
+bool ModeloTablas::setData(const QModelIndex& indice, const QVariant& valor, int rol) {
+  if (rol != Qt::EditRole || !indice.isValid()) return false;
+  const std::optional<Casilla> c = CasillaDe(indice.row(), indice.column());
+  if (!c || !practica_->Preguntada(*c) || practica_->Revelada(*c)) return false;
+  practica_->Confirmar(*c, valor.toString().toStdString());
+  // Follow-through: the stage before reads this one's optima.
+  RefrescarPractica();
+  emit RespuestaConfirmada();
+  return true;
 }
 
 int ModeloTablas::FilaDe(int etapa, int fila) const {

@@ -84,6 +84,18 @@ PanelSolucion::PanelSolucion(const PaginaProblema& pagina, const QString& sufijo
   connect(compacta_, &QToolButton::toggled, this, [this](bool compacta) {
     emit DisposicionPedida(compacta ? Disposicion::Compacta : Disposicion::Completa);
   });
+  barra->addSpacing(6);
+  practicar_ = BotonPanel(QStringLiteral("Practicar") + sufijo, tr("Practicar"), true);
+  practicar_->setToolTip(tr("Rellenar las tablas uno mismo y corregirlas entrada a entrada"));
+  barra->addWidget(practicar_);
+  connect(practicar_, &QToolButton::clicked, this, [this](bool marcado) {
+    // The button shows the practice as it is; the workspace decides.
+    {
+      const QSignalBlocker bloqueo(practicar_);
+      practicar_->setChecked(practica_ != nullptr);
+    }
+    emit PracticaPedida(marcado);
+  });
   barra->addStretch(1);
   pasoAPaso_ = BotonPanel(QStringLiteral("PasoAPaso") + sufijo, tr("Paso a paso"), true);
   pasoAPaso_->setToolTip(tr("Mostrar la recursión etapa por etapa"));
@@ -116,6 +128,73 @@ PanelSolucion::PanelSolucion(const PaginaProblema& pagina, const QString& sufijo
   }
   columna->addLayout(barra);
 
+  // The practice's bar: the score, the marks' legend, the hint ladder and
+  // the answers' file.
+  barraPractica_ = new QWidget;
+  barraPractica_->setObjectName(QStringLiteral("BarraPractica") + sufijo);
+  barraPractica_->setStyleSheet(
+      QStringLiteral("QWidget#BarraPractica%1 { background: #fff7d6; }").arg(sufijo));
+  barraPractica_->setAttribute(Qt::WA_StyledBackground);
+  auto* columnaPractica = new QVBoxLayout(barraPractica_);
+  columnaPractica->setContentsMargins(4, 2, 4, 2);
+  columnaPractica->setSpacing(1);
+  auto* filaPractica = new QHBoxLayout;
+  columnaPractica->addLayout(filaPractica);
+  puntos_ = new QLabel;
+  puntos_->setObjectName(QStringLiteral("PuntosPractica") + sufijo);
+  puntos_->setWordWrap(true);
+  puntos_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  filaPractica->addWidget(puntos_, 1);
+  auto* leyenda =
+      new QLabel(tr("\u2713 correcta  \u2713* por arrastre  \u00BD tras una pista  "
+                    "\u2717 incorrecta  \u2298 \"-\" mal puesto  \u25C6 revelada"));
+  leyenda->setObjectName(QStringLiteral("LeyendaPractica") + sufijo);
+  leyenda->setStyleSheet(QStringLiteral("color: #5a4a00;"));
+  leyenda->setWordWrap(true);
+  leyenda->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  columnaPractica->addWidget(leyenda);
+  const struct {
+    const char* nombre;
+    const char* texto;
+    const char* pista;
+    QKeySequence atajo;
+  } kAcciones[] = {
+      {"Pista", QT_TR_NOOP("Pista"),
+       QT_TR_NOOP("Primero marca la entrada, luego muestra cómo se calcula, luego su valor"),
+       QKeySequence(Qt::CTRL | Qt::Key_H)},
+      {"Mostrar", QT_TR_NOOP("Mostrar"), QT_TR_NOOP("Revelar el valor de la entrada (no puntúa)"),
+       QKeySequence()},
+      {"GuardarRespuestas", QT_TR_NOOP("Guardar respuestas..."),
+       QT_TR_NOOP("Guardar las respuestas como CSV, para seguir otro día o entregarlas"),
+       QKeySequence()},
+      {"AbrirRespuestas", QT_TR_NOOP("Abrir respuestas..."),
+       QT_TR_NOOP("Seguir una práctica guardada"), QKeySequence()},
+  };
+  for (const auto& a : kAcciones) {
+    QToolButton* boton = BotonPanel(QString::fromLatin1(a.nombre) + sufijo, tr(a.texto), false);
+    boton->setToolTip(tr(a.pista));
+    if (!a.atajo.isEmpty()) {
+      auto* atajo = new QShortcut(a.atajo, this);
+      atajo->setContext(Qt::WidgetWithChildrenShortcut);
+      connect(atajo, &QShortcut::activated, boton, &QToolButton::click);
+      boton->setToolTip(boton->toolTip() + QStringLiteral(" (") +
+                        a.atajo.toString(QKeySequence::NativeText) + u')');
+    }
+    filaPractica->addWidget(boton);
+    const QString nombre = QString::fromLatin1(a.nombre);
+    if (nombre == QLatin1String("Pista")) {
+      connect(boton, &QToolButton::clicked, this, [this] { tablas_->PedirPista(); });
+    } else if (nombre == QLatin1String("Mostrar")) {
+      connect(boton, &QToolButton::clicked, this, [this] { tablas_->Revelar(); });
+    } else if (nombre == QLatin1String("GuardarRespuestas")) {
+      connect(boton, &QToolButton::clicked, this, &PanelSolucion::GuardarRespuestasPedido);
+    } else {
+      connect(boton, &QToolButton::clicked, this, &PanelSolucion::AbrirRespuestasPedido);
+    }
+  }
+  barraPractica_->hide();
+  columna->addWidget(barraPractica_);
+
   vistas_ = new QStackedWidget;
   tablas_ = new VistaTablas;
   tablas_->setObjectName(QStringLiteral("Tablas") + sufijo);
@@ -131,7 +210,18 @@ PanelSolucion::PanelSolucion(const PaginaProblema& pagina, const QString& sufijo
   vistas_->insertWidget(static_cast<int>(Vista::Tablas), tablas_);
   vistas_->insertWidget(static_cast<int>(Vista::Texto), memo_);
   vistas_->insertWidget(static_cast<int>(Vista::Red), red_);
+  oculta_ =
+      new QLabel(tr("La solución está oculta mientras practica.\nTermine la práctica "
+                    "(«Practicar») para verla."));
+  oculta_->setObjectName(QStringLiteral("SolucionOculta") + sufijo);
+  oculta_->setAlignment(Qt::AlignCenter);
+  oculta_->setAutoFillBackground(true);
+  vistas_->addWidget(oculta_);
   columna->addWidget(vistas_, 1);
+  connect(tablas_, &VistaTablas::PracticaCambiada, this, [this] {
+    ActualizarPuntos();
+    emit RespuestasCambiadas();
+  });
   MostrarVista(Vista::Tablas);
 }
 
@@ -153,17 +243,74 @@ QAbstractButton* PanelSolucion::Boton(Vista vista) const {
 }
 
 void PanelSolucion::MostrarVista(Vista vista) {
-  vistas_->setCurrentIndex(static_cast<int>(vista));
+  vista_ = vista;
+  if (practica_ && vista != Vista::Tablas) {
+    vistas_->setCurrentWidget(oculta_);
+  } else {
+    vistas_->setCurrentIndex(static_cast<int>(vista));
+  }
   botones_[static_cast<size_t>(vista)]->setChecked(true);
   ActualizarControles();
 }
 
-PanelSolucion::Vista PanelSolucion::VistaActual() const {
-  return static_cast<Vista>(vistas_->currentIndex());
+PanelSolucion::Vista PanelSolucion::VistaActual() const { return vista_; }
+
+void PanelSolucion::FijarPractica(Practica* practica) {
+  const bool empieza = practica && practica != practica_;
+  practica_ = practica;
+  {
+    const QSignalBlocker bloqueo(practicar_);
+    practicar_->setChecked(practica_ != nullptr);
+  }
+  barraPractica_->setVisible(practica_ != nullptr);
+  enPasos_ = false;
+  paso_ = 0;
+  if (practica_) {
+    etapas_ = practica_->Solucion().NumEtapas();
+    tablas_->FijarPractica(practica_);
+    explicacion_->hide();
+    if (empieza) MostrarVista(Vista::Tablas);
+  } else {
+    tablas_->FijarPractica(nullptr);
+    const bool resuelto = pagina_.Resuelto && pagina_.tablero.NumEtapas() > 0;
+    etapas_ = resuelto ? pagina_.tablero.NumEtapas() : 0;
+    MostrarSolucion(resuelto ? &pagina_.tablero : nullptr, resuelto ? &pagina_.politicas : nullptr);
+    explicacion_->setVisible(!explicacion_->text().isEmpty());
+    MostrarVista(vista_);
+  }
+  ActualizarPuntos();
+  ActualizarControles();
+}
+
+void PanelSolucion::ActualizarPuntos() {
+  if (!practica_) {
+    puntos_->clear();
+    return;
+  }
+  // "7½/12": halves as ½.
+  const auto texto = [](const Practica::Puntos& p) {
+    QString s = QString::number(p.medios / 2);
+    if (p.medios % 2 != 0) s = (p.medios == 1 ? QString() : s) + QStringLiteral("\u00BD");
+    return s + u'/' + QString::number(p.entradas);
+  };
+  QStringList partes;
+  for (int n : practica_->Etapas()) {
+    partes << tr("Etapa %1: %2").arg(n).arg(texto(practica_->Puntuacion(n)));
+  }
+  QString linea = partes.join(QStringLiteral(" \u00B7 "));
+  if (practica_->Etapas().size() > 1) {
+    linea += QStringLiteral("  \u2014  ") + tr("Total: %1").arg(texto(practica_->Total()));
+  }
+  puntos_->setText(linea);
 }
 
 void PanelSolucion::InformeCambiado() {
   memo_->InformeCambiado();
+  if (practica_) {
+    // The practice checks its own copy of the solve; the page's new one
+    // waits, hidden, until it ends.
+    return;
+  }
   const bool resuelto = pagina_.Resuelto && pagina_.tablero.NumEtapas() > 0;
   etapas_ = resuelto ? pagina_.tablero.NumEtapas() : 0;
   enPasos_ = false;
@@ -220,8 +367,9 @@ void PanelSolucion::FijarDisposicion(Disposicion disposicion) {
 }
 
 void PanelSolucion::ActualizarControles() {
-  compacta_->setVisible(VistaActual() == Vista::Tablas);
-  const bool conPasos = etapas_ > 0 && VistaActual() != Vista::Texto;
+  compacta_->setVisible(VistaActual() == Vista::Tablas && !practica_);
+  practicar_->setEnabled(etapas_ > 0);
+  const bool conPasos = etapas_ > 0 && (VistaActual() != Vista::Texto || practica_);
   pasoAPaso_->setEnabled(conPasos);
   {
     const QSignalBlocker bloqueo(pasoAPaso_);

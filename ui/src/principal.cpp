@@ -167,6 +167,9 @@ void TMainForm::CrearAcciones() {
        &TMainForm::ArchivoGrabarSolucionComoClick},
       {ArchivoExportar, "ArchivoExportar", QT_TR_NOOP("&Exportar..."), nullptr, -1,
        &TMainForm::ArchivoExportarClick},
+      {ArchivoCorregirRespuestas, "ArchivoCorregirRespuestas",
+       QT_TR_NOOP("Co&rregir respuestas..."), nullptr, -1,
+       &TMainForm::ArchivoCorregirRespuestasClick},
       {Fuente1, "Fuente1", QT_TR_NOOP("Fuente"), nullptr, -1, &TMainForm::Fuente1Click},
       {ArchivoImprimir, "ArchivoImprimir", QT_TR_NOOP("&Imprimir"), nullptr, -1,
        &TMainForm::ArchivoImprimirClick, QKeySequence::Print},
@@ -219,6 +222,8 @@ QAction* TMainForm::AccionDe(Comando comando) const {
       return ArchivoCopiarSolucion;
     case Comando::ArchivoExportar:
       return ArchivoExportar;
+    case Comando::ArchivoCorregirRespuestas:
+      return ArchivoCorregirRespuestas;
   }
   return nullptr;
 }
@@ -234,7 +239,8 @@ void TMainForm::CrearMenu() {
   recientes_ = archivoMenu_->addMenu(tr("Abrir &reciente"));
   recientes_->setObjectName(QStringLiteral("ArchivoRecientes"));
   archivoMenu_->addActions({ArchivoGrabarProblema, ArchivoGrabarProblemaComo, ArchivoGrabarSolucion,
-                            ArchivoGrabarSolucionComo, ArchivoCopiarSolucion, ArchivoExportar});
+                            ArchivoGrabarSolucionComo, ArchivoCopiarSolucion, ArchivoExportar,
+                            ArchivoCorregirRespuestas});
   separador(archivoMenu_, "N2");
   archivoMenu_->addAction(Fuente1);
   separador(archivoMenu_, "N1");
@@ -378,6 +384,22 @@ QWidget* TMainForm::CrearPagina(TipoProblema tipo) {
   p.memo = p.panel->Memo();
   p.memo->setFont(FuenteInforme());
   connect(p.panel, &PanelSolucion::DisposicionPedida, this, &TMainForm::FijarDisposicionTablas);
+  // A practice's commands are the workspace's, on the page in front.
+  connect(p.panel, &PanelSolucion::PracticaPedida, this, [this](bool practicar) {
+    Ejecutar([&] {
+      if (practicar) {
+        espacio_.Practicar();
+      } else {
+        espacio_.TerminarPractica();
+      }
+    });
+  });
+  connect(p.panel, &PanelSolucion::RespuestasCambiadas, this,
+          [this, tipo] { espacio_.RespuestasCambiadas(tipo); });
+  connect(p.panel, &PanelSolucion::GuardarRespuestasPedido, this,
+          [this] { Ejecutar([this] { espacio_.GuardarRespuestas(); }); });
+  connect(p.panel, &PanelSolucion::AbrirRespuestasPedido, this,
+          [this] { Ejecutar([this] { espacio_.AbrirRespuestas(); }); });
   MatrizRejilla* rejilla = p.matriz;
   connect(p.panel, &PanelSolucion::CeldasUsadas, rejilla,
           [rejilla](const std::vector<Lugar>& usadas) {
@@ -549,6 +571,9 @@ void TMainForm::ArchivoGrabarSolucionComoClick() {
 }
 void TMainForm::ArchivoExportarClick() {
   Ejecutar([this] { espacio_.Exportar(); });
+}
+void TMainForm::ArchivoCorregirRespuestasClick() {
+  Ejecutar([this] { espacio_.AbrirRespuestas(); });
 }
 void TMainForm::ArchivoImprimirClick() { TBImprimirClick(); }
 void TMainForm::ArchivoCopiarSolucionClick() { TBCopiarClick(); }

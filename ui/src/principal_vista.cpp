@@ -27,6 +27,7 @@
 #include "ajustes.h"
 #include "engine/errores.h"
 #include "ui/dialogo_impresora.h"
+#include "ui/dialogo_practica.h"
 #include "ui/dialogos.h"
 #include "ui/impresora.h"
 #include "ui/memo_informe.h"
@@ -423,6 +424,27 @@ void TMainForm::CopiarInforme(TipoProblema tipo, std::string_view texto) {
   memo->setFocus(Qt::OtherFocusReason);
   memo->SeleccionarTodo();
   QGuiApplication::clipboard()->setText(TextoQt(texto));
+}
+
+std::optional<OpcionesPractica> TMainForm::DialogoPractica(TipoProblema,
+                                                           const OpcionesPractica& propuesta,
+                                                           int etapas) {
+  kavro::DialogoPractica dialogo(propuesta, etapas, this);
+  if (Dialogos::Ejecutar(dialogo) != QDialog::Accepted) return std::nullopt;
+  return dialogo.Opciones();
+}
+
+void TMainForm::PracticaCambiada(TipoProblema tipo) {
+  paginas_.at(Indice(tipo)).panel->FijarPractica(espacio_.PracticaDe(tipo));
+}
+
+std::optional<std::string> TMainForm::DialogoRespuestas(bool guardar, std::string_view nombre) {
+  QFileDialog dialogo(this);
+  const QString propuesta = TextoQt(nombre);
+  PrepararDialogo(dialogo, guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen,
+                  {tr("Respuestas (*.csv)")}, QStringLiteral("csv"),
+                  propuesta.isEmpty() ? ultimoRespuestas_ : propuesta);
+  return Elegido(dialogo, ultimoRespuestas_);
 }
 
 // Handlers

@@ -172,6 +172,32 @@ void TablaEtapas::ActualizarTramos() {
   tramos_ = std::move(nuevos);
 }
 
+void TablaEtapas::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista) {
+  const bool adelante = pista == QAbstractItemDelegate::SubmitModelCache ||
+                        pista == QAbstractItemDelegate::EditNextItem;
+  QTableView::closeEditor(editor, adelante ? QAbstractItemDelegate::NoHint : pista);
+  if (!adelante) return;
+  const QModelIndex actual = currentIndex();
+  const int columnas = modelo_->columnCount();
+  // A bounded search: the next entry asked is in this row or a few below.
+  int fila = actual.row(), columna = actual.column() + 1;
+  for (int vistas = 0; vistas < 64 * std::max(columnas, 1) && fila < modelo_->rowCount();
+       ++vistas) {
+    if (columna >= columnas) {
+      ++fila;
+      columna = 0;
+      continue;
+    }
+    const QModelIndex i = modelo_->index(fila, columna);
+    if (modelo_->flags(i) & Qt::ItemIsEditable) {
+      setCurrentIndex(i);
+      scrollTo(i);
+      return;
+    }
+    ++columna;
+  }
+}
+
 void TablaEtapas::scrollContentsBy(int dx, int dy) {
   QTableView::scrollContentsBy(dx, dy);
   ActualizarTramos();
@@ -208,7 +234,107 @@ VistaTablas::VistaTablas(QWidget* padre)
                           });
   connect(tabla_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& actual) { Elegida(actual); });
+  connect(modelo_, &ModeloTablas::RespuestaConfirmada, this, [this] {
+    Elegida(tabla_->currentIndex());
+    emit PracticaCambiada();
+  });
   Olvidar();
+}
+
+void VistaTablas::FijarPractica(Practica* practica) {
+  modelo_->FijarPractica(practica);
+  tabla_->setEditTriggers(
+      practica ? QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                     QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+               : QAbstractItemView::NoEditTriggers);
+  tabla_->scrollToTop();
+  Olvidar();
+  if (practica) {
+    // The first entry to fill, selected, so that typing starts there.
+    for (int n : practica->Etapas()) {
+      const std::vector<Casilla> casillas = practica->Casillas(n);
+      if (casillas.empty()) continue;
+      const QModelIndex primera = modelo_->IndiceDe(casillas.front());
+      if (primera.isValid()) {
+        tabla_->setCurrentIndex(primera);
+        tabla_->setFocus(Qt::OtherFocusReason);
+        break;
+      }
+    }
+  }
+}
+
+void VistaTablas::PedirPista() {
+  Practica* practica = modelo_->PracticaMostrada();
+  const QModelIndex actual = tabla_->currentIndex();
+  const std::optional<Casilla> c = modelo_->CasillaDe(actual.row(), actual.column());
+  if (!practica || !c || !practica->Preguntada(*c)) return;
+  practica->Pista(*c);
+  modelo_->RefrescarPractica();
+  LineaPractica(*c);
+  emit PracticaCambiada();
+}
+
+void VistaTablas::Revelar() {
+  Practica* practica = modelo_->PracticaMostrada();
+  const QModelIndex actual = tabla_->currentIndex();
+  const std::optional<Casilla> c = modelo_->CasillaDe(actual.row(), actual.column());
+  if (!practica || !c || !practica->Preguntada(*c)) return;
+  while (practica->Peldano(*c) < 3) {
+    const int antes = practica->Peldano(*c);
+    if (practica->Pista(*c) == antes) break;  // right already: nothing to reveal
+  }
+  modelo_->RefrescarPractica();
+  LineaPractica(*c);
+  emit PracticaCambiada();
+}
+
+void VistaTablas::LineaPractica(const Casilla& casilla) {
+  const Practica* practica = modelo_->PracticaMostrada();
+  modelo_->FijarFilaResaltada(-1);
+  emit CeldasUsadas({});
+  if (!practica->Preguntada(casilla)) {
+    linea_->setText(tr("Un dato de la práctica: no se pide."));
+    return;
+  }
+  const int peldano = practica->Peldano(casilla);
+  const std::string* respuesta = practica->Respuesta(casilla);
+  if (peldano >= 3) {
+    linea_->setText(tr("Revelada: %1. No puntúa.")
+                        .arg(QString::fromStdString(practica->Clave().Esperado(casilla))));
+    return;
+  }
+  if (peldano == 2 && !(respuesta && Acierto(practica->VeredictoDe(casilla)))) {
+    linea_->setText(tr("Pista: %1").arg(Traducir(practica->LineaPista(casilla))));
+    return;
+  }
+  if (!respuesta) {
+    linea_->setText(peldano >= 1
+                        ? tr("Incorrecta: falta el valor. «Pista» muestra cómo se calcula.")
+                        : tr("Escriba el valor de esta entrada y pulse Intro (\"-\" si no "
+                             "existe; x* como \"1 2\" si empatan). «Pista» ayuda."));
+    return;
+  }
+  switch (practica->VeredictoDe(casilla)) {
+    case Veredicto::Correcto:
+      linea_->setText(peldano >= 2 ? tr("Correcta, tras una pista: vale ½.") : tr("Correcta."));
+      break;
+    case Veredicto::Arrastre:
+      linea_->setText(
+          tr("Correcta por arrastre: cuadra con sus propios valores de la etapa "
+             "siguiente, que no son los de la solución."));
+      break;
+    case Veredicto::Guion:
+      linea_->setText(
+          tr("Incorrecta: \"-\" va solo donde la entrada no existe (una decisión "
+             "infactible, un estado sin decisión factible). «Pista» muestra por qué."));
+      break;
+    case Veredicto::Incorrecto:
+      linea_->setText(tr("Incorrecta. «Pista» muestra cómo se calcula."));
+      break;
+    case Veredicto::Falta:
+      break;
+  }
 }
 
 void VistaTablas::Mostrar(const Tablero* tablero, const Politicas* politicas) {
@@ -253,6 +379,10 @@ void VistaTablas::Olvidar() {
 }
 
 void VistaTablas::Elegida(const QModelIndex& actual) {
+  if (const std::optional<Casilla> c = modelo_->CasillaDe(actual.row(), actual.column())) {
+    LineaPractica(*c);
+    return;
+  }
   const Tablero* tablero = modelo_->TableroMostrado();
   const QVariant paso = actual.data(ModeloTablas::RolPaso);
   const QVariant politica = actual.data(ModeloTablas::RolPolitica);

@@ -292,6 +292,7 @@ void Espacio::ActualizarComandos() {
   vista_.Habilitar(Comando::ArchivoImprimir, resuelto);
   vista_.Habilitar(Comando::ArchivoCopiarSolucion, resuelto);
   vista_.Habilitar(Comando::ArchivoExportar, resuelto);
+  vista_.Habilitar(Comando::ArchivoCorregirRespuestas, pagina.Resuelto);
 }
 
 void Espacio::MostrarPagina(TipoProblema nueva) {

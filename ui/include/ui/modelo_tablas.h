@@ -30,17 +30,28 @@
 //
 // Step by step (FijarPasos) only the stages computed so far are shown, and
 // the policies once traced.
+//
+// In a practice (FijarPractica) the tables are the practice's solve, in its
+// layout, and only the stages practised and those given after them are
+// shown, without the optimum line and the policies. In a stage practised,
+// every entry asked shows the student's answer, editable until revealed,
+// with its verdict as a mark and a tint (so that it reads in black and white
+// too): "✓" right, "✓*" right by follow-through, "½" after a hint, "✗"
+// wrong, "⊘" a "-" where a value goes or the other way round, "◆" revealed;
+// an entry still to fill is tinted. Nothing there tells the optimum apart.
 #pragma once
 
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/politicas.h"
+#include "engine/practica.h"
 #include "engine/tabla_etapa.h"
 #include "engine/tablero.h"
 #include "ui/pasos.h"
@@ -74,7 +85,20 @@ class ModeloTablas : public QAbstractTableModel {
     Omitidas,  // the count of every optimal policy
   };
 
-  enum class Fondo : uint8_t { Ninguno, Cabecera, Optimo, Camino, Siguiente };
+  enum class Fondo : uint8_t {
+    Ninguno,
+    Cabecera,
+    Optimo,
+    Camino,
+    Siguiente,
+    // A practice's entries: to fill, right, right by follow-through, wrong,
+    // revealed.
+    Pedida,
+    Acierto,
+    Arrastre,
+    Fallo,
+    Revelada,
+  };
 
   // How one cell is shown; data() answers every role from it, and the view's
   // delegate draws it.
@@ -111,11 +135,30 @@ class ModeloTablas : public QAbstractTableModel {
   int columnCount(const QModelIndex& padre = {}) const override;
   QVariant data(const QModelIndex& indice, int rol = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& indice) const override;
+  // A practice's answer typed into an entry asked: checked at once.
+  bool setData(const QModelIndex& indice, const QVariant& valor, int rol = Qt::EditRole) override;
+
+  // The practice to show (nullptr: the solve given to Mostrar again). It
+  // must stay as it is until the next call.
+  void FijarPractica(Practica* practica);
+  Practica* PracticaMostrada() const { return practica_; }
+  // The practice's entry a cell shows: a value of a state row of a stage
+  // practised (asked or given); nothing elsewhere.
+  std::optional<Casilla> CasillaDe(int fila, int columna) const;
+  // Where an entry of the practice is shown.
+  QModelIndex IndiceDe(const Casilla& casilla) const;
+  // Every cell shows its answer and verdict again (after a hint).
+  void RefrescarPractica();
 
   Aspecto Describir(int fila, int columna) const;
   TipoFila Tipo(int fila) const { return Tipo(fila, BloqueDe(fila)); }
   static QColor ColorFondo(Fondo fondo);
 
+ signals:
+  // An answer of the practice was committed.
+  void RespuestaConfirmada();
+
+ public:
   // The bold cells take the view's font, made bold.
   void FijarFuente(const QFont& fuente) { fuente_ = fuente; }
 
@@ -181,9 +224,14 @@ class ModeloTablas : public QAbstractTableModel {
   void AspectoEstado(const Bloque& b, int fila, int columna, Aspecto& a) const;
   TablaEtapa Tabla(int etapa) const { return {*tablero_, etapa, disposicion_}; }
   void CambioEnFilas(int fila0, int fila1, int columna0, int columna1);
+  void AspectoPractica(int etapa, int fila, int columna, Aspecto& a) const;
+  // The first stage shown: step by step's, and a single stage practised's.
+  int EtapaMinima() const;
 
   const Tablero* tablero_ = nullptr;
   const Politicas* politicas_ = nullptr;
+  Practica* practica_ = nullptr;
+  Disposicion disposicionFuera_ = Disposicion::Completa;  // the layout outside the practice
   EstadoPasos pasos_;
   Disposicion disposicion_ = Disposicion::Completa;
   QFont fuente_;

@@ -15,12 +15,20 @@
 //
 // The views read the page's tableau and policy trace where the page keeps
 // them; a page that is not solved shows nothing in them.
+//
+// "Practicar" asks for a practice (PracticaPedida); while one goes on
+// (FijarPractica) the tables are the practice's, "Texto" and "Red" show only
+// that the solution is hidden, and a bar under the buttons holds the score,
+// the legend of the marks, "Pista", "Mostrar", and the answers' "Guardar
+// respuestas..." and "Abrir respuestas...". Step by step runs in a practice
+// too: each step asks its stage before the next one is shown.
 #pragma once
 
 #include <QWidget>
 #include <vector>
 
 #include "engine/errores.h"
+#include "engine/practica.h"
 #include "engine/tabla_etapa.h"
 #include "ui/pasos.h"
 #include "workspace/pagina.h"
@@ -58,6 +66,8 @@ class PanelSolucion : public QWidget {
   QToolButton* BotonSiguiente() const { return siguiente_; }
   QLabel* EtiquetaPaso() const { return etiquetaPaso_; }
   QToolButton* BotonCompacta() const { return compacta_; }
+  QToolButton* BotonPracticar() const { return practicar_; }
+  QLabel* Puntos() const { return puntos_; }
   ControlZoom* ZoomTexto() const { return zoomTexto_; }
 
   void MostrarVista(Vista vista);
@@ -80,17 +90,28 @@ class PanelSolucion : public QWidget {
   // The tables' layout, and the button that shows it; nothing is asked back.
   void FijarDisposicion(Disposicion disposicion);
 
+  // The page's practice (nullptr: none, the page's solve shown again).
+  void FijarPractica(Practica* practica);
+  Practica* PracticaActual() const { return practica_; }
+
  signals:
   // "Compacta" was toggled: the layout asked for the window's tables.
   void DisposicionPedida(kavro::Disposicion disposicion);
   // The grid cells the entry selected in a view was computed from.
   void CeldasUsadas(const std::vector<kavro::Lugar>& celdas);
+  // "Practicar" pressed (true) or released (false): the window asks the
+  // workspace, which answers with FijarPractica.
+  void PracticaPedida(bool practicar);
+  void RespuestasCambiadas();
+  void GuardarRespuestasPedido();
+  void AbrirRespuestasPedido();
 
  private:
   VistaRed* CrearRed();
   void MostrarSolucion(const Tablero* tablero, const Politicas* politicas);
   void AplicarPasos();
   void ActualizarControles();
+  void ActualizarPuntos();
 
   const PaginaProblema& pagina_;
   QLabel* desfasado_;
@@ -107,6 +128,12 @@ class PanelSolucion : public QWidget {
   QToolButton* compacta_;
   std::vector<QShortcut*> teclasPaso_;
   ControlZoom* zoomTexto_ = nullptr;
+  QToolButton* practicar_;
+  QWidget* barraPractica_;
+  QLabel* puntos_;
+  QLabel* oculta_;  // "Texto" and "Red" while practising
+  Practica* practica_ = nullptr;
+  Vista vista_ = Vista::Tablas;
 
   int etapas_ = 0;  // of the solve shown; 0: nothing shown
   bool enPasos_ = false;

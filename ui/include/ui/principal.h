@@ -95,6 +95,11 @@ class TMainForm : public QMainWindow, public Vista {
   void ImprimirDocumento(std::string_view html) override;
   void ImprimirRed(TipoProblema tipo) override;
   void CopiarInforme(TipoProblema tipo, std::string_view texto) override;
+  std::optional<OpcionesPractica> DialogoPractica(TipoProblema tipo,
+                                                  const OpcionesPractica& propuesta,
+                                                  int etapas) override;
+  void PracticaCambiada(TipoProblema tipo) override;
+  std::optional<std::string> DialogoRespuestas(bool guardar, std::string_view nombre) override;
 
  public slots:
   // The layout of every page's stage tables, remembered across runs.
@@ -114,6 +119,7 @@ class TMainForm : public QMainWindow, public Vista {
   void ArchivoGrabarSolucionClick();
   void ArchivoGrabarSolucionComoClick();
   void ArchivoExportarClick();
+  void ArchivoCorregirRespuestasClick();
   void Fuente1Click();
   void ArchivoImprimirClick();
   void ArchivoCopiarSolucionClick();
@@ -178,6 +184,7 @@ class TMainForm : public QMainWindow, public Vista {
   QAction* ArchivoGrabarSolucion = nullptr;
   QAction* ArchivoGrabarSolucionComo = nullptr;
   QAction* ArchivoExportar = nullptr;
+  QAction* ArchivoCorregirRespuestas = nullptr;
   QAction* Fuente1 = nullptr;
   QAction* ArchivoImprimir = nullptr;
   QAction* ArchivoCopiarSolucion = nullptr;
@@ -196,6 +203,7 @@ class TMainForm : public QMainWindow, public Vista {
   // The file name last chosen in each file dialog, whatever page it was
   // used on.
   QString ultimoAbrir_, ultimoGuardarProblema_, ultimoGuardarSolucion_, ultimoExportar_;
+  QString ultimoRespuestas_;
   Disposicion disposicion_ = Disposicion::Completa;
 };
 

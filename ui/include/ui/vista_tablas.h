@@ -12,6 +12,12 @@
 // the merged cells in view are set on the table, again whenever it scrolls.
 // The view zooms (Ctrl+wheel, Ctrl+plus, Ctrl+minus) the font, the row
 // height and the column widths together, remembered as "zoom/tablas".
+//
+// In a practice (FijarPractica) an entry asked is typed into (any key, or
+// F2), checked when committed, and the line tells its verdict or the rung
+// of its hint ladder instead of the derivation; no entry of a stage
+// practised gives its derivation away. "Pista" (PedirPista) climbs the
+// ladder of the selected entry, "Mostrar" (Revelar) reveals it.
 #pragma once
 
 #include <QRect>
@@ -64,6 +70,10 @@ class TablaEtapas : public QTableView {
  protected:
   void scrollContentsBy(int dx, int dy) override;
   void resizeEvent(QResizeEvent* evento) override;
+  // A practice's answer committed with Enter or Tab: the next entry to fill
+  // (to the right, then the rows below) becomes the current one, so that
+  // the next number typed goes there.
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista) override;
 
  private:
   int Pixeles(int caracteres) const;
@@ -88,6 +98,14 @@ class VistaTablas : public QWidget {
   // The layout of the stage tables; the entry or policy selected stays so.
   void FijarDisposicion(Disposicion disposicion);
 
+  // A practice to show and check (nullptr: none; the solve given to Mostrar
+  // is then shown again by the caller).
+  void FijarPractica(Practica* practica);
+  // The selected entry of the practice climbs its hint ladder one rung, or
+  // all of them.
+  void PedirPista();
+  void Revelar();
+
   // Selects an entry (or a policy's row) and brings it into view, as a click
   // would, without telling back EntradaSeleccionada or PoliticaSeleccionada.
   void SeleccionarEntrada(Paso paso);
@@ -103,10 +121,14 @@ class VistaTablas : public QWidget {
   void PoliticaSeleccionada(int politica);
   // The grid cells the selected entry was computed from (none: untint).
   void CeldasUsadas(const std::vector<kavro::Lugar>& celdas);
+  // A practice's answer was committed or a hint climbed.
+  void PracticaCambiada();
 
  private:
   void Elegida(const QModelIndex& actual);
   void Olvidar();
+  // The line for an entry of a stage practised.
+  void LineaPractica(const Casilla& casilla);
 
   ModeloTablas* modelo_;
   TablaEtapas* tabla_;

@@ -32,6 +32,7 @@ enum class Comando {
   ArchivoImprimir,
   ArchivoCopiarSolucion,
   ArchivoExportar,
+  ArchivoCorregirRespuestas,
 };
 
 // Where an export goes: the file chosen, the format it is written in and
