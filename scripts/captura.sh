@@ -10,6 +10,8 @@
 #                            grid cells it used;
 #   docs/captura-red.png     the stage network of examples/diligencia.kvd;
 #   docs/captura-red-carga.png  the stage network of examples/mochila.kvc;
+#   docs/captura-aleatorio.png  the "Nuevo problema aleatorio" dialog open over the
+#                            stagecoach page (its seed is drawn afresh each run);
 #   docs/captura-html.png    examples/diligencia.kvd exported as a web page, as a
 #                            browser shows it (headless Chromium).
 # Usage: scripts/captura.sh [build folder]   (default: build)
@@ -62,7 +64,8 @@ captura() {
     sleep 0.5
   done
   sleep 1
-  import -window "$ventana" "$salida"
+  # The whole screen (CAPTURA=root) shows a dialog open over the window.
+  import -window "${CAPTURA:-$ventana}" "$salida"
   kill "$programa"
   wait "$programa" 2>/dev/null || true
   echo "Screenshot written to $salida"
@@ -83,6 +86,9 @@ captura C.UTF-8 "$carpeta/clase.kvd" "$raiz/docs/captura-estado.png" ctrl+Tab
 captura C.UTF-8 "$raiz/examples/mochila.kvc" "$raiz/docs/captura-tablas.png" F5 clic:708:475
 captura C.UTF-8 "$raiz/examples/diligencia.kvd" "$raiz/docs/captura-red.png" ctrl+Tab F5 clic:479:105
 captura C.UTF-8 "$raiz/examples/mochila.kvc" "$raiz/docs/captura-red-carga.png" F5 clic:479:138
+# Ctrl+Shift+N opens the dialog; Tab and Up ask for one state with a tie.
+CAPTURA=root captura C.UTF-8 "$raiz/examples/diligencia.kvd" "$raiz/docs/captura-aleatorio.png" \
+  ctrl+Tab ctrl+shift+n Tab Up
 
 "$(dirname "$kavro")/../solve/kavro-solve" "$raiz/examples/diligencia.kvd" --format html \
   --output "$carpeta/diligencia.html"

@@ -51,6 +51,12 @@ bool FilasGenerables(const Problema& tipo, int filas) {
   return filas == 0 || (filas >= tipo.FilasMinimasSorteo() && filas <= kFilasMaximasGenerador);
 }
 
+bool SorteaEjercicios(const Problema& tipo) {
+  Azar azar(0);
+  Tablero borrador;
+  return tipo.Sortear(azar, 0, false, borrador);
+}
+
 namespace {
 
 // Whether an optimal decision of a state reached from (etapa, fila) along

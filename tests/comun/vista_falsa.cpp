@@ -61,6 +61,14 @@ bool VistaFalsa::Confirmar(const Mensaje& pregunta) {
   return r;
 }
 
+std::optional<OpcionesGenerador> VistaFalsa::DialogoAleatorio(const PeticionAleatorio& peticion) {
+  peticionesAleatorio.push_back(peticion);
+  if (respuestasAleatorio.empty()) return std::nullopt;
+  auto r = respuestasAleatorio.front();
+  respuestasAleatorio.pop_front();
+  return r;
+}
+
 std::optional<std::string> VistaFalsa::DialogoAbrir(const std::vector<std::string>& filtros) {
   filtrosAbrir.push_back(filtros);
   if (respuestasAbrir.empty()) return std::nullopt;

@@ -68,6 +68,9 @@ class VistaFalsa : public Vista {
   std::vector<TipoProblema> rejillasCambiadas, informesCambiados;
   std::vector<std::pair<TipoProblema, std::string>> copias;
   int configuraciones = 0;
+  // Each random-problem dialog as it was offered (its captions are the
+  // table of kinds' own texts).
+  std::vector<PeticionAleatorio> peticionesAleatorio;
 
   // Scripted answers; an empty queue answers "cancel".
   std::deque<std::string> respuestasTexto;
@@ -75,6 +78,7 @@ class VistaFalsa : public Vista {
   std::deque<bool> respuestasConfirmar;  // empty: No
   std::deque<std::optional<std::string>> respuestasAbrir, respuestasGuardar, respuestasSolucion;
   std::deque<std::optional<DestinoExportacion>> respuestasExportar;
+  std::deque<std::optional<OpcionesGenerador>> respuestasAleatorio;
   bool imprimir = true;
   VistaSolucion delante = VistaSolucion::Texto;  // the view "Imprimir" prints
   Disposicion disposicion = Disposicion::Completa;
@@ -118,6 +122,7 @@ class VistaFalsa : public Vista {
   std::optional<std::string> DialogoGuardarSolucion(std::string_view nombre) override;
   std::optional<DestinoExportacion> DialogoExportar(std::string_view nombre,
                                                     Formato formato) override;
+  std::optional<OpcionesGenerador> DialogoAleatorio(const PeticionAleatorio& peticion) override;
   Idioma IdiomaDocumentos() const override { return idioma; }
   // Each as its whole text: the message, then its second line if any.
   void Aviso(const Mensaje& m, const Mensaje& detalle) override {

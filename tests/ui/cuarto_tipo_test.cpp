@@ -101,6 +101,8 @@ class CuartoTipoTest : public QObject {
     espacio().AbrirDocumento(ruta);
     QVERIFY(cajas_->vistas.isEmpty());
     QCOMPARE(ventana_->PageControl()->currentIndex(), 3);
+    // A kind that draws no exercises offers no random problem.
+    QVERIFY(!ventana_->findChild<QAction*>(QStringLiteral("ArchivoNuevoAleatorio"))->isEnabled());
     QCOMPARE(Pagina().NumDatos(), 3);
     QCOMPARE(Pagina().rejilla.Celda(2, 3), std::string_view("-1"));
 

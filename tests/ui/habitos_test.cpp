@@ -155,6 +155,8 @@ class HabitosTest : public QObject {
     QTest::addColumn<QString>("accion");
     QTest::addColumn<QKeySequence>("atajo");
     QTest::newRow("Nuevo") << "ArchivoNuevo" << QKeySequence(QKeySequence::New);
+    QTest::newRow("Nuevo aleatorio")
+        << "ArchivoNuevoAleatorio" << QKeySequence(QStringLiteral("Ctrl+Shift+N"));
     QTest::newRow("Abrir") << "ArchivoAbrir" << QKeySequence(QKeySequence::Open);
     QTest::newRow("Guardar") << "ArchivoGrabarProblema" << QKeySequence(QKeySequence::Save);
     // Where the desktop's key scheme has none, the usual keys.

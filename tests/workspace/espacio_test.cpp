@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/errores.h"
+#include "engine/generador.h"
 #include "ficheros_falsos.h"
 #include "lineas.h"
 #include "vista_falsa.h"
@@ -753,6 +756,32 @@ TEST_F(EspacioTest, AbrirReiniciaLeeYMuestraLaPaginaUnaVez) {
   EXPECT_EQ(Pagina(T::Diligencia).NumDatos(), 3);
 }
 
+// Two files that set as many cells give pages whose grids have the same
+// version: the second page is diagnosed afresh all the same.
+TEST_F(EspacioTest, UnFicheroAbiertoSeDiagnosticaDeNuevo) {
+  const std::map<std::string, Filas> contenidos = {
+      {"malo.kvd", {{"", "1", "1", ""}, {"", "", "1", ""}, {"", "", "", "1"}}},
+      {"bueno.kvd", kDiligencia},
+  };
+  ficheros.leer = [&](const std::string& nombre, PaginaProblema& p) {
+    const Filas& filas = contenidos.at(nombre);
+    for (size_t f = 0; f < filas.size(); ++f) {
+      for (size_t c = 0; c < filas[f].size(); ++c) {
+        p.rejilla.FijarCelda(static_cast<int>(c) + 1, static_cast<int>(f) + 1, filas[f][c]);
+      }
+    }
+  };
+  espacio.AbrirDocumento("malo.kvd");
+  const uint64_t version = Pagina(T::Diligencia).rejilla.Version();
+  EXPECT_FALSE(Resoluble());
+  EXPECT_NE(vista.diagnostico[T::Diligencia], "");
+
+  espacio.AbrirDocumento("bueno.kvd");
+  ASSERT_EQ(Pagina(T::Diligencia).rejilla.Version(), version);
+  EXPECT_TRUE(Resoluble());
+  EXPECT_EQ(vista.diagnostico[T::Diligencia], "");
+}
+
 TEST_F(EspacioTest, GuardarPreguntaSiElFicheroCambioEnElDisco) {
   Ejemplo(T::Carga);
   vista.respuestasGuardar.push_back("m.kvc");
@@ -1100,6 +1129,16 @@ TEST_P(CambiosSinGuardar, Salir) {
   EXPECT_EQ(sale, GetParam().sigue);
 }
 
+TEST_P(CambiosSinGuardar, NuevoAleatorio) {
+  Ejemplo(T::Carga);
+  vista.respuestasAleatorio.push_back(OpcionesGenerador{.semilla = 1});
+  const std::string error = Contestar([&] { espacio.NuevoProblemaAleatorio(); });
+  ComprobarGuardado();
+  // kavro-solve --random kvc --seed 1 draws a maximum load of 9.
+  EXPECT_EQ(Pagina(T::Carga).cargaMaxima, GetParam().sigue ? "9" : "5");
+  EXPECT_EQ(!error.empty(), GetParam().fallaAlGuardar);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Workspace, CambiosSinGuardar,
     ::testing::Values(
@@ -1279,6 +1318,144 @@ TEST_F(EspacioTest, UnPlanSinInicioFactibleSeExplica) {
   vista.respuestasGuardarCambios.push_back(Respuesta::No);
   espacio.NuevoProblema();
   EXPECT_EQ(vista.explicacion[T::PlanProd], "");
+}
+
+// ---- Random problems -------------------------------------------------------------
+
+// Every data cell of a page, row by row, as Generar lists an exercise's.
+std::vector<std::string> CeldasDatos(const PaginaProblema& p) {
+  std::vector<std::string> celdas;
+  for (int f = 1; f < p.rejilla.NumFilas(); ++f) {
+    for (int c = 1; c < p.rejilla.NumColumnas(); ++c) celdas.emplace_back(p.rejilla.Celda(c, f));
+  }
+  return celdas;
+}
+
+struct CasoAleatorio {
+  const char* nombre;
+  T tipo;
+  OpcionesGenerador opciones;
+  std::string_view filas, sinSalida;  // the dialog's captions
+  int filasMinimas;
+  const char* esquina;  // the grid's corner header
+};
+
+class Aleatorio : public EspacioTest, public ::testing::WithParamInterface<CasoAleatorio> {};
+
+// The exercise Generar draws for the options, in a page as a new problem
+// leaves it but changed: untitled, unsolved, its old report gone.
+TEST_P(Aleatorio, LaPaginaEsElEjercicioDeGenerar) {
+  const CasoAleatorio& caso = GetParam();
+  Ejemplo(caso.tipo);
+  EXPECT_TRUE(Activo(Comando::ArchivoNuevoAleatorio));
+  espacio.Resolver();
+  ASSERT_TRUE(Pagina(caso.tipo).Resuelto);
+  Pagina(caso.tipo).NombreFichero = "antes.kvx";
+  vista.respuestasGuardarCambios.push_back(Respuesta::No);
+  vista.respuestasAleatorio.push_back(caso.opciones);
+  vista.informesCambiados.clear();
+  espacio.NuevoProblemaAleatorio();
+
+  Tablero tablero;
+  const std::optional<Ejercicio> esperado =
+      Generar(*Descripcion(caso.tipo).problema, caso.opciones, tablero);
+  ASSERT_TRUE(esperado);
+  const PaginaProblema& p = Pagina(caso.tipo);
+  EXPECT_EQ(p.NumDatos(), esperado->filas);
+  if (caso.opciones.filas != 0) {
+    EXPECT_EQ(p.NumDatos(), caso.opciones.filas);
+  }
+  EXPECT_EQ(p.rejilla.NumColumnas(), esperado->columnas + 1);
+  EXPECT_EQ(CeldasDatos(p), esperado->celdas);
+  EXPECT_EQ(p.cargaMaxima, esperado->cargaMaxima);
+  EXPECT_EQ(ColumnaDe(p.rejilla, 0), Numeros(caso.esquina, p.NumDatos()));
+  EXPECT_EQ(p.NombreFichero, "");
+  EXPECT_TRUE(p.Modificada);
+  EXPECT_FALSE(p.Resuelto);
+  EXPECT_TRUE(p.informe.Vacio());
+  EXPECT_EQ(vista.informesCambiados, std::vector<T>{caso.tipo});
+  EXPECT_TRUE(Resoluble());
+  EXPECT_EQ(vista.diagnostico[caso.tipo], "");
+
+  // The dialog named the kind's rows and dead ends; the next one starts
+  // from the choices accepted.
+  ASSERT_EQ(vista.peticionesAleatorio.size(), 1u);
+  const PeticionAleatorio& peticion = vista.peticionesAleatorio[0];
+  EXPECT_EQ(peticion.filas, caso.filas);
+  EXPECT_EQ(peticion.sinSalida, caso.sinSalida);
+  EXPECT_EQ(peticion.filasMinimas, caso.filasMinimas);
+  EXPECT_EQ(peticion.propuesta.filas, 0);
+  espacio.NuevoProblemaAleatorio();  // cancelled
+  const OpcionesGenerador& propuesta = vista.peticionesAleatorio.at(1).propuesta;
+  EXPECT_EQ(propuesta.filas, caso.opciones.filas);
+  EXPECT_EQ(propuesta.empates, caso.opciones.empates);
+  EXPECT_EQ(propuesta.infactibles, caso.opciones.infactibles);
+  EXPECT_EQ(propuesta.sinSalida, caso.opciones.sinSalida);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Workspace, Aleatorio,
+    ::testing::Values(CasoAleatorio{"CargaDeTamanoAMano",
+                                    T::Carga,
+                                    {.semilla = 1},
+                                    "Items",
+                                    "Estados sin salida",
+                                    1,
+                                    "Item"},
+                      CasoAleatorio{"DiligenciaConCiudadesSinSalida",
+                                    T::Diligencia,
+                                    {.semilla = 7, .filas = 9, .sinSalida = 1},
+                                    "Ciudades",
+                                    "Ciudades sin salida",
+                                    2,
+                                    ""},
+                      CasoAleatorio{
+                          "PlanConEmpatesYLaMayorSemilla",
+                          T::PlanProd,
+                          {.semilla = UINT64_MAX, .filas = 5, .empates = 1, .infactibles = 3},
+                          "Períodos",
+                          "Estados sin salida",
+                          1,
+                          "n"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+// The seed and options of kavro-solve --random kvc --seed 1 give the
+// exercise its documentation shows.
+TEST_F(EspacioTest, AleatorioComoKavroSolve) {
+  vista.respuestasAleatorio.push_back(OpcionesGenerador{.semilla = 1});
+  espacio.NuevoProblemaAleatorio();
+  const PaginaProblema& p = Pagina(T::Carga);
+  EXPECT_EQ(p.cargaMaxima, "9");
+  EXPECT_EQ(CeldasDatos(p),
+            (std::vector<std::string>{"5", "4", "2", "4", "8", "2", "2", "8", "2", "4", "5", "2"}));
+  EXPECT_TRUE(vista.preguntasGuardar.empty());  // nothing typed, nothing asked
+}
+
+// Cancelled, or without an exercise among the tries: the page stays as it
+// was, and nobody is asked about its changes.
+TEST_F(EspacioTest, AleatorioCanceladoOSinEjercicioNoCambiaLaPagina) {
+  Ejemplo(T::Carga);
+  espacio.Resolver();
+  const std::string informe = TextoDe(Pagina(T::Carga));
+  const uint64_t version = Pagina(T::Carga).rejilla.Version();
+  vista.rejillasCambiadas.clear();
+
+  espacio.NuevoProblemaAleatorio();
+  // A loading exercise never has a state without a feasible decision.
+  vista.respuestasAleatorio.push_back(OpcionesGenerador{.semilla = 3, .sinSalida = 1});
+  EXPECT_EQ(MensajeDe([&] { espacio.NuevoProblemaAleatorio(); }),
+            "No se encontró un problema con esas condiciones en 10000 intentos");
+
+  EXPECT_EQ(vista.peticionesAleatorio.size(), 2u);
+  EXPECT_TRUE(vista.preguntasGuardar.empty());
+  EXPECT_TRUE(vista.rejillasCambiadas.empty());
+  const PaginaProblema& p = Pagina(T::Carga);
+  EXPECT_EQ(p.rejilla.Version(), version);
+  EXPECT_EQ(FilaDe(p.rejilla, 1), (std::vector<std::string>{"1", "2", "3", "1"}));
+  EXPECT_EQ(p.cargaMaxima, "5");
+  EXPECT_TRUE(p.Modificada);
+  EXPECT_TRUE(p.Resuelto);
+  EXPECT_EQ(TextoDe(p), informe);
 }
 
 }  // namespace

@@ -57,25 +57,29 @@ DialogoPractica::DialogoPractica(const OpcionesPractica& propuesta, int etapas, 
   auto* pedidos = new QGroupBox(tr("Se piden"));
   auto* listaPedidos = new QVBoxLayout(pedidos);
   total_ = CasillaMarcable(QStringLiteral("PideTotal"), tr("f: el total de cada decisión"),
-                    propuesta.total);
-  optimo_ = CasillaMarcable(QStringLiteral("PideOptimo"),
-                     tr("f*: el óptimo de cada estado (y el f* siguiente que copia cada decisión)"),
-                     propuesta.optimo);
-  decisiones_ = CasillaMarcable(QStringLiteral("PideDecisiones"),
-                         tr("x*: las decisiones óptimas de cada estado"), propuesta.decisiones);
+                           propuesta.total);
+  optimo_ = CasillaMarcable(
+      QStringLiteral("PideOptimo"),
+      tr("f*: el óptimo de cada estado (y el f* siguiente que copia cada decisión)"),
+      propuesta.optimo);
+  decisiones_ =
+      CasillaMarcable(QStringLiteral("PideDecisiones"),
+                      tr("x*: las decisiones óptimas de cada estado"), propuesta.decisiones);
   siguiente_ = CasillaMarcable(QStringLiteral("PideSiguiente"),
-                        tr("e: el estado al que lleva cada decisión"), propuesta.siguiente);
-  contribucion_ = CasillaMarcable(QStringLiteral("PideContribucion"),
-                           tr("c: la contribución de cada decisión"), propuesta.contribucion);
+                               tr("e: el estado al que lleva cada decisión"), propuesta.siguiente);
+  contribucion_ =
+      CasillaMarcable(QStringLiteral("PideContribucion"), tr("c: la contribución de cada decisión"),
+                      propuesta.contribucion);
   for (QCheckBox* c : {total_, optimo_, decisiones_, siguiente_, contribucion_}) {
     listaPedidos->addWidget(c);
     connect(c, &QCheckBox::toggled, this, &DialogoPractica::Actualizar);
   }
   columna->addWidget(pedidos);
 
-  unaOptima_ = CasillaMarcable(QStringLiteral("UnaOptima"),
-                        tr("Opción del profesor: en un empate, basta con una decisión óptima en x*"),
-                        QSettings().value(QLatin1String(kUnaOptima), false).toBool());
+  unaOptima_ =
+      CasillaMarcable(QStringLiteral("UnaOptima"),
+                      tr("Opción del profesor: en un empate, basta con una decisión óptima en x*"),
+                      QSettings().value(QLatin1String(kUnaOptima), false).toBool());
   columna->addWidget(unaOptima_);
 
   botones_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

@@ -116,7 +116,7 @@ std::optional<Casilla> ModeloTablas::CasillaDe(int fila, int columna) const {
   return c;
 }
 
-QModelIndex ModeloTablas::IndiceDe(const Casilla& casilla) const {
+QModelIndex ModeloTablas::IndiceDeCasilla(const Casilla& casilla) const {
   const int fila =
       FilaDe(casilla.etapa, TablaEtapa::PrimeraFila(*tablero_, casilla.etapa) + casilla.fila);
   if (fila < 0) return {};

@@ -152,6 +152,9 @@ void TMainForm::CrearAcciones() {
        &TMainForm::TBSalirClick},
       {ArchivoNuevo, "ArchivoNuevo", QT_TR_NOOP("&Nuevo"), nullptr, -1,
        &TMainForm::ArchivoNuevoClick, QKeySequence::New},
+      {ArchivoNuevoAleatorio, "ArchivoNuevoAleatorio", QT_TR_NOOP("Nuevo problema a&leatorio..."),
+       nullptr, -1, &TMainForm::ArchivoNuevoAleatorioClick,
+       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)},
       {ArchivoAbrir, "ArchivoAbrir", QT_TR_NOOP("&Abrir..."), nullptr, -1,
        &TMainForm::ArchivoAbrirClick, QKeySequence::Open},
       {ArchivoGrabarProblema, "ArchivoGrabarProblema", QT_TR_NOOP("&Guardar problema"), nullptr, -1,
@@ -224,6 +227,8 @@ QAction* TMainForm::AccionDe(Comando comando) const {
       return ArchivoExportar;
     case Comando::ArchivoCorregirRespuestas:
       return ArchivoCorregirRespuestas;
+    case Comando::ArchivoNuevoAleatorio:
+      return ArchivoNuevoAleatorio;
   }
   return nullptr;
 }
@@ -235,7 +240,7 @@ void TMainForm::CrearMenu() {
   archivoMenu_ = menuBar()->addMenu(tr("&Archivo"));
   archivoMenu_->setObjectName(QStringLiteral("ArchivoMenu"));
   archivoMenu_->menuAction()->setObjectName(QStringLiteral("ArchivoMenu"));
-  archivoMenu_->addActions({ArchivoNuevo, ArchivoAbrir});
+  archivoMenu_->addActions({ArchivoNuevo, ArchivoNuevoAleatorio, ArchivoAbrir});
   recientes_ = archivoMenu_->addMenu(tr("Abrir &reciente"));
   recientes_->setObjectName(QStringLiteral("ArchivoRecientes"));
   archivoMenu_->addActions({ArchivoGrabarProblema, ArchivoGrabarProblemaComo, ArchivoGrabarSolucion,
@@ -558,6 +563,9 @@ bool TMainForm::RestaurarVentana() {
   return ajustes.contains(kGeometria) && restoreGeometry(ajustes.value(kGeometria).toByteArray());
 }
 void TMainForm::ArchivoNuevoClick() { TBNuevoClick(); }
+void TMainForm::ArchivoNuevoAleatorioClick() {
+  Ejecutar([this] { espacio_.NuevoProblemaAleatorio(); });
+}
 void TMainForm::ArchivoAbrirClick() { TBAbrirClick(); }
 void TMainForm::ArchivoGrabarProblemaClick() { TBGuardarClick(); }
 void TMainForm::ArchivoGrabarProblemaComoClick() {

@@ -26,6 +26,7 @@
 
 #include "ajustes.h"
 #include "engine/errores.h"
+#include "ui/dialogo_aleatorio.h"
 #include "ui/dialogo_impresora.h"
 #include "ui/dialogo_practica.h"
 #include "ui/dialogos.h"
@@ -221,6 +222,12 @@ std::optional<std::string> TMainForm::DialogoGuardarSolucion(std::string_view no
                   QString::fromLatin1(kSufijoSolucion),
                   propuesta.isEmpty() ? ultimoGuardarSolucion_ : propuesta);
   return Elegido(dialogo, ultimoGuardarSolucion_);
+}
+
+std::optional<OpcionesGenerador> TMainForm::DialogoAleatorio(const PeticionAleatorio& peticion) {
+  DialogoProblemaAleatorio dialogo(peticion, this);
+  if (Dialogos::Ejecutar(dialogo) != QDialog::Accepted) return std::nullopt;
+  return dialogo.Opciones();
 }
 
 Idioma TMainForm::IdiomaDocumentos() const {

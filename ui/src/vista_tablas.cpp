@@ -254,7 +254,7 @@ void VistaTablas::FijarPractica(Practica* practica) {
     for (int n : practica->Etapas()) {
       const std::vector<Casilla> casillas = practica->Casillas(n);
       if (casillas.empty()) continue;
-      const QModelIndex primera = modelo_->IndiceDe(casillas.front());
+      const QModelIndex primera = modelo_->IndiceDeCasilla(casillas.front());
       if (primera.isValid()) {
         tabla_->setCurrentIndex(primera);
         tabla_->setFocus(Qt::OtherFocusReason);

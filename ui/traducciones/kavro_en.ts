@@ -79,6 +79,14 @@
         <source>Plan. Prod.</source>
         <translation>Production</translation>
     </message>
+    <message>
+        <source>Estados sin salida</source>
+        <translation>Dead-end states</translation>
+    </message>
+    <message>
+        <source>Ciudades sin salida</source>
+        <translation>Dead-end cities</translation>
+    </message>
 </context>
 <context>
     <name>kavro::DialogoFuente</name>
@@ -108,6 +116,37 @@
     <message>
         <source>&amp;Impresora:</source>
         <translation>&amp;Printer:</translation>
+    </message>
+</context>
+<context>
+    <name>kavro::DialogoProblemaAleatorio</name>
+    <message>
+        <source>&amp;Otra semilla</source>
+        <translation>&amp;Another seed</translation>
+    </message>
+    <message>
+        <source>Nuevo problema aleatorio</source>
+        <translation>New random problem</translation>
+    </message>
+    <message>
+        <source>Pequeño, para hacerlo a mano</source>
+        <translation>Small, to work by hand</translation>
+    </message>
+    <message>
+        <source>Estados con &amp;empate:</source>
+        <translation>States with a &amp;tie:</translation>
+    </message>
+    <message>
+        <source>Entradas &amp;infactibles:</source>
+        <translation>&amp;Infeasible entries:</translation>
+    </message>
+    <message>
+        <source>&amp;Semilla:</source>
+        <translation>&amp;Seed:</translation>
+    </message>
+    <message>
+        <source>Un problema al azar para esta página. La misma semilla con las mismas opciones da siempre el mismo problema, también con kavro-solve --random.</source>
+        <translation>A random problem for this page. The same seed with the same options always gives the same problem, with kavro-solve --random too.</translation>
     </message>
 </context>
 <context>
@@ -376,6 +415,10 @@
     <message>
         <source>Arco grueso: decisión óptima. Azul: en una política óptima. Naranja: la política elegida.</source>
         <translation>Thick arc: optimal decision. Blue: on an optimal policy. Orange: the chosen policy.</translation>
+    </message>
+    <message>
+        <source>Nuevo problema a&amp;leatorio...</source>
+        <translation>New ran&amp;dom problem...</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 
 #include "engine/entero.h"
 #include "engine/errores.h"
+#include "engine/generador.h"
 #include "workspace/solucion.h"
 
 namespace kavro {
@@ -11,9 +12,13 @@ namespace kavro {
 Espacio::Espacio(Vista& vista, Ficheros& ficheros)
     : vista_(vista),
       ficheros_(ficheros),
+      aleatorios_(TodosLosTipos().size()),
       diagnosticos_(TodosLosTipos().size()),
       practicas_(TodosLosTipos().size()) {
-  for (TipoProblema tipo : TodosLosTipos()) paginas_.emplace_back(tipo);
+  for (TipoProblema tipo : TodosLosTipos()) {
+    paginas_.emplace_back(tipo);
+    sorteables_.push_back(SorteaEjercicios(*Descripcion(tipo).problema));
+  }
 }
 
 void Espacio::Arrancar(const std::vector<std::string>& argumentos) {
@@ -52,6 +57,9 @@ void Espacio::AbrirFichero(TipoProblema tipo, const std::string& nombre) {
 }
 
 void Espacio::PaginaCambiada(TipoProblema tipo) {
+  // A page put in place of another has a grid of its own, whose version may
+  // well equal the one the old grid's diagnosis was kept for.
+  diagnosticos_[Indice(tipo)].valido = false;
   vista_.InformeCambiado(tipo);
   vista_.MostrarExplicacion(tipo, Pagina(tipo).Explicacion);
   vista_.InformeDesfasado(tipo, Pagina(tipo).InformeDesfasado);
@@ -97,6 +105,30 @@ void Espacio::NuevoProblema() {
   if (!PuedeDejar(activa_)) return;
   Vaciar(Activa());
   PaginaCambiada(activa_);
+}
+
+void Espacio::NuevoProblemaAleatorio() {
+  const TipoProblema tipo = activa_;
+  if (!sorteables_[Indice(tipo)]) return;
+  const DescripcionTipo& d = Descripcion(tipo);
+  const std::optional<OpcionesGenerador> opciones = vista_.DialogoAleatorio(
+      {d.botonTamano, d.sinSalida, d.problema->FilasMinimasSorteo(), aleatorios_[Indice(tipo)]});
+  if (!opciones) return;
+  if (!FilasGenerables(*d.problema, opciones->filas)) {
+    throw ErrorKavro(mensajes::TamanoFueraDeRango());
+  }
+  aleatorios_[Indice(tipo)] = *opciones;
+  // Drawn into a page of its own, so that a request no exercise meets
+  // leaves the page on screen as it was, and asks nothing.
+  PaginaProblema nueva(tipo);
+  const std::optional<Ejercicio> ejercicio =
+      Generar(nueva.problema(), *opciones, nueva.tableroSiguiente);
+  if (!ejercicio) throw ErrorKavro(mensajes::SinEjercicio(kIntentosGenerador));
+  if (!PuedeDejar(tipo)) return;
+  PonerEjercicio(nueva, *ejercicio);
+  nueva.Modificada = true;
+  Pagina(tipo) = std::move(nueva);
+  PaginaCambiada(tipo);
 }
 
 void Espacio::AbrirProblema() {
@@ -293,6 +325,7 @@ void Espacio::ActualizarComandos() {
   vista_.Habilitar(Comando::ArchivoCopiarSolucion, resuelto);
   vista_.Habilitar(Comando::ArchivoExportar, resuelto);
   vista_.Habilitar(Comando::ArchivoCorregirRespuestas, pagina.Resuelto);
+  vista_.Habilitar(Comando::ArchivoNuevoAleatorio, sorteables_[Indice(activa_)]);
 }
 
 void Espacio::MostrarPagina(TipoProblema nueva) {

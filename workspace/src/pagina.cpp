@@ -55,6 +55,17 @@ void FijarCargaMaxima(PaginaProblema& pagina, std::string_view texto) {
   pagina.cargaMaxima = SinControles(texto);
 }
 
+void PonerEjercicio(PaginaProblema& pagina, const Ejercicio& ejercicio) {
+  DimensionarPagina(pagina, ejercicio.filas);
+  for (int i = 1; i <= ejercicio.filas; ++i) {
+    for (int j = 1; j <= ejercicio.columnas; ++j) {
+      pagina.rejilla.FijarCelda(
+          j, i, ejercicio.celdas[static_cast<size_t>((i - 1) * ejercicio.columnas + j - 1)]);
+    }
+  }
+  FijarCargaMaxima(pagina, ejercicio.cargaMaxima);
+}
+
 const Red& RedDeLaSolucion(const PaginaProblema& pagina) {
   if (!pagina.redSolucion) pagina.redSolucion = ConstruirRed(pagina.tablero, pagina.politicas);
   return *pagina.redSolucion;

@@ -16,7 +16,8 @@ std::vector<DescripcionTipo>& Tabla() {
        QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Items"),
        QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Abrir un problema de carga"),
        QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Problema de Carga (*.kvc)"), "kvc",
-       LineasFichero::Windows1252, "Panel1", "Splitter1"},
+       LineasFichero::Windows1252, "Panel1", "Splitter1",
+       QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Estados sin salida")},
       {&ProblemaDiligencia(), "Diligencia",
        QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Diligencia"), ".kvd",
        QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Problema de Diligencia"),
@@ -24,7 +25,8 @@ std::vector<DescripcionTipo>& Tabla() {
        QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Ciudades"),
        QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Abrir un problema de diligencia"),
        QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Problema de Diligencia (*.kvd)"), "kvd",
-       LineasFichero::Windows1252, "Panel4", "Splitter2"},
+       LineasFichero::Windows1252, "Panel4", "Splitter2",
+       QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Ciudades sin salida")},
       {&ProblemaPlanProd(), "PlanProd", QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Plan. Prod."),
        ".kvp", QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Problema de Plan. Prod."),
        QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Número de Períodos"),
@@ -32,7 +34,8 @@ std::vector<DescripcionTipo>& Tabla() {
        QT_TRANSLATE_NOOP("kavro::DescripcionTipo",
                          "Abrir un problema de planificación de producción"),
        QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Problema de Plan. Prod. (*.kvp)"), "kvp",
-       LineasFichero::ConMarca, "Panel5", "Splitter3"},
+       LineasFichero::ConMarca, "Panel5", "Splitter3",
+       QT_TRANSLATE_NOOP("kavro::DescripcionTipo", "Estados sin salida")},
   };
   return tabla;
 }

@@ -77,6 +77,10 @@ struct Ejercicio {
 // stagecoach at least 2); 0 always can.
 bool FilasGenerables(const Problema& tipo, int filas);
 
+// Whether the kind draws exercises at all (a kind without Sortear draws
+// none).
+bool SorteaEjercicios(const Problema& tipo);
+
 // The features of the solve in `tablero`, whose data are the kind's.
 RasgosEjercicio MedirRasgos(const Problema& tipo, const Tablero& tablero);
 

@@ -146,7 +146,7 @@ class ModeloTablas : public QAbstractTableModel {
   // practised (asked or given); nothing elsewhere.
   std::optional<Casilla> CasillaDe(int fila, int columna) const;
   // Where an entry of the practice is shown.
-  QModelIndex IndiceDe(const Casilla& casilla) const;
+  QModelIndex IndiceDeCasilla(const Casilla& casilla) const;
   // Every cell shows its answer and verdict again (after a hint).
   void RefrescarPractica();
 

@@ -77,6 +77,7 @@ class TMainForm : public QMainWindow, public Vista {
   std::optional<std::string> PedirTexto(std::string_view titulo, std::string_view pregunta,
                                         std::string_view defecto) override;
   Respuesta PreguntarGuardarCambios(const Mensaje& pregunta) override;
+  std::optional<OpcionesGenerador> DialogoAleatorio(const PeticionAleatorio& peticion) override;
   Idioma IdiomaDocumentos() const override;
   bool Confirmar(const Mensaje& pregunta) override;
   std::optional<std::string> DialogoAbrir(const std::vector<std::string>& filtros) override;
@@ -113,6 +114,7 @@ class TMainForm : public QMainWindow, public Vista {
   void TBCopiarClick();
   void TBSalirClick();
   void ArchivoNuevoClick();
+  void ArchivoNuevoAleatorioClick();
   void ArchivoAbrirClick();
   void ArchivoGrabarProblemaClick();
   void ArchivoGrabarProblemaComoClick();
@@ -178,6 +180,7 @@ class TMainForm : public QMainWindow, public Vista {
   QAction* TBCopiar = nullptr;
   QAction* TBSalir = nullptr;
   QAction* ArchivoNuevo = nullptr;
+  QAction* ArchivoNuevoAleatorio = nullptr;
   QAction* ArchivoAbrir = nullptr;
   QAction* ArchivoGrabarProblema = nullptr;
   QAction* ArchivoGrabarProblemaComo = nullptr;

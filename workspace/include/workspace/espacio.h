@@ -46,6 +46,14 @@ class Espacio {
 
   // Commands of the toolbar and the menus.
   void NuevoProblema();
+  // "Nuevo problema aleatorio...": the random-problem dialog (proposing the
+  // page's kind's choices last accepted, the seed drawn afresh), then an
+  // exercise drawn as kavro-solve --random draws it. Only once one was
+  // found is the user asked about the page's unsaved changes; the exercise
+  // then replaces the page as "Nuevo" does, untitled and changed (it was
+  // never saved). When none is found in kIntentosGenerador tries, that error
+  // is thrown and the page stays as it was.
+  void NuevoProblemaAleatorio();
   // The open dialog, then AbrirDocumento.
   void AbrirProblema();
   // Opens a problem file into the page of its kind (by its ending, refusing
@@ -141,6 +149,10 @@ class Espacio {
   std::vector<PaginaProblema> paginas_;
   TipoProblema activa_{};  // the first page
   Formato formatoExportacion_ = Formato::Html;
+  // Per kind: whether it draws exercises, and the random-problem dialog's
+  // choices last accepted.
+  std::vector<bool> sorteables_;
+  std::vector<OpcionesGenerador> aleatorios_;
 
   // Each page's latest diagnosis, valid while its grid keeps its version
   // and its maximum load its text, and the buffers it is computed in.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/errores.h"
+#include "engine/generador.h"
 #include "engine/informe.h"
 #include "engine/politicas.h"
 #include "engine/red.h"
@@ -84,6 +85,10 @@ void Vaciar(PaginaProblema& pagina);
 
 // Sets the maximum-load text; control characters become blanks.
 void FijarCargaMaxima(PaginaProblema& pagina, std::string_view texto);
+
+// Puts a drawn exercise's data in a page of its kind: its rows, its cells
+// and its maximum load. Nothing else of the page changes.
+void PonerEjercicio(PaginaProblema& pagina, const Ejercicio& ejercicio);
 
 // The network of the page's latest solve, built once per solve (for a page
 // that was never solved, the network of nothing).

@@ -51,6 +51,8 @@ struct DescripcionTipo {
   // "Panel" and "Splitter" followed by the kind's name).
   std::string_view panel = {};
   std::string_view separador = {};
+  // The random-problem dialog's caption for the minimum of dead ends.
+  std::string_view sinSalida = "Estados sin salida";
 };
 
 // The entry of a kind; std::out_of_range for a kind not in the table.

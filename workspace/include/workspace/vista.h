@@ -11,6 +11,7 @@
 
 #include "engine/diagnostico.h"
 #include "engine/errores.h"
+#include "engine/generador.h"
 #include "engine/practica.h"
 #include "workspace/exportacion.h"
 #include "workspace/impresora.h"
@@ -33,6 +34,7 @@ enum class Comando {
   ArchivoCopiarSolucion,
   ArchivoExportar,
   ArchivoCorregirRespuestas,
+  ArchivoNuevoAleatorio,
 };
 
 // Where an export goes: the file chosen, the format it is written in and
@@ -41,6 +43,17 @@ struct DestinoExportacion {
   std::string nombre;
   Formato formato = Formato::Html;
   Disposicion disposicion = Disposicion::Completa;
+};
+
+// What the random-problem dialog offers for the page in front: the kind's
+// captions (untranslated, as the table of kinds holds them), the fewest rows
+// a size may ask for (the most: kFilasMaximasGenerador) and the choices it
+// starts from.
+struct PeticionAleatorio {
+  std::string_view filas;      // the rows' caption: "Items", "Ciudades"...
+  std::string_view sinSalida;  // the dead ends' caption
+  int filasMinimas = 1;
+  OpcionesGenerador propuesta;
 };
 
 // The views of a solve in a page's report area.
@@ -100,6 +113,12 @@ class Vista {
   // ending names.
   virtual std::optional<DestinoExportacion> DialogoExportar(std::string_view nombre,
                                                             Formato formato) = 0;
+
+  // The random-problem dialog: the rows (0, the kind's hand size, or
+  // filasMinimas to kFilasMaximasGenerador), the minimums and the seed,
+  // starting from `propuesta` but with a seed drawn afresh; the options
+  // accepted, or nothing when cancelled.
+  virtual std::optional<OpcionesGenerador> DialogoAleatorio(const PeticionAleatorio& peticion) = 0;
 
   // The language the window speaks, which exports and printed documents
   // follow.
