@@ -28,6 +28,10 @@ void Espacio::Arrancar(const std::vector<std::string>& argumentos) {
 void Espacio::AbrirArgumento(const std::string& fichero) {
   const std::optional<TipoProblema> tipo = TipoDeFichero(fichero);
   if (!tipo) return;
+  if (*tipo != activa_) {
+    MostrarPagina(*tipo);
+    vista_.TraerPagina(*tipo);
+  }
   AbrirFichero(*tipo, fichero);
   vista_.FicheroReciente(fichero);
 }
@@ -147,6 +151,7 @@ void Espacio::EscribirPagina(TipoProblema tipo, const std::string& nombre) {
   pagina.NombreFichero = nombre;
   pagina.Modificada = false;
   vista_.FicheroReciente(nombre);
+  if (tipo == activa_) ActualizarTitulo();
 }
 
 void Espacio::GuardarSolucion() {
@@ -282,6 +287,11 @@ void Espacio::ActualizarComandos() {
   vista_.Habilitar(Comando::ArchivoImprimir, resuelto);
   vista_.Habilitar(Comando::ArchivoCopiarSolucion, resuelto);
   vista_.Habilitar(Comando::ArchivoExportar, resuelto);
+  ActualizarTitulo();
+}
+
+void Espacio::ActualizarTitulo() {
+  vista_.MostrarTitulo(Activa().NombreFichero, Activa().Modificada);
 }
 
 void Espacio::MostrarPagina(TipoProblema nueva) {
