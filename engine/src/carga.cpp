@@ -202,12 +202,6 @@ class TipoCarga final : public Problema {
                            BorradorDiagnostico&) const override {
     return DiagnosticarCarga(rejilla, cargaMaxima);
   }
-  // Judged only by its empty cells: a word passes, and the solve then names
-  // it and its place.
-  bool Resoluble(const Rejilla& rejilla, std::string_view cargaMaxima,
-                 const Diagnostico&) const override {
-    return !cargaMaxima.empty() && CeldasLlenas(rejilla, 3);
-  }
   void LeerDatos(Tablero& tablero, const Rejilla& rejilla,
                  std::string_view cargaMaxima) const override {
     LeerDatosCarga(tablero, rejilla, cargaMaxima);

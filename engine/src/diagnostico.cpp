@@ -1,7 +1,5 @@
 #include "engine/diagnostico.h"
 
-#include <algorithm>
-
 #include "engine/entero.h"
 #include "lectura.h"
 
@@ -11,21 +9,13 @@ namespace {
 bool Falta(std::string_view texto) { return texto.find_first_not_of(' ') == texto.npos; }
 
 // The first data cell of columns 1..columnas, in reading order, that is
-// missing or not an integer.
+// missing.
 template <typename Nombre>
-Diagnostico DiagnosticarCeldas(const Rejilla& rejilla, int columnas, Nombre fijo) {
-  const int filas = std::max(rejilla.NumFilas() - 1, 0);
-  if (filas == 0) return {mensajes::NoHayDatos(), {}, {}};
-  for (int i = 1; i <= filas; ++i) {
+Diagnostico FaltaEnCeldas(const Rejilla& rejilla, int columnas, Nombre fijo) {
+  for (int i = 1; i < rejilla.NumFilas(); ++i) {
     for (int j = 1; j <= columnas; ++j) {
-      const std::string_view texto = rejilla.Celda(j, i);
-      if (Falta(texto)) {
+      if (Falta(rejilla.Celda(j, i))) {
         return {mensajes::FaltaDato(i, lectura::NombreColumna(rejilla, j, fijo(j))),
-                {},
-                {Lugar::Celda(j, i)}};
-      }
-      if (!IntentarEntero(texto)) {
-        return {mensajes::DatoNoEntero(i, lectura::NombreColumna(rejilla, j, fijo(j))),
                 {},
                 {Lugar::Celda(j, i)}};
       }
@@ -34,27 +24,50 @@ Diagnostico DiagnosticarCeldas(const Rejilla& rejilla, int columnas, Nombre fijo
   return {};
 }
 
-}  // namespace
-
-bool CeldasLlenas(const Rejilla& rejilla, int columnas) {
-  for (int f = 1; f < rejilla.NumFilas(); ++f) {
-    for (int c = 1; c <= columnas; ++c) {
-      if (rejilla.Celda(c, f).empty()) return false;
+// The first data cell of columns 1..columnas, in reading order, that is not
+// an integer.
+template <typename Nombre>
+Diagnostico NoEnteraEnCeldas(const Rejilla& rejilla, int columnas, Nombre fijo) {
+  for (int i = 1; i < rejilla.NumFilas(); ++i) {
+    for (int j = 1; j <= columnas; ++j) {
+      if (!IntentarEntero(rejilla.Celda(j, i))) {
+        return {mensajes::DatoNoEntero(i, lectura::NombreColumna(rejilla, j, fijo(j))),
+                {},
+                {Lugar::Celda(j, i)},
+                true};
+      }
     }
   }
-  return true;
+  return {};
 }
 
-Diagnostico DiagnosticarCarga(const Rejilla& rejilla, std::string_view cargaMaxima) {
-  if (Falta(cargaMaxima)) return {mensajes::FaltaCargaMaxima(), {}, {Lugar::CargaMaxima()}};
-  if (!IntentarEntero(cargaMaxima)) {
-    return {mensajes::CargaMaximaNoEntera(), {}, {Lugar::CargaMaxima()}};
+// The loading and production pages: the missing values, then the texts
+// that are not integers, the maximum load (where there is one) before the
+// cells in each pass.
+template <typename Nombre>
+Diagnostico DiagnosticarCeldas(const Rejilla& rejilla, int columnas, Nombre fijo,
+                               const std::string_view* cargaMaxima) {
+  if (cargaMaxima && Falta(*cargaMaxima)) {
+    return {mensajes::FaltaCargaMaxima(), {}, {Lugar::CargaMaxima()}};
   }
-  return DiagnosticarCeldas(rejilla, 3, mensajes::ColumnaCarga);
+  // Nothing is missing from a grid without rows; the solve says why it
+  // refuses it.
+  if (rejilla.NumFilas() <= 1) return {mensajes::NoHayDatos(), {}, {}, true};
+  if (Diagnostico d = FaltaEnCeldas(rejilla, columnas, fijo); !d.Vacio()) return d;
+  if (cargaMaxima && !IntentarEntero(*cargaMaxima)) {
+    return {mensajes::CargaMaximaNoEntera(), {}, {Lugar::CargaMaxima()}, true};
+  }
+  return NoEnteraEnCeldas(rejilla, columnas, fijo);
+}
+
+}  // namespace
+
+Diagnostico DiagnosticarCarga(const Rejilla& rejilla, std::string_view cargaMaxima) {
+  return DiagnosticarCeldas(rejilla, 3, mensajes::ColumnaCarga, &cargaMaxima);
 }
 
 Diagnostico DiagnosticarPlanProd(const Rejilla& rejilla) {
-  return DiagnosticarCeldas(rejilla, 6, mensajes::ColumnaPlanProd);
+  return DiagnosticarCeldas(rejilla, 6, mensajes::ColumnaPlanProd, nullptr);
 }
 
 Diagnostico DiagnosticarDiligencia(const Rejilla& rejilla, MatrizDatos& datos, RutaEtapas& ruta) {

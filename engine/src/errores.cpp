@@ -85,6 +85,7 @@ ErrorKavro::ErrorKavro(Mensaje mensaje, Mensaje detalle, Lugar lugar)
 namespace mensajes {
 
 Mensaje Otro(std::string_view texto) { return Mensaje("%1", {Texto(texto)}); }
+Mensaje SinMemoria() { return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Out of memory")); }
 
 Mensaje NoEsEntero(std::string_view texto) {
   return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "'%1' is not a valid integer value"),

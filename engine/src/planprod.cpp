@@ -262,10 +262,6 @@ class TipoPlanProd final : public Problema {
                            BorradorDiagnostico&) const override {
     return DiagnosticarPlanProd(rejilla);
   }
-  // Judged only by its empty cells, as the loading page.
-  bool Resoluble(const Rejilla& rejilla, std::string_view, const Diagnostico&) const override {
-    return CeldasLlenas(rejilla, 6);
-  }
   void LeerDatos(Tablero& tablero, const Rejilla& rejilla, std::string_view) const override {
     LeerDatosPlanProd(tablero, rejilla);
   }

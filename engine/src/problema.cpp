@@ -6,7 +6,7 @@
 namespace kavro {
 
 bool Problema::Resoluble(const Rejilla&, std::string_view, const Diagnostico& diagnostico) const {
-  return diagnostico.Vacio();
+  return diagnostico.Vacio() || diagnostico.resolverDisponible;
 }
 
 Mensaje Problema::ExplicarPorDatos(const Tablero&) const { return {}; }

@@ -59,6 +59,7 @@ class VistaFalsa : public Vista {
   std::vector<std::string> preguntasGuardar;  // each question about unsaved changes
   std::map<TipoProblema, bool> desfasado;     // the stale mark as last set
   std::vector<TipoProblema> paginasTraidas;
+  std::string titulo;  // the page in front's file name as last shown, "*" when changed
   std::vector<std::string> recientes, recientesOlvidados;
   std::vector<std::string> confirmaciones;  // each Sí/No question
   // The status line as last shown (the message and its detail), the cells it
@@ -99,6 +100,9 @@ class VistaFalsa : public Vista {
   void InformeCambiado(TipoProblema tipo) override { informesCambiados.push_back(tipo); }
   void InformeDesfasado(TipoProblema tipo, bool d) override { desfasado[tipo] = d; }
   void TraerPagina(TipoProblema tipo) override { paginasTraidas.push_back(tipo); }
+  void MostrarTitulo(std::string_view fichero, bool modificada) override {
+    titulo = std::string(fichero) + (modificada ? "*" : "");
+  }
   void MostrarDiagnostico(TipoProblema tipo, const Diagnostico& d) override {
     diagnostico[tipo] = d.Vacio()           ? ""
                         : d.detalle.Vacio() ? d.mensaje.Texto()

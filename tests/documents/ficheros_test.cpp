@@ -501,7 +501,7 @@ TEST_F(Ficheros, AbrirArgumentoUsaElMismoLector) {
   EscribirBytes(ruta, "2\r\n\t3\r\n\t\r\n");
   espacio_.Arrancar({ruta});
   EXPECT_TRUE(vista_.errores.empty());
-  EXPECT_EQ(espacio_.TipoActivo(), TipoProblema::Carga);
+  EXPECT_EQ(espacio_.TipoActivo(), TipoProblema::Diligencia);
   const PaginaProblema& d = espacio_.Pagina(TipoProblema::Diligencia);
   EXPECT_EQ(d.NombreFichero, ruta);
   EXPECT_EQ(Celdas(d), (Filas{{"", "3"}, {"", ""}}));

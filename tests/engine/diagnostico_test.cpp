@@ -24,6 +24,7 @@ struct CasoCeldas {
   std::string carga;    // loading page only
   std::string mensaje;  // empty: nothing stops the solve
   std::vector<Lugar> lugares;
+  bool resoluble = false;  // the solve command is offered
 
   friend void PrintTo(const CasoCeldas& c, std::ostream* os) { *os << c.nombre; }
 };
@@ -42,6 +43,7 @@ TEST_P(DiagnosticoDeCeldas, ElPrimerObstaculoYSuLugar) {
   EXPECT_EQ(d.Vacio(), c.mensaje.empty());
   EXPECT_TRUE(d.detalle.Vacio());
   EXPECT_EQ(d.lugares, c.lugares);
+  EXPECT_EQ(d.Vacio() || d.resolverDisponible, c.resoluble);
 }
 
 const std::vector<std::string> kItem = {"2", "3", "1"};
@@ -50,13 +52,14 @@ const std::vector<std::string> kPeriodo = {"2", "1", "1", "3", "1", "1"};
 INSTANTIATE_TEST_SUITE_P(
     Tabla, DiagnosticoDeCeldas,
     testing::Values(
-        CasoCeldas{"carga_completa", Pagina::Carga, {kItem, kItem}, "5", "", {}},
+        CasoCeldas{"carga_completa", Pagina::Carga, {kItem, kItem}, "5", "", {}, true},
         CasoCeldas{"los_negativos_quedan_para_el_resolver",
                    Pagina::Carga,
                    {{"-2", "3", "-1"}, {"0", "1", "1"}},
                    "-5",
                    "",
-                   {}},
+                   {},
+                   true},
         CasoCeldas{"carga_maxima_vacia",
                    Pagina::Carga,
                    {kItem},
@@ -74,14 +77,21 @@ INSTANTIATE_TEST_SUITE_P(
                    {kItem},
                    "5 kg",
                    "La carga máxima no es un número entero",
-                   {Lugar::CargaMaxima()}},
+                   {Lugar::CargaMaxima()},
+                   true},
         CasoCeldas{"carga_maxima_antes_que_las_celdas",
                    Pagina::Carga,
                    {{"", "x", ""}},
                    "",
                    "Falta la carga máxima",
                    {Lugar::CargaMaxima()}},
-        CasoCeldas{"sin_items", Pagina::Carga, {}, "5", "No hay datos que resolver", {}},
+        CasoCeldas{"sin_items", Pagina::Carga, {}, "5", "No hay datos que resolver", {}, true},
+        CasoCeldas{"sin_items_ni_carga_maxima",
+                   Pagina::Carga,
+                   {},
+                   "",
+                   "Falta la carga máxima",
+                   {Lugar::CargaMaxima()}},
         CasoCeldas{"celda_vacia",
                    Pagina::Carga,
                    {kItem, {"2", "", "1"}},
@@ -99,12 +109,26 @@ INSTANTIATE_TEST_SUITE_P(
                    {kItem, {"dos", "3", "1"}},
                    "5",
                    "El dato de la fila 2, columna Peso no es un número entero",
-                   {Celda(1, 2)}},
-        CasoCeldas{"palabra_antes_que_celda_vacia",
+                   {Celda(1, 2)},
+                   true},
+        // The missing value is what keeps the solve command off.
+        CasoCeldas{"celda_vacia_tras_una_palabra",
                    Pagina::Carga,
                    {{"2", "3,5", ""}},
                    "5",
-                   "El dato de la fila 1, columna Valor no es un número entero",
+                   "Falta el dato de la fila 1, columna MaxN",
+                   {Celda(3, 1)}},
+        CasoCeldas{"celda_en_blanco_en_otra_fila_que_la_palabra",
+                   Pagina::Carga,
+                   {{"2", "x", "1"}, {"2", "3", "  "}},
+                   "5",
+                   "Falta el dato de la fila 2, columna MaxN",
+                   {Celda(3, 2)}},
+        CasoCeldas{"celda_vacia_antes_que_carga_maxima_no_entera",
+                   Pagina::Carga,
+                   {{"2", "", "1"}},
+                   "cinco",
+                   "Falta el dato de la fila 1, columna Valor",
                    {Celda(2, 1)}},
         CasoCeldas{"celda_vacia_antes_que_palabra",
                    Pagina::Carga,
@@ -117,10 +141,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"2", "2147483648", "1"}},
                    "5",
                    "El dato de la fila 1, columna Valor no es un número entero",
-                   {Celda(2, 1)}},
-        CasoCeldas{"produccion_completa", Pagina::PlanProd, {kPeriodo, kPeriodo}, "", "", {}},
-        CasoCeldas{
-            "produccion_sin_periodos", Pagina::PlanProd, {}, "", "No hay datos que resolver", {}},
+                   {Celda(2, 1)},
+                   true},
+        CasoCeldas{"produccion_completa", Pagina::PlanProd, {kPeriodo, kPeriodo}, "", "", {}, true},
+        CasoCeldas{"produccion_sin_periodos",
+                   Pagina::PlanProd,
+                   {},
+                   "",
+                   "No hay datos que resolver",
+                   {},
+                   true},
         CasoCeldas{"produccion_ultima_columna_vacia",
                    Pagina::PlanProd,
                    {{"2", "1", "1", "3", "1", ""}},
@@ -132,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {kPeriodo, {"2", "uno", "1", "3", "1", "1"}},
                    "",
                    "El dato de la fila 2, columna Dn no es un número entero",
-                   {Celda(2, 2)}}),
+                   {Celda(2, 2)},
+                   true}),
     [](const testing::TestParamInfo<CasoCeldas>& info) { return std::string(info.param.nombre); });
 
 struct CasoGrafo {

@@ -165,6 +165,10 @@ const CasoError kCasosError[] = {
      {kDatos + "/celda-no-numerica.kvc"},
      1,
      "'x' is not a valid integer value\nFila 1, columna Peso\n"},
+    {"item_de_peso_cero",
+     {kDatos + "/peso-cero.kvc"},
+     1,
+     "Floating point division by zero\nEl item 1 pesa 0: cada item debe pesar al menos 1.\n"},
     {"problema_sin_datos", {kDatos + "/sin-datos.kvp"}, 1, "No hay datos que resolver\n"},
     {"grafo_sin_etapas",
      {kDatos + "/grafo-sin-salida.kvd"},
@@ -248,10 +252,13 @@ TEST_P(Errores, EstadoYMensaje) {
 TEST_P(Errores, IgualEnCualquierIdioma) {
   const CasoError& caso = GetParam();
   const Resultado c = Ejecutar(caso.argumentos, "C");
-  const Resultado en = Ejecutar(caso.argumentos, "en_US.UTF-8");
-  EXPECT_EQ(en.estado, c.estado);
-  EXPECT_EQ(en.errores, c.errores);
-  EXPECT_EQ(en.salida, c.salida);
+  for (const char* lang : {"en_US.UTF-8", "es_ES.UTF-8"}) {
+    SCOPED_TRACE(lang);
+    const Resultado otro = Ejecutar(caso.argumentos, lang);
+    EXPECT_EQ(otro.estado, c.estado);
+    EXPECT_EQ(otro.errores, c.errores);
+    EXPECT_EQ(otro.salida, c.salida);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Solve, Errores, ::testing::ValuesIn(kCasosError),

@@ -228,7 +228,7 @@ class FallosTest : public QObject {
     QCOMPARE(cajas_->vistas.size(), 3);
     QCOMPARE(cajas_->vistas[0].texto, QStringLiteral("No es un fichero normal: ") + fifo + u'.');
     QCOMPARE(cajas_->vistas[1].texto, QStringLiteral("No es un fichero normal: ") + carpeta + u'.');
-    QVERIFY2(cajas_->vistas[2].texto.startsWith(QStringLiteral("Cannot open file")),
+    QVERIFY2(cajas_->vistas[2].texto.startsWith(QStringLiteral("No se puede abrir el fichero")),
              qPrintable(cajas_->vistas[2].texto));
     const kavro::PaginaProblema& p = espacio().Pagina(T::Carga);
     QCOMPARE(p.rejilla.Celda(1, 1), std::string_view("7"));

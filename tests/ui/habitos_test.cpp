@@ -109,7 +109,7 @@ class HabitosTest : public QObject {
   void titulosSinNombreDelPrograma() {
     // Qt appends a display name, when one is set, to every title.
     QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("kavro"));
-    QCOMPARE(ventana_->windowTitle(), QStringLiteral("KAVRO"));
+    QCOMPARE(ventana_->windowTitle(), QStringLiteral("Sin título[*] — KAVRO"));
     QString titulo;
     Dialogos::FijarSiguienteRespuesta([&](QDialog& d) {
       titulo = d.windowTitle();
@@ -349,7 +349,7 @@ class HabitosTest : public QObject {
     Accion("TBResolver")->trigger();
     QCOMPARE(cajas_->vistas.size(), 1);
     QCOMPARE(cajas_->vistas.first().texto,
-             QStringLiteral("'cinco' is not a valid integer value\nFila 3, columna Valor."));
+             QStringLiteral("'cinco' no es un número entero válido\nFila 3, columna Valor."));
     auto* matriz = ventana_->Matriz(T::Carga);
     QCOMPARE(matriz->currentIndex(), Modelo(T::Carga)->index(2, 1));
     QTRY_VERIFY(matriz->hasFocus());

@@ -10,8 +10,12 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
+#include <cerrno>
 
+#include "acerca_textos.h"
+#include "comun_ventana.h"
 #include "engine/errores.h"
+#include "ui/acerca.h"
 #include "ui/aplicacion.h"
 #include "ui/panel_solucion.h"
 #include "ui/principal.h"
@@ -20,6 +24,8 @@
 
 using kavro::TMainForm;
 using T = kavro::TipoProblema;
+
+Q_DECLARE_METATYPE(kavro::Mensaje)
 
 class IdiomaTest : public QObject {
   Q_OBJECT
@@ -48,6 +54,12 @@ class IdiomaTest : public QObject {
              Segun("&File", "&Archivo"));
     QCOMPARE(accion("TBResolver")->text(), Segun("Solve", "Resolver"));
     QCOMPARE(accion("TBItems")->text(), Segun("Items", "Items"));
+    QCOMPARE(accion("ArchivoGrabarSolucion")->text(), Segun("Save so&lution", "Guardar &solución"));
+    QCOMPARE(accion("ArchivoGrabarSolucionComo")->text(),
+             Segun("Save solution as...", "Guardar solución c&omo..."));
+    QCOMPARE(accion("ArchivoConfigurarImpresora")->text(),
+             Segun("Printer set&up...", "Con&figurar impresora..."));
+    QCOMPARE(ventana.windowTitle(), Segun("Untitled[*] — KAVRO", "Sin título[*] — KAVRO"));
     QCOMPARE(ventana.PageControl()->tabText(2), Segun("Production", "Plan. Prod."));
     QCOMPARE(ventana.Matriz(T::Carga)->model()->headerData(0, Qt::Horizontal).toString(),
              Segun("Weight", "Peso"));
@@ -63,6 +75,77 @@ class IdiomaTest : public QObject {
     QCOMPARE(kavro::Traducir(kavro::mensajes::CargaNoCabe(2, "0", "1", "3·1 = 3")),
              Segun("f2(0, x2 = 1) is not feasible: the weight 3·1 = 3 exceeds the free capacity, 0",
                    "f2(0, x2 = 1) no es factible: el peso 3·1 = 3 supera la capacidad libre, 0"));
+  }
+
+  // The first lines the program keeps in English for kavro-solve's scripts
+  // read in the window's language.
+  void losErroresEnElIdiomaDeLaVentana_data() {
+    QTest::addColumn<kavro::Mensaje>("mensaje");
+    QTest::addColumn<QString>("en");
+    QTest::addColumn<QString>("es");
+    namespace m = kavro::mensajes;
+    QTest::newRow("entero") << m::NoEsEntero("abc") << "'abc' is not a valid integer value"
+                            << "'abc' no es un número entero válido";
+    QTest::newRow("división") << m::DivisionPorCero() << "Floating point division by zero"
+                              << "División por cero";
+    QTest::newRow("operación") << m::OperacionInvalida() << "Invalid floating point operation"
+                               << "Operación no válida";
+    QTest::newRow("abrir") << m::NoSePuedeAbrir("a.kvc", ENOENT)
+                           << "Cannot open file \"a.kvc\". No such file or directory"
+                           << "No se puede abrir el fichero \"a.kvc\". No existe el fichero o el "
+                              "directorio";
+    QTest::newRow("crear") << m::NoSePuedeCrear("a.sol", ENOSPC)
+                           << "Cannot create file \"a.sol\". No space left on device"
+                           << "No se puede crear el fichero \"a.sol\". No queda espacio en el "
+                              "dispositivo";
+    QTest::newRow("memoria") << m::SinMemoria() << "Out of memory"
+                             << "No hay memoria suficiente";
+  }
+
+  void losErroresEnElIdiomaDeLaVentana() {
+    QFETCH(kavro::Mensaje, mensaje);
+    QFETCH(QString, en);
+    QFETCH(QString, es);
+    QCOMPARE(kavro::Traducir(mensaje), ingles_ ? en : es);
+  }
+
+  // A solve refused in the window: the error box in its language.
+  void unErrorDelResolverEnLaVentana() {
+    kavro::prueba::Cajas cajas;
+    TMainForm ventana;
+    ventana.FormCreate({});
+    ventana.espacio().FijarCargaMaxima(T::Carga, "5");
+    for (int f = 1; f <= 4; ++f) {
+      ventana.espacio().FijarCelda(T::Carga, 1, f, f == 1 ? "0" : "1");  // item 1 weighs 0
+      for (int c = 2; c <= 3; ++c) ventana.espacio().FijarCelda(T::Carga, c, f, "1");
+    }
+    ventana.findChild<QAction*>(QStringLiteral("TBResolver"))->trigger();
+    QCOMPARE(cajas.vistas.size(), 1);
+    QCOMPARE(cajas.vistas.first().texto.section(u'\n', 0, 0),
+             Segun("Floating point division by zero", "División por cero"));
+  }
+
+  void laCajaAcercaDeEnSuIdioma() {
+    kavro::TAboutBox caja;
+    auto texto = [&](const char* nombre) {
+      const QWidget* w = caja.findChild<QWidget*>(QLatin1String(nombre));
+      return w ? w->property("text").toString() : QString();
+    };
+    namespace t = kavro::textos_acerca;
+    QCOMPARE(caja.windowTitle(), Segun("About ...", "Acerca de ..."));
+    QCOMPARE(texto("Label4"), Segun("Version", "Versión"));
+    QCOMPARE(texto("Comments"), ingles_
+                                    ? QStringLiteral("Authors: ") + QString::fromUtf8(t::kAutoresEn)
+                                    : QStringLiteral("Autores: ") + QString::fromUtf8(t::kAutores));
+    QCOMPARE(texto("Label3"), QString::fromUtf8(ingles_ ? t::kCentroEn : t::kCentro));
+    QCOMPARE(texto("Label5"), QString::fromUtf8(ingles_ ? t::kUniversidadEn : t::kUniversidad));
+    QCOMPARE(texto("Label7"), Segun("GPL v3 licence", "Licencia GPL v3"));
+    QCOMPARE(texto("BitBtn1"), Segun("OK", "Aceptar"));
+    // The program's own credits have an English form; a build's own stay as
+    // they were given.
+    if (QString::fromUtf8(t::kCentro) == QStringLiteral("Grupo de Programación Dinámica")) {
+      QCOMPARE(QString::fromUtf8(t::kCentroEn), QStringLiteral("Dynamic Programming Group"));
+    }
   }
 
   void losDialogosDeQtEnElMismoIdioma() {

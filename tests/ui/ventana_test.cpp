@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -205,7 +206,11 @@ class VentanaTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { QApplication::setApplicationName(QStringLiteral("KAVRO")); }
+  void initTestCase() {
+    QApplication::setApplicationName(QStringLiteral("KAVRO"));
+    // The report's font an earlier run chose is not this run's start.
+    QSettings(QStringLiteral("kavro"), QStringLiteral("kavro")).remove(QStringLiteral("informe"));
+  }
 
   void init() {
     cajas_ = std::make_unique<Cajas>();
@@ -228,7 +233,8 @@ class VentanaTest : public QObject {
     // page, with nothing painted.
     TMainForm nueva;
     nueva.FormCreate({});
-    QCOMPARE(nueva.windowTitle(), QStringLiteral("KAVRO"));
+    QCOMPARE(nueva.windowTitle(), QStringLiteral("Sin título[*] — KAVRO"));
+    QVERIFY(!nueva.isWindowModified());
     QCOMPARE(nueva.size(), QSize(1109, 741));
     auto accion = [&](const char* n) { return nueva.findChild<QAction*>(QLatin1String(n)); };
     for (const char* n : {"TBNuevo", "TBAbrir", "TBGuardar", "TBItems", "TBSalir", "ArchivoNuevo",
@@ -302,7 +308,7 @@ class VentanaTest : public QObject {
     QCOMPARE(Q(rejilla.Celda(3, 4)), QStringLiteral("12"));
     QVERIFY(Accion("TBResolver")->isEnabled());
 
-    // Tab leaves the editor without moving to another cell.
+    // Tab at the grid's last cell commits and stays there.
     QTest::keyClick(editor, Qt::Key_Tab);
     QTRY_VERIFY(!matriz->indexWidget(ultima));
     QCOMPARE(matriz->currentIndex(), ultima);
@@ -664,7 +670,7 @@ class VentanaTest : public QObject {
     QTRY_VERIFY(memo->hasFocus());
   }
 
-  void fuenteDeUnSoloMemo() {
+  void fuenteDeTodosLosMemos() {
     Mostrar(T::Diligencia);
     const QFont inicial = ventana_->Memo(T::Diligencia)->font();
     QCOMPARE(inicial.family(), QStringLiteral("Courier New"));
@@ -684,11 +690,9 @@ class VentanaTest : public QObject {
     });
     Accion("Fuente1")->trigger();
     QCOMPARE(QFontInfo(propuesta).family(), QFontInfo(inicial).family());
-    QCOMPARE(ventana_->Memo(T::Diligencia)->font().family(), QStringLiteral("DejaVu Serif"));
-    QCOMPARE(ventana_->Memo(T::Diligencia)->Color(), QColor(Qt::darkRed));
-    for (T otro : {T::Carga, T::PlanProd}) {
-      QCOMPARE(ventana_->Memo(otro)->font(), inicial);
-      QCOMPARE(ventana_->Memo(otro)->Color(), ventana_->palette().color(QPalette::Text));
+    for (T tipo : kavro::TodosLosTipos()) {
+      QCOMPARE(ventana_->Memo(tipo)->font().family(), QStringLiteral("DejaVu Serif"));
+      QCOMPARE(ventana_->Memo(tipo)->Color(), QColor(Qt::darkRed));
     }
 
     // Cancelling keeps the memo's font.
@@ -698,6 +702,7 @@ class VentanaTest : public QObject {
     });
     Accion("Fuente1")->trigger();
     QCOMPARE(ventana_->Memo(T::Diligencia)->font().family(), QStringLiteral("DejaVu Serif"));
+    QSettings(QStringLiteral("kavro"), QStringLiteral("kavro")).remove(QStringLiteral("informe"));
   }
 
   void imprimirEnPdf() {
@@ -927,7 +932,8 @@ class VentanaTest : public QObject {
     }
     TMainForm conFichero;
     conFichero.FormCreate({fichero.toStdString()});
-    QCOMPARE(conFichero.PageControl()->currentIndex(), 0);
+    // Its page in front, as "Abrir" brings it.
+    QCOMPARE(conFichero.PageControl()->currentIndex(), 1);
     QCOMPARE(conFichero.Matriz(T::Diligencia)->model()->rowCount(), 2);
     QCOMPARE(conFichero.Matriz(T::Diligencia)->model()->index(0, 1).data().toString(),
              QStringLiteral("7"));

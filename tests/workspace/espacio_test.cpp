@@ -190,7 +190,7 @@ TEST_F(Arranque, FicheroQueFallaSeMuestraYElArranqueSigue) {
   EXPECT_EQ(espacio.TipoActivo(), T::Carga);
 }
 
-TEST(ArranqueArgumento, LaTerminacionEligeLaPaginaYLaCargaSigueDelante) {
+TEST(ArranqueArgumento, LaTerminacionEligeLaPaginaYLaTraeDelante) {
   const struct {
     const char* caso;
     std::vector<std::string> argumentos;
@@ -223,7 +223,10 @@ TEST(ArranqueArgumento, LaTerminacionEligeLaPaginaYLaCargaSigueDelante) {
     for (T t : TodosLosTipos()) {
       EXPECT_EQ(espacio.Pagina(t).NombreFichero, caso.pagina == t ? caso.argumentos.front() : "");
     }
-    EXPECT_EQ(espacio.TipoActivo(), T::Carga);
+    // The file's page comes to the front, as "Abrir" brings it.
+    EXPECT_EQ(espacio.TipoActivo(), caso.pagina.value_or(T::Carga));
+    EXPECT_EQ(vista.paginasTraidas.empty(), caso.pagina.value_or(T::Carga) == T::Carga);
+    EXPECT_EQ(vista.titulo, caso.pagina ? caso.argumentos.front() : "");
     EXPECT_TRUE(vista.errores.empty());
   }
 }
@@ -311,7 +314,8 @@ struct CasoTexto {
 
 class TextoEnCelda : public EspacioTest, public ::testing::WithParamInterface<CasoTexto> {};
 
-// Only emptiness is tested for availability; the solve then quotes the text.
+// A word leaves the solve offered and the status line names its cell; the
+// solve then quotes the text.
 TEST_P(TextoEnCelda, PasaLaPruebaYElResolverLoCita) {
   const CasoTexto& caso = GetParam();
   Ejemplo(caso.tipo);
@@ -320,6 +324,10 @@ TEST_P(TextoEnCelda, PasaLaPruebaYElResolverLoCita) {
 
   espacio.FijarCelda(caso.tipo, caso.columna, caso.fila, caso.texto);
   EXPECT_TRUE(Resoluble());
+  EXPECT_EQ(vista.diagnostico[caso.tipo],
+            "El dato de la fila " + std::to_string(caso.fila) + ", columna " +
+                std::string(Pagina(caso.tipo).rejilla.Celda(caso.columna, 0)) +
+                " no es un número entero");
   EXPECT_EQ(MensajeDe([&] { espacio.Resolver(); }),
             "'" + caso.texto + "' is not a valid integer value\nFila " + std::to_string(caso.fila) +
                 ", columna " + std::string(Pagina(caso.tipo).rejilla.Celda(caso.columna, 0)));
@@ -329,10 +337,80 @@ TEST_P(TextoEnCelda, PasaLaPruebaYElResolverLoCita) {
 
 INSTANTIATE_TEST_SUITE_P(Workspace, TextoEnCelda,
                          ::testing::Values(CasoTexto{"PalabraEnCarga", T::Carga, 2, 3, "abc"},
-                                           CasoTexto{"BlancoEnCarga", T::Carga, 1, 4, " "},
                                            CasoTexto{"PalabraEnPlanProd", T::PlanProd, 6, 2,
                                                      "dos"}),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+// A cell or maximum load of blanks only is missing for the status line and
+// for the solve command alike; a solve started anyway still quotes it.
+TEST_F(EspacioTest, SoloBlancosEsUnDatoQueFalta) {
+  for (T tipo : {T::Carga, T::PlanProd}) {
+    SCOPED_TRACE(static_cast<int>(tipo));
+    Ejemplo(tipo);
+    ASSERT_TRUE(Resoluble());
+    const std::string columna(Pagina(tipo).rejilla.Celda(1, 0));
+    espacio.FijarCelda(tipo, 1, 2, "   ");
+    EXPECT_FALSE(Resoluble());
+    EXPECT_EQ(vista.diagnostico[tipo], "Falta el dato de la fila 2, columna " + columna);
+    EXPECT_EQ(MensajeDe([&] { espacio.Resolver(); }),
+              "'   ' is not a valid integer value\nFila 2, columna " + columna);
+    // A word elsewhere does not hide the missing value.
+    espacio.FijarCelda(tipo, 2, 1, "abc");
+    EXPECT_FALSE(Resoluble());
+    EXPECT_EQ(vista.diagnostico[tipo], "Falta el dato de la fila 2, columna " + columna);
+  }
+  espacio.FijarCelda(T::Carga, 1, 2, "1");
+  espacio.FijarCelda(T::Carga, 2, 1, "1");
+  Mostrar(T::Carga);
+  ASSERT_TRUE(Resoluble());
+  espacio.FijarCargaMaxima(T::Carga, "  ");
+  EXPECT_FALSE(Resoluble());
+  EXPECT_EQ(vista.diagnostico[T::Carga], "Falta la carga máxima");
+  espacio.FijarCargaMaxima(T::Carga, "cinco");
+  EXPECT_TRUE(Resoluble());
+  EXPECT_EQ(vista.diagnostico[T::Carga], "La carga máxima no es un número entero");
+}
+
+// Availability and the status line read the page's texts, however they got
+// there: a page read from a file is judged afresh, even when its grid has
+// seen as many changes as the typed one it replaces.
+TEST_F(EspacioTest, LoLeidoSeJuzgaComoLoTecleado) {
+  for (T tipo : {T::Carga, T::PlanProd}) {
+    SCOPED_TRACE(static_cast<int>(tipo));
+    const Filas& filas = tipo == T::Carga ? kCarga : kPlanProd;
+    Ejemplo(tipo);
+    ASSERT_TRUE(Resoluble());
+    ASSERT_EQ(vista.diagnostico[tipo], "");
+
+    // The same texts from a file, but one word.
+    ficheros.leer = [&](const std::string&, PaginaProblema& p) {
+      DimensionarPagina(p, static_cast<int>(filas.size()));
+      for (size_t f = 0; f < filas.size(); ++f) {
+        for (size_t c = 0; c < filas[f].size(); ++c) {
+          p.rejilla.FijarCelda(static_cast<int>(c) + 1, static_cast<int>(f) + 1,
+                               f == 0 && c == 1 ? "uno" : filas[f][c]);
+        }
+      }
+      if (tipo == T::Carga) FijarCargaMaxima(p, "5");
+    };
+    vista.respuestasGuardarCambios.push_back(Respuesta::No);
+    espacio.AbrirDocumento(tipo == T::Carga ? "x.kvc" : "x.kvp");
+    ASSERT_EQ(Pagina(tipo).NombreFichero, tipo == T::Carga ? "x.kvc" : "x.kvp");
+    const std::string columna(Pagina(tipo).rejilla.Celda(2, 0));
+    const std::string palabra =
+        "El dato de la fila 1, columna " + columna + " no es un número entero";
+    EXPECT_TRUE(Resoluble());
+    EXPECT_EQ(vista.diagnostico[tipo], palabra);
+    EXPECT_EQ(vista.lugaresMarcados[tipo], std::vector<Lugar>{Lugar::Celda(2, 1)});
+
+    // The number typed, then the word typed back.
+    espacio.FijarCelda(tipo, 2, 1, filas[0][1]);
+    EXPECT_EQ(vista.diagnostico[tipo], "");
+    espacio.FijarCelda(tipo, 2, 1, "uno");
+    EXPECT_TRUE(Resoluble());
+    EXPECT_EQ(vista.diagnostico[tipo], palabra);
+  }
+}
 
 struct CasoGrafo {
   const char* nombre;
@@ -693,6 +771,37 @@ TEST_F(EspacioTest, CambioDePaginaTituloYPista) {
   }
 }
 
+// The window's title follows the page in front: its file name and whether
+// it changed since it was opened, saved or reset.
+TEST_F(EspacioTest, ElTituloSigueALaPaginaDelante) {
+  EXPECT_EQ(vista.titulo, "");
+  espacio.FijarCelda(T::Carga, 1, 1, "2");
+  EXPECT_EQ(vista.titulo, "*");
+  vista.respuestasGuardar.push_back("mochila.kvc");
+  espacio.GuardarProblemaComo();
+  EXPECT_EQ(vista.titulo, "mochila.kvc");
+
+  // A change on a page behind does not show; its own mark shows when it
+  // comes forward.
+  espacio.FijarCelda(T::Diligencia, 2, 1, "4");
+  EXPECT_EQ(vista.titulo, "mochila.kvc");
+  Mostrar(T::Diligencia);
+  EXPECT_EQ(vista.titulo, "*");
+  Mostrar(T::Carga);
+  espacio.FijarCargaMaxima(T::Carga, "5");
+  EXPECT_EQ(vista.titulo, "mochila.kvc*");
+  espacio.GuardarProblema();
+  EXPECT_EQ(vista.titulo, "mochila.kvc");
+
+  ficheros.leer = [](const std::string&, PaginaProblema&) {};
+  vista.respuestasGuardarCambios.push_back(Respuesta::No);
+  espacio.AbrirDocumento("viaje.kvd");
+  EXPECT_EQ(espacio.TipoActivo(), T::Diligencia);
+  EXPECT_EQ(vista.titulo, "viaje.kvd");
+  espacio.NuevoProblema();
+  EXPECT_EQ(vista.titulo, "");
+}
+
 // ---- Files, through the file layer -------------------------------------------
 
 // Start-up and the open dialog take the same road: the page is reset, read
@@ -772,12 +881,11 @@ TEST_F(EspacioTest, UnFicheroAbiertoSeDiagnosticaDeNuevo) {
     }
   };
   espacio.AbrirDocumento("malo.kvd");
-  const uint64_t version = Pagina(T::Diligencia).rejilla.Version();
   EXPECT_FALSE(Resoluble());
   EXPECT_NE(vista.diagnostico[T::Diligencia], "");
 
+  // Two grids with the same number of edits: the second is diagnosed anew.
   espacio.AbrirDocumento("bueno.kvd");
-  ASSERT_EQ(Pagina(T::Diligencia).rejilla.Version(), version);
   EXPECT_TRUE(Resoluble());
   EXPECT_EQ(vista.diagnostico[T::Diligencia], "");
 }
@@ -1257,7 +1365,10 @@ TEST_F(EspacioTest, LaLineaDeEstadoDiceAlMomentoPorQueNoSePuedeResolver) {
        {Lugar::Celda(2, 2)}},
       {"una palabra",
        T::Carga,
-       [&] { espacio.FijarCelda(T::Carga, 2, 2, "cuatro"); },
+       [&] {
+         Rellenar(T::Carga, kCarga);
+         espacio.FijarCelda(T::Carga, 2, 2, "cuatro");
+       },
        "El dato de la fila 2, columna Valor no es un número entero",
        {Lugar::Celda(2, 2)}},
       {"una ciudad en dos etapas",

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -204,16 +205,24 @@ void TAboutBox::CrearComponentes() {
 
   Label4 = Etiqueta(new QLabel(Panel1), "Label4", tr("Versión"));
   Version = Etiqueta(new QLabel(Panel1), "Version", QStringLiteral("2015 · A"));
-  Comments = Etiqueta(new QLabel(Panel1), "Comments",
-                      tr("Autores: %1").arg(QString::fromUtf8(textos_acerca::kAutores)));
+  // The credits in words have an English form of their own (ui/acerca.cmake).
+  const bool ingles = QLocale().language() == QLocale::English;
+  auto credito = [ingles](const char* espanol, const char* enIngles) {
+    return QString::fromUtf8(ingles ? enIngles : espanol);
+  };
+  Comments =
+      Etiqueta(new QLabel(Panel1), "Comments",
+               tr("Autores: %1").arg(credito(textos_acerca::kAutores, textos_acerca::kAutoresEn)));
   Comments->setWordWrap(true);
 
   Label2 = Etiqueta(new EtiquetaEnlace([this] { SendMail1->trigger(); }, Panel1), "Label2",
                     QString::fromUtf8(textos_acerca::kCorreo));
-  Label3 = Etiqueta(new QLabel(Panel1), "Label3", QString::fromUtf8(textos_acerca::kCentro));
+  Label3 = Etiqueta(new QLabel(Panel1), "Label3",
+                    credito(textos_acerca::kCentro, textos_acerca::kCentroEn));
   Label1 = Etiqueta(new EtiquetaEnlace([this] { AbrirDireccion(Label1->text()); }, Panel1),
                     "Label1", QString::fromUtf8(textos_acerca::kWebCentro));
-  Label5 = Etiqueta(new QLabel(Panel1), "Label5", QString::fromUtf8(textos_acerca::kUniversidad));
+  Label5 = Etiqueta(new QLabel(Panel1), "Label5",
+                    credito(textos_acerca::kUniversidad, textos_acerca::kUniversidadEn));
   Label9 = Etiqueta(new EtiquetaEnlace([this] { AbrirDireccion(Label9->text()); }, Panel1),
                     "Label9", QString::fromUtf8(textos_acerca::kWebUniversidad));
   Label7 = Etiqueta(

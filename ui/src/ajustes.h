@@ -1,5 +1,6 @@
 // What the window remembers between runs: its size, position and splitters,
-// and the problem files last opened or saved.
+// the problem files last opened or saved, the layout of the stage tables and
+// the report's font.
 #pragma once
 
 #include <QSettings>

@@ -26,6 +26,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <climits>
+#include <new>
 
 #include "ajustes.h"
 #include "engine/errores.h"
@@ -67,6 +68,8 @@ QKeySequence Atajo(QKeySequence::StandardKey estandar, const QKeySequence& usual
 const QString kGeometria = QStringLiteral("ventana/geometria");
 const QString kSeparadores = QStringLiteral("ventana/separadores");
 const QString kCompacta = QStringLiteral("tablas/compacta");
+const QString kFuenteInforme = QStringLiteral("informe/fuente");
+const QString kColorInforme = QStringLiteral("informe/color");
 
 // "MS Sans Serif" is not on Linux; fontconfig gives DejaVu Sans, at the same
 // pixel size.
@@ -115,6 +118,7 @@ TMainForm::TMainForm(QWidget* padre)
   disposicion_ =
       Ajustes().value(kCompacta, false).toBool() ? Disposicion::Compacta : Disposicion::Completa;
   for (const Pagina& p : paginas_) p.panel->FijarDisposicion(disposicion_);
+  RestaurarFuenteInforme();
 }
 
 TMainForm::~TMainForm() {
@@ -163,10 +167,10 @@ void TMainForm::CrearAcciones() {
        QT_TR_NOOP("Guardar problema &como..."), nullptr, -1,
        &TMainForm::ArchivoGrabarProblemaComoClick,
        Atajo(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))},
-      {ArchivoGrabarSolucion, "ArchivoGrabarSolucion", QT_TR_NOOP("Guardar &solucion"), nullptr, -1,
+      {ArchivoGrabarSolucion, "ArchivoGrabarSolucion", QT_TR_NOOP("Guardar &solución"), nullptr, -1,
        &TMainForm::ArchivoGrabarSolucionClick},
       {ArchivoGrabarSolucionComo, "ArchivoGrabarSolucionComo",
-       QT_TR_NOOP("Guardar solucion c&omo..."), nullptr, -1,
+       QT_TR_NOOP("Guardar solución c&omo..."), nullptr, -1,
        &TMainForm::ArchivoGrabarSolucionComoClick},
       {ArchivoExportar, "ArchivoExportar", QT_TR_NOOP("&Exportar..."), nullptr, -1,
        &TMainForm::ArchivoExportarClick},
@@ -179,7 +183,7 @@ void TMainForm::CrearAcciones() {
       {ArchivoCopiarSolucion, "ArchivoCopiarSolucion", QT_TR_NOOP("Co&piar solución"), nullptr, -1,
        &TMainForm::ArchivoCopiarSolucionClick, QKeySequence::Copy},
       {ArchivoConfigurarImpresora, "ArchivoConfigurarImpresora",
-       QT_TR_NOOP("Con&figurar impresora.."), nullptr, -1, &TMainForm::FilePrintSetup},
+       QT_TR_NOOP("Con&figurar impresora..."), nullptr, -1, &TMainForm::FilePrintSetup},
       {ArchivoSalir, "ArchivoSalir", QT_TR_NOOP("Sali&r"), nullptr, -1, &TMainForm::FileExit,
        Atajo(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q))},
       {ResolverProblema, "ResolverProblema", QT_TR_NOOP("Resolver problema"), nullptr, -1,
@@ -448,6 +452,8 @@ void TMainForm::Ejecutar(Orden&& orden) {
     orden();
   } catch (const ErrorKavro& e) {
     Error(e);
+  } catch (const std::bad_alloc&) {
+    Error(ErrorKavro(mensajes::SinMemoria()));
   } catch (const std::exception& e) {
     Error(ErrorKavro(mensajes::Otro(e.what())));
   }
@@ -593,12 +599,30 @@ void TMainForm::ResolverProblemaClick() { TBResolverClick(); }
 
 void TMainForm::Fuente1Click() {
   Ejecutar([this] {
-    MemoInforme* memo = Memo(espacio_.TipoActivo());
+    const MemoInforme* memo = Memo(espacio_.TipoActivo());
     DialogoFuente dialogo(memo->font(), memo->Color(), this);
     if (Dialogos::Ejecutar(dialogo) != QDialog::Accepted) return;
-    memo->setFont(dialogo.Fuente());
-    memo->FijarColor(dialogo.Color());
+    FijarFuenteInforme(dialogo.Fuente(), dialogo.Color());
+    QSettings ajustes = Ajustes();
+    ajustes.setValue(kFuenteInforme, dialogo.Fuente().toString());
+    ajustes.setValue(kColorInforme, dialogo.Color().name(QColor::HexArgb));
   });
+}
+
+void TMainForm::FijarFuenteInforme(const QFont& fuente, const QColor& color) {
+  for (const Pagina& p : paginas_) {
+    p.memo->setFont(fuente);
+    p.memo->FijarColor(color);
+  }
+}
+
+void TMainForm::RestaurarFuenteInforme() {
+  const QSettings ajustes = Ajustes();
+  const QString descripcion = ajustes.value(kFuenteInforme).toString();
+  QFont fuente;
+  if (descripcion.isEmpty() || !fuente.fromString(descripcion)) return;
+  const QColor color(ajustes.value(kColorInforme).toString());
+  FijarFuenteInforme(fuente, color.isValid() ? color : paginas_.front().memo->Color());
 }
 
 void TMainForm::AyudaAcercaDeClick() { Dialogos::Ejecutar(*aboutBox_); }

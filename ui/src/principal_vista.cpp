@@ -101,7 +101,7 @@ void TMainForm::MostrarDiagnostico(TipoProblema tipo, const Diagnostico& diagnos
     carga->setStyleSheet(cargaMaxima ? QStringLiteral("QLineEdit { background: #ffd68a; }")
                                      : QString());
   }
-  // The solve's hint says why it cannot run.
+  // The solve's hint says why it cannot run, or what it will refuse.
   const QString pista = texto.isEmpty() ? tr("Resolver problema") : texto;
   TBResolver->setToolTip(pista);
   ResolverProblema->setToolTip(pista);
@@ -111,6 +111,16 @@ void TMainForm::MostrarExplicacion(TipoProblema tipo, const Mensaje& explicacion
   QLabel* etiqueta = paginas_.at(Indice(tipo)).explicacion;
   etiqueta->setText(Traducir(explicacion));
   etiqueta->setVisible(!explicacion.Vacio());
+}
+
+void TMainForm::MostrarTitulo(std::string_view fichero, bool modificada) {
+  QString nombre = fichero.empty() ? tr("Sin título") : QFileInfo(TextoQt(fichero)).fileName();
+  // "[*]" is where Qt puts the unsaved mark; the same text in a file name is
+  // written doubled to stay as it is.
+  nombre.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  const QString titulo = nombre + QStringLiteral("[*] — KAVRO");
+  if (windowTitle() != titulo) setWindowTitle(titulo);
+  setWindowModified(modificada);
 }
 
 void TMainForm::TraerPagina(TipoProblema tipo) {

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -141,18 +140,21 @@ void DelegadoCelda::setModelData(QWidget* editor, QAbstractItemModel* modelo,
 bool DelegadoCelda::eventFilter(QObject* objeto, QEvent* evento) {
   auto* editor = qobject_cast<QLineEdit*>(objeto);
   if (editor && evento->type() == QEvent::KeyPress) {
-    const int tecla = static_cast<QKeyEvent*>(evento)->key();
-    if (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab) {
-      // The tab key leaves the grid, as it leaves any other control; it
-      // never moves to another cell.
-      QWidget* vista = editor->parentWidget() ? editor->parentWidget()->parentWidget() : nullptr;
+    const auto* pulsacion = static_cast<QKeyEvent*>(evento);
+    const int tecla = pulsacion->key();
+    if (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab || tecla == Qt::Key_Enter ||
+        tecla == Qt::Key_Return) {
+      // Committed, closed and moved now, not once the event loop comes
+      // round (Qt's own Enter waits for it): the next key typed goes to the
+      // next cell.
+      const Salto salto =
+          tecla == Qt::Key_Enter || tecla == Qt::Key_Return ? Salto::Abajo
+          : tecla == Qt::Key_Backtab || pulsacion->modifiers().testFlag(Qt::ShiftModifier)
+              ? Salto::Anterior
+              : Salto::Siguiente;
       emit commitData(editor);
       emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-      if (vista) {
-        QCoreApplication::postEvent(
-            vista,
-            new QKeyEvent(QEvent::KeyPress, tecla, static_cast<QKeyEvent*>(evento)->modifiers()));
-      }
+      emit Saltar(salto);
       return true;
     }
     if (tecla == Qt::Key_Escape) {
@@ -173,7 +175,10 @@ MatrizRejilla::MatrizRejilla(QWidget* padre)
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                   QAbstractItemView::AnyKeyPressed);
+  // Tab and Shift+Tab are focusNextPrevChild's; Ctrl+Tab still goes on to
+  // the pages' tabs.
   setTabKeyNavigation(false);
+  connect(delegado_, &DelegadoCelda::Saltar, this, &MatrizRejilla::Saltar);
   setShowGrid(true);
   setWordWrap(false);
   setTextElideMode(Qt::ElideNone);  // a long text is cut at the cell's edge
@@ -307,8 +312,47 @@ void MatrizRejilla::keyPressEvent(QKeyEvent* evento) {
       Pegar(QApplication::clipboard()->text());
       return;
     }
+    if (evento->key() == Qt::Key_Enter || evento->key() == Qt::Key_Return) {
+      Saltar(Salto::Abajo);
+      return;
+    }
   }
   QTableView::keyPressEvent(evento);
+}
+
+QModelIndex MatrizRejilla::moveCursor(CursorAction accion, Qt::KeyboardModifiers modificadores) {
+  const QModelIndex actual = currentIndex();
+  if (!modelo_ || !actual.isValid() || (accion != MoveNext && accion != MovePrevious)) {
+    return QTableView::moveCursor(accion, modificadores);
+  }
+  const int columnas = modelo_->columnCount();
+  int fila = actual.row(), columna = actual.column() + (accion == MoveNext ? 1 : -1);
+  if (columna == columnas) {
+    columna = 0;
+    ++fila;
+  } else if (columna < 0) {
+    columna = columnas - 1;
+    --fila;
+  }
+  // Qt's own would wrap round from the last cell to the first; Tab stops at
+  // the grid's ends instead.
+  if (fila < 0 || fila >= modelo_->rowCount()) return actual;
+  return modelo_->index(fila, columna);
+}
+
+bool MatrizRejilla::focusNextPrevChild(bool siguiente) {
+  // While a cell is current, the keys that would leave the grid move in it.
+  if (!modelo_ || !currentIndex().isValid()) return QTableView::focusNextPrevChild(siguiente);
+  Saltar(siguiente ? Salto::Siguiente : Salto::Anterior);
+  return true;
+}
+
+void MatrizRejilla::Saltar(Salto salto) {
+  const CursorAction accion = salto == Salto::Siguiente  ? MoveNext
+                              : salto == Salto::Anterior ? MovePrevious
+                                                         : MoveDown;
+  const QModelIndex destino = moveCursor(accion, Qt::NoModifier);
+  if (destino.isValid()) setCurrentIndex(destino);
 }
 
 void MatrizRejilla::Reiniciar() {

@@ -317,11 +317,11 @@
         <translation>Save problem &amp;as...</translation>
     </message>
     <message>
-        <source>Guardar &amp;solucion</source>
+        <source>Guardar &amp;solución</source>
         <translation>Save so&amp;lution</translation>
     </message>
     <message>
-        <source>Guardar solucion c&amp;omo...</source>
+        <source>Guardar solución c&amp;omo...</source>
         <translation>Save solution as...</translation>
     </message>
     <message>
@@ -337,7 +337,7 @@
         <translation>&amp;Copy solution</translation>
     </message>
     <message>
-        <source>Con&amp;figurar impresora..</source>
+        <source>Con&amp;figurar impresora...</source>
         <translation>Printer set&amp;up...</translation>
     </message>
     <message>
@@ -419,6 +419,10 @@
     <message>
         <source>Nuevo problema a&amp;leatorio...</source>
         <translation>New ran&amp;dom problem...</translation>
+    </message>
+    <message>
+        <source>Sin título</source>
+        <translation>Untitled</translation>
     </message>
 </context>
 <context>
@@ -515,6 +519,10 @@
 </context>
 <context>
     <name>kavro::mensajes</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Out of memory</translation>
+    </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&apos;%1&apos; is not a valid integer value</translation>

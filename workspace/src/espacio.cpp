@@ -36,6 +36,10 @@ void Espacio::Arrancar(const std::vector<std::string>& argumentos) {
 void Espacio::AbrirArgumento(const std::string& fichero) {
   const std::optional<TipoProblema> tipo = TipoDeFichero(fichero);
   if (!tipo) return;
+  if (*tipo != activa_) {
+    MostrarPagina(*tipo);
+    vista_.TraerPagina(*tipo);
+  }
   AbrirFichero(*tipo, fichero);
   vista_.FicheroReciente(fichero);
 }
@@ -182,6 +186,7 @@ void Espacio::EscribirPagina(TipoProblema tipo, const std::string& nombre) {
   pagina.NombreFichero = nombre;
   pagina.Modificada = false;
   vista_.FicheroReciente(nombre);
+  if (tipo == activa_) ActualizarTitulo();
 }
 
 void Espacio::GuardarSolucion() {
@@ -326,6 +331,11 @@ void Espacio::ActualizarComandos() {
   vista_.Habilitar(Comando::ArchivoExportar, resuelto);
   vista_.Habilitar(Comando::ArchivoCorregirRespuestas, pagina.Resuelto);
   vista_.Habilitar(Comando::ArchivoNuevoAleatorio, sorteables_[Indice(activa_)]);
+  ActualizarTitulo();
+}
+
+void Espacio::ActualizarTitulo() {
+  vista_.MostrarTitulo(Activa().NombreFichero, Activa().Modificada);
 }
 
 void Espacio::MostrarPagina(TipoProblema nueva) {

@@ -1,8 +1,17 @@
 #include "workspace/rejilla_pagina.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace kavro {
+namespace {
+
+uint64_t NuevaVersion() {
+  static std::atomic<uint64_t> ultima{0};
+  return ++ultima;
+}
+
+}  // namespace
 
 std::string SinControles(std::string_view texto) {
   std::string limpio;
@@ -17,7 +26,7 @@ std::string SinControles(std::string_view texto) {
 }
 
 AlmacenRejilla::AlmacenRejilla(int columnas, int filas)
-    : columnas_(std::max(columnas, 0)), filas_(std::max(filas, 0)) {}
+    : columnas_(std::max(columnas, 0)), filas_(std::max(filas, 0)), version_(NuevaVersion()) {}
 
 std::string_view AlmacenRejilla::Celda(int columna, int fila) const {
   if (fila < 0 || columna < 0 || static_cast<size_t>(fila) >= celdas_.size()) return {};
@@ -41,21 +50,21 @@ void AlmacenRejilla::FijarCelda(int columna, int fila, std::string_view texto) {
   std::string limpio = SinControles(texto);
   if (linea[c] == limpio) return;
   linea[c] = std::move(limpio);
-  ++version_;
+  version_ = NuevaVersion();
 }
 
 void AlmacenRejilla::FijarNumFilas(int filas) {
   filas = std::max(filas, 0);
   if (filas == filas_) return;
   filas_ = filas;
-  ++version_;
+  version_ = NuevaVersion();
 }
 
 void AlmacenRejilla::FijarNumColumnas(int columnas) {
   columnas = std::max(columnas, 0);
   if (columnas == columnas_) return;
   columnas_ = columnas;
-  ++version_;
+  version_ = NuevaVersion();
 }
 
 }  // namespace kavro

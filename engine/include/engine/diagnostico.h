@@ -2,11 +2,14 @@
 // grid and the solve button's hint. The first obstacle met, in the order
 // below, is reported with the places to mark.
 //
-// Loading: the maximum load, then the data cells row by row, left to right.
-// Production: the data cells likewise. A cell (or maximum load) that is
-// empty or holds only blanks is missing, as it looks in the grid; one that
-// the integer conversion refuses is not a whole number. A page without data
-// rows cannot be solved either.
+// Loading and production: first a missing value (the maximum load, a page
+// without data rows, then the data cells row by row, left to right), a cell or
+// maximum load that is empty or holds only blanks, as it looks in the grid;
+// then, in the same order, a value that the integer conversion refuses. A
+// missing value stops the solve command; a value that is not a whole number
+// and a page without rows leave it offered, since the solve then says what it
+// refuses and where. Missing values come first, so that the status line says
+// why the command is off whenever it is.
 //
 // Stagecoach: an empty cell is no arc; a cell that is not an integer is
 // reported as on the other pages; then the route stages are built, and a
@@ -35,13 +38,12 @@ struct Diagnostico {
   Mensaje mensaje;             // the status line's text; empty: nothing stops a solve
   Mensaje detalle;             // a second sentence (the stagecoach's), may be empty
   std::vector<Lugar> lugares;  // the cells (or the maximum load) to mark
+  // The obstacle is a text the solve itself refuses with its place (a word
+  // where a number goes): the solve command stays offered.
+  bool resolverDisponible = false;
 
   bool Vacio() const { return mensaje.Vacio(); }
 };
-
-// Whether every data cell of columns 1..columnas holds a text (of any kind):
-// the test the loading and production pages offer the solve by.
-bool CeldasLlenas(const Rejilla& rejilla, int columnas);
 
 Diagnostico DiagnosticarCarga(const Rejilla& rejilla, std::string_view cargaMaxima);
 Diagnostico DiagnosticarPlanProd(const Rejilla& rejilla);

@@ -103,6 +103,8 @@ namespace mensajes {
 // An error that is not the program's own (the system ran out of memory, ...),
 // by its text.
 Mensaje Otro(std::string_view texto);
+// The system could not give the memory a command needed.
+Mensaje SinMemoria();
 
 // Integer conversion: 'TEXT' is not a valid integer value
 Mensaje NoEsEntero(std::string_view texto);

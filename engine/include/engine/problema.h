@@ -82,7 +82,7 @@ class Problema {
   virtual Diagnostico Diagnosticar(const Rejilla& rejilla, std::string_view cargaMaxima,
                                    BorradorDiagnostico& borrador) const = 0;
   // Whether the solve command is offered: by default when the diagnosis is
-  // empty.
+  // empty or names only a text that the solve refuses with its place.
   virtual bool Resoluble(const Rejilla& rejilla, std::string_view cargaMaxima,
                          const Diagnostico& diagnostico) const;
 

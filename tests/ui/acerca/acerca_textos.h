@@ -10,4 +10,7 @@ inline constexpr char kCorreo[] = "kavro@example.org";
 inline constexpr char kWebCentro[] = "www.example.org/kavro";
 inline constexpr char kWebUniversidad[] = "www.example.org";
 inline constexpr char kWebLicencia[] = "https://www.gnu.org/licenses/gpl-3.0.html";
+inline constexpr char kAutoresEn[] = "the KAVRO team";
+inline constexpr char kCentroEn[] = "Dynamic Programming Group";
+inline constexpr char kUniversidadEn[] = "Department of Statistics and Operations Research";
 }  // namespace kavro::textos_acerca

@@ -14,7 +14,8 @@ namespace kavro {
 QString IdiomaPara(const QStringList& idiomas);
 
 // Installs the program's translation and Qt's own for `idioma` ("es" is the
-// program's own language: only Qt's texts are translated).
+// program's own language: only Qt's texts and the few error texts the
+// program keeps in English are translated).
 void InstalarIdioma(const QString& idioma);
 
 // The language of the user's desktop, the name and the icon.

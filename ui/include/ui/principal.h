@@ -17,6 +17,8 @@
 #include "workspace/vista.h"
 
 class QAction;
+class QColor;
+class QFont;
 class QLabel;
 class QLineEdit;
 class QSplitter;
@@ -71,6 +73,9 @@ class TMainForm : public QMainWindow, public Vista {
   void InformeDesfasado(TipoProblema tipo, bool desfasado) override;
   void MostrarDiagnostico(TipoProblema tipo, const Diagnostico& diagnostico) override;
   void MostrarExplicacion(TipoProblema tipo, const Mensaje& explicacion) override;
+  // "mochila.kvc* — KAVRO": the page in front's file (or "Sin título") and
+  // Qt's unsaved mark.
+  void MostrarTitulo(std::string_view fichero, bool modificada) override;
   void TraerPagina(TipoProblema tipo) override;
   void FicheroReciente(std::string_view nombre) override;
   void OlvidarReciente(std::string_view nombre) override;
@@ -165,6 +170,10 @@ class TMainForm : public QMainWindow, public Vista {
   QAction* AccionDe(Comando comando) const;
   void MostrarRecientes();
   void GuardarVentana() const;
+  // The font and colour of every page's report text ("Fuente"), and the
+  // ones the last run chose.
+  void FijarFuenteInforme(const QFont& fuente, const QColor& color);
+  void RestaurarFuenteInforme();
 
   FicherosDisco ficheros_;
   Espacio espacio_;

@@ -7,6 +7,13 @@
 // shows cell (0, 0). Columns widen to show their longest text. Besides typing,
 // the selected cells can be emptied (Delete, Backspace), copied and pasted as
 // tab-separated text, as in a spreadsheet.
+//
+// The keys move as a spreadsheet's do, so that a problem is typed without
+// the mouse: Tab goes to the next cell in reading order (Shift+Tab back), from
+// a row's end to the next row's first cell, and stays at the grid's ends
+// instead of leaving it; Enter goes one row down. Both commit the cell being
+// edited first, and move before the next key is read, so no keystroke lands
+// in the wrong cell.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -59,8 +66,13 @@ class ModeloRejilla : public QAbstractTableModel {
   QList<QPoint> resaltadas_;
 };
 
+// Where a key that closes the cell editor moves the current cell: Tab,
+// Shift+Tab, Enter.
+enum class Salto { Siguiente, Anterior, Abajo };
+
 // The in-place cell editor: writes through on every change, turns line
-// breaks into blanks, and keeps the tab key from moving between cells.
+// breaks into blanks; Tab, Shift+Tab and Enter close it and ask the grid to
+// move (Saltar).
 class DelegadoCelda : public QStyledItemDelegate {
   Q_OBJECT
  public:
@@ -71,6 +83,10 @@ class DelegadoCelda : public QStyledItemDelegate {
   void setEditorData(QWidget* editor, const QModelIndex& indice) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* modelo,
                     const QModelIndex& indice) const override;
+
+ signals:
+  // The editor was closed by a key that moves the current cell.
+  void Saltar(kavro::Salto salto);
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -104,8 +120,13 @@ class MatrizRejilla : public QTableView {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   bool event(QEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
+  // Tab and Shift+Tab in reading order, stopping at the grid's ends.
+  QModelIndex moveCursor(CursorAction accion, Qt::KeyboardModifiers modificadores) override;
+  bool focusNextPrevChild(bool siguiente) override;
 
  private:
+  void Saltar(Salto salto);
+
   ModeloRejilla* modelo_ = nullptr;
   DelegadoCelda* delegado_;
   QAbstractButton* esquina_ = nullptr;

@@ -40,8 +40,9 @@ class Espacio {
   // Start-up: the file named by the first argument (a file that cannot be
   // read is reported and start-up goes on), then the commands' availability.
   void Arrancar(const std::vector<std::string>& argumentos);
-  // Reads a problem file into the page of its kind (by its ending); any
-  // other name reads nothing. The active page stays in front.
+  // Reads a problem file into the page of its kind (by its ending) and
+  // brings that page to the front, as "Abrir" does; any other name reads
+  // nothing.
   void AbrirArgumento(const std::string& fichero);
 
   // Commands of the toolbar and the menus.
@@ -142,7 +143,9 @@ class Espacio {
   // Why the active page cannot be solved, kept while its grid keeps its
   // version and its maximum load its text.
   const Diagnostico& DiagnosticoActivo();
+  // The commands' availability and the window's title, for the page in front.
   void ActualizarComandos();
+  void ActualizarTitulo();
 
   Vista& vista_;
   Ficheros& ficheros_;

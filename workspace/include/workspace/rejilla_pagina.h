@@ -2,8 +2,10 @@
 //
 // Like a spreadsheet grid, it keeps the text of cells that a smaller size
 // hides and shows it again when the size grows. Every change (a cell or a
-// size) advances Version(), so a test that depends on the grid can cache its
-// answer.
+// size) gives the store a new Version(), so a test that depends on the grid
+// can cache its answer. Versions are never reused, by this store or any
+// other: a page read from a file replaces the store on screen, and must not
+// pass for the grid whose answer was cached.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +40,7 @@ class AlmacenRejilla : public Rejilla {
  private:
   int columnas_;
   int filas_;
-  uint64_t version_ = 0;
+  uint64_t version_;
   // Rows of texts, grown to the largest extent ever written.
   std::vector<std::vector<std::string>> celdas_;
 };

@@ -84,6 +84,10 @@ class Vista {
   // Why a solved problem has no feasible plan (empty: it has one), above
   // its report.
   virtual void MostrarExplicacion(TipoProblema tipo, const Mensaje& explicacion) = 0;
+  // The page in front: its file name (empty when it has none) and whether
+  // its data changed since it was last opened, saved or reset; the window's
+  // title shows them.
+  virtual void MostrarTitulo(std::string_view fichero, bool modificada) = 0;
   // Brings a page to the front, as the user's click on its tab does.
   virtual void TraerPagina(TipoProblema tipo) = 0;
   // A problem file was opened or saved: it goes to the top of the recent files.
