@@ -9,7 +9,9 @@
 // recursion a stage at a time in the tables and the network, "Anterior" and
 // "Siguiente" (or Left/Right and PageUp/PageDown while the focus is in the
 // panel) move through the steps, named beside them ("Etapa n", then
-// "Políticas"); leaving it shows the whole solve again. While the tables are
+// "Políticas"), and under them a sentence says what the step computed
+// (FrasePaso); the last step brings the policies into view. Leaving it
+// shows the whole solve again. While the tables are
 // in front, "Compacta" asks for their layout (DisposicionPedida): the
 // window's one layout, which it sets on every panel (FijarDisposicion).
 //
@@ -57,6 +59,8 @@ class PanelSolucion : public QWidget {
   QToolButton* BotonAnterior() const { return anterior_; }
   QToolButton* BotonSiguiente() const { return siguiente_; }
   QLabel* EtiquetaPaso() const { return etiquetaPaso_; }
+  // What the step shown computed, in a sentence; hidden outside step by step.
+  QLabel* FrasePaso() const { return frasePaso_; }
   QToolButton* BotonCompacta() const { return compacta_; }
   ControlZoom* ZoomTexto() const { return zoomTexto_; }
 
@@ -91,6 +95,7 @@ class PanelSolucion : public QWidget {
   void MostrarSolucion(const Tablero* tablero, const Politicas* politicas);
   void AplicarPasos();
   void ActualizarControles();
+  void ActualizarFrase();
 
   const PaginaProblema& pagina_;
   QLabel* desfasado_;
@@ -104,6 +109,7 @@ class PanelSolucion : public QWidget {
   QToolButton* anterior_;
   QToolButton* siguiente_;
   QLabel* etiquetaPaso_;
+  QLabel* frasePaso_;
   QToolButton* compacta_;
   std::vector<QShortcut*> teclasPaso_;
   ControlZoom* zoomTexto_ = nullptr;
