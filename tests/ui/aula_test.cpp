@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QFile>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QScrollBar>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 
@@ -265,6 +267,34 @@ class AulaTest : public QObject {
     tabla->scrollToTop();
     QVERIFY(!fija->isVisible());
     QCOMPARE(tabla->FilaCabeceraFija(), -1);
+  }
+
+  // A label of a stage table says what its letter stands for, in the table
+  // and in the headings kept over it; other cells have no tooltip.
+  void lasEtiquetasDeLasTablasSeExplican() {
+    ResolverLargo();
+    kavro::TablaEtapas* tabla = Tabla(T::Carga);
+    ModeloTablas* modelo = Modelo(T::Carga);
+    auto ayuda = [tabla](QPoint punto) {
+      QToolTip::hideText();
+      if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) return QStringLiteral("?");
+      QHelpEvent evento(QEvent::ToolTip, punto, tabla->viewport()->mapToGlobal(punto));
+      QApplication::sendEvent(tabla->viewport(), &evento);
+      return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    const auto leyenda = kavro::Leyenda(kavro::Idioma::Es);
+    const int etiquetas = modelo->FilaTitulo(4) + 2;
+    const QModelIndex contribucion = modelo->index(etiquetas, 3);
+    QCOMPARE(contribucion.data().toString(), QStringLiteral("c₄"));
+    QCOMPARE(ayuda(tabla->visualRect(contribucion).center()),
+             QStringLiteral("c₄: ") + Q(leyenda[1].significado));
+    QCOMPARE(ayuda(tabla->visualRect(modelo->index(etiquetas + 5, 3)).center()), QString());
+    // Scrolled into stage 3: its labels, drawn over the top, explain themselves.
+    tabla->scrollTo(modelo->index(modelo->FilaTitulo(3) + 20, 0), QAbstractItemView::PositionAtTop);
+    QVERIFY(tabla->CabeceraFija()->isVisible());
+    const QPoint sobreLaFija(tabla->columnViewportPosition(2) + 5, 2 * tabla->rowHeight(0) + 5);
+    QCOMPARE(ayuda(sobreLaFija), QStringLiteral("f*₄: ") + Q(leyenda[3].significado));
+    QToolTip::hideText();
   }
 
   void laEntradaElegidaSigueALaVistaAlAmpliar_data() {

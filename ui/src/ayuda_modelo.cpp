@@ -62,6 +62,18 @@ QString AyudaCabecera(const TextoModelo& modelo, Qt::Orientation orientacion, in
       .arg(TextoQt(celdas.nombre), TextoQt(celdas.significado));
 }
 
+QString AyudaRotulo(const QString& rotulo, Idioma idioma) {
+  QString letra = rotulo;
+  while (!letra.isEmpty() && letra.back() >= QChar(0x2080) && letra.back() <= QChar(0x2089)) {
+    letra.chop(1);
+  }
+  if (letra.isEmpty() || letra == rotulo) return {};
+  for (const EntradaLeyenda& e : Leyenda(idioma)) {
+    if (TextoQt(e.simbolo) == letra) return rotulo + QStringLiteral(": ") + TextoQt(e.significado);
+  }
+  return {};
+}
+
 QString ModeloHtml(const TextoModelo& m, Idioma idioma) {
   QString s = QStringLiteral("<h2>%1</h2>").arg(Html(m.Titulo));
   if (!m.Objetivo.empty()) {

@@ -1,10 +1,12 @@
 #include "ui/vista_tablas.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -12,6 +14,7 @@
 
 #include "engine/derivacion.h"
 #include "engine/modelo.h"
+#include "ui/ayuda_modelo.h"
 #include "ui/texto.h"
 #include "ui/zoom.h"
 
@@ -278,6 +281,29 @@ void TablaEtapas::scrollTo(const QModelIndex& indice, ScrollHint pista) {
     if (tapado <= 0) break;
     verticalScrollBar()->setValue(verticalScrollBar()->value() - tapado);
   }
+}
+
+bool TablaEtapas::viewportEvent(QEvent* evento) {
+  if (evento->type() != QEvent::ToolTip) return QTableView::viewportEvent(evento);
+  // A label of a stage, in the table or in the headings kept over it.
+  const auto* ayuda = static_cast<QHelpEvent*>(evento);
+  int fila = rowAt(ayuda->pos().y());
+  if (fija_->isVisible() && fija_->geometry().contains(ayuda->pos())) {
+    fila = filaFija_ + (ayuda->pos().y() - fija_->y()) / verticalHeader()->defaultSectionSize();
+  }
+  const QModelIndex indice = modelo_->index(fila, columnAt(ayuda->pos().x()));
+  const QString texto =
+      indice.isValid() && modelo_->Tipo(fila) == ModeloTablas::TipoFila::Etiquetas
+          ? AyudaRotulo(indice.data().toString(),
+                        QLocale().language() == QLocale::English ? Idioma::En : Idioma::Es)
+          : QString();
+  if (texto.isEmpty()) {
+    QToolTip::hideText();
+    evento->ignore();
+  } else {
+    QToolTip::showText(ayuda->globalPos(), texto, viewport());
+  }
+  return true;
 }
 
 void TablaEtapas::MostrarArriba(int fila) {

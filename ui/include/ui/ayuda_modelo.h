@@ -1,10 +1,9 @@
 // What the window says about the model of a page, for a student who reads
 // the grid and the tables: each data column's meaning (the grid headers'
-// tooltips) and the whole model (the "Modelo del problema" window: data,
-// objective, stages, states, decisions, recurrence, transition, boundary and
-// the tables' letters). Everything is read from the kind's own model
-// (Problema::Modelo, the handouts' text) and the shared legend; only the
-// headings are the window's, translated as its other texts.
+// tooltips, and the stage tables' labels') and the whole model (the "Modelo del problema" window:
+// data, objective, stages, states, decisions, recurrence, transition, boundary and the tables'
+// letters). Everything is read from the kind's own model (Problema::Modelo, the handouts' text) and
+// the shared legend; only the headings are the window's, translated as its other texts.
 #pragma once
 
 #include <QDialog>
@@ -23,6 +22,11 @@ class ControlZoom;
 // `cabecera`. Empty when the model says nothing about it.
 QString AyudaCabecera(const TextoModelo& modelo, Qt::Orientation orientacion, int seccion,
                       const QString& cabecera);
+
+// The tooltip of a stage table's label ("e₃", "f*₄", "c₃", "f₃", "x*₃"):
+// what its letter stands for, from the shared legend. Empty for any other
+// text.
+QString AyudaRotulo(const QString& rotulo, Idioma idioma);
 
 // The model as a small HTML page, headed by its title.
 QString ModeloHtml(const TextoModelo& modelo, Idioma idioma);

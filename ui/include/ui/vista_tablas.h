@@ -16,7 +16,7 @@
 //
 // While a stage's rows scroll past the top, its title, decisions and labels
 // stay drawn over the top of the view (CabeceraFija), until its last row
-// pushes them away.
+// pushes them away. A label's tooltip says what its letter stands for.
 #pragma once
 
 #include <QRect>
@@ -78,6 +78,7 @@ class TablaEtapas : public QTableView {
  protected:
   void scrollContentsBy(int dx, int dy) override;
   void resizeEvent(QResizeEvent* evento) override;
+  bool viewportEvent(QEvent* evento) override;
 
  private:
   int Pixeles(int caracteres) const;
