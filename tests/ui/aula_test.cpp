@@ -202,6 +202,24 @@ class AulaTest : public QObject {
     QVERIFY(!panelDatos(T::PlanProd)->isHidden());
   }
 
+  // An error that names a cell shows the grid again, with the cell
+  // selected; hiding it stays the choice remembered.
+  void unErrorEnUnaCeldaMuestraLosDatos() {
+    Abrir(T::Carga);
+    Accion("VerDatos")->trigger();
+    kavro::MatrizRejilla* matriz = ventana_->Matriz(T::Carga);
+    QVERIFY(matriz->parentWidget()->isHidden());
+    espacio().FijarCelda(T::Carga, 2, 1, "x");
+    ventana_->TBResolverClick();
+    QCOMPARE(cajas_->vistas.size(), 1);
+    QVERIFY(!matriz->parentWidget()->isHidden());
+    QVERIFY(Accion("VerDatos")->isChecked());
+    QCOMPARE(matriz->currentIndex(), matriz->model()->index(0, 1));
+    QVERIFY(!QSettings(QStringLiteral("kavro"), QStringLiteral("kavro"))
+                 .value(QStringLiteral("ventana/datos"))
+                 .toBool());
+  }
+
   // Ctrl+plus on a grid enlarges its font and rows, on every page's grid,
   // and Ctrl+0 gives the design's sizes back.
   void losDatosSeAmplian() {
