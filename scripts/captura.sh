@@ -12,6 +12,12 @@
 #   docs/captura-red-carga.png  the stage network of examples/mochila.kvc;
 #   docs/captura-aleatorio.png  the "Nuevo problema aleatorio" dialog open over the
 #                            stagecoach page (its seed is drawn afresh each run);
+#   docs/captura-red-20.png  the stage network of a 20-city stagecoach in layers, its
+#                            labels readable at this size, the key under it;
+#   docs/captura-modelo.png  "Ayuda › Modelo del problema" (F1) over the solved
+#                            examples/mochila.kvc;
+#   docs/captura-pasos.png   examples/diligencia.kvd step by step at its second step,
+#                            the sentence that says what it computed;
 #   docs/captura-html.png    examples/diligencia.kvd exported as a web page, as a
 #                            browser shows it (headless Chromium).
 # Usage: scripts/captura.sh [build folder]   (default: build)
@@ -41,6 +47,8 @@ export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0 \
 # Starts kavro with a file in the given language, presses the keys, takes the
 # screenshot. The display has no window manager: the window is placed and
 # given the keyboard directly, filling the screen as the maximised window would.
+# The "pantalla" step takes the whole screen instead, with the windows the
+# keys opened over the main one.
 captura() {
   local idioma="$1" fichero="$2" salida="$3"
   shift 3
@@ -51,6 +59,7 @@ captura() {
   xdotool windowmove --sync "$ventana" 0 0
   xdotool windowsize --sync "$ventana" 1280 800
   xdotool windowfocus --sync "$ventana"
+  local origen="$ventana"
   sleep 1
   # A key, or a click at a point of the 1280x800 window ("clic:X:Y").
   for tecla in "$@"; do
@@ -59,13 +68,14 @@ captura() {
         IFS=: read -r _ x y <<<"$tecla"
         xdotool mousemove --sync "$x" "$y" click 1
         ;;
+      pantalla) origen=root ;;
       *) xdotool key --clearmodifiers "$tecla" ;;
     esac
     sleep 0.5
   done
   sleep 1
   # The whole screen (CAPTURA=root) shows a dialog open over the window.
-  import -window "${CAPTURA:-$ventana}" "$salida"
+  import -window "${CAPTURA:-$origen}" "$salida"
   kill "$programa"
   wait "$programa" 2>/dev/null || true
   echo "Screenshot written to $salida"
@@ -89,6 +99,25 @@ captura C.UTF-8 "$raiz/examples/mochila.kvc" "$raiz/docs/captura-red-carga.png" 
 # Ctrl+Shift+N opens the dialog; Tab and Up ask for one state with a tie.
 CAPTURA=root captura C.UTF-8 "$raiz/examples/diligencia.kvd" "$raiz/docs/captura-aleatorio.png" \
   ctrl+Tab ctrl+shift+n Tab Up
+
+# 20 cities in layers 1 | 2..7 | 8..13 | 14..19 | 20, every road between
+# neighbouring layers.
+awk 'function capa(n) { return n == 1 ? 0 : n <= 7 ? 1 : n <= 13 ? 2 : n <= 19 ? 3 : 4 }
+  BEGIN {
+    printf "20\r\n"
+    for (i = 1; i <= 20; i++) {
+      for (j = 1; j <= 20; j++) {
+        if (j > 1) printf "\t"
+        if (capa(j) == capa(i) + 1) printf "%d", (i * 7 + j * 3) % 10 + 1
+      }
+      printf "\r\n"
+    }
+  }' > "$carpeta/veinte.kvd"
+captura C.UTF-8 "$carpeta/veinte.kvd" "$raiz/docs/captura-red-20.png" ctrl+Tab F5 clic:479:105
+captura C.UTF-8 "$raiz/examples/mochila.kvc" "$raiz/docs/captura-modelo.png" F5 F1 pantalla
+# "Paso a paso", then "Siguiente", at the right of the report area's buttons.
+captura C.UTF-8 "$raiz/examples/diligencia.kvd" "$raiz/docs/captura-pasos.png" ctrl+Tab F5 \
+  clic:1011:105 clic:1239:105
 
 "$(dirname "$kavro")/../solve/kavro-solve" "$raiz/examples/diligencia.kvd" --format html \
   --output "$carpeta/diligencia.html"

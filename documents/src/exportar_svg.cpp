@@ -137,12 +137,6 @@ constexpr double kHuecoMuestra = 8;   // between a sample and its text
 constexpr double kHuecoLeyenda = 28;  // between entries
 constexpr double kFilaLeyenda = kAltoNodoRed + 8;
 
-struct EntradaClaveRed {
-  TrazoRed trazo;
-  bool nodo;
-  TextoBilingue texto;
-};
-
 struct ClaveRed {
   struct Colocada {
     const EntradaClaveRed* entrada;
@@ -152,20 +146,6 @@ struct ClaveRed {
   double ancho = 0, alto = 0;
 };
 
-const std::vector<EntradaClaveRed>& EntradasClaveRed() {
-  static const std::vector<EntradaClaveRed> entradas = {
-      {TrazoArcoRed(RolRed::kPolitica),
-       false,
-       {"Arco de una política óptima", "Arc on an optimal policy"}},
-      {TrazoArcoRed(RolRed::kOptimo), false, {"Arco óptimo", "Optimal arc"}},
-      {TrazoArcoRed(RolRed::kOrdinario), false, {"Arco no óptimo", "Non-optimal arc"}},
-      {TrazoNodoRed(RolRed::kOrdinario),
-       true,
-       {"Estado e sobre su óptimo f*", "State s over its optimum f*"}},
-  };
-  return entradas;
-}
-
 // The key laid out from (x, y), its rows at most `anchoMaximo` wide (wider
 // only for an entry that does not fit alone).
 ClaveRed ColocarLeyenda(const MedidaTextoRed& medida, Idioma idioma, double x, double y,
@@ -173,7 +153,7 @@ ClaveRed ColocarLeyenda(const MedidaTextoRed& medida, Idioma idioma, double x, d
   ClaveRed l;
   double enFila = 0;
   double fila = y + kFilaLeyenda / 2;
-  for (const EntradaClaveRed& e : EntradasClaveRed()) {
+  for (const EntradaClaveRed& e : ClaveDibujoRed()) {
     const double muestra = e.nodo ? kAltoNodoRed : kLargoMuestra;
     const double ancho =
         muestra + kHuecoMuestra + medida(TextoRed::kEtiqueta, e.texto.En(idioma)).ancho;

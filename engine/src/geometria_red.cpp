@@ -210,6 +210,29 @@ TrazoRed TrazoNodoRed(RolRed rol) {
   return {kColorRedContorno, 1.5, {}, kCapaNodoRed};
 }
 
+std::span<const EntradaClaveRed> ClaveDibujoRed(bool ventana) {
+  // The highlight's sample is as wide as a policy's line: the halo itself
+  // is translucent and wider than anything it is drawn over.
+  static const EntradaClaveRed kClave[] = {
+      {TrazoArcoRed(RolRed::kPolitica),
+       false,
+       {"Arco de una política óptima", "Arc on an optimal policy"}},
+      {TrazoArcoRed(RolRed::kOptimo), false, {"Arco óptimo", "Optimal arc"}},
+      {TrazoArcoRed(RolRed::kOrdinario), false, {"Arco no óptimo", "Non-optimal arc"}},
+      {TrazoNodoRed(RolRed::kOrdinario),
+       true,
+       {"Estado e sobre su óptimo f*", "State s over its optimum f*"}},
+      {TrazoArcoRed(RolRed::kElegida),
+       false,
+       {"Política elegida en la tabla de políticas", "Policy chosen in the policy table"}},
+      {{kColorRedResalte, 6, {}, kCapaHaloRed},
+       false,
+       {"Arco bajo el puntero o seleccionado", "Arc under the pointer or selected"}},
+  };
+  constexpr size_t kEnPapel = 4;
+  return {kClave, ventana ? std::size(kClave) : kEnPapel};
+}
+
 std::string TextoOptimoRed(const Red& red, const NodoRed& nodo) {
   if (nodo.columna > red.NumEtapas || nodo.conOptimo) return std::to_string(nodo.optimo);
   return "\u2014";  // no feasible decision

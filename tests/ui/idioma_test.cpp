@@ -5,9 +5,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
 #include <cerrno>
@@ -17,6 +19,7 @@
 #include "engine/errores.h"
 #include "ui/acerca.h"
 #include "ui/aplicacion.h"
+#include "ui/ayuda_modelo.h"
 #include "ui/panel_solucion.h"
 #include "ui/principal.h"
 #include "ui/rejilla.h"
@@ -146,6 +149,38 @@ class IdiomaTest : public QObject {
     if (QString::fromUtf8(t::kCentro) == QStringLiteral("Grupo de Programación Dinámica")) {
       QCOMPARE(QString::fromUtf8(t::kCentroEn), QStringLiteral("Dynamic Programming Group"));
     }
+  }
+
+  // The model, the headers' help and the steps' sentences: the kind's own
+  // texts in its language, the window's around them translated.
+  void elModeloYLosPasosEnSuIdioma() {
+    TMainForm ventana;
+    ventana.FormCreate({});
+    QCOMPARE(ventana.findChild<QMenu*>(QStringLiteral("VerMenu"))->title(), Segun("&View", "&Ver"));
+    QCOMPARE(ventana.Matriz(T::Carga)->model()->headerData(0, Qt::Horizontal, Qt::ToolTipRole),
+             Segun("Weight: the weight of one copy of the item",
+                   "Peso: peso de una unidad del artículo"));
+    QCOMPARE(ventana.Matriz(T::Carga)->model()->headerData(1, Qt::Vertical, Qt::ToolTipRole),
+             Segun("Item 2: the data of stage 2", "Artículo 2: los datos de la etapa 2"));
+    ventana.findChild<QAction*>(QStringLiteral("AyudaModelo"))->trigger();
+    const QString modelo = ventana.Modelo()->Texto()->toPlainText();
+    QVERIFY(modelo.contains(Segun("Loading problem", "Problema de carga")));
+    QVERIFY(modelo.contains(Segun("Boundary condition", "Condición de contorno")));
+    QVERIFY(modelo.contains(Segun("max over xₙ", "máx sobre xₙ")));
+
+    ventana.espacio().AbrirDocumento(KAVRO_EJEMPLOS "/diligencia.kvd");
+    ventana.TBResolverClick();
+    kavro::PanelSolucion* panel = ventana.Panel(T::Diligencia);
+    panel->FijarPasoAPaso(true);
+    panel->Siguiente();
+    QCOMPARE(panel->FrasePaso()->text(),
+             Segun("Stage 2: f*₂(e) for every state e, from f*₃",
+                   "Etapa 2: f*₂(e) para cada estado e, a partir de f*₃"));
+    panel->Siguiente();
+    panel->Siguiente();
+    QCOMPARE(panel->FrasePaso()->text(),
+             Segun("The optimal policies are traced from the initial state.",
+                   "Se trazan las políticas óptimas desde el estado inicial."));
   }
 
   void losDialogosDeQtEnElMismoIdioma() {

@@ -28,6 +28,7 @@
 #include "comun_ventana.h"
 #include "documents/exportar.h"
 #include "documents/ficheros.h"
+#include "engine/geometria_red.h"
 #include "engine/red.h"
 #include "ui/dialogos.h"
 #include "workspace/pagina.h"
@@ -59,9 +60,46 @@ Pagina ResolverEjemplo(const QString& fichero) {
   return pagina;
 }
 
-// The colours the view gives policies and the chosen policy.
+// The colours the view gives policies and the chosen policy, optimal arcs
+// and the highlight of an arc.
 const QColor kAzul(0x00, 0x72, 0xB2);
 const QColor kNaranja(0xE6, 0x9F, 0x00);
+const QColor kOscuro(0x30, 0x30, 0x30);
+const QColor kRosa(0xCC, 0x79, 0xA7);
+
+// The 20-city stagecoach in layers 1 | 2..7 | 8..13 | 14..19 | 20, every
+// road between neighbouring layers, as the file holds it.
+std::string Diligencia20Ciudades() {
+  const int capas[][2] = {{1, 1}, {2, 7}, {8, 13}, {14, 19}, {20, 20}};
+  std::vector<std::vector<std::string>> d(20, std::vector<std::string>(20));
+  for (int k = 0; k + 1 < 5; ++k) {
+    for (int i = capas[k][0]; i <= capas[k][1]; ++i) {
+      for (int j = capas[k + 1][0]; j <= capas[k + 1][1]; ++j) {
+        d[i - 1][j - 1] = std::to_string((i * 7 + j * 3) % 10 + 1);
+      }
+    }
+  }
+  std::string texto = "20\r\n";
+  for (const auto& fila : d) {
+    for (size_t j = 0; j < fila.size(); ++j) texto += (j ? "\t" : "") + fila[j];
+    texto += "\r\n";
+  }
+  return texto;
+}
+
+// Pixels of an image near a colour.
+int PixelesDeColor(const QImage& imagen, const QColor& color, int tolerancia = 12) {
+  int n = 0;
+  for (int y = 0; y < imagen.height(); ++y) {
+    for (int x = 0; x < imagen.width(); ++x) {
+      const QColor p = imagen.pixelColor(x, y);
+      n += std::abs(p.red() - color.red()) <= tolerancia &&
+           std::abs(p.green() - color.green()) <= tolerancia &&
+           std::abs(p.blue() - color.blue()) <= tolerancia;
+    }
+  }
+  return n;
+}
 
 // A pen's dashes in scene pixels, butt-ended as the SVG export draws them
 // (stroke-dasharray): the policies' 16 and 6, the stages not computed yet
@@ -524,6 +562,86 @@ class VistaRedTest : public QObject {
     QCOMPARE(cajas.vistas.size(), 1);
     QCOMPARE(cajas.vistas[0].icono, QMessageBox::Critical);
     QVERIFY(cajas.vistas[0].texto.contains(QStringLiteral("dibujo.svg")));
+  }
+
+  // Under the drawing, the key says what each colour stands for: the
+  // export's entries and the window's own (orange, pink), a sample of each.
+  void laLeyendaDiceLosColores() {
+    QWidget* leyenda = vista_->ClaveColores();
+    QVERIFY(leyenda && !leyenda->isVisible());
+    Mostrar(ResolverEjemplo("diligencia.kvd"));
+    QVERIFY(leyenda->isVisible());
+    QCOMPARE(leyenda->objectName(), QStringLiteral("LeyendaRed"));
+    QStringList textos;
+    for (auto* texto : leyenda->findChildren<QLabel*>("TextoLeyenda")) textos << texto->text();
+    QStringList esperados;
+    for (const kavro::EntradaClaveRed& e : kavro::ClaveDibujoRed(true)) {
+      esperados << QString::fromUtf8(e.texto.es.data(), static_cast<qsizetype>(e.texto.es.size()));
+    }
+    QCOMPARE(textos, esperados);
+    QCOMPARE(kavro::ClaveDibujoRed(false).size() + 2, kavro::ClaveDibujoRed(true).size());
+    // Its samples, in the drawing's colours.
+    const QImage imagen = leyenda->grab().toImage();
+    for (const QColor& color : {kAzul, kNaranja, kOscuro, kRosa}) {
+      QVERIFY2(PixelesDeColor(imagen, color, 2) > 20, qPrintable(color.name()));
+    }
+    QVERIFY(leyenda->y() >= Lienzo()->geometry().bottom());
+    vista_->MostrarRed(nullptr, nullptr, nullptr);
+    QVERIFY(!leyenda->isVisible());
+  }
+
+  // A drawing saved with the pointer over an arc shows neither its halo nor
+  // its label's tint; a selected arc keeps its highlight.
+  void elDibujoGuardadoSinElPuntero() {
+    Mostrar(ResolverEjemplo("diligencia.kvd"));
+    const int arco = ArcoDeEntrada({2, 1, 2});
+    const QPoint sobre = PuntoDeArco(arco);
+    QVERIFY(sobre.x() >= 0);
+    QTest::mouseMove(Lienzo()->viewport(), sobre);
+    QVERIFY(Halo(VistaRed::kRolRaton)->isVisible());
+    QTemporaryDir carpeta;
+    for (const char* nombre : {"red.svg", "red.png"}) {
+      const QString fichero = carpeta.filePath(QLatin1String(nombre));
+      QVERIFY2(vista_->GuardarDibujo(fichero), qPrintable(vista_->ErrorGuardar()));
+      if (fichero.endsWith(QStringLiteral(".svg"))) {
+        QFile svg(fichero);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(!svg.readAll().toLower().contains("#cc79a7"));
+      } else {
+        const QImage imagen(fichero);
+        QVERIFY(!imagen.isNull());
+        QCOMPARE(PixelesDeColor(imagen, kRosa), 0);
+        QCOMPARE(PixelesDeColor(imagen, QColor(0xF7, 0xE4, 0xEE), 3), 0);
+      }
+    }
+    // The window still shows where the pointer is.
+    QVERIFY(Halo(VistaRed::kRolRaton)->isVisible());
+    QCOMPARE(Etiquetas()[arco]->zValue(), kavro::kCapaEtiquetaResaltadaRed);
+
+    QTest::mouseClick(Lienzo()->viewport(), Qt::LeftButton, {}, sobre);
+    const QString svg = carpeta.filePath("elegido.svg");
+    QVERIFY(vista_->GuardarDibujo(svg));
+    QFile fichero(svg);
+    QVERIFY(fichero.open(QIODevice::ReadOnly));
+    QVERIFY(fichero.readAll().toLower().contains("#cc79a7"));
+  }
+
+  // Fitted in the report area of a 1280x800 window, the 20-city network's
+  // labels are still readable: the drawing scrolls rather than shrink them.
+  void lasEtiquetasSeLeenEnLaRedDe20Ciudades() {
+    vista_->resize(880, 540);
+    Mostrar(Resolver(TipoProblema::Diligencia, Diligencia20Ciudades()));
+    QCOMPARE(vista_->RedMostrada().Nodos.size(), size_t{20});
+    QApplication::processEvents();
+    const QGraphicsSimpleTextItem* etiqueta = Etiquetas().first();
+    const double alto = Lienzo()->transform().m11() * QFontInfo(etiqueta->font()).pixelSize();
+    QVERIFY2(alto >= VistaRed::kPixelesEtiquetaLegibles - 1e-9, qPrintable(QString::number(alto)));
+    // A small network is still fitted whole.
+    Mostrar(ResolverEjemplo("diligencia.kvd"));
+    const QRectF escena = Lienzo()->scene()->sceneRect();
+    const QRect visto = Lienzo()->mapFromScene(escena).boundingRect();
+    QVERIFY(visto.width() <= Lienzo()->viewport()->width() + 1);
+    QVERIFY(visto.height() <= Lienzo()->viewport()->height() + 1);
   }
 
   void zoom_data() {

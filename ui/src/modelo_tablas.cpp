@@ -327,6 +327,12 @@ const ModeloTablas::Bloque* ModeloTablas::BloqueDe(int fila) const {
   return siguiente == bloques_.begin() ? nullptr : &*(siguiente - 1);
 }
 
+std::pair<int, int> ModeloTablas::FilasEtapa(int fila) const {
+  const Bloque* b = BloqueDe(fila);
+  if (!b) return {-1, -1};
+  return {b->inicio, b->inicio + 2 + b->estados};
+}
+
 ModeloTablas::TipoFila ModeloTablas::Tipo(int fila, const Bloque* b) const {
   if (b) {
     const int k = fila - b->inicio;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ui/memo_informe.h"
+#include "ui/modelo_tablas.h"
 #include "ui/texto.h"
 #include "ui/vista_red.h"
 #include "ui/vista_tablas.h"
@@ -75,6 +76,11 @@ PanelSolucion::PanelSolucion(const PaginaProblema& pagina, const QString& sufijo
     barra->addWidget(boton);
   }
   grupo->setExclusive(true);
+  // The report's text keeps the headings scripts read, where the tables
+  // write f*: under a decision, fₙ₊₁ is the next stage's optimum.
+  botones_[static_cast<size_t>(Vista::Texto)]->setToolTip(
+      tr("El informe tal como se guarda: bajo cada decisión, la columna fₙ₊₁ es el óptimo "
+         "f*ₙ₊₁ de la etapa siguiente; f*ₙ y x*ₙ, los de la etapa"));
   connect(grupo, &QButtonGroup::idClicked, this,
           [this](int id) { MostrarVista(static_cast<Vista>(id)); });
   barra->addSpacing(6);
@@ -127,6 +133,13 @@ PanelSolucion::PanelSolucion(const PaginaProblema& pagina, const QString& sufijo
     teclasPaso_.push_back(atajo);
   }
   columna->addLayout(barra);
+  frasePaso_ = Marca(QStringLiteral("FrasePaso") + sufijo,
+                     QStringLiteral("QLabel { background: #eef3e2; color: #2c3d10; }"));
+  frasePaso_->setTextFormat(Qt::PlainText);
+  QFont fuenteFrase = frasePaso_->font();
+  fuenteFrase.setPixelSize(14);  // the tables' size: read from afar
+  frasePaso_->setFont(fuenteFrase);
+  columna->addWidget(frasePaso_);
 
   // The practice's bar: the score, the marks' legend, the hint ladder and
   // the answers' file.
@@ -382,6 +395,23 @@ void PanelSolucion::ActualizarControles() {
                          : paso_ <= etapas_ ? tr("Etapa %1").arg(etapas_ - paso_ + 1)
                                             : tr("Políticas"));
   for (QShortcut* atajo : teclasPaso_) atajo->setEnabled(conPasos && enPasos_);
+  ActualizarFrase();
+}
+
+void PanelSolucion::ActualizarFrase() {
+  frasePaso_->setVisible(enPasos_ && etapas_ > 0 && VistaActual() != Vista::Texto);
+  if (!enPasos_ || etapas_ == 0) return;
+  if (paso_ > etapas_) {
+    frasePaso_->setText(tr("Se trazan las políticas óptimas desde el estado inicial."));
+    return;
+  }
+  const int etapa = etapas_ - paso_ + 1;
+  frasePaso_->setText(
+      (etapa == etapas_
+           ? tr("Etapa %1: f*%2(e) para cada estado e, a partir de la condición de contorno f*%3")
+           : tr("Etapa %1: f*%2(e) para cada estado e, a partir de f*%3"))
+          .arg(etapa)
+          .arg(Subindice(etapa), Subindice(etapa + 1)));
 }
 
 }  // namespace kavro

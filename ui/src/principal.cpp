@@ -110,6 +110,7 @@ TMainForm::TMainForm(QWidget* padre)
   CrearMenu();
   CrearBarra();
   CrearPaginas();
+  CrearVer();
   move(214, 112);
   resize(1109, 741);
   aboutBox_ = new TAboutBox(this);

@@ -315,6 +315,7 @@ void TMainForm::Error(const ErrorKavro& error) {
     MatrizRejilla* matriz = Matriz(espacio_.TipoActivo());
     const QModelIndex celda = matriz->model()->index(lugar.fila - 1, lugar.columna - 1);
     if (celda.isValid()) {
+      MostrarDatos(true);  // a hidden grid comes back to show the cell
       matriz->setCurrentIndex(celda);
       matriz->scrollTo(celda);
       destino = matriz;

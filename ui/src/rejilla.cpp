@@ -3,12 +3,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
+#include <cmath>
 
 #include "ui/texto.h"
 
@@ -50,6 +53,7 @@ QVariant ModeloRejilla::data(const QModelIndex& indice, int rol) const {
 
 QVariant ModeloRejilla::headerData(int seccion, Qt::Orientation orientacion, int rol) const {
   if (rol == Qt::TextAlignmentRole) return static_cast<int>(kAlineacion);
+  if (rol == Qt::ToolTipRole && ayuda_) return ayuda_(orientacion, seccion);
   if (rol != Qt::DisplayRole) return {};
   return orientacion == Qt::Horizontal
              ? TraducirTexto("kavro::textos", rejilla_.Celda(seccion + 1, 0))
@@ -225,6 +229,21 @@ void MatrizRejilla::AjustarColumna(int columna) {
 void MatrizRejilla::AjustarColumnas() {
   if (!modelo_) return;
   for (int c = 0; c < modelo_->columnCount(); ++c) AjustarColumna(c);
+}
+
+void MatrizRejilla::AplicarZoom(int porcentaje) {
+  if (pixelesBase_ == 0) pixelesBase_ = std::max(QFontInfo(font()).pixelSize(), 1);
+  zoom_ = porcentaje;
+  const auto escalar = [porcentaje](int medida) {
+    return std::max(1, static_cast<int>(std::lround(medida * porcentaje / 100.0)));
+  };
+  QFont fuente = font();
+  fuente.setPixelSize(escalar(pixelesBase_));
+  setFont(fuente);
+  horizontalHeader()->setFixedHeight(escalar(kAltoFila));
+  verticalHeader()->setDefaultSectionSize(escalar(kAltoFila));
+  verticalHeader()->setFixedWidth(escalar(kAnchoColumna));
+  AjustarColumnas();
 }
 
 void MatrizRejilla::MarcarCeldas(const QList<QPoint>& celdas) {

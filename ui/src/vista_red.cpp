@@ -21,6 +21,7 @@
 #include "red_estilo.h"
 #include "red_etiqueta.h"
 #include "red_halo.h"
+#include "red_leyenda.h"
 #include "red_lienzo.h"
 #include "red_nodo.h"
 #include "ui/zoom.h"
@@ -29,7 +30,8 @@ namespace kavro {
 namespace {
 
 // The fitted scale stays readable: a larger drawing scrolls instead.
-constexpr double kAjusteMinimo = 0.5;
+constexpr double kAjusteMinimo = static_cast<double>(VistaRed::kPixelesEtiquetaLegibles) /
+                                 FuenteTextoRed(TextoRed::kEtiqueta).pixeles;
 constexpr double kAjusteMaximo = 1.6;
 
 // The window measures the network's texts with its own fonts, as its items
@@ -90,6 +92,9 @@ VistaRed::VistaRed(QWidget* padre) : QWidget(padre), red_(&kRedVacia) {
   capas->setSpacing(0);
   capas->addWidget(nota_);
   capas->addWidget(lienzo_, 1);
+  leyenda_ = new Leyenda(this);
+  leyenda_->hide();
+  capas->addWidget(leyenda_);
 
   guardar_ = new QAction(tr("Guardar dibujo..."), this);
   guardar_->setObjectName(QStringLiteral("GuardarDibujo"));
@@ -143,6 +148,7 @@ void VistaRed::Dibujar() {
                      .arg(red_->ArcosFactibles));
   nota_->setVisible(red_->Reducida);
   guardar_->setEnabled(!red_->Nodos.empty());
+  leyenda_->setVisible(!red_->Nodos.empty());
   lienzo_->viewport()->unsetCursor();
   if (red_->Nodos.empty()) {
     escena_->setSceneRect(QRectF());
@@ -364,6 +370,8 @@ void VistaRed::Ajustar() {
   const double escala = EscalaAjustada() * factorZoom_;
   lienzo_->setTransform(QTransform::fromScale(escala, escala));
 }
+
+QWidget* VistaRed::ClaveColores() const { return leyenda_; }
 
 double VistaRed::Zoom() const { return zoom_->Porcentaje() / 100.0; }
 

@@ -46,11 +46,20 @@ void VistaRed::Pintar(QPainter& pintor, const QRectF& destino) {
                     Qt::AlignLeft | Qt::AlignVCenter, nota_->text());
     dibujo.setTop(destino.top() + alto);
   }
-  // The passing mouse is not part of the drawing.
-  const bool raton = haloRaton_ && haloRaton_->isVisible();
-  if (raton) haloRaton_->hide();
+  // The passing mouse is not part of the drawing: neither its halo nor the
+  // tint of the label under it (a selected arc keeps both).
+  const int raton = arcoRaton_;
+  if (raton != kNinguno) {
+    arcoRaton_ = kNinguno;
+    EstilizarArco(static_cast<size_t>(raton));
+    Resaltar(kNinguno, haloRaton_);
+  }
   escena_->render(&pintor, dibujo, escena_->sceneRect());
-  if (raton) haloRaton_->show();
+  if (raton != kNinguno) {
+    arcoRaton_ = raton;
+    EstilizarArco(static_cast<size_t>(raton));
+    Resaltar(raton, haloRaton_);
+  }
 }
 
 bool VistaRed::GuardarDibujo(const QString& fichero) {

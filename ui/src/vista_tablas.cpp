@@ -1,15 +1,20 @@
 #include "ui/vista_tablas.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/derivacion.h"
 #include "engine/modelo.h"
+#include "ui/ayuda_modelo.h"
 #include "ui/texto.h"
 #include "ui/zoom.h"
 
@@ -34,6 +39,25 @@ QFont FuenteTablas(int porcentaje) {
   fuente.setPixelSize(Escalar(kPixelesFuente, porcentaje));
   return fuente;
 }
+
+// The three heading rows of a stage (title, decisions, labels) as
+// TablaEtapas draws them over the top of its rows.
+constexpr int kFilasCabecera = 3;
+
+class Fija : public QWidget {
+ public:
+  Fija(QWidget* padre, std::function<void(QPainter&)> pintar)
+      : QWidget(padre), pintar_(std::move(pintar)) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter pintor(this);
+    pintar_(pintor);
+  }
+
+ private:
+  std::function<void(QPainter&)> pintar_;
+};
 
 }  // namespace
 
@@ -84,7 +108,12 @@ void DelegadoTablas::paint(QPainter* pintor, const QStyleOptionViewItem& opcion,
 }
 
 TablaEtapas::TablaEtapas(ModeloTablas* modelo, QWidget* padre)
-    : QTableView(padre), modelo_(modelo), delegado_(new DelegadoTablas(this)) {
+    : QTableView(padre),
+      modelo_(modelo),
+      delegado_(new DelegadoTablas(this)),
+      fija_(new Fija(viewport(), [this](QPainter& pintor) { PintarCabeceraFija(pintor); })) {
+  fija_->setObjectName(QStringLiteral("CabeceraFija"));
+  fija_->hide();
   setModel(modelo_);
   setItemDelegate(delegado_);
   setShowGrid(false);
@@ -111,6 +140,7 @@ TablaEtapas::TablaEtapas(ModeloTablas* modelo, QWidget* padre)
     tramos_.clear();
     AjustarColumnas();
     ActualizarTramos();
+    ActualizarCabeceraFija();
   });
   AplicarZoom(100);
 }
@@ -130,7 +160,11 @@ void TablaEtapas::AplicarZoom(int porcentaje) {
   verticalHeader()->setDefaultSectionSize(QFontMetrics(fuente).height() +
                                           Escalar(kAireFila, porcentaje));
   AjustarColumnas();
+  // The scroll bars' ranges follow the new sizes now, not at the next
+  // layout, so that an entry can be brought into view at once.
+  updateGeometries();
   ActualizarTramos();
+  ActualizarCabeceraFija();
   viewport()->update();
 }
 
@@ -201,11 +235,107 @@ void TablaEtapas::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
 void TablaEtapas::scrollContentsBy(int dx, int dy) {
   QTableView::scrollContentsBy(dx, dy);
   ActualizarTramos();
+  ActualizarCabeceraFija();
 }
 
 void TablaEtapas::resizeEvent(QResizeEvent* evento) {
   QTableView::resizeEvent(evento);
   ActualizarTramos();
+  ActualizarCabeceraFija();
+}
+
+void TablaEtapas::ActualizarCabeceraFija() {
+  const int arriba = rowAt(0);
+  const auto [titulo, ultima] = modelo_->FilasEtapa(arriba);
+  const int alto = verticalHeader()->defaultSectionSize();
+  // Shown once the stage's title has scrolled away, and pushed up by its
+  // last row.
+  const int abajo = ultima >= 0 ? rowViewportPosition(ultima) + alto : 0;
+  if (titulo < 0 || arriba <= titulo || abajo <= 0) {
+    filaFija_ = -1;
+    fija_->hide();
+    return;
+  }
+  filaFija_ = titulo;
+  fija_->setGeometry(0, std::min(0, abajo - kFilasCabecera * alto), viewport()->width(),
+                     kFilasCabecera * alto);
+  fija_->show();
+  fija_->raise();
+  fija_->update();
+}
+
+void TablaEtapas::PintarCabeceraFija(QPainter& pintor) {
+  if (filaFija_ < 0) return;
+  const int alto = verticalHeader()->defaultSectionSize();
+  pintor.fillRect(fija_->rect(), viewport()->palette().color(QPalette::Base));
+  const int c0 = std::max(columnAt(0), 0);
+  int c1 = columnAt(viewport()->width() - 1);
+  if (c1 < 0) c1 = modelo_->columnCount() - 1;
+  QStyleOptionViewItem opcion;
+  initViewItemOption(&opcion);
+  opcion.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+  for (int k = 0; k < kFilasCabecera; ++k) {
+    const int fila = filaFija_ + k;
+    const std::vector<QRect> tramos = modelo_->Tramos(fila, fila, c0, c1);
+    for (int c = c0; c <= c1; ++c) {
+      int primera = c, ancho = columnWidth(c);
+      const auto tramo = std::find_if(tramos.begin(), tramos.end(), [c](const QRect& t) {
+        return t.x() <= c && c < t.x() + t.width();
+      });
+      if (tramo != tramos.end()) {
+        // A merged cell is drawn once, from its first column.
+        if (c != std::max(tramo->x(), c0)) continue;
+        primera = tramo->x();
+        ancho = 0;
+        for (int j = primera; j < primera + tramo->width(); ++j) ancho += columnWidth(j);
+      }
+      opcion.rect = QRect(columnViewportPosition(primera), k * alto, ancho, alto);
+      delegado_->paint(&pintor, opcion, modelo_->index(fila, primera));
+    }
+  }
+  pintor.setPen(kCorte);
+  pintor.drawLine(0, fija_->height() - 1, fija_->width(), fija_->height() - 1);
+}
+
+void TablaEtapas::scrollTo(const QModelIndex& indice, ScrollHint pista) {
+  QTableView::scrollTo(indice, pista);
+  // Scrolling down from under the headings may bring them lower (no longer
+  // pushed up by the stage's last row): a few rounds settle it.
+  for (int vuelta = 0; vuelta < kFilasCabecera && indice.isValid() && fija_->isVisible();
+       ++vuelta) {
+    const int tapado = fija_->geometry().bottom() + 1 - rowViewportPosition(indice.row());
+    if (tapado <= 0) break;
+    verticalScrollBar()->setValue(verticalScrollBar()->value() - tapado);
+  }
+}
+
+bool TablaEtapas::viewportEvent(QEvent* evento) {
+  if (evento->type() != QEvent::ToolTip) return QTableView::viewportEvent(evento);
+  // A label of a stage, in the table or in the headings kept over it.
+  const auto* ayuda = static_cast<QHelpEvent*>(evento);
+  int fila = rowAt(ayuda->pos().y());
+  if (fija_->isVisible() && fija_->geometry().contains(ayuda->pos())) {
+    fila = filaFija_ + (ayuda->pos().y() - fija_->y()) / verticalHeader()->defaultSectionSize();
+  }
+  const QModelIndex indice = modelo_->index(fila, columnAt(ayuda->pos().x()));
+  const QString texto =
+      indice.isValid() && modelo_->Tipo(fila) == ModeloTablas::TipoFila::Etiquetas
+          ? AyudaRotulo(indice.data().toString(),
+                        QLocale().language() == QLocale::English ? Idioma::En : Idioma::Es)
+          : QString();
+  if (texto.isEmpty()) {
+    QToolTip::hideText();
+    evento->ignore();
+  } else {
+    QToolTip::showText(ayuda->globalPos(), texto, viewport());
+  }
+  return true;
+}
+
+void TablaEtapas::MostrarArriba(int fila) {
+  // Rows were just added below: the scroll range must include them first.
+  updateGeometries();
+  scrollTo(modelo_->index(fila, 0), QAbstractItemView::PositionAtTop);
 }
 
 VistaTablas::VistaTablas(QWidget* padre)
@@ -231,6 +361,9 @@ VistaTablas::VistaTablas(QWidget* padre)
                           [this](int porcentaje) {
                             tabla_->AplicarZoom(porcentaje);
                             linea_->setFont(tabla_->font());
+                            // The entry chosen stays in view at the new size.
+                            const QModelIndex actual = tabla_->currentIndex();
+                            if (actual.isValid()) tabla_->scrollTo(actual);
                           });
   connect(tabla_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& actual) { Elegida(actual); });
@@ -349,7 +482,7 @@ void VistaTablas::FijarPasos(EstadoPasos pasos, bool alUltimo) {
   if (!alUltimo) return;
   const int fila =
       pasos.Politicas ? modelo_->FilaOptimo() : modelo_->FilaTitulo(std::max(pasos.Desde, 1));
-  if (fila >= 0) tabla_->scrollTo(modelo_->index(fila, 0), QAbstractItemView::PositionAtTop);
+  if (fila >= 0) tabla_->MostrarArriba(fila);
 }
 
 void VistaTablas::FijarDisposicion(Disposicion disposicion) {

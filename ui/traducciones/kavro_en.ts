@@ -150,6 +150,65 @@
     </message>
 </context>
 <context>
+    <name>kavro::DialogoModelo</name>
+    <message>
+        <source>%1 %2: los datos de la etapa %2</source>
+        <translation>%1 %2: the data of stage %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: el origen de los caminos de esta fila; cada columna es un destino</source>
+        <translation>%1 %2: where the roads of this row start; each column is a destination</translation>
+    </message>
+    <message>
+        <source>Columna j = %1. %2: %3</source>
+        <translation>Column j = %1. %2: %3</translation>
+    </message>
+    <message>
+        <source>Objetivo</source>
+        <translation>Objective</translation>
+    </message>
+    <message>
+        <source>Datos</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Etapas</source>
+        <translation>Stages</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Decisión</source>
+        <translation>Decision</translation>
+    </message>
+    <message>
+        <source>Recurrencia</source>
+        <translation>Recurrence</translation>
+    </message>
+    <message>
+        <source>Transición</source>
+        <translation>Transition</translation>
+    </message>
+    <message>
+        <source>Condición de contorno</source>
+        <translation>Boundary condition</translation>
+    </message>
+    <message>
+        <source>Las tablas de etapas</source>
+        <translation>The stage tables</translation>
+    </message>
+    <message>
+        <source>Modelo del problema</source>
+        <translation>Problem model</translation>
+    </message>
+</context>
+<context>
     <name>kavro::ModeloTablas</name>
     <message>
         <source>Etapa %1</source>
@@ -201,6 +260,22 @@
     <message>
         <source>Tablas como en el libro: una f por decisión, luego f* y x*</source>
         <translation>Tables as in the textbook: one f per decision, then f* and x*</translation>
+    </message>
+    <message>
+        <source>Se trazan las políticas óptimas desde el estado inicial.</source>
+        <translation>The optimal policies are traced from the initial state.</translation>
+    </message>
+    <message>
+        <source>Etapa %1: f*%2(e) para cada estado e, a partir de la condición de contorno f*%3</source>
+        <translation>Stage %1: f*%2(e) for every state e, from the boundary condition f*%3</translation>
+    </message>
+    <message>
+        <source>Etapa %1: f*%2(e) para cada estado e, a partir de f*%3</source>
+        <translation>Stage %1: f*%2(e) for every state e, from f*%3</translation>
+    </message>
+    <message>
+        <source>El informe tal como se guarda: bajo cada decisión, la columna fₙ₊₁ es el óptimo f*ₙ₊₁ de la etapa siguiente; f*ₙ y x*ₙ, los de la etapa</source>
+        <translation>The report as it is saved: under each decision, the column fₙ₊₁ is the next stage&apos;s optimum f*ₙ₊₁; f*ₙ and x*ₙ are the stage&apos;s own</translation>
     </message>
 </context>
 <context>
@@ -423,6 +498,22 @@
     <message>
         <source>Sin título</source>
         <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>&amp;Datos del problema</source>
+        <translation>&amp;Problem data</translation>
+    </message>
+    <message>
+        <source>Mostrar u ocultar la tabla de datos</source>
+        <translation>Show or hide the data grid</translation>
+    </message>
+    <message>
+        <source>&amp;Modelo del problema</source>
+        <translation>Problem &amp;model</translation>
+    </message>
+    <message>
+        <source>&amp;Ver</source>
+        <translation>&amp;View</translation>
     </message>
 </context>
 <context>

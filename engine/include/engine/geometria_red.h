@@ -31,10 +31,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/idioma.h"
 #include "engine/red.h"
 
 namespace kavro {
@@ -145,6 +147,16 @@ struct TrazoRed {
 };
 TrazoRed TrazoArcoRed(RolRed rol);
 TrazoRed TrazoNodoRed(RolRed rol);
+// The key of the drawing: a sample of each kind of line (or a state, when
+// `nodo`) and what it stands for. Paper shows the first four; the window
+// adds its own colours, which no export draws (`ventana`): the chosen
+// policy and the highlighted arc.
+struct EntradaClaveRed {
+  TrazoRed trazo;
+  bool nodo = false;
+  TextoBilingue texto;
+};
+std::span<const EntradaClaveRed> ClaveDibujoRed(bool ventana = false);
 // The stacking of what is not an arc.
 inline constexpr double kCapaHaloRed = 3.5, kCapaResaltadoRed = 4, kCapaEtiquetaRed = 5,
                         kCapaEtiquetaResaltadaRed = 5.5, kCapaNodoRed = 6;

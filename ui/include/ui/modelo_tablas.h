@@ -172,6 +172,9 @@ class ModeloTablas : public QAbstractTableModel {
   // The title row of a stage; -1 when not shown.
   int FilaTitulo(int etapa) const;
   int FilaOptimo() const { return filaOptimo_; }
+  // The title row and the last state row of the stage shown at `fila`;
+  // (-1, -1) for a row outside the stages.
+  std::pair<int, int> FilasEtapa(int fila) const;
 
   // The merged cells (titles, decisions, the optimum and the count line) of
   // rows [fila0, fila1] that reach into columns [columna0, columna1], as

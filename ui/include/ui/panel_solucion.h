@@ -9,7 +9,9 @@
 // recursion a stage at a time in the tables and the network, "Anterior" and
 // "Siguiente" (or Left/Right and PageUp/PageDown while the focus is in the
 // panel) move through the steps, named beside them ("Etapa n", then
-// "Políticas"); leaving it shows the whole solve again. While the tables are
+// "Políticas"), and under them a sentence says what the step computed
+// (FrasePaso); the last step brings the policies into view. Leaving it
+// shows the whole solve again. While the tables are
 // in front, "Compacta" asks for their layout (DisposicionPedida): the
 // window's one layout, which it sets on every panel (FijarDisposicion).
 //
@@ -65,6 +67,8 @@ class PanelSolucion : public QWidget {
   QToolButton* BotonAnterior() const { return anterior_; }
   QToolButton* BotonSiguiente() const { return siguiente_; }
   QLabel* EtiquetaPaso() const { return etiquetaPaso_; }
+  // What the step shown computed, in a sentence; hidden outside step by step.
+  QLabel* FrasePaso() const { return frasePaso_; }
   QToolButton* BotonCompacta() const { return compacta_; }
   QToolButton* BotonPracticar() const { return practicar_; }
   QLabel* Puntos() const { return puntos_; }
@@ -112,6 +116,7 @@ class PanelSolucion : public QWidget {
   void AplicarPasos();
   void ActualizarControles();
   void ActualizarPuntos();
+  void ActualizarFrase();
 
   const PaginaProblema& pagina_;
   QLabel* desfasado_;
@@ -125,6 +130,7 @@ class PanelSolucion : public QWidget {
   QToolButton* anterior_;
   QToolButton* siguiente_;
   QLabel* etiquetaPaso_;
+  QLabel* frasePaso_;
   QToolButton* compacta_;
   std::vector<QShortcut*> teclasPaso_;
   ControlZoom* zoomTexto_ = nullptr;

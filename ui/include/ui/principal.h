@@ -29,6 +29,7 @@ class QDialog;
 
 namespace kavro {
 
+class DialogoModelo;
 class MatrizRejilla;
 class MemoInforme;
 class ModeloRejilla;
@@ -63,6 +64,9 @@ class TMainForm : public QMainWindow, public Vista {
   QLabel* MarcaDesfasado(TipoProblema tipo) const { return paginas_.at(Indice(tipo)).desfasado; }
   QLabel* Explicacion(TipoProblema tipo) const { return paginas_.at(Indice(tipo)).explicacion; }
   QMenu* MenuRecientes() const { return recientes_; }
+  // "Ayuda › Modelo del problema": the model of the page in front (null
+  // until first asked for).
+  DialogoModelo* Modelo() const { return dialogoModelo_; }
 
   // Vista
   void Habilitar(Comando comando, bool habilitado) override;
@@ -134,6 +138,9 @@ class TMainForm : public QMainWindow, public Vista {
   void FileExit();
   void ResolverProblemaClick();
   void AyudaAcercaDeClick();
+  void AyudaModeloClick();
+  // Shows or hides every page's grid, remembered across runs ("Ver › Datos").
+  void MostrarDatos(bool visibles);
   void PageControl1Change(int indice);
 
  protected:
@@ -160,6 +167,9 @@ class TMainForm : public QMainWindow, public Vista {
   void CrearMenu();
   void CrearBarra();
   void CrearPaginas();
+  // The "Ver" menu, the model in "Ayuda", the grids' zoom and headers' help
+  // (principal_ver.cpp).
+  void CrearVer();
   QWidget* CrearPagina(TipoProblema tipo);
   QWidget* CrearPanelCarga(TipoProblema tipo);
 
@@ -204,6 +214,9 @@ class TMainForm : public QMainWindow, public Vista {
   QAction* ArchivoSalir = nullptr;
   QAction* ResolverProblema = nullptr;
   QAction* AyudaAcercaDe = nullptr;
+  QAction* AyudaModelo = nullptr;
+  QAction* VerDatos = nullptr;
+  DialogoModelo* dialogoModelo_ = nullptr;
   QToolBar* toolBar1_ = nullptr;
   QMenu* archivoMenu_ = nullptr;
   QMenu* recientes_ = nullptr;

@@ -58,12 +58,16 @@ class ModeloRejilla : public QAbstractTableModel {
   static QColor ColorResaltada();
   // The store changed as a whole (size, headers, every cell).
   void Reiniciar();
+  // What a header's tooltip says about its column or row (section from 0).
+  using Ayuda = std::function<QString(Qt::Orientation orientacion, int seccion)>;
+  void FijarAyuda(Ayuda ayuda) { ayuda_ = std::move(ayuda); }
 
  private:
   const AlmacenRejilla& rejilla_;
   Escritor escribir_;
   QList<QPoint> marcadas_;
   QList<QPoint> resaltadas_;
+  Ayuda ayuda_;
 };
 
 // Where a key that closes the cell editor moves the current cell: Tab,
@@ -116,6 +120,11 @@ class MatrizRejilla : public QTableView {
   QString TextoSeleccion() const;
   void Pegar(const QString& texto);
 
+  // The font, the rows' height and the headers at `porcentaje` of the
+  // design's (ControlZoom); columns widen again to their texts.
+  void AplicarZoom(int porcentaje);
+  int Zoom() const { return zoom_; }
+
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   bool event(QEvent* evento) override;
@@ -130,6 +139,8 @@ class MatrizRejilla : public QTableView {
   ModeloRejilla* modelo_ = nullptr;
   DelegadoCelda* delegado_;
   QAbstractButton* esquina_ = nullptr;
+  int zoom_ = 100;
+  int pixelesBase_ = 0;  // the font's size at 100 %, taken at the first zoom
 
   void AjustarColumna(int columna);
   void AjustarColumnas();

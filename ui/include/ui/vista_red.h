@@ -17,8 +17,11 @@
 // export draws the same picture. The
 // drawing zooms as every view does (ControlZoom: Ctrl+wheel, Ctrl+plus or
 // Ctrl+=, Ctrl+minus, Ctrl+0; remembered as "zoom/red"), 100 % being the
-// drawing fitted in the view. It can be saved as SVG or PNG from its context
-// menu.
+// drawing fitted in the view, but never so small that the arcs' labels are
+// under kPixelesEtiquetaLegibles on screen: a larger drawing scrolls. Under
+// the drawing a key (Leyenda) says what each colour and line stands for. The
+// drawing can be saved as SVG or PNG from its context menu, without the
+// highlight of the arc under the pointer.
 //
 // Cost: a few plain graphics items per node and two per arc (no shadows, no
 // caches), at most about kMaximoArcosRed arcs; each label is placed against
@@ -89,6 +92,12 @@ class VistaRed : public QWidget {
   QString ErrorGuardar() const { return errorGuardar_; }
 
   const Red& RedMostrada() const { return *red_; }
+  // The key under the drawing ("LeyendaRed"), shown with a network.
+  QWidget* ClaveColores() const;
+
+  // The smallest on-screen size of an arc's label when the drawing is
+  // fitted: the stage tables' text, sized to be read from the back of a room.
+  static constexpr int kPixelesEtiquetaLegibles = 14;
 
   // What an item of the scene stands for: data(kClaveRol) is its Rol,
   // data(kClaveIndice) the index of its node or arc in RedMostrada() (of its
@@ -116,6 +125,7 @@ class VistaRed : public QWidget {
   class LineaArco;
   class EtiquetaArco;
   class HaloArco;
+  class Leyenda;
 
   static constexpr int kNinguno = -1;
 
@@ -135,6 +145,7 @@ class VistaRed : public QWidget {
   Lienzo* lienzo_;
   QGraphicsScene* escena_;
   QLabel* nota_;
+  Leyenda* leyenda_;
   QAction* guardar_;
 
   const Tablero* tablero_ = nullptr;

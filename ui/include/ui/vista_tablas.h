@@ -11,7 +11,12 @@
 // measures, so showing a table of a million rows does no work per row; only
 // the merged cells in view are set on the table, again whenever it scrolls.
 // The view zooms (Ctrl+wheel, Ctrl+plus, Ctrl+minus) the font, the row
-// height and the column widths together, remembered as "zoom/tablas".
+// height and the column widths together, remembered as "zoom/tablas"; the
+// selected entry stays in view.
+//
+// While a stage's rows scroll past the top, its title, decisions and labels
+// stay drawn over the top of the view (CabeceraFija), until its last row
+// pushes them away. A label's tooltip says what its letter stands for.
 //
 // In a practice (FijarPractica) an entry asked is typed into (any key, or
 // F2), checked when committed, and the line tells its verdict or the rung
@@ -66,6 +71,15 @@ class TablaEtapas : public QTableView {
   // The merged cells in view, set again after a scroll or a resize.
   void ActualizarTramos();
   const std::vector<QRect>& TramosPuestos() const { return tramos_; }
+  // The headings kept over the top ("CabeceraFija"), and the title row of
+  // the stage they belong to (-1 while they are not shown).
+  QWidget* CabeceraFija() const { return fija_; }
+  int FilaCabeceraFija() const { return filaFija_; }
+
+  // Also clear of the headings kept over the top.
+  void scrollTo(const QModelIndex& indice, ScrollHint pista = EnsureVisible) override;
+  // Brings a row to the top of the view, rows just added included.
+  void MostrarArriba(int fila);
 
  protected:
   void scrollContentsBy(int dx, int dy) override;
@@ -74,15 +88,20 @@ class TablaEtapas : public QTableView {
   // (to the right, then the rows below) becomes the current one, so that
   // the next number typed goes there.
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista) override;
+  bool viewportEvent(QEvent* evento) override;
 
  private:
   int Pixeles(int caracteres) const;
+  void ActualizarCabeceraFija();
+  void PintarCabeceraFija(QPainter& pintor);
 
   ModeloTablas* modelo_;
   DelegadoTablas* delegado_;
   int zoom_ = 100;
   std::vector<int> ensanchadas_;  // columns given a width of their own
   std::vector<QRect> tramos_;
+  QWidget* fija_;
+  int filaFija_ = -1;
 };
 
 class VistaTablas : public QWidget {

@@ -1,0 +1,20 @@
+// The key under the network view: what its colours and lines stand for.
+#pragma once
+
+#include <QWidget>
+
+#include "ui/vista_red.h"
+
+namespace kavro {
+
+// A sample and a text per entry of the drawing's key (ClaveDibujoRed, the
+// HTML export's entries and the window's own two), three to a row, in the
+// window's language. It stays the same size whatever the drawing's zoom, so
+// that it can be read from the back of the room.
+class VistaRed::Leyenda : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Leyenda(QWidget* padre = nullptr);
+};
+
+}  // namespace kavro
