@@ -209,7 +209,11 @@ void TablaEtapas::ActualizarTramos() {
 void TablaEtapas::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista) {
   const bool adelante = pista == QAbstractItemDelegate::SubmitModelCache ||
                         pista == QAbstractItemDelegate::EditNextItem;
+  // The table takes the keyboard back from its editor even when its window
+  // is not the active one (Qt only does so for the active window's).
+  const bool conFoco = editor && window()->focusWidget() == editor;
   QTableView::closeEditor(editor, adelante ? QAbstractItemDelegate::NoHint : pista);
+  if (conFoco && !hasFocus()) setFocus(Qt::OtherFocusReason);
   if (!adelante) return;
   const QModelIndex actual = currentIndex();
   const int columnas = modelo_->columnCount();
