@@ -84,9 +84,15 @@ std::string MatRotulo(const Rotulo& r) {
 }
 
 // " & value" for a cell of a state row after the state: "-", the optimal
-// decisions, a total at the row's optimum in bold, or the value.
-void CeldaLatex(std::string& s, const TablaEtapa& tabla, int fila, const CeldaEtapa& celda) {
+// decisions, a total at the row's optimum in bold, or the value; on a sheet
+// to fill in, nothing.
+void CeldaLatex(std::string& s, const TablaEtapa& tabla, int fila, const CeldaEtapa& celda,
+                bool enBlanco) {
   s += " & ";
+  if (enBlanco) {
+    s += "\\hspace*{2.4em}";
+    return;
+  }
   if (celda.Tiene(CeldaEtapa::Indefinida)) {
     s += kSinValor;
   } else if (celda.tipo == TipoColumna::Decisiones) {
@@ -100,7 +106,10 @@ void CeldaLatex(std::string& s, const TablaEtapa& tabla, int fila, const CeldaEt
 
 // One part of stage n as one table: the state column, the groups of its
 // decisions, and when it is the last part the optimum and optimal decisions.
-void TablaEtapaLatex(std::string& s, const TablaEtapa& tabla, const TablaEtapa::Parte& parte) {
+// A sheet to fill in leaves the value cells empty, each row tall enough to
+// write in and each cell room for four digits.
+void TablaEtapaLatex(std::string& s, const TablaEtapa& tabla, const TablaEtapa::Parte& parte,
+                     bool enBlanco) {
   const int ancho = tabla.AnchoGrupo();
   std::string cabecera = MatRotulo(tabla.RotuloDecision());
   for (int c = parte.desde; c <= parte.hasta; ++c) {
@@ -130,15 +139,16 @@ void TablaEtapaLatex(std::string& s, const TablaEtapa& tabla, const TablaEtapa::
   AbrirTabla(s, std::string(static_cast<size_t>(columnas), 'r'), cabecera, larga);
   for (int f = 0; f < tabla.NumFilas(); ++f) {
     const TablaEtapa::LectorFila fila = tabla.Leer(f);
+    if (enBlanco) s += "\\rule[-1.2ex]{0pt}{4ex}";
     Numero(s, tabla.Estado(f));
     // Each decision's group is read from the tableau once.
     for (int c = parte.desde; c <= parte.hasta; ++c) {
       const TablaEtapa::GrupoCeldas grupo = fila.Grupo(c);
-      for (int k = 0; k < ancho; ++k) CeldaLatex(s, tabla, f, grupo[k]);
+      for (int k = 0; k < ancho; ++k) CeldaLatex(s, tabla, f, grupo[k], enBlanco);
     }
     if (parte.ultima) {
       for (int c = tabla.ColumnaOptimo(); c < tabla.NumColumnas(); ++c) {
-        CeldaLatex(s, tabla, f, fila[c]);
+        CeldaLatex(s, tabla, f, fila[c], enBlanco);
       }
     }
     s += " \\\\\n";
@@ -160,12 +170,12 @@ int ColumnasPorTabla(const TablaEtapa& tabla) {
 
 // A stage wider than the text is split into tables of consecutive
 // decisions, each with the state column.
-void EtapaLatex(std::string& s, const TablaEtapa& tabla, Idioma idioma) {
+void EtapaLatex(std::string& s, const TablaEtapa& tabla, Idioma idioma, bool enBlanco) {
   const std::string titulo = std::string(kEtapa.En(idioma)) + Texto(tabla.Etapa());
   bool primera = true;
   for (const TablaEtapa::Parte& parte : tabla.Partes(ColumnasPorTabla(tabla))) {
     Titulo(s, primera ? titulo : titulo + std::string(kContinuacion.En(idioma)));
-    TablaEtapaLatex(s, tabla, parte);
+    TablaEtapaLatex(s, tabla, parte, enBlanco);
     primera = false;
   }
 }
@@ -200,16 +210,28 @@ std::string PoliticasLatex(const PaginaProblema& p, Idioma idioma) {
 }  // namespace
 
 std::string ExportarLatex(const PaginaProblema& p, const OpcionesExportacion& opciones) {
+  return ExportarLatex(p, opciones, Hoja{});
+}
+
+std::string ExportarLatex(const PaginaProblema& p, const OpcionesExportacion& opciones,
+                          const Hoja& hoja) {
   const Tablero& t = p.tablero;
   const Idioma idioma = opciones.idioma;
   std::string s = "% KAVRO: " + EscaparLatex(NombreTipo(p.tipo)) + "\n" +
                   std::string(kNecesita.En(idioma)) + "\\usepackage{booktabs,longtable,amsmath}\n";
+  if (!hoja.ficha.empty()) {
+    s += "\\par\\noindent";
+    for (const auto& [termino, valor] : hoja.ficha) {
+      s += "\\textbf{" + EscaparLatex(termino) + ":} " + EscaparLatex(valor) + "\\\\\n";
+    }
+    s += "\\par\\medskip\n";
+  }
   ModeloLatex(s, p, idioma);
   DatosLatex(s, p, idioma);
   for (int n = t.NumEtapas(); n >= 1; --n) {
-    EtapaLatex(s, TablaEtapa(t, n, opciones.disposicion), idioma);
+    EtapaLatex(s, TablaEtapa(t, n, opciones.disposicion), idioma, hoja.enBlanco);
   }
-  RespuestaLatex(s, p, idioma, PoliticasLatex(p, idioma));
+  if (!hoja.enBlanco) RespuestaLatex(s, p, idioma, PoliticasLatex(p, idioma));
   return s;
 }
 
