@@ -436,6 +436,9 @@ void EscribirClase(const std::string& carpeta, const std::vector<Alumno>& alumno
                    const OpcionesClase& opciones) {
   const Idioma idioma = opciones.exportacion.idioma;
   CrearCarpeta(carpeta, /*seguirEnlace=*/true);
+  // Every file is written to its temporary first: an error before the end
+  // (a student without an exercise, a full disk) replaces no file.
+  GuardadoEnLote lote;
   std::string variantes = "id,semilla,huella\r\n";
   std::string moodle =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"
@@ -459,7 +462,7 @@ void EscribirClase(const std::string& carpeta, const std::vector<Alumno>& alumno
     const std::string suya = Ruta(carpeta, alumno.id);
     CrearCarpeta(suya, /*seguirEnlace=*/false);
     const std::string problema = ProblemaDeAlumno(suya, opciones.tipo);
-    EscribirFicheroBytes(problema, bytes);
+    lote.Guardar(problema, bytes);
     pagina.NombreFichero = problema;
     if (!ResolverPagina(pagina)) throw Error(mensajes::SinEjercicioAlumno(alumno.id, 1));
 
@@ -468,26 +471,23 @@ void EscribirClase(const std::string& carpeta, const std::vector<Alumno>& alumno
     hoja.ficha.emplace_back(kId.En(idioma), alumno.id);
     hoja.ficha.emplace_back(kSemilla.En(idioma), std::to_string(semilla));
     hoja.enBlanco = true;
-    EscribirFicheroBytes(Ruta(suya, "enunciado.html"),
-                         ExportarHtml(pagina, opciones.exportacion, hoja));
-    EscribirFicheroBytes(Ruta(suya, "enunciado.tex"),
-                         ExportarLatex(pagina, opciones.exportacion, hoja));
+    lote.Guardar(Ruta(suya, "enunciado.html"), ExportarHtml(pagina, opciones.exportacion, hoja));
+    lote.Guardar(Ruta(suya, "enunciado.tex"), ExportarLatex(pagina, opciones.exportacion, hoja));
     hoja.enBlanco = false;
-    EscribirFicheroBytes(Ruta(suya, "clave.html"),
-                         ExportarHtml(pagina, opciones.exportacion, hoja));
-    EscribirFicheroBytes(Ruta(suya, "clave.tex"),
-                         ExportarLatex(pagina, opciones.exportacion, hoja));
+    lote.Guardar(Ruta(suya, "clave.html"), ExportarHtml(pagina, opciones.exportacion, hoja));
+    lote.Guardar(Ruta(suya, "clave.tex"), ExportarLatex(pagina, opciones.exportacion, hoja));
     std::vector<int> etapas;
     for (int n = pagina.tablero.NumEtapas(); n >= 1; --n) etapas.push_back(n);
-    EscribirFicheroBytes(Ruta(suya, "respuestas.csv"),
-                         RespuestasCsv(Correccion(pagina.tablero), etapas, {}));
+    lote.Guardar(Ruta(suya, "respuestas.csv"),
+                 RespuestasCsv(Correccion(pagina.tablero), etapas, {}));
 
     variantes += alumno.id + ',' + std::to_string(semilla) + ',' + Huella(bytes) + "\r\n";
     moodle += PreguntaCloze(alumno, semilla, pagina, opciones.exportacion);
   }
   moodle += "</quiz>\n";
-  EscribirFicheroBytes(Ruta(carpeta, "variantes.csv"), variantes);
-  EscribirFicheroBytes(Ruta(carpeta, "moodle.xml"), moodle);
+  lote.Guardar(Ruta(carpeta, "variantes.csv"), variantes);
+  lote.Guardar(Ruta(carpeta, "moodle.xml"), moodle);
+  lote.Confirmar();
 }
 
 std::string EscaparCloze(std::string_view texto) {
