@@ -302,6 +302,23 @@ class Clase(unittest.TestCase):
                 self.assertEqual(sorted(os.listdir(carpeta)), ["dentro", "lista.csv"])
                 self.assertEqual(os.listdir(os.path.dirname(salida)), [])
 
+    def test_carpeta_de_alumno_enlazada(self):
+        # A link in a student's place is refused, not followed.
+        with tempfile.TemporaryDirectory() as carpeta:
+            fuera = os.path.join(carpeta, "fuera")
+            clase = os.path.join(carpeta, "clase")
+            os.makedirs(fuera)
+            os.makedirs(clase)
+            os.symlink(fuera, os.path.join(clase, "beto"))
+            r = ejecutar("--batch", self.lista, "--random", "kvc", "--course-key", CLAVE,
+                         "--out", clase)
+            self.assertEqual(r.returncode, 1)
+            self.assertIn("beto", r.stderr)
+            self.assertEqual(os.listdir(fuera), [])
+            # Nothing of the class is written: no file replaced by halves.
+            self.assertEqual(sorted(os.listdir(clase)), ["ana", "beto"])
+            self.assertEqual(os.listdir(os.path.join(clase, "ana")), [])
+
     def test_uso(self):
         casos = [
             ("--batch sin --course-key", ["--batch", "l.csv", "--random", "kvc", "--out", "d"]),
