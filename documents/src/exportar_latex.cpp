@@ -40,6 +40,8 @@ constexpr int kColumnasTeX = 250;
 // k digits of at most 0.575em (the bold ones) and 6pt of separation.
 constexpr double kAnchoTexto = 345;  // pt
 double AnchoColumna(int caracteres) { return caracteres * 0.575 * 9 + 2 * 3; }
+// The room an empty cell of a sheet to fill in leaves, in characters.
+constexpr int kCaracteresEnBlanco = 4;
 
 // "$x^*_{2}$"
 std::string Mat(std::string_view letra, int n) {
@@ -90,7 +92,7 @@ void CeldaLatex(std::string& s, const TablaEtapa& tabla, int fila, const CeldaEt
                 bool enBlanco) {
   s += " & ";
   if (enBlanco) {
-    s += "\\hspace*{2.4em}";
+    s += "\\hspace*{2.3em}";  // four bold digits: kCaracteresEnBlanco
     return;
   }
   if (celda.Tiene(CeldaEtapa::Indefinida)) {
@@ -159,8 +161,9 @@ void TablaEtapaLatex(std::string& s, const TablaEtapa& tabla, const TablaEtapa::
 // How many columns of stage n a table of the text width takes: the stage's
 // widest cell or label sets every column's width, and the optimal
 // decisions' column, in the last part only, is taken off first.
-int ColumnasPorTabla(const TablaEtapa& tabla) {
-  const TablaEtapa::Caracteres c = tabla.MedirCaracteres();
+int ColumnasPorTabla(const TablaEtapa& tabla, bool enBlanco) {
+  TablaEtapa::Caracteres c = tabla.MedirCaracteres();
+  if (enBlanco) c.celdas = std::max(c.celdas, kCaracteresEnBlanco);
   // "$f^*_{12}$" is about as wide as two digits and its stage's.
   const int rotulo = 2 + AnchoDecimal(tabla.Etapa() + 1);
   const double columna = AnchoColumna(std::max(c.celdas, rotulo));
@@ -173,7 +176,7 @@ int ColumnasPorTabla(const TablaEtapa& tabla) {
 void EtapaLatex(std::string& s, const TablaEtapa& tabla, Idioma idioma, bool enBlanco) {
   const std::string titulo = std::string(kEtapa.En(idioma)) + Texto(tabla.Etapa());
   bool primera = true;
-  for (const TablaEtapa::Parte& parte : tabla.Partes(ColumnasPorTabla(tabla))) {
+  for (const TablaEtapa::Parte& parte : tabla.Partes(ColumnasPorTabla(tabla, enBlanco))) {
     Titulo(s, primera ? titulo : titulo + std::string(kContinuacion.En(idioma)));
     TablaEtapaLatex(s, tabla, parte, enBlanco);
     primera = false;

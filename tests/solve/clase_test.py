@@ -37,19 +37,19 @@ HUELLAS = {
     "ana/clave.html": "df307959412ae70d6de3136391f40b2bb10713a82ea0488e09742fe3ddd5c955",
     "ana/clave.tex": "23bd30512a82abe9547880c4c992f7f7574c2fb0ceda15b81a39141782408e21",
     "ana/enunciado.html": "8f3d2524cb18907fa5eab7b6089af1c6bb974c9a3977d1527725000f3d9ecdc9",
-    "ana/enunciado.tex": "96b4cb91f9d9da05020a3e0f0fa163f5e3eef109c56858b7d7bc227adc024ac0",
+    "ana/enunciado.tex": "e87a433cba99d0e08856a654dd58fb55f2e9e2e13c71d43653a76544729e1c99",
     "ana/problema.kvc": "4db913e79abd92a5eb993491e6b369c62dca56bc79c5aa899a3a913b546998fe",
     "ana/respuestas.csv": "eb63aa9920a21b859420ab2fdece565d80df5cf1e5dcac2db2c51e1a59a867b0",
     "beto/clave.html": "3c68f8deda0b94b096c5628d9ed5b68a0defa8ca725abe68135cb1b050dc2071",
     "beto/clave.tex": "38cffacb66d9dda3861df2b2ab5004097470d1de8bb7b85d7f7ae59d6c65896b",
     "beto/enunciado.html": "c9c76385381bc7f1d03cb1f273493f37ea06242910fd9a6342618fb134da46f8",
-    "beto/enunciado.tex": "d1eec16c8276c6addea7f31c3d789c8457d0670e9c7d004e9f3d87bc11c95a41",
+    "beto/enunciado.tex": "f09ac22d066e112e503fe54843aec3512990ef0f3163caed096daefad710e1e9",
     "beto/problema.kvc": "c32681da08a10f2c85bcf2ea143f530c9e34285b7a05e912f0c7114297335c5d",
     "beto/respuestas.csv": "5191b571d4568c0f76b971d86164f948849e549fadbf39d3e10548544666c307",
     "c3/clave.html": "95c6ea22a08d17bd0665109c14d2dc948eb9d1c5f6a3a64a3ebc5a76e491007d",
     "c3/clave.tex": "192c54f94bef005b9443d551a80074432c4827037daa5ec90419cf0637136263",
     "c3/enunciado.html": "13d4bc7f0cb5fcddd139e48941cb932ca62f13c7c24ca6cd98d7e4756969e6ed",
-    "c3/enunciado.tex": "434d78efc556930f75b5096976e2a03d15e8bb637887b8754e6fd9d486ae134a",
+    "c3/enunciado.tex": "4c0f58192732ac82ac8bdda52e4babd37c14ea82d681cc9ed5b383cb07e5338f",
     "c3/problema.kvc": "84d5bb67dd16c64099b3e459c1bf956ad5fd362b7807a19cda164d2d6a868f60",
     "c3/respuestas.csv": "86c9a57bb40dcf75f89acfdddf4b7d0b0798ea9c38bf2bb9c6b447cb06d46ee1",
     "moodle.xml": "e3f7affdd876ddec39d03200d0080996ce626db8033ddf8984cd628e08a706a3",
@@ -201,8 +201,40 @@ class Clase(unittest.TestCase):
             self.assertEqual(list(forma), list(llave))
             self.assertTrue(all(v == "" for r in forma.values()
                                 for k, v in r.items() if k not in ("etapa", "estado", "decision")))
+            # The LaTeX sheet's stage rows: the state, then empty cells only.
+            with open(os.path.join(carpeta, "enunciado.tex"), encoding="utf-8") as f:
+                filas = [l for l in f.read().split("\n") if l.startswith("\\rule")]
+            self.assertTrue(filas)
+            for fila in filas:
+                self.assertRegex(fila, r"^\\rule\[-1\.2ex\]\{0pt\}\{4ex\}\d+"
+                                       r"( & \\hspace\*\{2\.3em\})+ \\\\$")
         with open(os.path.join(self.dir, "c3", "enunciado.html"), encoding="utf-8") as f:
             self.assertNotIn("<script", f.read())
+
+    def test_disposicion_compacta_en_ingles(self):
+        with tempfile.TemporaryDirectory() as carpeta:
+            lista = os.path.join(carpeta, "lista.csv")
+            with open(lista, "w", encoding="utf-8") as f:
+                f.write("id\nana\n")
+            clase = os.path.join(carpeta, "clase")
+            r = ejecutar("--batch", lista, "--random", "kvp", "--course-key", CLAVE, "--out",
+                         clase, "--layout", "compact", "--lang", "en")
+            self.assertEqual(r.returncode, 0, r.stderr)
+            with open(os.path.join(clase, "ana", "enunciado.html"), encoding="utf-8") as f:
+                self.assertIn('<html lang="en">', f.read())
+            llave = registros_csv(ejecutar(os.path.join(clase, "ana", "problema.kvp"),
+                                           "--format", "csv").stdout)
+            texto = ET.parse(os.path.join(clase, "moodle.xml")).getroot().find(
+                "question[@type='cloze']/questiontext/text").text
+            # Compact: f per decision, then f* and x* per state.
+            esperados = []
+            for (_, _, decision), fila in llave.items():
+                esperados += [fila["f"], fila["optima"]] if decision == "*" else [fila["f"]]
+            campos = leer_cloze(texto)
+            self.assertEqual(len(campos), len(esperados))
+            for (_, alternativas), valor in zip(campos, esperados):
+                correcta = next(a for f, a, _ in alternativas if f == 1.0)
+                self.assertIn(correcta, (valor, valor + ":0"))
 
     def test_latex_compila(self):
         pdflatex = shutil.which("pdflatex")
@@ -219,6 +251,8 @@ class Clase(unittest.TestCase):
                                     "hoja.tex"], cwd=carpeta, capture_output=True, timeout=300,
                                    check=False)
                 self.assertEqual(r.returncode, 0, r.stdout[-2000:])
+                with open(os.path.join(carpeta, "hoja.log"), encoding="latin-1") as f:
+                    self.assertNotIn("Overfull \\hbox", f.read(), "the tables fit the page")
 
     def test_moodle(self):
         raiz = ET.parse(os.path.join(self.dir, "moodle.xml")).getroot()
