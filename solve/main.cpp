@@ -220,14 +220,7 @@ int Sortear(const Opciones& opciones) {
   const std::optional<kavro::Ejercicio> ejercicio =
       kavro::Generar(pagina.problema(), sorteo.generador, pagina.tableroSiguiente);
   if (!ejercicio) throw kavro::ErrorKavro(kavro::mensajes::SinEjercicio(kavro::kIntentosGenerador));
-  kavro::DimensionarPagina(pagina, ejercicio->filas);
-  for (int i = 1; i <= ejercicio->filas; ++i) {
-    for (int j = 1; j <= ejercicio->columnas; ++j) {
-      pagina.rejilla.FijarCelda(
-          j, i, ejercicio->celdas[static_cast<size_t>((i - 1) * ejercicio->columnas + j - 1)]);
-    }
-  }
-  kavro::FijarCargaMaxima(pagina, ejercicio->cargaMaxima);
+  kavro::LlenarPagina(pagina, *ejercicio);
   if (opciones.salida && *opciones.salida != "-") {
     kavro::FicherosDisco(/*esperarLector=*/true).EscribirProblema(*opciones.salida, pagina);
   } else {
