@@ -325,7 +325,8 @@ std::string Desescapar(std::string_view s) {
   return r;
 }
 
-std::string Formato2(int64_t aciertos, int64_t total) {
+// The grade out of 10 with two decimals and a point: "7.50".
+std::string NotaSobreDiez(int64_t aciertos, int64_t total) {
   if (total <= 0) return "0.00";
   // Hundredths of the grade out of 10, rounded half up, in integers.
   const int64_t centesimas = (2000 * aciertos + total) / (2 * total);
@@ -681,7 +682,7 @@ std::string CalificarClase(const std::string& carpeta, const std::string& carpet
       const RespuestasLeidas leidas =
           LeerRespuestasCsv(LeerFicheroProblema(respuestas), correccion);
       const Calificacion c = Calificar(correccion, leidas.columnas, arrastre);
-      notas += Formato2(c.aciertos, c.total) + ',' + std::to_string(c.aciertos) + ',' +
+      notas += NotaSobreDiez(c.aciertos, c.total) + ',' + std::to_string(c.aciertos) + ',' +
                std::to_string(c.total) + "\r\n";
     } catch (const ErrorKavro& e) {
       errores.push_back(id + ": " + e.Principal().Texto());

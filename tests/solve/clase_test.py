@@ -523,7 +523,11 @@ class Calificar(unittest.TestCase):
         os.makedirs(respuestas, exist_ok=True)
         llave = registros_csv(ejecutar(os.path.join(clase, "uno", "problema.kvd"), "--format",
                                        "csv").stdout)
-        escribir_csv(os.path.join(respuestas, "uno.csv"), llave, ["f", "optima"])
+        # One field wrong: the grade out of 10, rounded half up to hundredths.
+        mal = {k: dict(v) for k, v in llave.items()}
+        ultimo = list(mal)[-1]
+        mal[ultimo]["f"] = str(int(mal[ultimo]["f"]) + 1)
+        escribir_csv(os.path.join(respuestas, "uno.csv"), mal, ["f", "optima"])
         with open(os.path.join(respuestas, "tres.csv"), "w", encoding="utf-8") as f:
             f.write("etapa,estado,decision,f\n1,1,*,x\n")
         notas = os.path.join(self.tmp, "notas.csv")
@@ -535,7 +539,9 @@ class Calificar(unittest.TestCase):
         self.assertEqual(filas[0], ["id", "nota", "aciertos", "total"])
         self.assertEqual([f[0] for f in filas[1:]], ["uno", "dos", "tres"])
         total = 2 * len(llave)
-        self.assertEqual(filas[1], ["uno", "10.00", str(total), str(total)])
+        centesimas = (2000 * (total - 1) + total) // (2 * total)
+        self.assertEqual(filas[1], ["uno", f"{centesimas // 100}.{centesimas % 100:02d}",
+                                    str(total - 1), str(total)])
         self.assertEqual(filas[2][:2], ["dos", "falta"])
         self.assertTrue(filas[3][1].startswith("error: Línea 2"), filas[3])
         # Without the malformed file the run succeeds.
