@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-dev clang-format-14
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libqt6opengl6-dev
   qt6-qpa-plugins libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libxlsxwriter-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libxlsxwriter-dev libssl-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth poppler-utils xdotool imagemagick hyperfine time
   dpkg-dev file

@@ -7,10 +7,26 @@
 //               [--lang es|en] [--output OUT]
 //   kavro-solve --random kvc|kvd|kvp --seed N [--size N] [--ties K]
 //               [--infeasible K] [--dead-ends K] [--output OUT]
+//   kavro-solve --batch ROSTER.csv --random kvc|kvd|kvp --course-key KEY
+//               --out DIR [--size N] [--ties K] [--infeasible K]
+//               [--dead-ends K] [--layout full|compact] [--lang es|en]
+//   kavro-solve --grade PROBLEM ANSWERS.csv [--follow-through] [--output OUT]
+//   kavro-solve --grade-batch DIR ANSWERS_DIR [--follow-through] --output OUT
 //
 // The last form writes an exercise drawn from the seed (engine/generador.h,
 // docs/generador.md) as the program saves a problem file, to standard output
 // or OUT: the same seed and options give the same bytes.
+//
+// --batch writes a class set into DIR, a folder per student of the roster
+// with the exercise of the seed that KEY and the student's id give, its
+// sheet, key and answers' form, and the class's variantes.csv and moodle.xml
+// (documents/clase.h, docs/clase.md). --grade grades a student's answers'
+// CSV against the problem's solve: the verdict of each entry to OUT
+// (etapa,estado,decision,campo,esperado,respuesta,veredicto), the counts
+// and "Nota: A/T" to standard output, exit 0 whatever the grade.
+// --grade-batch grades DIR's students from ANSWERS_DIR/<id>.csv into OUT
+// (id,nota,aciertos,total); a malformed answers file gives its student a
+// row "error: ..." and the run goes on, ending with status 1.
 //
 // The text format is the report itself: on standard output as UTF-8 lines
 // ended by LF, in OUT as the solution file (CR LF, Windows-1252). The other
@@ -37,6 +53,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -47,6 +64,7 @@
 #include <string_view>
 #include <vector>
 
+#include "documents/clase.h"
 #include "documents/codificacion.h"
 #include "documents/disco.h"
 #include "documents/exportar.h"
@@ -72,9 +90,17 @@ struct Sorteo {
   kavro::OpcionesGenerador generador;
 };
 
+enum class Modo { Resolver, Sortear, Clase, Calificar, CalificarClase };
+
 struct Opciones {
   std::string fichero;
+  std::vector<std::string> argumentos;  // every positional argument
+  Modo modo = Modo::Resolver;
   Sorteo sorteo;
+  std::optional<std::string> lista;  // --batch
+  std::optional<std::string> claveCurso;
+  std::optional<std::string> carpeta;  // --out
+  bool arrastre = false;
   std::optional<std::string> salida;
   kavro::Formato formato = kavro::Formato::Texto;
   kavro::OpcionesExportacion exportacion;
@@ -109,6 +135,19 @@ void Ayuda() {
             << "  --infeasible K    al menos K decisiones infactibles en las tablas\n"
             << "  --dead-ends K     al menos K callejones: ciudades de las que no sale ningún\n"
             << "                    camino (kvd) o estados sin decisión factible\n"
+            << "  --batch LISTA     con --random, --course-key y --out: un ejercicio por\n"
+            << "                    alumno de LISTA (CSV con columnas id, nombre, email), con\n"
+            << "                    su enunciado, su clave, su hoja de respuestas y el\n"
+            << "                    cuestionario de Moodle; docs/clase.md\n"
+            << "  --course-key CLAVE  la clave del curso: la semilla de cada alumno sale de\n"
+            << "                    SHA-256 de CLAVE, salto de línea e id\n"
+            << "  --out CARPETA     la carpeta de la clase\n"
+            << "  --grade PROBLEMA RESPUESTAS  corrige unas respuestas (CSV) y escribe\n"
+            << "                    \"Nota: A/T\"; --output guarda el veredicto de cada entrada\n"
+            << "  --grade-batch CARPETA RESPUESTAS  corrige RESPUESTAS/<id>.csv de cada\n"
+            << "                    alumno de CARPETA; --output guarda id,nota,aciertos,total\n"
+            << "  --follow-through  con --grade: acepta un valor mal arrastrado de la etapa\n"
+            << "                    siguiente si es coherente con la respuesta del alumno\n"
             << "  --help            muestra esta ayuda\n"
             << "  --version         muestra la versión\n\n"
             << "Estado de salida: 0 resuelto (o ejercicio escrito); 1 error (o ningún\n"
@@ -227,6 +266,83 @@ int Resolver(Opciones opciones) {
   return kResuelto;
 }
 
+// Writes the class set the options ask for.
+int Clase(const Opciones& opciones) {
+  kavro::OpcionesClase clase;
+  clase.tipo = *opciones.sorteo.tipo;
+  clase.clave = *opciones.claveCurso;
+  clase.generador = opciones.sorteo.generador;
+  clase.exportacion = opciones.exportacion;
+  const std::vector<kavro::Alumno> alumnos =
+      kavro::LeerLista(kavro::LeerFicheroProblema(*opciones.lista));
+  kavro::EscribirClase(*opciones.carpeta, alumnos, clase);
+  std::cout << alumnos.size() << " alumnos en " << Escapado(*opciones.carpeta) << "\n";
+  return kResuelto;
+}
+
+// Refuses an output that is one of the inputs.
+void SalidaDistinta(const Opciones& opciones) {
+  if (!opciones.salida) return;
+  for (const std::string& entrada : opciones.argumentos) {
+    if (kavro::MismoFichero(entrada, *opciones.salida)) {
+      throw kavro::ErrorKavro(
+          kavro::mensajes::Otro(kavro::mensajes::SalidaEsEntrada(*opciones.salida)));
+    }
+  }
+}
+
+// Grades one student's answers against the problem's solve.
+int Calificar(const Opciones& opciones) {
+  const std::string& fichero = opciones.argumentos[0];
+  const std::optional<kavro::TipoProblema> tipo = kavro::TipoDeFichero(fichero);
+  if (!tipo) throw kavro::ErrorKavro(kavro::mensajes::TipoDesconocido(fichero));
+  SalidaDistinta(opciones);
+  kavro::PaginaProblema pagina(*tipo);
+  kavro::FicherosDisco(/*esperarLector=*/true).LeerProblema(fichero, pagina);
+  if (!kavro::ResolverPagina(pagina)) {
+    std::cerr << Texto(pagina.Rechazado.Aviso) << "\n";
+    if (!pagina.Rechazado.Detalle.Vacio()) std::cerr << Texto(pagina.Rechazado.Detalle) << "\n";
+    return kGrafoRechazado;
+  }
+  kavro::Correccion correccion(pagina.tablero);
+  const kavro::RespuestasLeidas leidas =
+      kavro::LeerRespuestasCsv(kavro::LeerFicheroProblema(opciones.argumentos[1]), correccion);
+  const kavro::Calificacion c = kavro::Calificar(correccion, leidas.columnas, opciones.arrastre);
+  if (opciones.salida && *opciones.salida != "-") {
+    kavro::EscribirFicheroBytes(*opciones.salida, kavro::VeredictosCsv(c), /*esperarLector=*/true);
+  } else if (opciones.salida) {
+    EscribirSalidaEstandar(kavro::VeredictosCsv(c));
+  }
+  int64_t cuentas[4] = {};
+  constexpr std::string_view kNombres[] = {"correcto", "arrastre", "incorrecto", "falta"};
+  for (const kavro::EntradaCalificada& e : c.entradas) {
+    for (size_t i = 0; i < 4; ++i) cuentas[i] += e.veredicto == kNombres[i] ? 1 : 0;
+  }
+  std::string resumen;
+  for (size_t i = 0; i < 4; ++i) {
+    if (i == 1 && !opciones.arrastre) continue;
+    resumen += std::string(kNombres[i]) + ": " + std::to_string(cuentas[i]) + "\n";
+  }
+  resumen += "Nota: " + std::to_string(c.aciertos) + "/" + std::to_string(c.total) + "\n";
+  EscribirSalidaEstandar(resumen);
+  return kResuelto;
+}
+
+// Grades a class: a row per student, malformed answers reported and counted.
+int CalificarClase(const Opciones& opciones) {
+  SalidaDistinta(opciones);
+  std::vector<std::string> errores;
+  const std::string notas = kavro::CalificarClase(opciones.argumentos[0], opciones.argumentos[1],
+                                                  opciones.arrastre, errores);
+  if (*opciones.salida == "-") {
+    EscribirSalidaEstandar(notas);
+  } else {
+    kavro::EscribirFicheroBytes(*opciones.salida, notas, /*esperarLector=*/true);
+  }
+  for (const std::string& e : errores) std::cerr << Escapado(e) << "\n";
+  return errores.empty() ? kResuelto : kError;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -250,7 +366,16 @@ int main(int argc, char* argv[]) {
     };
   };
   kavro::OpcionesGenerador& generador = opciones.sorteo.generador;
+  const auto Cadena = [](std::optional<std::string>& destino) {
+    return [&destino](std::string_view v) -> std::string {
+      destino = std::string(v);
+      return {};
+    };
+  };
   Valorada valoradas[] = {
+      {"--batch", Cadena(opciones.lista)},
+      {"--course-key", Cadena(opciones.claveCurso)},
+      {"--out", Cadena(opciones.carpeta)},
       {"--random",
        [&](std::string_view v) -> std::string {
          for (const kavro::TipoProblema tipo : kavro::TodosLosTipos()) {
@@ -313,6 +438,18 @@ int main(int argc, char* argv[]) {
     }
     return nullptr;
   };
+  // The options that take no value, each given at most once.
+  struct Bandera {
+    std::string_view nombre;
+    bool vista = false;
+  };
+  Bandera banderas[] = {{"--grade"}, {"--grade-batch"}, {"--follow-through"}};
+  const auto Marcada = [&](std::string_view nombre) {
+    for (const Bandera& b : banderas) {
+      if (b.nombre == nombre) return b.vista;
+    }
+    return false;
+  };
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (!soloFicheros && arg.starts_with("-") && arg != "-") {
@@ -332,6 +469,11 @@ int main(int argc, char* argv[]) {
           if (i + 1 >= argc) return UsoIncorrecto(kavro::mensajes::FaltaValorOpcion(arg));
           opciones.salida = argv[++i];
         }
+      } else if (Bandera* b = std::find_if(std::begin(banderas), std::end(banderas),
+                                           [&](const Bandera& b) { return b.nombre == arg; });
+                 b != std::end(banderas)) {
+        if (b->vista) return UsoIncorrecto(kavro::mensajes::OpcionRepetida(b->nombre));
+        b->vista = true;
       } else if (Valorada* o = OpcionConValor(arg)) {
         if (o->vista) return UsoIncorrecto(kavro::mensajes::OpcionRepetida(o->nombre));
         std::string_view valor;
@@ -347,11 +489,8 @@ int main(int argc, char* argv[]) {
       } else {
         return UsoIncorrecto(kavro::mensajes::OpcionDesconocida(arg));
       }
-    } else if (hayFichero) {
-      return UsoIncorrecto(kavro::mensajes::ArgumentoDeMas(arg));
     } else {
-      opciones.fichero = arg;
-      hayFichero = true;
+      opciones.argumentos.emplace_back(arg);
     }
   }
   const auto Vista = [&](std::string_view nombre) {
@@ -360,7 +499,68 @@ int main(int argc, char* argv[]) {
     }
     return false;
   };
-  if (opciones.sorteo.tipo) {
+  opciones.arrastre = Marcada("--follow-through");
+  // The mode: which options go together and how many arguments they take.
+  if (Marcada("--grade") && Marcada("--grade-batch")) {
+    return UsoIncorrecto(kavro::mensajes::NoVaCon("--grade", "--grade-batch"));
+  }
+  if (Marcada("--grade") || Marcada("--grade-batch")) {
+    const std::string_view modo = Marcada("--grade") ? "--grade" : "--grade-batch";
+    opciones.modo = Marcada("--grade") ? Modo::Calificar : Modo::CalificarClase;
+    for (const std::string_view opcion :
+         {"--random", "--seed", "--size", "--ties", "--infeasible", "--dead-ends", "--format",
+          "--layout", "--lang", "--batch", "--course-key", "--out"}) {
+      if (Vista(opcion)) return UsoIncorrecto(kavro::mensajes::NoVaCon(opcion, modo));
+    }
+    if (opciones.argumentos.size() < 2) {
+      return UsoIncorrecto(opciones.modo == Modo::Calificar
+                               ? kavro::mensajes::FaltaFichero()
+                               : kavro::mensajes::FaltaOpcion("CARPETA RESPUESTAS"));
+    }
+    if (opciones.argumentos.size() > 2) {
+      return UsoIncorrecto(kavro::mensajes::ArgumentoDeMas(opciones.argumentos[2]));
+    }
+    if (opciones.modo == Modo::CalificarClase && !opciones.salida) {
+      return UsoIncorrecto(kavro::mensajes::FaltaOpcion("--output"));
+    }
+  } else if (Marcada("--follow-through")) {
+    return UsoIncorrecto(kavro::mensajes::FaltaOpcion("--grade"));
+  }
+  if (opciones.lista) {
+    opciones.modo = Modo::Clase;
+    for (const std::string_view opcion : {"--seed", "--format", "--output"}) {
+      if (Vista(opcion) || (opcion == "--output" && opciones.salida)) {
+        return UsoIncorrecto(kavro::mensajes::NoVaCon(opcion, "--batch"));
+      }
+    }
+    if (!opciones.argumentos.empty()) {
+      return UsoIncorrecto(kavro::mensajes::ArgumentoDeMas(opciones.argumentos.front()));
+    }
+    for (const std::string_view opcion : {"--random", "--course-key", "--out"}) {
+      if (!Vista(opcion)) return UsoIncorrecto(kavro::mensajes::FaltaOpcion(opcion));
+    }
+    const kavro::Problema& problema = *kavro::Descripcion(*opciones.sorteo.tipo).problema;
+    if (!kavro::FilasGenerables(problema, generador.filas)) {
+      return UsoIncorrecto(kavro::mensajes::ValorDesconocido(
+          "--size", std::to_string(generador.filas), "de 1 a 100; de 2 en kvd"));
+    }
+  } else {
+    for (const std::string_view opcion : {"--course-key", "--out"}) {
+      if (Vista(opcion)) return UsoIncorrecto(kavro::mensajes::SoloConBatch(opcion));
+    }
+  }
+  if (opciones.modo == Modo::Resolver) {
+    if (opciones.argumentos.size() > 1) {
+      return UsoIncorrecto(kavro::mensajes::ArgumentoDeMas(opciones.argumentos[1]));
+    }
+    hayFichero = !opciones.argumentos.empty();
+    if (hayFichero) opciones.fichero = opciones.argumentos.front();
+  }
+  if (opciones.modo == Modo::Clase || opciones.modo == Modo::Calificar ||
+      opciones.modo == Modo::CalificarClase) {
+    // checked above
+  } else if (opciones.sorteo.tipo) {
+    opciones.modo = Modo::Sortear;
     if (hayFichero) return UsoIncorrecto(kavro::mensajes::ArgumentoDeMas(opciones.fichero));
     for (const std::string_view opcion : {"--format", "--layout", "--lang"}) {
       if (Vista(opcion)) return UsoIncorrecto(kavro::mensajes::NoVaConRandom(opcion));
@@ -380,7 +580,9 @@ int main(int argc, char* argv[]) {
       if (Vista(opcion)) return UsoIncorrecto(kavro::mensajes::SoloConRandom(opcion));
     }
   }
-  if (!opciones.sorteo.tipo && !hayFichero) return UsoIncorrecto(kavro::mensajes::FaltaFichero());
+  if (opciones.modo == Modo::Resolver && !hayFichero) {
+    return UsoIncorrecto(kavro::mensajes::FaltaFichero());
+  }
   if (opciones.salida && opciones.salida->empty()) {
     return UsoIncorrecto(kavro::mensajes::FaltaValorOpcion("--output"));
   }
@@ -391,7 +593,18 @@ int main(int argc, char* argv[]) {
   }
 
   try {
-    if (opciones.sorteo.tipo) return Sortear(opciones);
+    switch (opciones.modo) {
+      case Modo::Sortear:
+        return Sortear(opciones);
+      case Modo::Clase:
+        return Clase(opciones);
+      case Modo::Calificar:
+        return Calificar(opciones);
+      case Modo::CalificarClase:
+        return CalificarClase(opciones);
+      case Modo::Resolver:
+        break;
+    }
     return Resolver(opciones);
   } catch (const kavro::ErrorKavro& e) {
     std::cerr << Texto(e.Principal()) << "\n";

@@ -216,7 +216,63 @@ SelloFichero Reemplazar(const std::string& fichero, const std::string& destino,
   return sello;
 }
 
+// Flushes every file system holding one of the folders (one syncfs each);
+// 0, or the errno of the first failure.
+int VaciarSistemas(const std::vector<std::string>& carpetas) {
+  std::vector<dev_t> hechos;
+  for (const std::string& c : carpetas) {
+    struct stat estado;
+    if (::stat(c.c_str(), &estado) != 0) return errno;
+    if (std::find(hechos.begin(), hechos.end(), estado.st_dev) != hechos.end()) continue;
+    Descriptor carpeta(::open(c.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (carpeta.fd() < 0 || ::syncfs(carpeta.fd()) != 0) return errno;
+    hechos.push_back(estado.st_dev);
+  }
+  return 0;
+}
+
 }  // namespace
+
+GuardadoEnLote::~GuardadoEnLote() {
+  for (const Pendiente& p : pendientes_) ::unlink(p.temporal.c_str());
+}
+
+void GuardadoEnLote::Guardar(const std::string& fichero, std::string_view bytes) {
+  std::string plantilla = Carpeta(fichero) + "/.kavro-XXXXXX";
+  const int fd = ::mkostemp(plantilla.data(), O_CLOEXEC);
+  if (fd < 0) FallarCrear(fichero, errno);
+  Temporal temporal(plantilla);
+  Descriptor salida(fd);
+  struct stat anterior;
+  const bool regular = ::lstat(fichero.c_str(), &anterior) == 0 && S_ISREG(anterior.st_mode);
+  ::fchmod(fd, regular ? anterior.st_mode & 07777 : PermisosNuevos());
+  if (const int error = EscribirTodo(fd, bytes)) FallarCrear(fichero, error);
+  if (const int cierre = salida.Cerrar()) FallarCrear(fichero, cierre);
+  pendientes_.push_back({fichero, temporal.Nombre()});
+  temporal.Conservar();
+}
+
+void GuardadoEnLote::Confirmar() {
+  std::vector<std::string> carpetas;
+  for (const Pendiente& p : pendientes_) {
+    std::string carpeta = Carpeta(p.fichero);
+    if (carpetas.empty() || carpetas.back() != carpeta) carpetas.push_back(std::move(carpeta));
+  }
+  if (pendientes_.empty()) return;
+  if (const int error = VaciarSistemas(carpetas)) FallarCrear(pendientes_.front().fichero, error);
+  size_t hechos = 0;
+  for (; hechos < pendientes_.size(); ++hechos) {
+    const Pendiente& p = pendientes_[hechos];
+    if (::rename(p.temporal.c_str(), p.fichero.c_str()) != 0) {
+      const int error = errno;
+      const std::string fichero = p.fichero;
+      pendientes_.erase(pendientes_.begin(), pendientes_.begin() + static_cast<ptrdiff_t>(hechos));
+      FallarCrear(fichero, error);
+    }
+  }
+  pendientes_.clear();
+  if (const int error = VaciarSistemas(carpetas)) FallarCrear(carpetas.front(), error);
+}
 
 SelloFichero GuardarFichero(const std::string& fichero,
                             const std::function<void(const Escritor&)>& producir,

@@ -13,6 +13,7 @@
 #include "engine/tabla_etapa.h"
 #include "exportar_comun.h"
 #include "exportar_modelo.h"
+#include "exportar_tablas.h"
 
 namespace kavro {
 
@@ -46,6 +47,7 @@ constexpr std::string_view kEstilo =
     "thead th{background:#eee;text-align:center}\n"
     "tbody th{background:#f6f6f6}\n"
     "td.optimo{background:#cdebcd}\n"
+    "td.blanco{min-width:2.6em;height:1.7em}\n"
     ".nota{color:#555}\n";
 // A page to view also hides each form of a split stage where it does not
 // belong; a printed document has only the parts, and its reader (Qt's rich
@@ -74,10 +76,14 @@ void Celda(std::string& s, std::string_view etiqueta, int64_t v) {
   s += '>';
 }
 
-// A cell of a state row after the state: "-", the optimal decisions, a
-// total at the row's optimum in bold, or the value.
-void CeldaHtml(std::string& s, const TablaEtapa& tabla, int fila, const CeldaEtapa& celda) {
-  if (celda.Tiene(CeldaEtapa::Indefinida)) {
+// A cell of a state row after the state, column `columna` of the table:
+// "-", the optimal decisions, a total at the row's optimum in bold, or the
+// value; or what `propia` writes.
+void CeldaHtml(std::string& s, const TablaEtapa& tabla, int fila, int columna,
+               const CeldaEtapa& celda, const CeldaHtmlPropia* propia) {
+  if (propia) {
+    (*propia)(s, tabla, fila, columna);
+  } else if (celda.Tiene(CeldaEtapa::Indefinida)) {
     s += "<td>";
     s += kSinValor;
     s += "</td>";
@@ -121,7 +127,7 @@ void AbrirTabla(std::string& s, std::string_view atributos, std::string_view tit
 // the optimum and the decisions when it is the last part. `numero` is the
 // part's from 1, or 0 for the whole stage on screen.
 void TablaHtml(std::string& s, const TablaEtapa& tabla, const TablaEtapa::Parte& parte, int numero,
-               const OpcionesExportacion& opciones) {
+               const OpcionesExportacion& opciones, const CeldaHtmlPropia* propia) {
   const int n = tabla.Etapa();
   std::string atributos =
       numero == 0 ? "class=\"etapa\" data-etapa=\"" : "class=\"etapa parte\" data-etapa=\"";
@@ -165,10 +171,11 @@ void TablaHtml(std::string& s, const TablaEtapa& tabla, const TablaEtapa::Parte&
     // Each decision's group is read from the tableau once.
     for (int c = parte.desde; c <= parte.hasta; ++c) {
       const TablaEtapa::GrupoCeldas grupo = fila.Grupo(c);
-      for (int k = 0; k < ancho; ++k) CeldaHtml(s, tabla, f, grupo[k]);
+      const int primeraGrupo = tabla.Grupo(c).primera;
+      for (int k = 0; k < ancho; ++k) CeldaHtml(s, tabla, f, primeraGrupo + k, grupo[k], propia);
     }
     for (int columna = tabla.ColumnaOptimo(); columna < finColumnas; ++columna) {
-      CeldaHtml(s, tabla, f, fila[columna]);
+      CeldaHtml(s, tabla, f, columna, fila[columna], propia);
     }
     s += "</tr>\n";
   }
@@ -188,20 +195,21 @@ int ColumnasImpresas(const TablaEtapa& tabla) {
 // A stage is one table on screen. When it is wider than the printed page,
 // the parts that fit follow it, shown only in print, where the whole table
 // is hidden. A printed document has only the parts.
-void EtapaHtml(std::string& s, const TablaEtapa& tabla, const OpcionesExportacion& opciones) {
+void EtapaHtml(std::string& s, const TablaEtapa& tabla, const OpcionesExportacion& opciones,
+               const CeldaHtmlPropia* propia) {
   const TablaEtapa::Parte entera{1, tabla.NumDecisiones(), true};
   const std::vector<TablaEtapa::Parte> partes = tabla.Partes(ColumnasImpresas(tabla));
   if (partes.size() <= 1) {
-    TablaHtml(s, tabla, entera, 0, opciones);
+    TablaHtml(s, tabla, entera, 0, opciones, propia);
     return;
   }
   if (!opciones.impresion) {
     s += "<div class=\"pantalla\">\n";
-    TablaHtml(s, tabla, entera, 0, opciones);
+    TablaHtml(s, tabla, entera, 0, opciones, propia);
     s += "</div>\n<div class=\"impresion\">\n";
   }
   for (size_t i = 0; i < partes.size(); ++i) {
-    TablaHtml(s, tabla, partes[i], static_cast<int>(i + 1), opciones);
+    TablaHtml(s, tabla, partes[i], static_cast<int>(i + 1), opciones, propia);
   }
   if (!opciones.impresion) s += "</div>\n";
 }
@@ -265,7 +273,17 @@ std::string ConReglas(const std::string& html) {
 
 }  // namespace
 
+void TablaEtapaHtml(std::string& s, const TablaEtapa& tabla, const OpcionesExportacion& opciones,
+                    const CeldaHtmlPropia* propia) {
+  TablaHtml(s, tabla, {1, tabla.NumDecisiones(), true}, 0, opciones, propia);
+}
+
 std::string ExportarHtml(const PaginaProblema& p, const OpcionesExportacion& opciones) {
+  return ExportarHtml(p, opciones, Hoja{});
+}
+
+std::string ExportarHtml(const PaginaProblema& p, const OpcionesExportacion& opciones,
+                         const Hoja& hoja) {
   const Tablero& t = p.tablero;
   const Idioma idioma = opciones.idioma;
   const std::string titulo = EscaparHtml(TituloDocumento(p, idioma));
@@ -276,17 +294,30 @@ std::string ExportarHtml(const PaginaProblema& p, const OpcionesExportacion& opc
   s += kEstilo;
   if (!opciones.impresion) s += kEstiloPantalla;
   s += "</style>\n</head>\n<body>\n<h1>" + titulo + "</h1>\n";
+  if (!hoja.ficha.empty()) {
+    s += "<dl class=\"ficha\">\n";
+    for (const auto& [termino, valor] : hoja.ficha) {
+      s += "<dt>" + EscaparHtml(termino) + "</dt><dd>" + EscaparHtml(valor) + "</dd>\n";
+    }
+    s += "</dl>\n";
+  }
   SeccionModeloHtml(s, p, idioma);
   SeccionDatosHtml(s, p, idioma);
   s += "<h2>";
   s += kEtapas.En(idioma);
   s += "</h2>\n";
+  const CeldaHtmlPropia blanco = [](std::string& c, const TablaEtapa&, int, int) {
+    c += "<td class=\"blanco\"></td>";
+  };
   for (int n = t.NumEtapas(); n >= 1; --n) {
-    EtapaHtml(s, TablaEtapa(t, n, opciones.disposicion), opciones);
+    EtapaHtml(s, TablaEtapa(t, n, opciones.disposicion), opciones,
+              hoja.enBlanco ? &blanco : nullptr);
   }
-  // The network prints on its own: a printed document has no drawing.
-  if (!opciones.impresion) RedHtml(s, p, idioma);
-  SeccionRespuestaHtml(s, p, idioma, PoliticasHtml(p, opciones));
+  // The network prints on its own: a printed document has no drawing. A
+  // sheet to fill in shows neither it (its states carry their optima) nor
+  // the answer.
+  if (!opciones.impresion && !hoja.enBlanco) RedHtml(s, p, idioma);
+  if (!hoja.enBlanco) SeccionRespuestaHtml(s, p, idioma, PoliticasHtml(p, opciones));
   s += "</body>\n</html>\n";
   return opciones.impresion ? ConReglas(s) : s;
 }

@@ -40,6 +40,8 @@ constexpr int kColumnasTeX = 250;
 // k digits of at most 0.575em (the bold ones) and 6pt of separation.
 constexpr double kAnchoTexto = 345;  // pt
 double AnchoColumna(int caracteres) { return caracteres * 0.575 * 9 + 2 * 3; }
+// The room an empty cell of a sheet to fill in leaves, in characters.
+constexpr int kCaracteresEnBlanco = 4;
 
 // "$x^*_{2}$"
 std::string Mat(std::string_view letra, int n) {
@@ -84,9 +86,15 @@ std::string MatRotulo(const Rotulo& r) {
 }
 
 // " & value" for a cell of a state row after the state: "-", the optimal
-// decisions, a total at the row's optimum in bold, or the value.
-void CeldaLatex(std::string& s, const TablaEtapa& tabla, int fila, const CeldaEtapa& celda) {
+// decisions, a total at the row's optimum in bold, or the value; on a sheet
+// to fill in, nothing.
+void CeldaLatex(std::string& s, const TablaEtapa& tabla, int fila, const CeldaEtapa& celda,
+                bool enBlanco) {
   s += " & ";
+  if (enBlanco) {
+    s += "\\hspace*{2.3em}";  // four bold digits: kCaracteresEnBlanco
+    return;
+  }
   if (celda.Tiene(CeldaEtapa::Indefinida)) {
     s += kSinValor;
   } else if (celda.tipo == TipoColumna::Decisiones) {
@@ -100,7 +108,10 @@ void CeldaLatex(std::string& s, const TablaEtapa& tabla, int fila, const CeldaEt
 
 // One part of stage n as one table: the state column, the groups of its
 // decisions, and when it is the last part the optimum and optimal decisions.
-void TablaEtapaLatex(std::string& s, const TablaEtapa& tabla, const TablaEtapa::Parte& parte) {
+// A sheet to fill in leaves the value cells empty, each row tall enough to
+// write in and each cell room for four digits.
+void TablaEtapaLatex(std::string& s, const TablaEtapa& tabla, const TablaEtapa::Parte& parte,
+                     bool enBlanco) {
   const int ancho = tabla.AnchoGrupo();
   std::string cabecera = MatRotulo(tabla.RotuloDecision());
   for (int c = parte.desde; c <= parte.hasta; ++c) {
@@ -130,15 +141,16 @@ void TablaEtapaLatex(std::string& s, const TablaEtapa& tabla, const TablaEtapa::
   AbrirTabla(s, std::string(static_cast<size_t>(columnas), 'r'), cabecera, larga);
   for (int f = 0; f < tabla.NumFilas(); ++f) {
     const TablaEtapa::LectorFila fila = tabla.Leer(f);
+    if (enBlanco) s += "\\rule[-1.2ex]{0pt}{4ex}";
     Numero(s, tabla.Estado(f));
     // Each decision's group is read from the tableau once.
     for (int c = parte.desde; c <= parte.hasta; ++c) {
       const TablaEtapa::GrupoCeldas grupo = fila.Grupo(c);
-      for (int k = 0; k < ancho; ++k) CeldaLatex(s, tabla, f, grupo[k]);
+      for (int k = 0; k < ancho; ++k) CeldaLatex(s, tabla, f, grupo[k], enBlanco);
     }
     if (parte.ultima) {
       for (int c = tabla.ColumnaOptimo(); c < tabla.NumColumnas(); ++c) {
-        CeldaLatex(s, tabla, f, fila[c]);
+        CeldaLatex(s, tabla, f, fila[c], enBlanco);
       }
     }
     s += " \\\\\n";
@@ -149,8 +161,9 @@ void TablaEtapaLatex(std::string& s, const TablaEtapa& tabla, const TablaEtapa::
 // How many columns of stage n a table of the text width takes: the stage's
 // widest cell or label sets every column's width, and the optimal
 // decisions' column, in the last part only, is taken off first.
-int ColumnasPorTabla(const TablaEtapa& tabla) {
-  const TablaEtapa::Caracteres c = tabla.MedirCaracteres();
+int ColumnasPorTabla(const TablaEtapa& tabla, bool enBlanco) {
+  TablaEtapa::Caracteres c = tabla.MedirCaracteres();
+  if (enBlanco) c.celdas = std::max(c.celdas, kCaracteresEnBlanco);
   // "$f^*_{12}$" is about as wide as two digits and its stage's.
   const int rotulo = 2 + AnchoDecimal(tabla.Etapa() + 1);
   const double columna = AnchoColumna(std::max(c.celdas, rotulo));
@@ -160,12 +173,12 @@ int ColumnasPorTabla(const TablaEtapa& tabla) {
 
 // A stage wider than the text is split into tables of consecutive
 // decisions, each with the state column.
-void EtapaLatex(std::string& s, const TablaEtapa& tabla, Idioma idioma) {
+void EtapaLatex(std::string& s, const TablaEtapa& tabla, Idioma idioma, bool enBlanco) {
   const std::string titulo = std::string(kEtapa.En(idioma)) + Texto(tabla.Etapa());
   bool primera = true;
-  for (const TablaEtapa::Parte& parte : tabla.Partes(ColumnasPorTabla(tabla))) {
+  for (const TablaEtapa::Parte& parte : tabla.Partes(ColumnasPorTabla(tabla, enBlanco))) {
     Titulo(s, primera ? titulo : titulo + std::string(kContinuacion.En(idioma)));
-    TablaEtapaLatex(s, tabla, parte);
+    TablaEtapaLatex(s, tabla, parte, enBlanco);
     primera = false;
   }
 }
@@ -200,16 +213,28 @@ std::string PoliticasLatex(const PaginaProblema& p, Idioma idioma) {
 }  // namespace
 
 std::string ExportarLatex(const PaginaProblema& p, const OpcionesExportacion& opciones) {
+  return ExportarLatex(p, opciones, Hoja{});
+}
+
+std::string ExportarLatex(const PaginaProblema& p, const OpcionesExportacion& opciones,
+                          const Hoja& hoja) {
   const Tablero& t = p.tablero;
   const Idioma idioma = opciones.idioma;
   std::string s = "% KAVRO: " + EscaparLatex(NombreTipo(p.tipo)) + "\n" +
                   std::string(kNecesita.En(idioma)) + "\\usepackage{booktabs,longtable,amsmath}\n";
+  if (!hoja.ficha.empty()) {
+    s += "\\par\\noindent";
+    for (const auto& [termino, valor] : hoja.ficha) {
+      s += "\\textbf{" + EscaparLatex(termino) + ":} " + EscaparLatex(valor) + "\\\\\n";
+    }
+    s += "\\par\\medskip\n";
+  }
   ModeloLatex(s, p, idioma);
   DatosLatex(s, p, idioma);
   for (int n = t.NumEtapas(); n >= 1; --n) {
-    EtapaLatex(s, TablaEtapa(t, n, opciones.disposicion), idioma);
+    EtapaLatex(s, TablaEtapa(t, n, opciones.disposicion), idioma, hoja.enBlanco);
   }
-  RespuestaLatex(s, p, idioma, PoliticasLatex(p, idioma));
+  if (!hoja.enBlanco) RespuestaLatex(s, p, idioma, PoliticasLatex(p, idioma));
   return s;
 }
 

@@ -568,7 +568,12 @@ std::string UsoSolve() {
          "     kavro-solve FICHERO --format FORMATO [--layout DISPOSICION] [--lang IDIOMA]\n"
          "                 [--output SALIDA]\n"
          "     kavro-solve --random kvc|kvd|kvp --seed N [--size N] [--ties K]\n"
-         "                 [--infeasible K] [--dead-ends K] [--output SALIDA]";
+         "                 [--infeasible K] [--dead-ends K] [--output SALIDA]\n"
+         "     kavro-solve --batch LISTA --random kvc|kvd|kvp --course-key CLAVE --out CARPETA\n"
+         "                 [--size N] [--ties K] [--infeasible K] [--dead-ends K]\n"
+         "                 [--layout DISPOSICION] [--lang IDIOMA]\n"
+         "     kavro-solve --grade PROBLEMA RESPUESTAS [--follow-through] [--output SALIDA]\n"
+         "     kavro-solve --grade-batch CARPETA RESPUESTAS [--follow-through] --output SALIDA";
 }
 std::string FaltaFichero() { return "Falta el fichero del problema"; }
 std::string ArgumentoDeMas(std::string_view argumento) {
@@ -606,6 +611,61 @@ std::string SoloConRandom(std::string_view opcion) {
 }
 std::string NoVaConRandom(std::string_view opcion) {
   return std::string(opcion) + " no va con --random";
+}
+std::string ListaSinCabecera() { return "La lista de alumnos no tiene cabecera"; }
+std::string ListaNoUtf8(int64_t linea) {
+  return "Línea " + std::to_string(linea) + " de la lista: no es texto UTF-8";
+}
+std::string ListaComillas(int64_t linea) {
+  return "Línea " + std::to_string(linea) + " de la lista: unas comillas sin cerrar";
+}
+std::string ListaColumnaRepetida(int64_t linea, std::string_view columna) {
+  return "Línea " + std::to_string(linea) + " de la lista: la columna '" + std::string(columna) +
+         "' está repetida";
+}
+std::string ListaSinId(int64_t linea) {
+  return "Línea " + std::to_string(linea) + " de la lista: la cabecera no tiene la columna id";
+}
+std::string ListaCampos(int64_t linea, int64_t campos, int64_t cabecera) {
+  return "Línea " + std::to_string(linea) + " de la lista: tiene " + std::to_string(campos) +
+         " campos y la cabecera " + std::to_string(cabecera);
+}
+std::string ListaIdVacio(int64_t linea) {
+  return "Línea " + std::to_string(linea) + " de la lista: el id está vacío";
+}
+std::string ListaIdNoSeguro(int64_t linea, std::string_view id) {
+  return "Línea " + std::to_string(linea) + " de la lista: el id '" + std::string(id) +
+         "' no sirve de nombre de carpeta (de 1 a 64 letras ASCII, cifras y . _ - + @, sin empezar "
+         "por . ni -)";
+}
+std::string ListaIdRepetido(int64_t linea, std::string_view id, int64_t primera) {
+  return "Línea " + std::to_string(linea) + " de la lista: el id '" + std::string(id) +
+         "' ya está en la línea " + std::to_string(primera);
+}
+std::string ListaVacia() { return "La lista de alumnos no tiene ningún alumno"; }
+std::string SinEjercicioAlumno(std::string_view id, int intentos) {
+  return "Alumno " + std::string(id) + ": no se encontró un problema con esas condiciones en " +
+         std::to_string(intentos) + " intentos";
+}
+std::string ClozeCampos(std::string_view id, int64_t leidos, int64_t escritos) {
+  return "Pregunta de " + std::string(id) + ": Moodle leería " + std::to_string(leidos) +
+         " campos y se escribieron " + std::to_string(escritos);
+}
+std::string ClozeMal(int campo, std::string_view motivo) {
+  return "Campo " + std::to_string(campo) + " de la pregunta Cloze: " + std::string(motivo);
+}
+std::string VariantesMal(std::string_view fichero, int64_t linea) {
+  return "Línea " + std::to_string(linea) + " de " + std::string(fichero) +
+         ": no es la lista de variantes (id,semilla,huella con ids válidos)";
+}
+std::string SinProblemaAlumno(std::string_view carpeta) {
+  return "No hay problema.kvc, .kvd ni .kvp en " + std::string(carpeta);
+}
+std::string SoloConBatch(std::string_view opcion) {
+  return std::string(opcion) + " solo va con --batch";
+}
+std::string NoVaCon(std::string_view opcion, std::string_view otra) {
+  return std::string(opcion) + " no va con " + std::string(otra);
 }
 
 }  // namespace mensajes

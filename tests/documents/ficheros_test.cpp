@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "documents/codificacion.h"
+#include "documents/disco.h"
 #include "engine/errores.h"
 #include "limite_fichero.h"
 #include "vista_falsa.h"
@@ -726,6 +727,56 @@ TEST_F(Ficheros, GuardarEnUnaCarpetaQueNoExisteFallaConSuNombre) {
               "Cannot create file \"" + nombre + "\". No such file or directory");
   }
   EXPECT_EQ(p.NombreFichero, Ruta("antes.kvp")) << "a failed save-as keeps the page's name";
+}
+
+// A lot of files: nothing replaced before Confirmar, nothing left of a lot
+// that failed or was never confirmed, a link in a target's place replaced
+// rather than followed, a replaced file's permissions kept.
+TEST_F(Ficheros, UnLoteSoloReemplazaAlConfirmarYNoSigueEnlaces) {
+  EscribirBytes(Ruta("a.txt"), "antes");
+  ::chmod(Ruta("a.txt").c_str(), 0640);
+  EscribirBytes(Ruta("fuera.txt"), "fuera");
+  ASSERT_EQ(::symlink(Ruta("fuera.txt").c_str(), Ruta("c.txt").c_str()), 0);
+  const std::string grande(100000, 'x');
+  const auto Listado = [&] { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); };
+  const QStringList inicial = Listado();
+
+  for (size_t limite : {size_t{0}, size_t{50000}}) {
+    SCOPED_TRACE("limit " + std::to_string(limite));
+    GuardadoEnLote lote;
+    lote.Guardar(Ruta("b.txt"), "b");
+    try {
+      prueba::LimiteFichero lleno(limite);
+      lote.Guardar(Ruta("a.txt"), grande);
+      ADD_FAILURE() << "no error";
+    } catch (const ErrorKavro& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "Cannot create file \"" + Ruta("a.txt") + "\". File too large");
+    }
+  }
+  {
+    GuardadoEnLote sinConfirmar;
+    sinConfirmar.Guardar(Ruta("a.txt"), "nunca");
+  }
+  EXPECT_EQ(Listado(), inicial) << "no target replaced, no temporary file left behind";
+  EXPECT_EQ(LeerBytes(Ruta("a.txt")), "antes");
+
+  GuardadoEnLote lote;
+  lote.Guardar(Ruta("a.txt"), grande);
+  lote.Guardar(Ruta("b.txt"), "b");
+  lote.Guardar(Ruta("c.txt"), "c");
+  EXPECT_EQ(LeerBytes(Ruta("a.txt")), "antes");
+  lote.Confirmar();
+  EXPECT_EQ(LeerBytes(Ruta("a.txt")), grande);
+  EXPECT_EQ(LeerBytes(Ruta("b.txt")), "b");
+  EXPECT_EQ(LeerBytes(Ruta("c.txt")), "c");
+  EXPECT_EQ(LeerBytes(Ruta("fuera.txt")), "fuera");
+  struct stat estado;
+  ASSERT_EQ(::lstat(Ruta("c.txt").c_str(), &estado), 0);
+  EXPECT_TRUE(S_ISREG(estado.st_mode));
+  ASSERT_EQ(::stat(Ruta("a.txt").c_str(), &estado), 0);
+  EXPECT_EQ(estado.st_mode & 07777, 0640u);
+  EXPECT_EQ(Listado().size(), inicial.size() + 1) << "only b.txt is new";
 }
 
 }  // namespace

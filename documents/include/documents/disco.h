@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "workspace/ficheros.h"
 
@@ -39,6 +40,36 @@ using Escritor = std::function<void(std::string_view bytes)>;
 SelloFichero GuardarFichero(const std::string& fichero,
                             const std::function<void(const Escritor&)>& producir,
                             bool esperarLector = false);
+
+// Many files saved as one (a class set's thousands), with the guarantee of
+// GuardarFichero for each, flushing the device twice in all rather than
+// twice a file: Guardar writes and checks a file's temporary beside it,
+// Confirmar flushes the file systems holding them (syncfs), renames each over
+// its target in the order saved and flushes them again, so that no target is
+// replaced before its bytes are on the device. A target is replaced as a
+// directory entry: a link there is replaced, never followed, so nothing is
+// written outside the targets' folders; a replaced regular file keeps its
+// permissions, a new one gets the usual ones. Any failure throws "Cannot
+// create file ..." naming the file; the temporaries not yet renamed are
+// removed (so are all of them when the lot is destroyed unconfirmed), the
+// files renamed before the failure stay whole.
+class GuardadoEnLote {
+ public:
+  GuardadoEnLote() = default;
+  GuardadoEnLote(const GuardadoEnLote&) = delete;
+  GuardadoEnLote& operator=(const GuardadoEnLote&) = delete;
+  ~GuardadoEnLote();
+
+  void Guardar(const std::string& fichero, std::string_view bytes);
+  void Confirmar();
+
+ private:
+  struct Pendiente {
+    std::string fichero;
+    std::string temporal;
+  };
+  std::vector<Pendiente> pendientes_;
+};
 
 // The bytes of a problem file. Only a regular file of at most
 // kMaximoBytesProblema bytes is read, and the open never blocks (a FIFO with

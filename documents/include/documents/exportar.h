@@ -83,6 +83,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "documents/escapado.h"
 #include "engine/idioma.h"
@@ -100,6 +102,20 @@ std::string Exportar(Formato formato, const PaginaProblema& pagina,
 std::string ExportarCsv(const PaginaProblema& pagina);
 std::string ExportarHtml(const PaginaProblema& pagina, const OpcionesExportacion& opciones = {});
 std::string ExportarLatex(const PaginaProblema& pagina, const OpcionesExportacion& opciones = {});
+// A handout for one reader, besides the options: lines under the title, a
+// term and its value as plain text ("Alumno", "Ana Ruiz"; each writer
+// escapes them), and whether it is a sheet to fill in: its stage tables keep
+// their state and decision headers and leave every value cell empty ("-"
+// too), and neither the network (whose states carry their optima) nor the
+// answer is written.
+struct Hoja {
+  std::vector<std::pair<std::string, std::string>> ficha;
+  bool enBlanco = false;
+};
+std::string ExportarHtml(const PaginaProblema& pagina, const OpcionesExportacion& opciones,
+                         const Hoja& hoja);
+std::string ExportarLatex(const PaginaProblema& pagina, const OpcionesExportacion& opciones,
+                          const Hoja& hoja);
 std::string ExportarXlsx(const PaginaProblema& pagina, const OpcionesExportacion& opciones = {});
 
 // The stage network as one <svg> element, usable inline in HTML or as an

@@ -285,6 +285,24 @@ std::string XlsxEnTerminal();
 std::string FaltaOpcion(std::string_view opcion);
 std::string SoloConRandom(std::string_view opcion);
 std::string NoVaConRandom(std::string_view opcion);
+// A class set (kavro-solve --batch): the roster, the quiz, the grading.
+std::string ListaSinCabecera();
+std::string ListaNoUtf8(int64_t linea);
+std::string ListaComillas(int64_t linea);
+std::string ListaColumnaRepetida(int64_t linea, std::string_view columna);
+std::string ListaSinId(int64_t linea);
+std::string ListaCampos(int64_t linea, int64_t campos, int64_t cabecera);
+std::string ListaIdVacio(int64_t linea);
+std::string ListaIdNoSeguro(int64_t linea, std::string_view id);
+std::string ListaIdRepetido(int64_t linea, std::string_view id, int64_t primera);
+std::string ListaVacia();
+std::string SinEjercicioAlumno(std::string_view id, int intentos);
+std::string ClozeCampos(std::string_view id, int64_t leidos, int64_t escritos);
+std::string ClozeMal(int campo, std::string_view motivo);
+std::string VariantesMal(std::string_view fichero, int64_t linea);
+std::string SinProblemaAlumno(std::string_view carpeta);
+std::string SoloConBatch(std::string_view opcion);
+std::string NoVaCon(std::string_view opcion, std::string_view otra);
 
 }  // namespace mensajes
 }  // namespace kavro
