@@ -32,6 +32,7 @@
 #include "engine/informe.h"
 #include "engine/planprod.h"
 #include "engine/politicas.h"
+#include "engine/practica.h"
 #include "engine/problema.h"
 #include "engine/red.h"
 #include "rejilla_simple.h"
@@ -222,6 +223,37 @@ void Ejercicios(benchmark::State& estado, const kavro::Problema* tipo) {
                              static_cast<double>(std::max<int64_t>(estado.iterations(), 1));
 }
 
+// A practice of every stage of a 100-city stagecoach, all fields asked in the
+// full layout: one entry of a middle stage committed (alternately right and
+// wrong, so its verdict changes each time) and the total score read, as the
+// window does after each entry typed.
+void PracticaConfirmar(benchmark::State& estado) {
+  Tablero tablero;
+  const std::optional<Ejercicio> e =
+      Generar(ProblemaDiligencia(), OpcionesGenerador{.semilla = 7, .filas = 100}, tablero);
+  if (!e) {
+    estado.SkipWithError("no exercise");
+    return;
+  }
+  OpcionesPractica opciones;
+  opciones.disposicion = Disposicion::Completa;
+  opciones.siguiente = opciones.contribucion = true;
+  Practica practica(tablero, opciones);
+  const int medio = (tablero.NumEtapas() + 1) / 2;
+  const Casilla casilla{medio, 0, 0, Campo::Optimo};
+  const std::string correcta = practica.Clave().Esperado(casilla);
+  int64_t entradas = 0;
+  bool bien = false;
+  for (auto _ : estado) {
+    bien = !bien;
+    benchmark::DoNotOptimize(practica.Confirmar(casilla, bien ? correcta : "12345"));
+    entradas = practica.Total().entradas;
+    benchmark::DoNotOptimize(entradas);
+  }
+  estado.counters["stages"] = tablero.NumEtapas();
+  estado.counters["entries"] = static_cast<double>(entradas);
+}
+
 }  // namespace kavro
 
 int main(int argc, char** argv) {
@@ -244,6 +276,8 @@ int main(int argc, char** argv) {
                                &kavro::ProblemaDiligencia());
   benchmark::RegisterBenchmark("BM_Ejercicios_PlanProd", kavro::Ejercicios,
                                &kavro::ProblemaPlanProd());
+  benchmark::RegisterBenchmark("BM_PracticaConfirmar_Diligencia100", kavro::PracticaConfirmar)
+      ->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
