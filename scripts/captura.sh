@@ -18,6 +18,10 @@
 #                            examples/mochila.kvc;
 #   docs/captura-pasos.png   examples/diligencia.kvd step by step at its second step,
 #                            the sentence that says what it computed;
+#   docs/captura-practica.png  examples/mochila.kvc practised: stage 2 typed in, its
+#                            verdicts marked, and the hint of a wrong total of stage 1;
+#   docs/captura-enunciado.png, docs/captura-clave.png  a student's sheet and its key
+#                            from kavro-solve --batch, as a browser shows them;
 #   docs/captura-html.png    examples/diligencia.kvd exported as a web page, as a
 #                            browser shows it (headless Chromium).
 # Usage: scripts/captura.sh [build folder]   (default: build)
@@ -55,7 +59,7 @@ captura() {
   LANG="$idioma" LC_ALL="$idioma" "$kavro" "$fichero" &
   programa=$!
   local ventana
-  ventana="$(timeout 60 xdotool search --sync --onlyvisible --name '^KAVRO$' | head -n 1)"
+  ventana="$(timeout 60 xdotool search --sync --onlyvisible --name 'KAVRO$' | head -n 1)"
   xdotool windowmove --sync "$ventana" 0 0
   xdotool windowsize --sync "$ventana" 1280 800
   xdotool windowfocus --sync "$ventana"
@@ -118,6 +122,23 @@ captura C.UTF-8 "$raiz/examples/mochila.kvc" "$raiz/docs/captura-modelo.png" F5 
 # "Paso a paso", then "Siguiente", at the right of the report area's buttons.
 captura C.UTF-8 "$raiz/examples/diligencia.kvd" "$raiz/docs/captura-pasos.png" ctrl+Tab F5 \
   clic:1011:105 clic:1239:105
+
+# "Practicar" and its dialog accepted; stage 2 typed in (two mistakes), then
+# the total of x1 = 1 at stage 1 typed wrong, selected again, and "Pista".
+captura C.UTF-8 "$raiz/examples/mochila.kvc" "$raiz/docs/captura-practica.png" F5 \
+  clic:609:138 Return 0 Return minus Return 1 Return 0 Return minus Return 0 Return 0 Return \
+  0 Return 0 Return minus Return 0 Return 0 Return 0 Return 4 Return 4 Return 1 Return \
+  clic:542:514 6 Return clic:542:514 clic:911:162
+
+# A class of one: the student's sheet and its key.
+printf 'id,nombre\r\nana,Ana Pérez\r\n' > "$carpeta/lista.csv"
+"$(dirname "$kavro")/../solve/kavro-solve" --batch "$carpeta/lista.csv" --random kvc \
+  --course-key curso-2026 --out "$carpeta/clase" --ties 1 --layout compact
+for hoja in enunciado clave; do
+  chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=900,1100 \
+    --screenshot="$raiz/docs/captura-$hoja.png" "file://$carpeta/clase/ana/$hoja.html" 2>/dev/null
+  echo "Screenshot written to $raiz/docs/captura-$hoja.png"
+done
 
 "$(dirname "$kavro")/../solve/kavro-solve" "$raiz/examples/diligencia.kvd" --format html \
   --output "$carpeta/diligencia.html"

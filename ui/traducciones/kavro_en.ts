@@ -119,37 +119,6 @@
     </message>
 </context>
 <context>
-    <name>kavro::DialogoProblemaAleatorio</name>
-    <message>
-        <source>&amp;Otra semilla</source>
-        <translation>&amp;Another seed</translation>
-    </message>
-    <message>
-        <source>Nuevo problema aleatorio</source>
-        <translation>New random problem</translation>
-    </message>
-    <message>
-        <source>Pequeño, para hacerlo a mano</source>
-        <translation>Small, to work by hand</translation>
-    </message>
-    <message>
-        <source>Estados con &amp;empate:</source>
-        <translation>States with a &amp;tie:</translation>
-    </message>
-    <message>
-        <source>Entradas &amp;infactibles:</source>
-        <translation>&amp;Infeasible entries:</translation>
-    </message>
-    <message>
-        <source>&amp;Semilla:</source>
-        <translation>&amp;Seed:</translation>
-    </message>
-    <message>
-        <source>Un problema al azar para esta página. La misma semilla con las mismas opciones da siempre el mismo problema, también con kavro-solve --random.</source>
-        <translation>A random problem for this page. The same seed with the same options always gives the same problem, with kavro-solve --random too.</translation>
-    </message>
-</context>
-<context>
     <name>kavro::DialogoModelo</name>
     <message>
         <source>%1 %2: los datos de la etapa %2</source>
@@ -206,6 +175,100 @@
     <message>
         <source>Modelo del problema</source>
         <translation>Problem model</translation>
+    </message>
+</context>
+<context>
+    <name>kavro::DialogoPractica</name>
+    <message>
+        <source>Practicar</source>
+        <translation>Practise</translation>
+    </message>
+    <message>
+        <source>Todas, desde la última</source>
+        <translation>All, from the last</translation>
+    </message>
+    <message>
+        <source>Etapa %1</source>
+        <translation>Stage %1</translation>
+    </message>
+    <message>
+        <source>Etapas:</source>
+        <translation>Stages:</translation>
+    </message>
+    <message>
+        <source>Compacta (f, f*, x*)</source>
+        <translation>Compact (f, f*, x*)</translation>
+    </message>
+    <message>
+        <source>Completa (e, f*, c, f por decisión)</source>
+        <translation>Full (e, f*, c, f per decision)</translation>
+    </message>
+    <message>
+        <source>Tablas:</source>
+        <translation>Tables:</translation>
+    </message>
+    <message>
+        <source>Se piden</source>
+        <translation>Asked</translation>
+    </message>
+    <message>
+        <source>f: el total de cada decisión</source>
+        <translation>f: the total of each decision</translation>
+    </message>
+    <message>
+        <source>f*: el óptimo de cada estado (y el f* siguiente que copia cada decisión)</source>
+        <translation>f*: the optimum of each state (and the next stage's f* each decision copies)</translation>
+    </message>
+    <message>
+        <source>x*: las decisiones óptimas de cada estado</source>
+        <translation>x*: the optimal decisions of each state</translation>
+    </message>
+    <message>
+        <source>e: el estado al que lleva cada decisión</source>
+        <translation>e: the state each decision leads to</translation>
+    </message>
+    <message>
+        <source>c: la contribución de cada decisión</source>
+        <translation>c: the contribution of each decision</translation>
+    </message>
+    <message>
+        <source>Opción del profesor: en un empate, basta con una decisión óptima en x*</source>
+        <translation>Teacher's option: in a tie, one optimal decision is enough in x*</translation>
+    </message>
+    <message>
+        <source>Empezar</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>kavro::DialogoProblemaAleatorio</name>
+    <message>
+        <source>&amp;Otra semilla</source>
+        <translation>&amp;Another seed</translation>
+    </message>
+    <message>
+        <source>Nuevo problema aleatorio</source>
+        <translation>New random problem</translation>
+    </message>
+    <message>
+        <source>Pequeño, para hacerlo a mano</source>
+        <translation>Small, to work by hand</translation>
+    </message>
+    <message>
+        <source>Estados con &amp;empate:</source>
+        <translation>States with a &amp;tie:</translation>
+    </message>
+    <message>
+        <source>Entradas &amp;infactibles:</source>
+        <translation>&amp;Infeasible entries:</translation>
+    </message>
+    <message>
+        <source>&amp;Semilla:</source>
+        <translation>&amp;Seed:</translation>
+    </message>
+    <message>
+        <source>Un problema al azar para esta página. La misma semilla con las mismas opciones da siempre el mismo problema, también con kavro-solve --random.</source>
+        <translation>A random problem for this page. The same seed with the same options always gives the same problem, with kavro-solve --random too.</translation>
     </message>
 </context>
 <context>
@@ -276,6 +339,64 @@
     <message>
         <source>El informe tal como se guarda: bajo cada decisión, la columna fₙ₊₁ es el óptimo f*ₙ₊₁ de la etapa siguiente; f*ₙ y x*ₙ, los de la etapa</source>
         <translation>The report as it is saved: under each decision, the column fₙ₊₁ is the next stage&apos;s optimum f*ₙ₊₁; f*ₙ and x*ₙ are the stage&apos;s own</translation>
+    </message>
+    <message>
+        <source>Practicar</source>
+        <translation>Practise</translation>
+    </message>
+    <message>
+        <source>Rellenar las tablas uno mismo y corregirlas entrada a entrada</source>
+        <translation>Fill in the tables yourself and have each entry checked</translation>
+    </message>
+    <message>
+        <source>✓ correcta  ✓* por arrastre  ½ tras una pista  ✗ incorrecta  ⊘ &quot;-&quot; mal puesto  ◆ revelada</source>
+        <translation>✓ right  ✓* by follow-through  ½ after a hint  ✗ wrong  ⊘ &quot;-&quot; misplaced  ◆ revealed</translation>
+    </message>
+    <message>
+        <source>Pista</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Primero marca la entrada, luego muestra cómo se calcula, luego su valor</source>
+        <translation>First marks the entry, then shows how it is computed, then its value</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Reveal</translation>
+    </message>
+    <message>
+        <source>Revelar el valor de la entrada (no puntúa)</source>
+        <translation>Reveal the entry's value (scores nothing)</translation>
+    </message>
+    <message>
+        <source>Guardar respuestas...</source>
+        <translation>Save answers...</translation>
+    </message>
+    <message>
+        <source>Guardar las respuestas como CSV, para seguir otro día o entregarlas</source>
+        <translation>Save the answers as CSV, to go on another day or to hand them in</translation>
+    </message>
+    <message>
+        <source>Abrir respuestas...</source>
+        <translation>Open answers...</translation>
+    </message>
+    <message>
+        <source>Seguir una práctica guardada</source>
+        <translation>Go on with a saved practice</translation>
+    </message>
+    <message>
+        <source>La solución está oculta mientras practica.
+Termine la práctica («Practicar») para verla.</source>
+        <translation>The solution is hidden while you practise.
+End the practice («Practise») to see it.</translation>
+    </message>
+    <message>
+        <source>Etapa %1: %2</source>
+        <translation>Stage %1: %2</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Total: %1</translation>
     </message>
 </context>
 <context>
@@ -515,6 +636,14 @@
         <source>&amp;Ver</source>
         <translation>&amp;View</translation>
     </message>
+    <message>
+        <source>Co&amp;rregir respuestas...</source>
+        <translation>C&amp;heck answers...</translation>
+    </message>
+    <message>
+        <source>Respuestas (*.csv)</source>
+        <translation>Answers (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>kavro::VistaRed</name>
@@ -606,6 +735,46 @@
     <message>
         <source>Política %1: %2</source>
         <translation>Policy %1: %2</translation>
+    </message>
+    <message>
+        <source>Un dato de la práctica: no se pide.</source>
+        <translation>Given in this practice: not asked.</translation>
+    </message>
+    <message>
+        <source>Revelada: %1. No puntúa.</source>
+        <translation>Revealed: %1. It scores nothing.</translation>
+    </message>
+    <message>
+        <source>Pista: %1</source>
+        <translation>Hint: %1</translation>
+    </message>
+    <message>
+        <source>Incorrecta: falta el valor. «Pista» muestra cómo se calcula.</source>
+        <translation>Wrong: the value is missing. «Hint» shows how it is computed.</translation>
+    </message>
+    <message>
+        <source>Escriba el valor de esta entrada y pulse Intro (&quot;-&quot; si no existe; x* como &quot;1 2&quot; si empatan). «Pista» ayuda.</source>
+        <translation>Type the value of this entry and press Enter (&quot;-&quot; if it does not exist; x* as &quot;1 2&quot; for a tie). «Hint» helps.</translation>
+    </message>
+    <message>
+        <source>Correcta, tras una pista: vale ½.</source>
+        <translation>Right, after a hint: worth ½.</translation>
+    </message>
+    <message>
+        <source>Correcta.</source>
+        <translation>Right.</translation>
+    </message>
+    <message>
+        <source>Correcta por arrastre: cuadra con sus propios valores de la etapa siguiente, que no son los de la solución.</source>
+        <translation>Right by follow-through: it agrees with your own values of the next stage, which are not the solution's.</translation>
+    </message>
+    <message>
+        <source>Incorrecta: &quot;-&quot; va solo donde la entrada no existe (una decisión infactible, un estado sin decisión factible). «Pista» muestra por qué.</source>
+        <translation>Wrong: &quot;-&quot; goes only where the entry does not exist (an infeasible decision, a state without a feasible decision). «Hint» shows why.</translation>
+    </message>
+    <message>
+        <source>Incorrecta. «Pista» muestra cómo se calcula.</source>
+        <translation>Wrong. «Hint» shows how it is computed.</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1050,42 @@
     <message>
         <source>El fichero %1 ha cambiado desde que se abrió o se guardó. ¿Reemplazarlo?</source>
         <translation>The file %1 has changed since it was opened or saved. Replace it?</translation>
+    </message>
+    <message>
+        <source>Línea 1: falta la cabecera del fichero de respuestas</source>
+        <translation>Line 1: the answers file has no header</translation>
+    </message>
+    <message>
+        <source>Línea 1: la cabecera debe tener las columnas etapa, estado y decision</source>
+        <translation>Line 1: the header must have the columns etapa, estado and decision</translation>
+    </message>
+    <message>
+        <source>Línea 1, columna %1: columna desconocida &apos;%2&apos;</source>
+        <translation>Line 1, column %1: unknown column &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Línea 1, columna %1: la columna &apos;%2&apos; está repetida</source>
+        <translation>Line 1, column %1: the column &apos;%2&apos; is repeated</translation>
+    </message>
+    <message>
+        <source>Línea %1: tiene %2 campos y la cabecera %3</source>
+        <translation>Line %1: it has %2 fields and the header %3</translation>
+    </message>
+    <message>
+        <source>Línea %1, columna %2: &apos;%3&apos; no es un número ni &quot;-&quot;</source>
+        <translation>Line %1, column %2: &apos;%3&apos; is neither a number nor &quot;-&quot;</translation>
+    </message>
+    <message>
+        <source>Línea %1, columna %2: la etapa %3, estado %4, decisión %5 no está en las tablas del problema</source>
+        <translation>Line %1, column %2: stage %3, state %4, decision %5 is not in the problem's tables</translation>
+    </message>
+    <message>
+        <source>Línea %1: repite la entrada de la línea %2</source>
+        <translation>Line %1: it repeats the entry of line %2</translation>
+    </message>
+    <message>
+        <source>¿Guardar las respuestas de la práctica?</source>
+        <translation>Save the practice's answers?</translation>
     </message>
 </context>
 <context>
