@@ -134,9 +134,13 @@ captura C.UTF-8 "$raiz/examples/mochila.kvc" "$raiz/docs/captura-practica.png" F
 printf 'id,nombre\r\nana,Ana Pérez\r\n' > "$carpeta/lista.csv"
 "$(dirname "$kavro")/../solve/kavro-solve" --batch "$carpeta/lista.csv" --random kvc \
   --course-key curso-2026 --out "$carpeta/clase" --ties 1 --layout compact
+# The page's head (the student, the seed) over its data and first tables; the
+# model and the legend between them are left out.
 for hoja in enunciado clave; do
-  chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=900,1100 \
-    --screenshot="$raiz/docs/captura-$hoja.png" "file://$carpeta/clase/ana/$hoja.html" 2>/dev/null
+  chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=900,2400 \
+    --screenshot="$carpeta/$hoja.png" "file://$carpeta/clase/ana/$hoja.html" 2>/dev/null
+  convert "$carpeta/$hoja.png" \( -clone 0 -crop 900x200+0+0 +repage \) \
+    \( -clone 0 -crop 900x900+0+1000 +repage \) -delete 0 -append "$raiz/docs/captura-$hoja.png"
   echo "Screenshot written to $raiz/docs/captura-$hoja.png"
 done
 
