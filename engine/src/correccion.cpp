@@ -449,7 +449,8 @@ RespuestasLeidas LeerRespuestasCsv(std::string_view texto, Correccion& correccio
   // The line that gave each record, to name a repeated one.
   std::unordered_map<uint64_t, int64_t> vistas;
   for (size_t l = 1; l < lineas.size(); ++l) {
-    const auto [linea, textoLinea] = lineas[l];
+    const int64_t linea = lineas[l].first;
+    const std::string_view textoLinea = lineas[l].second;
     const std::vector<std::string> campos = Campos(textoLinea);
     if (campos.size() != cabecera.size()) {
       throw ErrorKavro(mensajes::RespuestasCampos(linea, static_cast<int64_t>(campos.size()),
