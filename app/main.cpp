@@ -1,5 +1,6 @@
 // KAVRO: dynamic programming step by step, for the classroom.
 #include <QApplication>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,9 @@
 #include "ui/principal.h"
 
 int main(int argc, char* argv[]) {
+  // A save over the process's file size limit fails (EFBIG) and says so,
+  // instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication aplicacion(argc, argv);
   kavro::PrepararAplicacion();
   kavro::TMainForm ventana;

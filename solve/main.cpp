@@ -54,6 +54,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -346,6 +347,9 @@ int CalificarClase(const Opciones& opciones) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // A file over the process's size limit fails its write (EFBIG), reported
+  // as every other failed save, instead of killing the program halfway.
+  std::signal(SIGXFSZ, SIG_IGN);
   Opciones opciones;
   bool hayFichero = false;
   bool soloFicheros = false;

@@ -56,34 +56,6 @@ std::string_view Recortar(std::string_view s) {
   return s;
 }
 
-// The fields of one CSV line (RFC 4180 quotes); nothing for a quote left
-// open.
-std::optional<std::vector<std::string>> CamposCsv(std::string_view linea) {
-  std::vector<std::string> campos(1);
-  bool citado = false;
-  for (size_t i = 0; i < linea.size(); ++i) {
-    const char ch = linea[i];
-    if (citado) {
-      if (ch == '"' && i + 1 < linea.size() && linea[i + 1] == '"') {
-        campos.back() += '"';
-        ++i;
-      } else if (ch == '"') {
-        citado = false;
-      } else {
-        campos.back() += ch;
-      }
-    } else if (ch == '"') {
-      citado = true;
-    } else if (ch == ',') {
-      campos.emplace_back();
-    } else {
-      campos.back() += ch;
-    }
-  }
-  if (citado) return std::nullopt;
-  return campos;
-}
-
 std::string Ruta(const std::string& carpeta, std::string_view nombre) {
   std::string r = carpeta;
   if (!r.empty() && r.back() != '/') r += '/';

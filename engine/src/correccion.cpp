@@ -119,8 +119,11 @@ void EscribirCampo(std::string& s, std::string_view texto) {
   s += '"';
 }
 
-// The fields of one CSV line (quotes as RFC 4180 has them).
-std::vector<std::string> Campos(std::string_view linea) {
+}  // namespace
+
+std::string_view ColumnaCsv(Campo campo) { return kColumnas[static_cast<size_t>(campo)]; }
+
+std::optional<std::vector<std::string>> CamposCsv(std::string_view linea) {
   std::vector<std::string> campos(1);
   bool citado = false;
   for (size_t i = 0; i < linea.size(); ++i) {
@@ -142,12 +145,9 @@ std::vector<std::string> Campos(std::string_view linea) {
       campos.back() += ch;
     }
   }
+  if (citado) return std::nullopt;
   return campos;
 }
-
-}  // namespace
-
-std::string_view ColumnaCsv(Campo campo) { return kColumnas[static_cast<size_t>(campo)]; }
 
 std::optional<ValorLeido> LeerValor(std::string_view texto, bool conjunto) {
   texto = Recortar(texto);
@@ -416,7 +416,9 @@ RespuestasLeidas LeerRespuestasCsv(std::string_view texto, Correccion& correccio
   if (lineas.empty() || lineas.front().first != 1)
     throw ErrorKavro(mensajes::RespuestasSinCabecera());
 
-  const std::vector<std::string> cabecera = Campos(lineas.front().second);
+  const std::optional<std::vector<std::string>> leida = CamposCsv(lineas.front().second);
+  if (!leida) throw ErrorKavro(mensajes::RespuestasComillaAbierta(1));
+  const std::vector<std::string>& cabecera = *leida;
   int colEtapa = -1, colEstado = -1, colDecision = -1;
   std::vector<int> valor(cabecera.size(), -1);  // kColumnas' index of the first of a name
   RespuestasLeidas leidas;
@@ -451,7 +453,9 @@ RespuestasLeidas LeerRespuestasCsv(std::string_view texto, Correccion& correccio
   for (size_t l = 1; l < lineas.size(); ++l) {
     const int64_t linea = lineas[l].first;
     const std::string_view textoLinea = lineas[l].second;
-    const std::vector<std::string> campos = Campos(textoLinea);
+    const std::optional<std::vector<std::string>> partidos = CamposCsv(textoLinea);
+    if (!partidos) throw ErrorKavro(mensajes::RespuestasComillaAbierta(linea));
+    const std::vector<std::string>& campos = *partidos;
     if (campos.size() != cabecera.size()) {
       throw ErrorKavro(mensajes::RespuestasCampos(linea, static_cast<int64_t>(campos.size()),
                                                   static_cast<int64_t>(cabecera.size())));

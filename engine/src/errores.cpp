@@ -537,6 +537,11 @@ Mensaje RespuestasRepetida(int64_t linea, int64_t primera) {
                  {Numero(linea), Numero(primera)});
 }
 
+Mensaje RespuestasComillaAbierta(int64_t linea) {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Línea %1: una comilla sin cerrar"),
+                 {Numero(linea)});
+}
+
 Mensaje GuardarRespuestas() {
   return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "¿Guardar las respuestas de la práctica?"));
 }

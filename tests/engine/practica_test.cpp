@@ -325,6 +325,8 @@ TEST(RespuestasCsv, LosFicherosMalFormadosDicenLineaYColumna) {
       {"registro repetido", "etapa,estado,decision,f\n1,5,*,7\n1,5,*,7\n",
        "Línea 3: repite la entrada de la línea 2"},
       {"campos de menos", "etapa,estado,decision,f\n1,5,1\n", "Línea 2: tiene 3 campos"},
+      {"comilla sin cerrar", "etapa,estado,decision,f\n1,5,\"1,7\n",
+       "Línea 2: una comilla sin cerrar"},
   };
   for (const CasoCsv& caso : casos) {
     Correccion k(t);

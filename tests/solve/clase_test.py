@@ -16,6 +16,7 @@ import hashlib
 import io
 import os
 import re
+import resource
 import shutil
 import subprocess
 import sys
@@ -352,6 +353,22 @@ class Clase(unittest.TestCase):
             # Nothing of the class is written: no file replaced by halves.
             self.assertEqual(sorted(os.listdir(clase)), ["ana", "beto"])
             self.assertEqual(os.listdir(os.path.join(clase, "ana")), [])
+
+    def test_limite_de_tamano(self):
+        # Over the process's file size limit, a class written again fails
+        # with the system's reason and leaves the earlier class as it was,
+        # with no temporary file left behind.
+        with tempfile.TemporaryDirectory() as carpeta:
+            clase = os.path.join(carpeta, "clase")
+            shutil.copytree(self.dir, clase)
+            antes = arbol(clase)
+            limite = lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (16384, 16384))
+            r = subprocess.run([SOLVE, "--batch", self.lista, "--random", "kvc", "--course-key",
+                                "otra", "--out", clase], capture_output=True, text=True,
+                               timeout=120, check=False, preexec_fn=limite)
+            self.assertEqual(r.returncode, 1, r.stderr)
+            self.assertIn("File too large", r.stderr)
+            self.assertEqual(arbol(clase), antes)
 
     def test_uso(self):
         casos = [

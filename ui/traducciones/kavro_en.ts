@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>f*: el óptimo de cada estado (y el f* siguiente que copia cada decisión)</source>
-        <translation>f*: the optimum of each state (and the next stage's f* each decision copies)</translation>
+        <translation>f*: the optimum of each state (and the next stage&apos;s f* each decision copies)</translation>
     </message>
     <message>
         <source>x*: las decisiones óptimas de cada estado</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Opción del profesor: en un empate, basta con una decisión óptima en x*</source>
-        <translation>Teacher's option: in a tie, one optimal decision is enough in x*</translation>
+        <translation>Teacher&apos;s option: in a tie, one optimal decision is enough in x*</translation>
     </message>
     <message>
         <source>Empezar</source>
@@ -366,7 +366,7 @@
     </message>
     <message>
         <source>Revelar el valor de la entrada (no puntúa)</source>
-        <translation>Reveal the entry's value (scores nothing)</translation>
+        <translation>Reveal the entry&apos;s value (scores nothing)</translation>
     </message>
     <message>
         <source>Guardar respuestas...</source>
@@ -766,7 +766,7 @@ End the practice («Practise») to see it.</translation>
     </message>
     <message>
         <source>Correcta por arrastre: cuadra con sus propios valores de la etapa siguiente, que no son los de la solución.</source>
-        <translation>Right by follow-through: it agrees with your own values of the next stage, which are not the solution's.</translation>
+        <translation>Right by follow-through: it agrees with your own values of the next stage, which are not the solution&apos;s.</translation>
     </message>
     <message>
         <source>Incorrecta: &quot;-&quot; va solo donde la entrada no existe (una decisión infactible, un estado sin decisión factible). «Pista» muestra por qué.</source>
@@ -1077,7 +1077,7 @@ End the practice («Practise») to see it.</translation>
     </message>
     <message>
         <source>Línea %1, columna %2: la etapa %3, estado %4, decisión %5 no está en las tablas del problema</source>
-        <translation>Line %1, column %2: stage %3, state %4, decision %5 is not in the problem's tables</translation>
+        <translation>Line %1, column %2: stage %3, state %4, decision %5 is not in the problem&apos;s tables</translation>
     </message>
     <message>
         <source>Línea %1: repite la entrada de la línea %2</source>
@@ -1085,7 +1085,11 @@ End the practice («Practise») to see it.</translation>
     </message>
     <message>
         <source>¿Guardar las respuestas de la práctica?</source>
-        <translation>Save the practice's answers?</translation>
+        <translation>Save the practice&apos;s answers?</translation>
+    </message>
+    <message>
+        <source>Línea %1: una comilla sin cerrar</source>
+        <translation>Line %1: a quote left open</translation>
     </message>
 </context>
 <context>

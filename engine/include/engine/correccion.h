@@ -147,6 +147,11 @@ struct ValorLeido {
 };
 std::optional<ValorLeido> LeerValor(std::string_view texto, bool conjunto);
 
+// The fields of one CSV line, quotes as RFC 4180 has them ("a ""b""" is
+// a "b"); nothing for a quote left open. The answers' reader and the class
+// roster's read their lines with it.
+std::optional<std::vector<std::string>> CamposCsv(std::string_view linea);
+
 // The answers as the CSV the export writes (its header and its record
 // order, stages from the last), for the stages listed: every field of
 // `campos` filled with the student's answer, or left empty; the other fields

@@ -257,6 +257,7 @@ Mensaje RespuestasNoEsNumero(int64_t linea, int columna, std::string_view texto)
 Mensaje RespuestasSinEntrada(int64_t linea, int columna, std::string_view etapa,
                              std::string_view estado, std::string_view decision);
 Mensaje RespuestasRepetida(int64_t linea, int64_t primera);
+Mensaje RespuestasComillaAbierta(int64_t linea);
 
 // The window's questions and marks.
 Mensaje GuardarCambiosCarga();
