@@ -772,11 +772,14 @@ class VentanaTest : public QObject {
     ImprimirPdf(red, 0, 0, PanelSolucion::Vista::Red);
     QVERIFY(cajas_->vistas.isEmpty());
     QCOMPARE(PaginasPdf(red), 1);
-    // The drawing's own texts, then its legend.
+    // The drawing's own texts, then its key: paper's entries, and not the
+    // window's own while no policy or arc is chosen.
     const QString dibujo = TextoPdf(red);
-    for (const char* esperado : {"Etapa 1", "Etapa 2", "Final", "Cada nodo: el estado"}) {
+    for (const char* esperado : {"Etapa 1", "Etapa 2", "Final", "Arco de una política óptima",
+                                 "Arco no óptimo", "Estado e sobre su óptimo f*"}) {
       QVERIFY2(dibujo.contains(QString::fromUtf8(esperado)), qPrintable(dibujo));
     }
+    QVERIFY(!dibujo.contains(QStringLiteral("Política elegida")));
   }
 
   void camposDeOchoCifrasImpresosSeparados_data() {

@@ -14,6 +14,7 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
@@ -624,6 +625,30 @@ class VistaRedTest : public QObject {
     QFile fichero(svg);
     QVERIFY(fichero.open(QIODevice::ReadOnly));
     QVERIFY(fichero.readAll().toLower().contains("#cc79a7"));
+  }
+
+  // What "Imprimir" puts on a sheet is the saved drawing: no mark of the
+  // pointer, a selected arc's highlight kept, the key under the drawing.
+  void laRedImpresaSinElPuntero() {
+    Mostrar(ResolverEjemplo("diligencia.kvd"));
+    const QPoint sobre = PuntoDeArco(ArcoDeEntrada({2, 1, 2}));
+    QVERIFY(sobre.x() >= 0);
+    QTest::mouseMove(Lienzo()->viewport(), QPoint(2, 2));
+    QTest::mouseMove(Lienzo()->viewport(), sobre);
+    QVERIFY(Halo(VistaRed::kRolRaton)->isVisible());
+    const auto imprimir = [&] {
+      QImage hoja(1200, 1600, QImage::Format_RGB32);
+      hoja.fill(Qt::white);
+      QPainter pintor(&hoja);
+      vista_->Imprimir(pintor, QRectF(0, 0, hoja.width(), hoja.height()));
+      return hoja;
+    };
+    const QImage hoja = imprimir();
+    QCOMPARE(PixelesDeColor(hoja, kRosa, 2), 0);
+    QVERIFY(PixelesDeColor(hoja, kAzul, 2) > 20);
+    QVERIFY(Halo(VistaRed::kRolRaton)->isVisible());  // the window keeps it
+    QTest::mouseClick(Lienzo()->viewport(), Qt::LeftButton, {}, sobre);
+    QVERIFY(PixelesDeColor(imprimir(), kRosa, 2) > 20);
   }
 
   // Fitted in the report area of a 1280x800 window, the 20-city network's

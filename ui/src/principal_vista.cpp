@@ -406,32 +406,12 @@ void TMainForm::ImprimirDocumento(std::string_view html) {
 void TMainForm::ImprimirRed(TipoProblema tipo) {
   // One sheet: a range that leaves out page 1 prints nothing.
   if (!PaginaPedida(impresora_, 1)) return;
-  auto* lienzo = Panel(tipo)->Red()->findChild<QGraphicsView*>(QStringLiteral("LienzoRed"));
-  if (!lienzo || !lienzo->scene()) return;
-  QGraphicsScene& escena = *lienzo->scene();
+  VistaRed* red = Panel(tipo)->Red();
+  if (red->RedMostrada().Nodos.empty()) return;
   QPainter pintor;
   if (!pintor.begin(&impresora_)) throw ErrorKavro(mensajes::ImpresoraNoDisponible());
-  // The legend under the drawing, in the window's font.
-  const QStringList leyenda = {
-      tr("Cada nodo: el estado sobre su óptimo f*; cada arco, su contribución."),
-      tr("Arco grueso: decisión óptima. Azul: en una política óptima. Naranja: la política "
-         "elegida.")};
-  QFont fuente = font();
-  fuente.setPointSizeF(9);
-  pintor.setFont(fuente);
-  const QFontMetricsF medidas(fuente, &impresora_);
-  const qreal alto = impresora_.height() - medidas.lineSpacing() * (leyenda.size() + 1);
-  // The drawing fitted to the rest of the printable area, keeping its
-  // proportions, at the top.
-  const QRectF origen = escena.itemsBoundingRect();
-  const QSizeF tamano = origen.size().scaled(QSizeF(impresora_.width(), alto), Qt::KeepAspectRatio);
-  const QRectF destino(QPointF((impresora_.width() - tamano.width()) / 2, 0), tamano);
-  escena.render(&pintor, destino, origen);
-  qreal y = destino.bottom() + medidas.lineSpacing();
-  for (const QString& linea : leyenda) {
-    pintor.drawText(QPointF(0, y + medidas.ascent()), linea);
-    y += medidas.lineSpacing();
-  }
+  // The drawing as it is saved, fitted to the sheet, over its key.
+  red->Imprimir(pintor, QRectF(0, 0, impresora_.width(), impresora_.height()));
   pintor.end();
 }
 

@@ -18,12 +18,24 @@ constexpr int kPorFila = 3;
 constexpr int kPixelesTexto = 13;
 constexpr QSize kMuestra(48, 28);
 
-// A line across the sample, or a state: its outline split across, "e" over
-// "f*" as the nodes show a state over its optimum.
 QPixmap Muestra(const EntradaClaveRed& entrada, Idioma idioma) {
   QPixmap muestra(kMuestra);
   muestra.fill(Qt::white);
   QPainter pintor(&muestra);
+  PintarMuestraClave(pintor, QRectF(QPointF(0, 0), QSizeF(kMuestra)), entrada, idioma);
+  return muestra;
+}
+
+}  // namespace
+
+// A line across the sample, or a state: its outline split across, "e" over
+// "f*" as the nodes show a state over its optimum. Sizes are the window's at
+// its 48 x 28 sample, scaled to the box.
+void PintarMuestraClave(QPainter& pintor, const QRectF& caja, const EntradaClaveRed& entrada,
+                        Idioma idioma) {
+  pintor.save();
+  pintor.translate(caja.topLeft());
+  pintor.scale(caja.width() / kMuestra.width(), caja.height() / kMuestra.height());
   pintor.setRenderHint(QPainter::Antialiasing);
   const double medio = kMuestra.height() / 2.0;
   if (entrada.nodo) {
@@ -35,7 +47,8 @@ QPixmap Muestra(const EntradaClaveRed& entrada, Idioma idioma) {
     pintor.setPen(QPen(kColorArco, 1));
     pintor.drawLine(QPointF(centro.x() - r + 3, medio), QPointF(centro.x() + r - 3, medio));
     pintor.setPen(Qt::black);
-    pintor.setFont(Fuente(9));
+    QFont fuente = Fuente(9);
+    pintor.setFont(fuente);
     pintor.drawText(QRectF(centro.x() - r, 1, 2 * r, medio - 1), Qt::AlignCenter,
                     idioma == Idioma::En ? QStringLiteral("s") : QStringLiteral("e"));
     pintor.drawText(QRectF(centro.x() - r, medio, 2 * r, medio - 1), Qt::AlignCenter,
@@ -44,10 +57,8 @@ QPixmap Muestra(const EntradaClaveRed& entrada, Idioma idioma) {
     pintor.setPen(PlumaQt(entrada.trazo));
     pintor.drawLine(QPointF(2, medio), QPointF(kMuestra.width() - 2, medio));
   }
-  return muestra;
+  pintor.restore();
 }
-
-}  // namespace
 
 VistaRed::Leyenda::Leyenda(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("LeyendaRed"));

@@ -1,8 +1,12 @@
 // The key under the network view: what its colours and lines stand for.
 #pragma once
 
+#include <QPainter>
+#include <QRectF>
 #include <QWidget>
 
+#include "engine/geometria_red.h"
+#include "engine/idioma.h"
 #include "ui/vista_red.h"
 
 namespace kavro {
@@ -16,5 +20,10 @@ class VistaRed::Leyenda : public QWidget {
  public:
   explicit Leyenda(QWidget* padre = nullptr);
 };
+
+// The sample of a key's entry drawn into `caja`: a line across it, or a
+// state. The window's key and the printed one draw the same.
+void PintarMuestraClave(QPainter& pintor, const QRectF& caja, const EntradaClaveRed& entrada,
+                        Idioma idioma);
 
 }  // namespace kavro

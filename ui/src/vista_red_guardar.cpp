@@ -9,14 +9,17 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "documents/ficheros.h"
 #include "engine/errores.h"
 #include "red_estilo.h"
+#include "red_leyenda.h"
 #include "ui/dialogos.h"
 #include "ui/texto.h"
 #include "ui/vista_red.h"
@@ -59,6 +62,50 @@ void VistaRed::Pintar(QPainter& pintor, const QRectF& destino) {
     arcoRaton_ = raton;
     EstilizarArco(static_cast<size_t>(raton));
     Resaltar(raton, haloRaton_);
+  }
+}
+
+void VistaRed::Imprimir(QPainter& pintor, const QRectF& area) {
+  const Idioma idioma = QLocale().language() == QLocale::English ? Idioma::En : Idioma::Es;
+  // Paper's entries, then the window's own two (the chosen policy, the
+  // selected arc) when the drawing shows them.
+  const auto clave = ClaveDibujoRed(true);
+  const size_t enPapel = ClaveDibujoRed(false).size();
+  const bool elegida = std::find(enElegida_.begin(), enElegida_.end(), 1) != enElegida_.end();
+  std::vector<const EntradaClaveRed*> entradas;
+  for (size_t i = 0; i < clave.size(); ++i) {
+    if (i == enPapel && !elegida) continue;
+    if (i == enPapel + 1 && arcoSeleccionado_ == kNinguno) continue;
+    entradas.push_back(&clave[i]);
+  }
+  // Two entries a row under the drawing, in the window's font at 9 points.
+  QFont letra = font();
+  letra.setPointSizeF(9);
+  const QFontMetricsF medidas(letra, pintor.device());
+  const double linea = medidas.lineSpacing() * 1.8;
+  const size_t filas = (entradas.size() + 1) / 2;
+  const double altoClave = linea * static_cast<double>(filas);
+  const QRectF escena = escena_->sceneRect();
+  const QSizeF tamano =
+      QSizeF(escena.width(), escena.height() + AltoNota())
+          .scaled(QSizeF(area.width(), area.height() - altoClave - linea), Qt::KeepAspectRatio);
+  const QRectF destino(QPointF(area.left() + (area.width() - tamano.width()) / 2, area.top()),
+                       tamano);
+  Pintar(pintor, destino);
+
+  pintor.setFont(letra);
+  pintor.setPen(Qt::black);
+  const double anchoMuestra = linea * 48.0 / 28.0;
+  const double columna = area.width() / 2;
+  for (size_t k = 0; k < entradas.size(); ++k) {
+    const QPointF origen(area.left() + columna * static_cast<double>(k % 2),
+                         destino.bottom() + linea + linea * static_cast<double>(k / 2));
+    PintarMuestraClave(pintor, QRectF(origen, QSizeF(anchoMuestra, linea)), *entradas[k], idioma);
+    pintor.setFont(letra);
+    pintor.setPen(Qt::black);
+    pintor.drawText(QRectF(origen.x() + anchoMuestra + linea / 3, origen.y(),
+                           columna - anchoMuestra - linea / 2, linea),
+                    Qt::AlignLeft | Qt::AlignVCenter, TextoQt(entradas[k]->texto.En(idioma)));
   }
 }
 

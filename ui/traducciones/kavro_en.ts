@@ -605,14 +605,6 @@ End the practice («Practise») to see it.</translation>
         <translation>Tables:</translation>
     </message>
     <message>
-        <source>Cada nodo: el estado sobre su óptimo f*; cada arco, su contribución.</source>
-        <translation>Each node: the state over its optimum f*; each arc, its contribution.</translation>
-    </message>
-    <message>
-        <source>Arco grueso: decisión óptima. Azul: en una política óptima. Naranja: la política elegida.</source>
-        <translation>Thick arc: optimal decision. Blue: on an optimal policy. Orange: the chosen policy.</translation>
-    </message>
-    <message>
         <source>Nuevo problema a&amp;leatorio...</source>
         <translation>New ran&amp;dom problem...</translation>
     </message>

@@ -90,6 +90,10 @@ class VistaRed : public QWidget {
   bool GuardarDibujo(const QString& fichero);
   // Why the latest GuardarDibujo failed.
   QString ErrorGuardar() const { return errorGuardar_; }
+  // The drawing as it is saved (without the pointer's marks), fitted into
+  // `area` above its key: the entries the drawing shows, each a sample and
+  // its text in the window's language. What "Imprimir" puts on a sheet.
+  void Imprimir(QPainter& pintor, const QRectF& area);
 
   const Red& RedMostrada() const { return *red_; }
   // The key under the drawing ("LeyendaRed"), shown with a network.
