@@ -32,24 +32,6 @@ constexpr std::string_view kHex = "0123456789abcdef";
 
 ErrorKavro Error(const std::string& texto) { return ErrorKavro(mensajes::Otro(texto)); }
 
-// The lines of a text, with their numbers from 1, a CR before the LF
-// dropped, blank lines skipped.
-std::vector<std::pair<int64_t, std::string_view>> Lineas(std::string_view texto) {
-  if (texto.starts_with("\xEF\xBB\xBF")) texto.remove_prefix(3);
-  std::vector<std::pair<int64_t, std::string_view>> lineas;
-  int64_t numero = 0;
-  while (!texto.empty()) {
-    const size_t fin = texto.find('\n');
-    std::string_view linea = texto.substr(0, fin);
-    texto.remove_prefix(fin == std::string_view::npos ? texto.size() : fin + 1);
-    ++numero;
-    if (linea.ends_with('\r')) linea.remove_suffix(1);
-    if (linea.find_first_not_of(" \t") != std::string_view::npos)
-      lineas.emplace_back(numero, linea);
-  }
-  return lineas;
-}
-
 std::string_view Recortar(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
@@ -319,7 +301,7 @@ bool IdSeguro(std::string_view id) {
 }
 
 std::vector<Alumno> LeerLista(std::string_view texto) {
-  const std::vector<std::pair<int64_t, std::string_view>> lineas = Lineas(texto);
+  const std::vector<std::pair<int64_t, std::string_view>> lineas = LineasCsv(texto);
   if (lineas.empty()) throw Error(mensajes::ListaSinCabecera());
   for (const auto& [numero, linea] : lineas) {
     if (utf::DesdeUtf8(linea) != linea) throw Error(mensajes::ListaNoUtf8(numero));
@@ -611,7 +593,7 @@ std::string VeredictosCsv(const Calificacion& calificacion) {
 std::string CalificarClase(const std::string& carpeta, const std::string& carpetaRespuestas,
                            bool arrastre, std::vector<std::string>& errores) {
   const std::string variantes = LeerFicheroProblema(Ruta(carpeta, "variantes.csv"));
-  const std::vector<std::pair<int64_t, std::string_view>> lineas = Lineas(variantes);
+  const std::vector<std::pair<int64_t, std::string_view>> lineas = LineasCsv(variantes);
   if (lineas.empty() || lineas.front().second != "id,semilla,huella") {
     throw Error(mensajes::VariantesMal(Ruta(carpeta, "variantes.csv"), 1));
   }

@@ -400,9 +400,8 @@ std::string RespuestasCsv(const Correccion& correccion, const std::vector<int>& 
   return s;
 }
 
-RespuestasLeidas LeerRespuestasCsv(std::string_view texto, Correccion& correccion) {
+std::vector<std::pair<int64_t, std::string_view>> LineasCsv(std::string_view texto) {
   if (texto.starts_with("\xEF\xBB\xBF")) texto.remove_prefix(3);
-  // The lines, with their numbers; blank lines are skipped.
   std::vector<std::pair<int64_t, std::string_view>> lineas;
   int64_t numero = 0;
   while (!texto.empty()) {
@@ -413,6 +412,11 @@ RespuestasLeidas LeerRespuestasCsv(std::string_view texto, Correccion& correccio
     if (linea.ends_with('\r')) linea.remove_suffix(1);
     if (!Recortar(linea).empty()) lineas.emplace_back(numero, linea);
   }
+  return lineas;
+}
+
+RespuestasLeidas LeerRespuestasCsv(std::string_view texto, Correccion& correccion) {
+  const std::vector<std::pair<int64_t, std::string_view>> lineas = LineasCsv(texto);
   if (lineas.empty() || lineas.front().first != 1)
     throw ErrorKavro(mensajes::RespuestasSinCabecera());
 

@@ -35,6 +35,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/tablero.h"
@@ -151,6 +152,9 @@ std::optional<ValorLeido> LeerValor(std::string_view texto, bool conjunto);
 // a "b"); nothing for a quote left open. The answers' reader and the class
 // roster's read their lines with it.
 std::optional<std::vector<std::string>> CamposCsv(std::string_view linea);
+// The lines of a CSV text with their numbers from 1: a UTF-8 BOM skipped, a
+// CR before the LF dropped, blank lines left out.
+std::vector<std::pair<int64_t, std::string_view>> LineasCsv(std::string_view texto);
 
 // The answers as the CSV the export writes (its header and its record
 // order, stages from the last), for the stages listed: every field of
