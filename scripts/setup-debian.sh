@@ -10,11 +10,13 @@ packages=(
   clang libclang-rt-dev clang-format-14
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libqt6opengl6-dev
   qt6-qpa-plugins libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libxlsxwriter-dev libssl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libxlsxwriter-dev libminizip-dev
+  libmd-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth poppler-utils xdotool imagemagick hyperfine time
   dpkg-dev file
   python3 python3-openpyxl texlive-latex-base texlive-latex-recommended
+  libreoffice-calc-nogui
 )
 if [ "${1:-}" = "--capturas" ]; then
   packages+=(chromium)

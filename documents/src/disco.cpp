@@ -231,6 +231,23 @@ int VaciarSistemas(const std::vector<std::string>& carpetas) {
   return 0;
 }
 
+// The file a dangling link names, through links to links: a save through
+// the link creates it there, as a shell's redirection does, and the link
+// stays.
+std::string DestinoDeEnlace(const std::string& fichero) {
+  std::string ruta = fichero;
+  for (int saltos = 0; saltos < 40; ++saltos) {
+    struct stat estado;
+    if (::lstat(ruta.c_str(), &estado) != 0 || !S_ISLNK(estado.st_mode)) return ruta;
+    std::string destino(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(ruta.c_str(), destino.data(), destino.size());
+    if (n < 0) FallarCrear(fichero, errno);
+    destino.resize(static_cast<size_t>(n));
+    ruta = destino.starts_with('/') ? destino : Carpeta(ruta) + "/" + destino;
+  }
+  FallarCrear(fichero, ELOOP);
+}
+
 }  // namespace
 
 GuardadoEnLote::~GuardadoEnLote() {
@@ -282,7 +299,7 @@ SelloFichero GuardarFichero(const std::string& fichero,
   if (const int flujo = FlujoEstandar(fichero, existe ? &estado : nullptr)) {
     return EscribirEnSuSitio(fichero, flujo, producir, esperarLector);
   }
-  if (!existe) return Reemplazar(fichero, fichero, nullptr, producir);
+  if (!existe) return Reemplazar(fichero, DestinoDeEnlace(fichero), nullptr, producir);
   if (!S_ISREG(estado.st_mode)) return EscribirEnSuSitio(fichero, 0, producir, esperarLector);
   // A rename would replace a file its owner made read-only.
   if (::access(fichero.c_str(), W_OK) != 0) FallarCrear(fichero, errno);

@@ -107,4 +107,40 @@ std::string CampoCsv(std::string_view campo) {
   return s;
 }
 
+std::string EscaparTerminal(std::string_view texto) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string r;
+  r.reserve(texto.size());
+  for (size_t i = 0; i < texto.size();) {
+    const size_t inicio = i;
+    const char32_t c = utf::Siguiente(texto, i);
+    const std::string_view bytes = texto.substr(inicio, i - inicio);
+    if (c == utf::kReemplazo && bytes != "\xEF\xBF\xBD") {
+      for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        r += "\\x";
+        r.push_back(kHex[u >> 4]);
+        r.push_back(kHex[u & 0xF]);
+      }
+    } else if (c == '\t') {
+      r += "\\t";
+    } else if (c == '\n') {
+      r += "\\n";
+    } else if (c == '\r') {
+      r += "\\r";
+    } else if (c < 0x20 || c == 0x7F) {
+      r += "\\x";
+      r.push_back(kHex[c >> 4]);
+      r.push_back(kHex[c & 0xF]);
+    } else if (c >= 0x80 && c <= 0x9F) {
+      r += "\\u00";
+      r.push_back(kHex[c >> 4]);
+      r.push_back(kHex[c & 0xF]);
+    } else {
+      r += bytes;
+    }
+  }
+  return r;
+}
+
 }  // namespace kavro

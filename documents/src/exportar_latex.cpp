@@ -98,7 +98,16 @@ void CeldaLatex(std::string& s, const TablaEtapa& tabla, int fila, const CeldaEt
   if (celda.Tiene(CeldaEtapa::Indefinida)) {
     s += kSinValor;
   } else if (celda.tipo == TipoColumna::Decisiones) {
-    tabla.DecisionesOptimas(fila, s);
+    // "4 5", the space an en space wide so that it reads as a gap.
+    std::string decisiones;
+    tabla.DecisionesOptimas(fila, decisiones);
+    for (const char c : decisiones) {
+      if (c == ' ') {
+        s += "\\enspace ";
+      } else {
+        s += c;
+      }
+    }
   } else if (celda.Tiene(CeldaEtapa::TotalOptimo)) {
     s += "\\textbf{" + Texto(*celda.valor) + "}";
   } else {
@@ -229,7 +238,8 @@ std::string ExportarLatex(const PaginaProblema& p, const OpcionesExportacion& op
     }
     s += "\\par\\medskip\n";
   }
-  ModeloLatex(s, p, idioma);
+  // A LaTeX document draws no network; a sheet to fill in shows no values.
+  ModeloLatex(s, p, idioma, {opciones.disposicion == Disposicion::Completa, !hoja.enBlanco, false});
   DatosLatex(s, p, idioma);
   for (int n = t.NumEtapas(); n >= 1; --n) {
     EtapaLatex(s, TablaEtapa(t, n, opciones.disposicion), idioma, hoja.enBlanco);

@@ -308,7 +308,7 @@ TEST(Exportar, HtmlUnaTablaPorEtapaDeLaUltimaALaPrimera) {
   // Stage 2, city 2: both decisions reach the optimum 8.
   EXPECT_NE(html.find("<tr><th>2</th><td>4</td><td>1</td><td>7</td>"
                       "<td class=\"optimo\"><strong>8</strong></td><td>5</td><td>4</td><td>4</td>"
-                      "<td class=\"optimo\"><strong>8</strong></td><td>8</td><td>4,5</td></tr>"),
+                      "<td class=\"optimo\"><strong>8</strong></td><td>8</td><td>4 5</td></tr>"),
             std::string::npos);
   EXPECT_EQ(Apariciones(html, kTotalOptimo), TotalesOptimos(p->tablero));
 }
@@ -325,7 +325,7 @@ TEST(Exportar, HtmlCompactaEnIngles) {
             std::string::npos)
       << html;
   EXPECT_NE(html.find("<tr><th>2</th><td class=\"optimo\"><strong>8</strong></td>"
-                      "<td class=\"optimo\"><strong>8</strong></td><td>8</td><td>4,5</td></tr>"),
+                      "<td class=\"optimo\"><strong>8</strong></td><td>8</td><td>4 5</td></tr>"),
             std::string::npos);
   EXPECT_EQ(Apariciones(html, kTotalOptimo), TotalesOptimos(p->tablero));
   for (const char* ingles :

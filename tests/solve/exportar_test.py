@@ -50,6 +50,12 @@ def exportar(fichero, formato, *opciones):
     return r.stdout
 
 
+def legible(fila):
+    """A report row as every other output writes it: its optimal decisions
+    separated by spaces ("4 5"), never by the report's comma."""
+    return [*fila[:-1], fila[-1].replace(",", " ")]
+
+
 def compacta(fila):
     """A report row in the compact layout: the state, each decision's total,
     the optimum and the decisions."""
@@ -235,7 +241,7 @@ class Exportar(unittest.TestCase):
             cabecera = [c["texto"] for c in tabla["cabecera"][0]]
             self.assertEqual(cabecera[1:-2], esperada["decisiones"], f"stage {n}")
             filas = [[c["texto"] for c in fila] for fila in tabla["cuerpo"]]
-            reporte = esperada["filas"]
+            reporte = [legible(fila) for fila in esperada["filas"]]
             if disposicion == "compact":
                 reporte = [compacta(fila) for fila in reporte]
             self.assertEqual(filas, reporte, f"stage {n}")
@@ -430,6 +436,7 @@ class Exportar(unittest.TestCase):
                     for n, etapa in informe.etapas.items():
                         self.assertIn(f"{'Etapa' if es else 'Stage'} {n}", texto)
                         for fila in etapa["filas"]:
+                            fila = legible(fila)
                             if disposicion == "compact":
                                 fila = compacta(fila)
                             self.assertIn(" ".join(fila), texto, f"stage {n}")

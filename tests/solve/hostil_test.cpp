@@ -351,12 +351,23 @@ std::string Guardado(std::vector<std::string> argumentos) {
   return Leer(salida);
 }
 
-// Whether a text holds a control character other than '\n'.
+// Whether a text holds a control character other than '\n': C0, DEL, a C1
+// control (U+0080..U+009F) or a byte of none of UTF-8's sequences that an
+// 8-bit terminal takes as C1.
 bool TieneControl(const std::string& texto) {
-  return std::any_of(texto.begin(), texto.end(), [](char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return b < 0x20 && b != '\n';
-  });
+  for (size_t i = 0; i < texto.size(); ++i) {
+    const auto b = static_cast<unsigned char>(texto[i]);
+    if ((b < 0x20 && b != '\n') || b == 0x7F) return true;
+    if (b == 0xC2 && i + 1 < texto.size()) {
+      const auto s = static_cast<unsigned char>(texto[i + 1]);
+      if (s >= 0x80 && s <= 0x9F) return true;
+    }
+    // A continuation byte after ASCII starts no sequence.
+    if (b >= 0x80 && b <= 0xBF && (i == 0 || static_cast<unsigned char>(texto[i - 1]) < 0x80)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // ---- Mount namespaces ------------------------------------------------------
@@ -667,6 +678,26 @@ TEST(SalidaNoFichero, UnaTuberiaConNombreRecibeElFicheroYSigueSiendoTuberia) {
   EXPECT_TRUE(S_ISFIFO(Lstat(tuberia).st_mode));
 }
 
+// A link to a file not made yet: the file is made where the link points, as
+// a shell's redirection makes it, and the link stays (also a link to a link).
+TEST(SalidaNoFichero, UnEnlaceColganteCreaSuDestino) {
+  CarpetaTemporal carpeta;
+  fs::create_directory(carpeta / "destino");
+  fs::create_symlink("destino/nuevo.sol", carpeta / "enlace.sol");
+  fs::create_symlink("enlace.sol", carpeta / "otro.sol");
+  const std::string mochila = kEjemplos + "/mochila.kvc";
+  for (const char* salida : {"enlace.sol", "otro.sol"}) {
+    SCOPED_TRACE(salida);
+    fs::remove(carpeta / "destino/nuevo.sol");
+    const Resultado r = Solve({mochila, "--output", salida}, carpeta.Ruta());
+    EXPECT_EQ(r.estado, 0) << r.errores;
+    EXPECT_TRUE(fs::is_symlink(carpeta / "enlace.sol"));
+    EXPECT_TRUE(fs::is_symlink(carpeta / "otro.sol"));
+    EXPECT_EQ(Leer(carpeta / "destino/nuevo.sol"), Guardado({mochila}));
+    EXPECT_THAT(Nombres(carpeta / "destino"), ElementsAre("nuevo.sol"));
+  }
+}
+
 // A log kept by appending is written after what it held, not replaced.
 TEST(SalidaNoFichero, DevStdoutSeAnadeAUnRegistro) {
   DevDePrueba dev;
@@ -869,6 +900,27 @@ const CasoEntrada kEntradas[] = {
        Escribir(c / "a\tb.txt", kMochila);
        return Entrada{"a\tb.txt", 1, "Tipo de fichero desconocido: a\\tb.txt"};
      }},
+    {"un_csi_de_ocho_bits_en_el_nombre_del_fichero",
+     [](const fs::path& c) {
+       Escribir(c / "a\u009B[2Jb.txt", kMochila);
+       return Entrada{"a\u009B[2Jb.txt", 1, "Tipo de fichero desconocido: a\\u009B[2Jb.txt"};
+     }},
+    {"un_byte_que_no_es_utf8_en_el_nombre_del_fichero",
+     [](const fs::path& c) {
+       Escribir(c / "a\x9B"
+                    "b.txt",
+                kMochila);
+       return Entrada{
+           "a\x9B"
+           "b.txt",
+           1, "Tipo de fichero desconocido: a\\x9Bb.txt"};
+     }},
+    {"un_control_c1_de_windows_1252_en_un_numero",
+     [](const fs::path& c) {
+       Escribir(c / "c1.kvc", CargaConValor("1\x8D"
+                                            "2"));
+       return Entrada{"c1.kvc", 1, "'1\\u008D2' is not a valid integer value"};
+     }},
     {"un_texto_largo_se_cita_hasta_40_caracteres",
      [](const fs::path& c) {
        Escribir(c / "cuenta.kvd", std::string(60, 'a') + "\n");
@@ -876,6 +928,63 @@ const CasoEntrada kEntradas[] = {
                       "'" + std::string(40, 'a') + "…' is not a valid integer value"};
      }},
 };
+
+// What the command line and a roster give is quoted as a file's text is:
+// 40 characters at most, its controls written out.
+struct CasoCita {
+  const char* nombre;
+  std::function<std::vector<std::string>(const fs::path& carpeta)> argumentos;
+  int estado;
+  std::string primeraLinea;
+};
+
+void PrintTo(const CasoCita& c, std::ostream* os) { *os << c.nombre; }
+
+// A file's text may take 4 MB; one argument of a command line at most 128 KiB.
+const std::string kLargo = std::string(4'000'000, 'x');
+const std::string kArgumentoLargo = std::string(100'000, 'x');
+
+const CasoCita kCitas[] = {
+    {"un_valor_de_opcion_de_100_KB",
+     [](const fs::path&) {
+       return std::vector<std::string>{kEjemplos + "/mochila.kvc", "--layout", kArgumentoLargo};
+     },
+     64,
+     "kavro-solve: Valor desconocido de --layout: " + std::string(40, 'x') + "… (full o compact)"},
+    {"una_opcion_desconocida_de_100_KB",
+     [](const fs::path&) {
+       return std::vector<std::string>{kEjemplos + "/mochila.kvc", "--" + kArgumentoLargo};
+     },
+     64, "kavro-solve: Opción desconocida: --" + std::string(38, 'x') + "…"},
+    {"un_osc_en_un_formato",
+     [](const fs::path&) {
+       return std::vector<std::string>{kEjemplos + "/mochila.kvc", "--format",
+                                       "\u009D0;titulo\x07"};
+     },
+     64, "kavro-solve: Formato desconocido: \\u009D0;titulo\\x07 (text, html, csv, latex o xlsx)"},
+    {"un_id_inseguro_de_4_MB_en_la_lista",
+     [](const fs::path& c) {
+       Escribir(c / "lista.csv", "id\n/" + kLargo + "\n");
+       return std::vector<std::string>{
+           "--batch", (c / "lista.csv").string(), "--random", "kvc", "--course-key", "k",
+           "--out",   (c / "clase").string()};
+     },
+     1, "Línea 2 de la lista: el id '/" + std::string(39, 'x') + "…'"},
+};
+
+class CitaHostil : public ::testing::TestWithParam<CasoCita> {};
+
+TEST_P(CitaHostil, SeCortaYSeEscapa) {
+  CarpetaTemporal carpeta;
+  const Resultado r = Solve(GetParam().argumentos(carpeta.Ruta()), carpeta.Ruta());
+  EXPECT_EQ(r.estado, GetParam().estado);
+  EXPECT_THAT(r.PrimeraLinea(), StartsWith(GetParam().primeraLinea));
+  EXPECT_LT(r.errores.size(), 1000u);
+  EXPECT_FALSE(TieneControl(r.errores)) << r.errores;
+}
+
+INSTANTIATE_TEST_SUITE_P(Solve, CitaHostil, ::testing::ValuesIn(kCitas),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 class EntradaHostil : public ::testing::TestWithParam<CasoEntrada> {};
 

@@ -28,7 +28,8 @@ using Escritor = std::function<void(std::string_view bytes)>;
 // target is touched:
 //   - an existing regular file (or the file a link names) is replaced by
 //     rename and keeps its permissions; a new one gets the usual ones (0666
-//     less the umask);
+//     less the umask); a link to a file that does not exist yet creates
+//     that file, and stays a link;
 //   - where the folder refuses the temporary file but the file itself is
 //     writable, the file is written directly, as a plain write would;
 //   - a name that is the program's standard output or error, or an existing
