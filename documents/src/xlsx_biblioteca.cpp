@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "documents/disco.h"
 #include "engine/errores.h"
 
 namespace kavro {
@@ -161,7 +162,7 @@ int CerrarTrabajo(void* cookie) {
 int FicheroSinNombre(const std::string& carpeta) {
   const int fd = ::open(carpeta.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
   if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
-  std::string plantilla = carpeta + "/.kavro-tmp-XXXXXX";
+  std::string plantilla = carpeta + "/" + std::string(kPrefijoTemporal) + "XXXXXX";
   const int otro = ::mkostemp(plantilla.data(), O_CLOEXEC);
   if (otro >= 0) ::unlink(plantilla.c_str());
   return otro;

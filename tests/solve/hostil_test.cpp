@@ -416,6 +416,24 @@ class MontajePropio {
     return {};
   }
 
+  // Shows the file `origen` at `punto` (mount --bind), writable whatever
+  // the mount `punto` lies in; the reason when it cannot.
+  std::string Enlazar(const fs::path& origen, const fs::path& punto) {
+    if (mount(origen.c_str(), punto.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+      return "mount --bind " + punto.string() + ": " + std::strerror(errno);
+    }
+    montados_.push_back(punto);
+    return {};
+  }
+
+  // Makes the tmpfs mounted on `punto` read-only.
+  std::string SoloLectura(const fs::path& punto) {
+    if (mount(nullptr, punto.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+      return "mount -o remount,ro " + punto.string() + ": " + std::strerror(errno);
+    }
+    return {};
+  }
+
  private:
   int original_ = -1;
   int carpeta_ = -1;
@@ -567,6 +585,130 @@ TEST(DiscoLlenoSimulado, CortaLaEscrituraQueCruzaElLimiteYFallaLaSiguiente) {
   close(fd);
   dlclose(biblioteca);
   EXPECT_EQ(Leer(carpeta / "f"), "ZZ3456abcdefghij!");
+}
+
+// Fills the file system of `carpeta` with a file "relleno", then frees
+// `libre` bytes of it.
+void Llenar(const fs::path& carpeta, uintmax_t libre) {
+  {
+    std::ofstream relleno(carpeta / "relleno", std::ios::binary);
+    const std::string bloque(4096, 'x');
+    while (relleno.write(bloque.data(), static_cast<std::streamsize>(bloque.size()))) {
+      relleno.flush();
+    }
+  }
+  fs::resize_file(carpeta / "relleno", fs::file_size(carpeta / "relleno") - libre);
+}
+
+// A workbook reaches the disk through checked writes only, its library's
+// working files included: with the disk full after every 4 KiB of what the
+// export writes, each save fails with the system's reason alone, leaves the
+// earlier file as it was and nothing beside it; with room, it is written.
+TEST(HojaDeCalculo, UnDiscoQueSeLlenaCada4KiBDejaElFicheroAnterior) {
+  CarpetaTemporal carpeta;
+  fs::create_directory(carpeta / "salida");
+  int fallos = 0;
+  bool guardada = false;
+  for (uint64_t limite = 0; limite < 4 * kMiB && !guardada; limite += 4096) {
+    SCOPED_TRACE("limit " + std::to_string(limite));
+    Escribir(carpeta / "salida/o.xlsx", kAnterior);
+    Orden orden;
+    orden.argumentos = {kEjemplos + "/produccion.kvp", "--format", "xlsx", "--output",
+                        "salida/o.xlsx"};
+    orden.carpeta = carpeta.Ruta();
+    orden.discoLleno = limite;
+    const Resultado r = Ejecutar(orden);
+    EXPECT_THAT(Nombres(carpeta / "salida"), ElementsAre("o.xlsx"));
+    if (r.estado == 0) {
+      guardada = true;
+      EXPECT_EQ(r.errores, "");
+      EXPECT_TRUE(Leer(carpeta / "salida/o.xlsx").starts_with(std::string("PK\x03\x04", 4)));
+      break;
+    }
+    ++fallos;
+    EXPECT_EQ(r.estado, 1);
+    EXPECT_EQ(r.errores, "Cannot create file \"salida/o.xlsx\". No space left on device\n");
+    EXPECT_EQ(Leer(carpeta / "salida/o.xlsx"), kAnterior);
+  }
+  EXPECT_TRUE(guardada);
+  // The working files take more than the workbook: some of the failures
+  // fell on them.
+  EXPECT_GT(fallos * 4096, static_cast<int>(Leer(carpeta / "salida/o.xlsx").size()));
+}
+
+// On a device really full, a workbook fails as every save does; a full
+// temporary folder ($TMPDIR) is none of its business.
+TEST(HojaDeCalculo, EnUnDiscoDeVerdadLleno) {
+  if (geteuid() != 0) GTEST_SKIP() << "montar un tmpfs pide ser root";
+  CarpetaTemporal carpeta;
+  const fs::path problema = carpeta / "grande.kvc";
+  Escribir(problema, kProblemaGrande);
+  const fs::path lleno = carpeta / "lleno";
+  fs::create_directory(lleno);
+  MontajePropio montaje;
+  if (!montaje.Error().empty()) GTEST_SKIP() << montaje.Error();
+  if (const std::string error = montaje.MontarTmpfs(lleno, "size=256k"); !error.empty()) {
+    GTEST_SKIP() << error;
+  }
+  Escribir(lleno / "o.xlsx", kAnterior);
+  Llenar(lleno, 8192);
+
+  Orden orden;
+  orden.argumentos = {problema.string(), "--format", "xlsx", "--output",
+                      (lleno / "o.xlsx").string()};
+  Resultado r = Ejecutar(orden);
+  EXPECT_EQ(r.estado, 1);
+  EXPECT_EQ(r.errores, "Cannot create file \"" + (lleno / "o.xlsx").string() +
+                           "\". No space left on device\n");
+  EXPECT_EQ(Leer(lleno / "o.xlsx"), kAnterior);
+  EXPECT_THAT(Nombres(lleno), ElementsAre("o.xlsx", "relleno"));
+
+  orden.argumentos = {problema.string(), "--format", "xlsx", "--output",
+                      (carpeta / "o.xlsx").string()};
+  orden.entorno["TMPDIR"] = lleno.string();
+  r = Ejecutar(orden);
+  EXPECT_EQ(r.estado, 0) << r.errores;
+  EXPECT_THAT(Nombres(lleno), ElementsAre("o.xlsx", "relleno"));
+}
+
+// Where the folder refuses a temporary file but the file itself is
+// writable, the file is written in place: on a device without room for its
+// new size the save fails before it changes a byte of it; with room, it is
+// written whole.
+TEST(EscrituraDirecta, EnUnDiscoLlenoDejaElFicheroAnterior) {
+  if (geteuid() != 0) GTEST_SKIP() << "montar un tmpfs pide ser root";
+  CarpetaTemporal carpeta;
+  const fs::path problema = carpeta / "grande.kvc";
+  Escribir(problema, kProblemaGrande);
+  const fs::path lleno = carpeta / "lleno", cerrada = carpeta / "cerrada";
+  fs::create_directory(lleno);
+  fs::create_directory(cerrada);
+  MontajePropio montaje;
+  if (!montaje.Error().empty()) GTEST_SKIP() << montaje.Error();
+  for (const auto& [punto, opciones] : {std::pair{lleno, "size=256k"}, {cerrada, "size=64k"}}) {
+    if (const std::string error = montaje.MontarTmpfs(punto, opciones); !error.empty()) {
+      GTEST_SKIP() << error;
+    }
+  }
+  // cerrada/o.sol is lleno/o.sol, in a folder that takes no new file.
+  Escribir(lleno / "o.sol", kAnterior);
+  Escribir(cerrada / "o.sol", "");
+  for (const std::string& error :
+       {montaje.Enlazar(lleno / "o.sol", cerrada / "o.sol"), montaje.SoloLectura(cerrada)}) {
+    if (!error.empty()) GTEST_SKIP() << error;
+  }
+  Llenar(lleno, 8192);
+
+  Resultado r = Solve({problema.string(), "--output", (cerrada / "o.sol").string()});
+  EXPECT_EQ(r.estado, 1);
+  EXPECT_EQ(r.PrimeraLinea(),
+            "Cannot create file \"" + (cerrada / "o.sol").string() + "\". No space left on device");
+  EXPECT_EQ(Leer(lleno / "o.sol"), kAnterior);
+
+  const std::string mochila = kEjemplos + "/mochila.kvc";
+  r = Solve({mochila, "--output", (cerrada / "o.sol").string()});
+  EXPECT_EQ(r.estado, 0) << r.errores;
+  EXPECT_EQ(Leer(lleno / "o.sol"), Guardado({mochila}));
 }
 
 // A tmpfs really full: what the simulated disk stands for.
@@ -1021,14 +1163,18 @@ TEST(Terminaciones, SeComparanSinMayusculas) {
   }
 }
 
-TEST(Dependencias, KavroSolveNoUsaQt) {
+// kavro-solve starts with what every run needs: no Qt, no libcrypto, and
+// no spreadsheet library (nor what it brings), loaded only for a workbook.
+TEST(Dependencias, KavroSolveSoloCargaLoQueUsaSiempre) {
   if (!fs::exists("/usr/bin/ldd")) GTEST_SKIP() << "no hay ldd";
   Orden orden;
   orden.programa = "/usr/bin/ldd";
   orden.argumentos = {kSolve};
   const Resultado r = Ejecutar(orden);
   ASSERT_EQ(r.estado, 0) << r.errores;
-  EXPECT_THAT(r.salida, Not(HasSubstr("libQt"))) << r.salida;
+  for (const char* biblioteca : {"libQt", "libcrypto", "libssl", "libxlsxwriter", "libminizip"}) {
+    EXPECT_THAT(r.salida, Not(HasSubstr(biblioteca))) << r.salida;
+  }
 }
 
 }  // namespace
