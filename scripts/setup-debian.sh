@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs every Debian 12 package that building, testing, fuzzing and
 # running KAVRO needs. Safe to run again: apt-get skips what is installed.
+# The tests compile the LaTeX handouts (pdflatex with Cyrillic and Greek
+# fonts, LuaLaTeX with a font for Chinese and Japanese names) and recompute
+# the spreadsheets in LibreOffice, headless.
 # With --capturas it also installs what scripts/captura.sh needs beyond that
 # (a headless browser for the screenshot of an exported page).
 set -euo pipefail
@@ -16,6 +19,7 @@ packages=(
   xvfb xauth poppler-utils xdotool imagemagick hyperfine time
   dpkg-dev file
   python3 python3-openpyxl texlive-latex-base texlive-latex-recommended
+  texlive-lang-cyrillic texlive-lang-greek cm-super texlive-luatex fonts-droid-fallback
   libreoffice-calc-nogui
 )
 if [ "${1:-}" = "--capturas" ]; then

@@ -416,10 +416,10 @@ void EscribirClase(const std::string& carpeta, const std::vector<Alumno>& alumno
     hoja.ficha.emplace_back(kSemilla.En(idioma), std::to_string(semilla));
     hoja.enBlanco = true;
     lote.Guardar(Ruta(suya, "enunciado.html"), ExportarHtml(pagina, opciones.exportacion, hoja));
-    lote.Guardar(Ruta(suya, "enunciado.tex"), ExportarLatex(pagina, opciones.exportacion, hoja));
+    lote.Guardar(Ruta(suya, "enunciado.tex"), DocumentoLatex(pagina, opciones.exportacion, hoja));
     hoja.enBlanco = false;
     lote.Guardar(Ruta(suya, "clave.html"), ExportarHtml(pagina, opciones.exportacion, hoja));
-    lote.Guardar(Ruta(suya, "clave.tex"), ExportarLatex(pagina, opciones.exportacion, hoja));
+    lote.Guardar(Ruta(suya, "clave.tex"), DocumentoLatex(pagina, opciones.exportacion, hoja));
     std::vector<int> etapas;
     for (int n = pagina.tablero.NumEtapas(); n >= 1; --n) etapas.push_back(n);
     lote.Guardar(Ruta(suya, "respuestas.csv"),

@@ -25,7 +25,11 @@
 //   Latex  a fragment to \input into a handout, in the same order: the
 //          model, the data, a table per stage with booktabs rules (a
 //          longtable for a long stage), and the answer with the optimum and
-//          the policies; its first lines name the packages it needs
+//          the policies; its first lines name what its preamble needs, a
+//          line each ("% Necesita \usepackage{booktabs,longtable,amsmath}",
+//          the font encodings for names in Latin beyond ASCII, Cyrillic or
+//          Greek, or fontspec and two fonts when a name needs LuaLaTeX, which
+//          the first line then says: documents/escapado.h, PrepararLatex)
 //   Xlsx   a workbook (the file's bytes): a sheet with the model, one with
 //          the data, one per stage from the last to the first, and one with
 //          the optimum and the policies. A stage sheet has the full layout
@@ -129,6 +133,12 @@ std::string ExportarLatex(const PaginaProblema& pagina, const OpcionesExportacio
 // Every byte the library writes is checked (documents/src/xlsx_biblioteca.h):
 // a failure throws "Cannot create file "NAME". REASON" and nothing is
 // answered. libxlsxwriter is loaded on the first call.
+// The handout as a complete LaTeX document that compiles as it is: its
+// first line names the engine ("% KAVRO: Carga. Compílese con pdflatex.",
+// or lualatex when a name has letters pdflatex cannot set), its preamble
+// loads what the fragment's first lines name, then the fragment's body.
+std::string DocumentoLatex(const PaginaProblema& pagina, const OpcionesExportacion& opciones,
+                           const Hoja& hoja);
 std::string ExportarXlsx(const PaginaProblema& pagina, const OpcionesExportacion& opciones = {},
                          std::string_view fichero = {});
 
