@@ -176,6 +176,7 @@ struct Formatos {
   lxw_format* cabecera;
   lxw_format* optimo;      // a total that reaches its row's optimum
   lxw_format* indefinido;  // "-"
+  lxw_format* decisiones;  // x*, text set to the right as the numbers are
   lxw_format* auxiliar;    // a part of a wide row's optimal decisions
 };
 
@@ -235,8 +236,11 @@ class Libro {
     f_.indefinido = x_.workbook_add_format(libro_);
     x_.format_set_font_color(f_.indefinido, 0x808080);
     x_.format_set_align(f_.indefinido, LXW_ALIGN_RIGHT);
+    f_.decisiones = x_.workbook_add_format(libro_);
+    x_.format_set_align(f_.decisiones, LXW_ALIGN_RIGHT);
     f_.auxiliar = x_.workbook_add_format(libro_);
     x_.format_set_font_color(f_.auxiliar, 0x808080);
+    x_.format_set_align(f_.auxiliar, LXW_ALIGN_RIGHT);
   }
   Libro(const Libro&) = delete;
   Libro& operator=(const Libro&) = delete;
@@ -544,7 +548,7 @@ class Libro {
       partes.push_back(std::move(s));
     }
     if (partes.size() == 1) {
-      FormulaTexto(h, r, columna, partes.front(), optimas);
+      FormulaTexto(h, r, columna, partes.front(), optimas, f_.decisiones);
       return;
     }
     // Each part's own value: the optimal decisions among its totals.
@@ -568,7 +572,7 @@ class Libro {
     todas += ':';
     Referencia(todas, r, columna + static_cast<int>(partes.size()));
     todas += ')';
-    FormulaTexto(h, r, columna, todas, optimas);
+    FormulaTexto(h, r, columna, todas, optimas, f_.decisiones);
   }
 
   void Politicas() {
