@@ -34,9 +34,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own dialogs in the user's language come from qt6-translations-l10n;
-# the spreadsheet export is written by libxlsxwriter; kavro-solve's class
-# sets take their seeds from OpenSSL's SHA-256 (libcrypto, in libssl3).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-translations-l10n, libxlsxwriter4, libssl3")
+# the spreadsheet export is written by libxlsxwriter, which both programs
+# load only when a workbook is written (dlopen), so dpkg-shlibdeps cannot see
+# it; kavro-solve's class sets take their seeds from libmd's SHA-256 (libmd0,
+# which dpkg-shlibdeps finds, named for the reader).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-translations-l10n, libxlsxwriter4, libmd0")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-liberation2, xdg-utils")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)

@@ -336,6 +336,16 @@ void ComprobarExportaciones(const PaginaProblema& p) {
     std::fprintf(stderr, "LaTeX mal formado, %s\n", e.c_str());
     Comprobar(false, "LaTeX equilibrado");
   }
+  // A sheet for a student whose name is the file's own first bytes, of any
+  // script or none, as a whole document.
+  kavro::Hoja hoja;
+  hoja.ficha = {{"Alumno", p.NombreFichero}};
+  hoja.enBlanco = true;
+  const std::string documento = kavro::DocumentoLatex(p, {}, hoja);
+  if (const std::string e = kavro::fuzz::LatexMalFormado(documento); !e.empty()) {
+    std::fprintf(stderr, "Hoja LaTeX mal formada, %s\n", e.c_str());
+    Comprobar(false, "hoja LaTeX equilibrada");
+  }
 }
 
 // The checkers must refuse what they are there to refuse; a checker that
@@ -357,10 +367,21 @@ void ComprobarComprobadores() {
                             "\\textbf{\\'{\\i}}\\par\n")
                 .empty(),
             "LaTeX válido rechazado");
-  for (const char* malo : {"{", "}", "\\{}", "\\begin{tabular}{r}\\end{longtable}", "\\begingroup{",
-                           "a & b", "$x\n$", "a_b", "\\#{#}", "\\begin{a}{\\end{a}}", "\xc3\xa1",
-                           "\\begin{tabular}{rr}a & b & c\\end{tabular}",
-                           "\\begin{tabular}{rr}\\multicolumn{2}{c}{a} & b\\end{tabular}"}) {
+  Comprobar(LatexMalFormado("% KAVRO\n% Necesita \\usepackage[LGR,T2A,T1]{fontenc}\n"
+                            "\xc3\xa0 {\\fontencoding{T2A}\\selectfont \xd0\x9e} "
+                            "{\\fontencoding{LGR}\\selectfont \xce\xb1}\n")
+                .empty(),
+            "LaTeX con nombres en cirílico y griego rechazado");
+  Comprobar(
+      LatexMalFormado("% KAVRO. Compílese con lualatex.\n{\\kavroasia \xe7\x8e\x8b}\n").empty(),
+      "LaTeX con nombres en chino rechazado");
+  for (const char* malo :
+       {"{", "}", "\\{}", "\\begin{tabular}{r}\\end{longtable}", "\\begingroup{", "a & b", "$x\n$",
+        "a_b", "\\#{#}", "\\begin{a}{\\end{a}}", "\xc3", "\xd0\x9e", "% T2A\n\xe7\x8e\x8b",
+        "% KAVRO\n{\\fontencoding{T2A}\\selectfont \xd0\x9e}",
+        "% KAVRO\n{\\kavroasia \xe7\x8e\x8b}", "% T2A\n{\\fontencoding{T2A}\\selectfont \xce\xb1}",
+        "\\begin{tabular}{rr}a & b & c\\end{tabular}",
+        "\\begin{tabular}{rr}\\multicolumn{2}{c}{a} & b\\end{tabular}"}) {
     Comprobar(!LatexMalFormado(malo).empty(), "LaTeX mal formado aceptado");
   }
 }
@@ -397,6 +418,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
   }
   if (!pagina.Resuelto) return 0;
   Comprobar(diagnostico.Vacio(), "página resuelta con algo diagnosticado");
+  // The exports' titles carry the file's name: here the input's first bytes.
+  pagina.NombreFichero = std::string(bytes.substr(0, std::min<size_t>(bytes.size(), 24)));
   if (pagina.tablero.NumCeldas() > kCeldasVistas) return 0;
 
   ComprobarExplicacion(pagina);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace kavro::fuzz {
@@ -174,8 +175,35 @@ std::string HtmlMalFormado(std::string_view html) {
 
 // ---- LaTeX ----------------------------------------------------------------------
 
+namespace {
+
+// A code point of UTF-8 at byte i, advancing i; -1 for a malformed sequence.
+long Utf8(std::string_view s, size_t& i) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  const int largo = b < 0x80                ? 1
+                    : b >= 0xC2 && b < 0xE0 ? 2
+                    : b >= 0xE0 && b < 0xF0 ? 3
+                    : b >= 0xF0 && b < 0xF5 ? 4
+                                            : 0;
+  if (largo == 0 || i + largo > s.size()) return -1;
+  long c = largo == 1 ? b : b & (0x7F >> largo);
+  for (int k = 1; k < largo; ++k) {
+    const auto t = static_cast<unsigned char>(s[i + k]);
+    if ((t & 0xC0) != 0x80) return -1;
+    c = c << 6 | (t & 0x3F);
+  }
+  static constexpr long kMinimo[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (c < kMinimo[largo] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return -1;
+  i += static_cast<size_t>(largo);
+  return c;
+}
+
+}  // namespace
+
 std::string LatexMalFormado(std::string_view latex) {
   enum class Tipo { Llave, Entorno, Grupo };
+  // The letters a brace group sets, by what opens it.
+  enum class Guion { Ninguno, T2A, LGR, Letras, Asia };
   struct Abierto {
     Tipo tipo;
     std::string nombre;  // the environment's
@@ -184,7 +212,10 @@ std::string LatexMalFormado(std::string_view latex) {
     // l, c, r and |) and the width of the row being read.
     int columnas = 0;
     int ancho = 1;
+    Guion guion = Guion::Ninguno;
   };
+  // Where each way of setting letters is first used.
+  size_t primero[5] = {latex.npos, latex.npos, latex.npos, latex.npos, latex.npos};
   const auto describir = [](const Abierto& a) {
     switch (a.tipo) {
       case Tipo::Llave:
@@ -228,7 +259,27 @@ std::string LatexMalFormado(std::string_view latex) {
   size_t i = 0;
   while (i < latex.size()) {
     const char c = latex[i];
-    if (static_cast<unsigned char>(c) >= 0x80) return En(i, "byte que no es ASCII");
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      // A letter beyond ASCII: well-formed UTF-8, and Cyrillic, Greek and
+      // Chinese or Japanese each inside a group that sets them.
+      const size_t inicio = i;
+      const long u = Utf8(latex, i);
+      if (u < 0) return En(inicio, "UTF-8 mal formado");
+      Guion guion = Guion::Ninguno;
+      for (auto a = abiertos.rbegin(); a != abiertos.rend() && guion == Guion::Ninguno; ++a) {
+        guion = a->guion;
+      }
+      const bool cirilico = u >= 0x400 && u <= 0x4FF;
+      const bool griego = (u >= 0x370 && u <= 0x3FF) || (u >= 0x1F00 && u <= 0x1FFF);
+      const bool asia = (u >= 0x3000 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) ||
+                        (u >= 0xFF00 && u <= 0xFFEF);
+      const bool bien = cirilico ? guion == Guion::T2A || guion == Guion::Letras
+                        : griego ? guion == Guion::LGR || guion == Guion::Letras
+                        : asia   ? guion == Guion::Asia
+                                 : guion == Guion::Ninguno;
+      if (!bien) return En(inicio, "letra fuera del grupo que la compone");
+      continue;
+    }
     switch (c) {
       case '%': {
         const size_t fin = Buscar(latex, i, "\n");
@@ -238,9 +289,25 @@ std::string LatexMalFormado(std::string_view latex) {
       case '\n':
         if (mates) return En(inicioMates, "'$' sin cerrar en su línea");
         break;
-      case '{':
+      case '{': {
         abiertos.push_back({Tipo::Llave, {}, i});
+        static constexpr std::pair<std::string_view, Guion> kGrupos[] = {
+            {"{\\fontencoding{T2A}\\selectfont ", Guion::T2A},
+            {"{\\fontencoding{LGR}\\selectfont ", Guion::LGR},
+            {"{\\kavroletras ", Guion::Letras},
+            {"{\\kavroasia ", Guion::Asia}};
+        for (const auto& [apertura, guion] : kGrupos) {
+          if (!Empieza(latex, i, apertura)) continue;
+          abiertos.back().guion = guion;
+          size_t& p = primero[static_cast<int>(guion)];
+          if (p == latex.npos) p = i;
+          // The opening's own braces are balanced: skip past it.
+          i += apertura.size();
+          break;
+        }
+        if (abiertos.back().guion != Guion::Ninguno) continue;
         break;
+      }
       case '}':
         if (std::string e = cerrar(i, Tipo::Llave, {}, "}"); !e.empty()) return e;
         break;
@@ -351,6 +418,18 @@ std::string LatexMalFormado(std::string_view latex) {
   if (mates) return En(inicioMates, "'$' sin cerrar");
   if (!abiertos.empty()) {
     return En(abiertos.back().pos, describir(abiertos.back()) + " sin cerrar");
+  }
+  // What sets the letters is named before it is used: an encoding in a
+  // "% Necesita" line or the preamble; LuaLaTeX on the first line.
+  const size_t t2a = primero[static_cast<int>(Guion::T2A)];
+  const size_t lgr = primero[static_cast<int>(Guion::LGR)];
+  if (t2a != latex.npos && Buscar(latex, 0, "T2A") >= t2a) return En(t2a, "T2A sin cargar");
+  if (lgr != latex.npos && Buscar(latex, 0, "LGR") >= lgr) return En(lgr, "LGR sin cargar");
+  const size_t lua =
+      std::min(primero[static_cast<int>(Guion::Letras)], primero[static_cast<int>(Guion::Asia)]);
+  const size_t finPrimera = Buscar(latex, 0, "\n");
+  if (lua != latex.npos && Buscar(latex.substr(0, finPrimera), 0, "lualatex") == latex.npos) {
+    return En(lua, "letras de LuaLaTeX sin decirlo en la primera línea");
   }
   return {};
 }

@@ -15,13 +15,19 @@ namespace kavro::fuzz {
 // reference: text not escaped.
 std::string HtmlMalFormado(std::string_view html);
 
-// LaTeX, ASCII only: \begin{X} ... \end{X}, \begingroup ... \endgroup and
+// LaTeX: \begin{X} ... \end{X}, \begingroup ... \endgroup and
 // { ... } nest properly (a control symbol such as \{ \} \\ \% is skipped, a
 // comment runs from '%' to the end of its line); math ($...$) is closed
 // before its line's end, an alignment tab or a \\; '&' appears only
 // directly inside a tabular or longtable, whose rows hold no more cells than
 // its preamble has columns (\multicolumn{n} counting n; 255 columns at
-// most); '_' and '^' appear only in math, '#' nowhere.
+// most); '_' and '^' appear only in math, '#' nowhere. Beyond ASCII, UTF-8
+// well formed (comments aside, any bytes), and the letters as
+// documents/escapado.h's PrepararLatex sets them: Cyrillic inside
+// {\fontencoding{T2A}\selectfont ...} or {\kavroletras ...}, Greek inside
+// LGR's or \kavroletras's, Chinese and Japanese inside {\kavroasia ...},
+// any other letter outside them all; T2A and LGR named before their first
+// group, and LuaLaTeX's groups only when the first line names lualatex.
 std::string LatexMalFormado(std::string_view latex);
 
 }  // namespace kavro::fuzz

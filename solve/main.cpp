@@ -157,30 +157,9 @@ void Ayuda() {
             << "factible, el informe se escribe igual y el motivo va a la salida de errores.\n";
 }
 
-// A text with its control characters written out: "\t", "\n", "\r", else
-// "\x1B" and so on.
-std::string Escapado(std::string_view texto) {
-  std::string r;
-  r.reserve(texto.size());
-  for (char c : texto) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b >= 0x20 && b != 0x7F) {
-      r.push_back(c);
-    } else if (c == '\t') {
-      r += "\\t";
-    } else if (c == '\n') {
-      r += "\\n";
-    } else if (c == '\r') {
-      r += "\\r";
-    } else {
-      constexpr char kHex[] = "0123456789ABCDEF";
-      r += "\\x";
-      r.push_back(kHex[b >> 4]);
-      r.push_back(kHex[b & 0xF]);
-    }
-  }
-  return r;
-}
+// A text with its control characters written out, C0 and C1 alike
+// (documents/escapado.h).
+std::string Escapado(std::string_view texto) { return kavro::EscaparTerminal(texto); }
 
 // A message as the report's language gives it, its arguments escaped.
 std::string Texto(const kavro::Mensaje& mensaje) {

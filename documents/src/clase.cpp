@@ -1,6 +1,6 @@
 #include "documents/clase.h"
 
-#include <openssl/evp.h>
+#include <sha2.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -347,12 +347,12 @@ std::vector<Alumno> LeerLista(std::string_view texto) {
 }
 
 std::string Sha256(std::string_view bytes) {
-  unsigned char resumen[EVP_MAX_MD_SIZE];
-  unsigned int largo = 0;
-  if (EVP_Digest(bytes.data(), bytes.size(), resumen, &largo, EVP_sha256(), nullptr) != 1) {
-    throw Error("SHA-256");
-  }
-  return std::string(reinterpret_cast<const char*>(resumen), largo);
+  SHA2_CTX contexto;
+  SHA256Init(&contexto);
+  SHA256Update(&contexto, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  uint8_t resumen[SHA256_DIGEST_LENGTH];
+  SHA256Final(resumen, &contexto);
+  return std::string(reinterpret_cast<const char*>(resumen), sizeof resumen);
 }
 
 uint64_t SemillaAlumno(std::string_view clave, std::string_view id) {
@@ -416,10 +416,10 @@ void EscribirClase(const std::string& carpeta, const std::vector<Alumno>& alumno
     hoja.ficha.emplace_back(kSemilla.En(idioma), std::to_string(semilla));
     hoja.enBlanco = true;
     lote.Guardar(Ruta(suya, "enunciado.html"), ExportarHtml(pagina, opciones.exportacion, hoja));
-    lote.Guardar(Ruta(suya, "enunciado.tex"), ExportarLatex(pagina, opciones.exportacion, hoja));
+    lote.Guardar(Ruta(suya, "enunciado.tex"), DocumentoLatex(pagina, opciones.exportacion, hoja));
     hoja.enBlanco = false;
     lote.Guardar(Ruta(suya, "clave.html"), ExportarHtml(pagina, opciones.exportacion, hoja));
-    lote.Guardar(Ruta(suya, "clave.tex"), ExportarLatex(pagina, opciones.exportacion, hoja));
+    lote.Guardar(Ruta(suya, "clave.tex"), DocumentoLatex(pagina, opciones.exportacion, hoja));
     std::vector<int> etapas;
     for (int n = pagina.tablero.NumEtapas(); n >= 1; --n) etapas.push_back(n);
     lote.Guardar(Ruta(suya, "respuestas.csv"),

@@ -1,5 +1,6 @@
 #include "documents/disco.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <ctime>
 #include <string_view>
 #include <utility>
 
@@ -108,6 +110,27 @@ std::string Carpeta(const std::string& fichero) {
   return fichero.substr(0, barra);
 }
 
+// A save's temporary file: its name says whose it is.
+std::string PlantillaTemporal(const std::string& carpeta) {
+  return carpeta + "/" + std::string(kPrefijoTemporal) + "XXXXXX";
+}
+
+// Whether a name is one of a save's temporary files: the prefix and six
+// letters or digits, as mkstemp makes them; also ".kavro-" and six, the
+// name earlier versions gave them.
+bool NombreTemporal(std::string_view nombre) {
+  for (const std::string_view prefijo : {kPrefijoTemporal, std::string_view(".kavro-")}) {
+    if (nombre.size() != prefijo.size() + 6 || !nombre.starts_with(prefijo)) continue;
+    const std::string_view resto = nombre.substr(prefijo.size());
+    if (std::all_of(resto.begin(), resto.end(), [](char c) {
+          return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        })) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // The standard stream a name reaches (1 or 2), or 0. The names of the
 // streams themselves are taken as such even when the stream is a regular
 // file: opening "/dev/stdout" anew would start at its beginning (erasing a
@@ -161,13 +184,30 @@ SelloFichero EscribirEnSuSitio(const std::string& fichero, int flujo,
   return sello;
 }
 
-// Where the folder refuses a temporary file: the file itself, truncated and
-// written, as a plain write would.
+// Where the folder refuses a temporary file: the file itself, written over,
+// as a plain write would. The new size is reserved first (posix_fallocate),
+// so that a full disk or a quota fails the save before a byte of the file
+// changes; what is written then lands on blocks the file already holds.
 SelloFichero EscribirDirectamente(const std::string& fichero, const std::string& destino,
                                   const std::function<void(const Escritor&)>& producir) {
-  Descriptor salida(::open(destino.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC));
+  std::string bytes;
+  producir([&](std::string_view trozo) { bytes += trozo; });
+  Descriptor salida(::open(destino.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
   if (salida.fd() < 0) FallarCrear(fichero, errno);
-  int error = Volcar(salida.fd(), producir);
+  struct stat antes;
+  if (::fstat(salida.fd(), &antes) != 0) FallarCrear(fichero, errno);
+  if (!bytes.empty()) {
+    if (const int error = ::posix_fallocate(salida.fd(), 0, static_cast<off_t>(bytes.size()))) {
+      // A reservation cut short may have lengthened the file: its old end
+      // comes back, and with it its old bytes.
+      if (::ftruncate(salida.fd(), antes.st_size) != 0) {
+        // Nothing more can be done: the reason given is the reservation's.
+      }
+      FallarCrear(fichero, error);
+    }
+  }
+  int error = EscribirTodo(salida.fd(), bytes);
+  if (error == 0 && ::ftruncate(salida.fd(), static_cast<off_t>(bytes.size())) != 0) error = errno;
   if (error == 0 && ::fdatasync(salida.fd()) != 0) error = errno;
   if (error != 0) FallarCrear(fichero, error);
   const SelloFichero sello = SelloTrasEscribir(fichero, salida.fd());
@@ -180,7 +220,8 @@ SelloFichero EscribirDirectamente(const std::string& fichero, const std::string&
 SelloFichero Reemplazar(const std::string& fichero, const std::string& destino,
                         const struct stat* anterior,
                         const std::function<void(const Escritor&)>& producir) {
-  std::string plantilla = Carpeta(destino) + "/.kavro-XXXXXX";
+  QuitarRestos(Carpeta(destino));
+  std::string plantilla = PlantillaTemporal(Carpeta(destino));
   const int fd = ::mkostemp(plantilla.data(), O_CLOEXEC);
   if (fd < 0) {
     const int error = errno;
@@ -231,14 +272,53 @@ int VaciarSistemas(const std::vector<std::string>& carpetas) {
   return 0;
 }
 
+// The file a dangling link names, through links to links: a save through
+// the link creates it there, as a shell's redirection does, and the link
+// stays.
+std::string DestinoDeEnlace(const std::string& fichero) {
+  std::string ruta = fichero;
+  for (int saltos = 0; saltos < 40; ++saltos) {
+    struct stat estado;
+    if (::lstat(ruta.c_str(), &estado) != 0 || !S_ISLNK(estado.st_mode)) return ruta;
+    std::string destino(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(ruta.c_str(), destino.data(), destino.size());
+    if (n < 0) FallarCrear(fichero, errno);
+    destino.resize(static_cast<size_t>(n));
+    ruta = destino.starts_with('/') ? destino : Carpeta(ruta) + "/" + destino;
+  }
+  FallarCrear(fichero, ELOOP);
+}
+
 }  // namespace
+
+void QuitarRestos(const std::string& carpeta) {
+  DIR* lista = ::opendir(carpeta.c_str());
+  if (lista == nullptr) return;
+  const time_t limite = ::time(nullptr) - kEdadRestos;
+  const int fd = ::dirfd(lista);
+  while (const struct dirent* e = ::readdir(lista)) {
+    if (!NombreTemporal(e->d_name)) continue;
+    struct stat estado;
+    if (::fstatat(fd, e->d_name, &estado, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(estado.st_mode) && estado.st_uid == ::geteuid() && estado.st_nlink == 1 &&
+        estado.st_mtime < limite) {
+      ::unlinkat(fd, e->d_name, 0);
+    }
+  }
+  ::closedir(lista);
+}
 
 GuardadoEnLote::~GuardadoEnLote() {
   for (const Pendiente& p : pendientes_) ::unlink(p.temporal.c_str());
 }
 
 void GuardadoEnLote::Guardar(const std::string& fichero, std::string_view bytes) {
-  std::string plantilla = Carpeta(fichero) + "/.kavro-XXXXXX";
+  const std::string carpeta = Carpeta(fichero);
+  if (std::find(limpias_.begin(), limpias_.end(), carpeta) == limpias_.end()) {
+    QuitarRestos(carpeta);
+    limpias_.push_back(carpeta);
+  }
+  std::string plantilla = PlantillaTemporal(carpeta);
   const int fd = ::mkostemp(plantilla.data(), O_CLOEXEC);
   if (fd < 0) FallarCrear(fichero, errno);
   Temporal temporal(plantilla);
@@ -282,7 +362,7 @@ SelloFichero GuardarFichero(const std::string& fichero,
   if (const int flujo = FlujoEstandar(fichero, existe ? &estado : nullptr)) {
     return EscribirEnSuSitio(fichero, flujo, producir, esperarLector);
   }
-  if (!existe) return Reemplazar(fichero, fichero, nullptr, producir);
+  if (!existe) return Reemplazar(fichero, DestinoDeEnlace(fichero), nullptr, producir);
   if (!S_ISREG(estado.st_mode)) return EscribirEnSuSitio(fichero, 0, producir, esperarLector);
   // A rename would replace a file its owner made read-only.
   if (::access(fichero.c_str(), W_OK) != 0) FallarCrear(fichero, errno);

@@ -301,7 +301,12 @@ std::string ExportarHtml(const PaginaProblema& p, const OpcionesExportacion& opc
     }
     s += "</dl>\n";
   }
-  SeccionModeloHtml(s, p, idioma);
+  // The network prints on its own: a printed document has no drawing. A
+  // sheet to fill in shows neither it (its states carry their optima) nor
+  // the answer, and its legend only what it shows.
+  const bool red = !opciones.impresion && !hoja.enBlanco;
+  SeccionModeloHtml(s, p, idioma,
+                    {opciones.disposicion == Disposicion::Completa, !hoja.enBlanco, red});
   SeccionDatosHtml(s, p, idioma);
   s += "<h2>";
   s += kEtapas.En(idioma);
@@ -313,10 +318,7 @@ std::string ExportarHtml(const PaginaProblema& p, const OpcionesExportacion& opc
     EtapaHtml(s, TablaEtapa(t, n, opciones.disposicion), opciones,
               hoja.enBlanco ? &blanco : nullptr);
   }
-  // The network prints on its own: a printed document has no drawing. A
-  // sheet to fill in shows neither it (its states carry their optima) nor
-  // the answer.
-  if (!opciones.impresion && !hoja.enBlanco) RedHtml(s, p, idioma);
+  if (red) RedHtml(s, p, idioma);
   if (!hoja.enBlanco) SeccionRespuestaHtml(s, p, idioma, PoliticasHtml(p, opciones));
   s += "</body>\n</html>\n";
   return opciones.impresion ? ConReglas(s) : s;

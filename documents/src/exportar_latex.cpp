@@ -23,6 +23,10 @@ using exportar_comun::Texto;
 namespace {
 
 constexpr TextoBilingue kNecesita{"% Necesita ", "% Needs "};
+constexpr TextoBilingue kPdfLatex{". Compílese con pdflatex.", ". Compile it with pdflatex."};
+constexpr TextoBilingue kLuaLatex{
+    ". Compílese con lualatex: tiene letras que pdflatex no compone.",
+    ". Compile it with lualatex: it has letters pdflatex cannot set."};
 constexpr TextoBilingue kEtapa{"Etapa ", "Stage "};
 constexpr TextoBilingue kContinuacion{" (continuación)", " (continued)"};
 constexpr TextoBilingue kPoliticas{"Políticas óptimas", "Optimal policies"};
@@ -98,7 +102,16 @@ void CeldaLatex(std::string& s, const TablaEtapa& tabla, int fila, const CeldaEt
   if (celda.Tiene(CeldaEtapa::Indefinida)) {
     s += kSinValor;
   } else if (celda.tipo == TipoColumna::Decisiones) {
-    tabla.DecisionesOptimas(fila, s);
+    // "4 5", the space an en space wide so that it reads as a gap.
+    std::string decisiones;
+    tabla.DecisionesOptimas(fila, decisiones);
+    for (const char c : decisiones) {
+      if (c == ' ') {
+        s += "\\enspace ";
+      } else {
+        s += c;
+      }
+    }
   } else if (celda.Tiene(CeldaEtapa::TotalOptimo)) {
     s += "\\textbf{" + Texto(*celda.valor) + "}";
   } else {
@@ -212,16 +225,14 @@ std::string PoliticasLatex(const PaginaProblema& p, Idioma idioma) {
 
 }  // namespace
 
-std::string ExportarLatex(const PaginaProblema& p, const OpcionesExportacion& opciones) {
-  return ExportarLatex(p, opciones, Hoja{});
-}
+namespace {
 
-std::string ExportarLatex(const PaginaProblema& p, const OpcionesExportacion& opciones,
-                          const Hoja& hoja) {
+// The handout's body, its letters as they are (PrepararLatex sets them).
+std::string CuerpoLatex(const PaginaProblema& p, const OpcionesExportacion& opciones,
+                        const Hoja& hoja) {
   const Tablero& t = p.tablero;
   const Idioma idioma = opciones.idioma;
-  std::string s = "% KAVRO: " + EscaparLatex(NombreTipo(p.tipo)) + "\n" +
-                  std::string(kNecesita.En(idioma)) + "\\usepackage{booktabs,longtable,amsmath}\n";
+  std::string s;
   if (!hoja.ficha.empty()) {
     s += "\\par\\noindent";
     for (const auto& [termino, valor] : hoja.ficha) {
@@ -229,12 +240,72 @@ std::string ExportarLatex(const PaginaProblema& p, const OpcionesExportacion& op
     }
     s += "\\par\\medskip\n";
   }
-  ModeloLatex(s, p, idioma);
+  // A LaTeX document draws no network; a sheet to fill in shows no values.
+  ModeloLatex(s, p, idioma, {opciones.disposicion == Disposicion::Completa, !hoja.enBlanco, false});
   DatosLatex(s, p, idioma);
   for (int n = t.NumEtapas(); n >= 1; --n) {
     EtapaLatex(s, TablaEtapa(t, n, opciones.disposicion), idioma, hoja.enBlanco);
   }
   if (!hoja.enBlanco) RespuestaLatex(s, p, idioma, PoliticasLatex(p, idioma));
+  return s;
+}
+
+// What a text needs in its preamble, a line each: the tables' packages, and
+// the encodings or fonts its letters take (escapado.h, PrepararLatex).
+std::vector<std::string> Necesita(const TextoLatex& t) {
+  std::vector<std::string> lineas = {"\\usepackage{booktabs,longtable,amsmath}"};
+  if (t.lualatex) {
+    lineas.insert(lineas.end(),
+                  {"\\usepackage{fontspec}", "\\newfontfamily\\kavroletras{DejaVu Serif}",
+                   "\\newfontfamily\\kavroasia{DroidSansFallbackFull.ttf}"
+                   "[BoldFont=*,BoldFeatures={FakeBold=2}]"});
+  } else if (t.cirilico || t.griego || std::any_of(t.texto.begin(), t.texto.end(), [](char c) {
+               return static_cast<unsigned char>(c) >= 0x80;
+             })) {
+    lineas.push_back(std::string("\\usepackage[") + (t.griego ? "LGR," : "") +
+                     (t.cirilico ? "T2A," : "") + "T1]{fontenc}");
+  }
+  return lineas;
+}
+
+// "% KAVRO: Carga", and the engine when it is LuaLaTeX.
+std::string PrimeraLinea(const PaginaProblema& p, const TextoLatex& t, Idioma idioma) {
+  std::string s = "% KAVRO: " + EscaparLatex(NombreTipo(p.tipo));
+  if (t.lualatex) s += kLuaLatex.En(idioma);
+  return s + "\n";
+}
+
+}  // namespace
+
+std::string ExportarLatex(const PaginaProblema& p, const OpcionesExportacion& opciones) {
+  return ExportarLatex(p, opciones, Hoja{});
+}
+
+std::string ExportarLatex(const PaginaProblema& p, const OpcionesExportacion& opciones,
+                          const Hoja& hoja) {
+  const TextoLatex t = PrepararLatex(CuerpoLatex(p, opciones, hoja));
+  std::string s = PrimeraLinea(p, t, opciones.idioma);
+  for (const std::string& linea : Necesita(t)) {
+    s += std::string(kNecesita.En(opciones.idioma)) + linea + "\n";
+  }
+  return s + t.texto;
+}
+
+std::string DocumentoLatex(const PaginaProblema& p, const OpcionesExportacion& opciones,
+                           const Hoja& hoja) {
+  const TextoLatex t = PrepararLatex(CuerpoLatex(p, opciones, hoja));
+  std::string s = PrimeraLinea(p, t, opciones.idioma);
+  if (!t.lualatex) {
+    s.pop_back();
+    s += kPdfLatex.En(opciones.idioma);
+    s += "\n";
+  }
+  s += "\\documentclass[a4paper]{article}\n";
+  if (!t.lualatex) s += "\\usepackage[utf8]{inputenc}\n";
+  for (const std::string& linea : Necesita(t)) s += linea + "\n";
+  s += "\\begin{document}\n";
+  s += t.texto;
+  s += "\\end{document}\n";
   return s;
 }
 

@@ -259,7 +259,8 @@ std::string TituloDocumento(const PaginaProblema& p, Idioma idioma) {
   return TituloModelo(p, p.problema().Modelo(idioma));
 }
 
-void SeccionModeloHtml(std::string& s, const PaginaProblema& p, Idioma idioma) {
+void SeccionModeloHtml(std::string& s, const PaginaProblema& p, Idioma idioma,
+                       MuestraLeyenda muestra) {
   const TextoModelo m = p.problema().Modelo(idioma);
   // The page's <h1> carries the title; the section is headed by what it is.
   s += "<section id=\"modelo\">\n<h2>" + Html(En(idioma, "Modelo", "Model")) + "</h2>\n";
@@ -273,7 +274,9 @@ void SeccionModeloHtml(std::string& s, const PaginaProblema& p, Idioma idioma) {
   DefinicionHtml(s, En(idioma, "Transición", "Transition"), m.Transicion.texto);
   DefinicionHtml(s, En(idioma, "Condición de contorno", "Boundary condition"), m.Frontera.texto);
   s += "</dl>\n<h3>" + Html(En(idioma, "Leyenda", "Legend")) + "</h3>\n<dl class=\"leyenda\">\n";
-  for (const EntradaLeyenda& e : Leyenda(idioma)) DefinicionHtml(s, e.simbolo, e.significado);
+  for (const EntradaLeyenda& e : Leyenda(idioma, muestra)) {
+    DefinicionHtml(s, e.simbolo, e.significado);
+  }
   s += "</dl>\n</section>\n";
 }
 
@@ -326,7 +329,7 @@ void SeccionRespuestaHtml(std::string& s, const PaginaProblema& p, Idioma idioma
 
 // ---- LaTeX parts -----------------------------------------------------------
 
-void ModeloLatex(std::string& s, const PaginaProblema& p, Idioma idioma) {
+void ModeloLatex(std::string& s, const PaginaProblema& p, Idioma idioma, MuestraLeyenda muestra) {
   const TextoModelo m = p.problema().Modelo(idioma);
   TituloModeloLatex(s, p, m);
   ParrafoLatex(s, En(idioma, "Objetivo", "Objective"), m.Objetivo);
@@ -338,7 +341,7 @@ void ModeloLatex(std::string& s, const PaginaProblema& p, Idioma idioma) {
   FormulaLatex(s, En(idioma, "Condición de contorno", "Boundary condition"), m.Frontera);
   TituloLatex(s, En(idioma, "Leyenda", "Legend"));
   std::vector<std::pair<std::string, std::string>> leyenda;
-  for (EntradaLeyenda& e : Leyenda(idioma)) {
+  for (EntradaLeyenda& e : Leyenda(idioma, muestra)) {
     leyenda.emplace_back(std::move(e.simbolo), std::move(e.significado));
   }
   DescripcionLatex(s, leyenda);

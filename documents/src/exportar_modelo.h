@@ -25,13 +25,15 @@ inline constexpr size_t kPoliticasRespuesta = 30;
 // never saved).
 std::string TituloDocumento(const PaginaProblema& pagina, Idioma idioma);
 
-void SeccionModeloHtml(std::string& s, const PaginaProblema& pagina, Idioma idioma);
+void SeccionModeloHtml(std::string& s, const PaginaProblema& pagina, Idioma idioma,
+                       MuestraLeyenda muestra = {});
 void SeccionDatosHtml(std::string& s, const PaginaProblema& pagina, Idioma idioma);
 // `resumen`, already HTML, follows the optimum, before each policy's answer.
 void SeccionRespuestaHtml(std::string& s, const PaginaProblema& pagina, Idioma idioma,
                           std::string_view resumen = {});
 
-void ModeloLatex(std::string& s, const PaginaProblema& pagina, Idioma idioma);
+void ModeloLatex(std::string& s, const PaginaProblema& pagina, Idioma idioma,
+                 MuestraLeyenda muestra = {});
 void DatosLatex(std::string& s, const PaginaProblema& pagina, Idioma idioma);
 // `resumen`, already LaTeX, follows the optimum, before each policy's answer.
 void RespuestaLatex(std::string& s, const PaginaProblema& pagina, Idioma idioma,

@@ -183,6 +183,8 @@ void FicherosDisco::Exportar(const std::string& nombre, Formato formato,
                              const PaginaProblema& pagina, const OpcionesExportacion& opciones) {
   if (formato == Formato::Texto) {
     EscribirSolucion(nombre, pagina.informe);
+  } else if (formato == Formato::Xlsx) {
+    EscribirFicheroBytes(nombre, ExportarXlsx(pagina, opciones, nombre), esperarLector_);
   } else {
     EscribirFicheroBytes(nombre, kavro::Exportar(formato, pagina, opciones), esperarLector_);
   }

@@ -210,6 +210,8 @@ class TipoCarga final : public Problema {
     ResolverCarga(tablero);
     return {};
   }
+  // Item n: e' = s − Peso·x, c = Valor·x.
+  FormulasEntrada FormulasHoja(int) const override { return {"{e}-{d:1}*{x}", "{d:2}*{x}"}; }
   Derivacion DerivarCelda(const EntradaDerivada& entrada) const override {
     return DerivarCarga(entrada);
   }

@@ -186,6 +186,8 @@ class TipoDiligencia final : public Problema {
     return {mensajes::AvisoGrafo(tablero.DatosProblema.Filas()), std::move(resultado.Detalle),
             std::move(resultado.Lugares)};
   }
+  // From city e to city x: the next state is x, c = d(e, x).
+  FormulasEntrada FormulasHoja(int) const override { return {"{x}", "INDEX({datos},{e},{x})"}; }
   Derivacion DerivarCelda(const EntradaDerivada& entrada) const override {
     return DerivarDiligencia(entrada);
   }

@@ -474,6 +474,17 @@ Mensaje EtapaConDemasiadasColumnas(int etapa, int64_t columnas, int64_t maximo) 
                         "La etapa %1 necesita %2 columnas y una hoja de cálculo admite %3"),
       {Numero(etapa), Numero(columnas), Numero(maximo)});
 }
+Mensaje XlsxNoDisponible(std::string_view biblioteca, std::string_view motivo) {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
+                                   "No se puede cargar la biblioteca de hojas de cálculo %1: %2"),
+                 {Texto(biblioteca), Texto(motivo)});
+}
+Mensaje XlsxSinComprobar() {
+  return Mensaje(QT_TRANSLATE_NOOP(
+      "kavro::mensajes",
+      "La biblioteca de hojas de cálculo no escribió a través del programa: el libro no se guarda "
+      "porque no se pudo comprobar"));
+}
 
 Mensaje ImpresoraNoDisponible() {
   return Mensaje(
@@ -582,20 +593,20 @@ std::string UsoSolve() {
 }
 std::string FaltaFichero() { return "Falta el fichero del problema"; }
 std::string ArgumentoDeMas(std::string_view argumento) {
-  return "Argumento de más: " + std::string(argumento);
+  return "Argumento de más: " + Cita(argumento);
 }
 std::string OpcionDesconocida(std::string_view opcion) {
-  return "Opción desconocida: " + std::string(opcion);
+  return "Opción desconocida: " + Cita(opcion);
 }
 std::string FaltaValorOpcion(std::string_view opcion) {
   return "Falta el valor de la opción " + std::string(opcion);
 }
 std::string FormatoDesconocido(std::string_view formato) {
-  return "Formato desconocido: " + std::string(formato) + " (text, html, csv, latex o xlsx)";
+  return "Formato desconocido: " + Cita(formato) + " (text, html, csv, latex o xlsx)";
 }
 std::string ValorDesconocido(std::string_view opcion, std::string_view valor,
                              std::string_view admitidos) {
-  return "Valor desconocido de " + std::string(opcion) + ": " + std::string(valor) + " (" +
+  return "Valor desconocido de " + std::string(opcion) + ": " + Cita(valor) + " (" +
          std::string(admitidos) + ")";
 }
 std::string NoSePuedeEscribirSalida() { return "No se puede escribir en la salida estándar"; }
@@ -625,7 +636,7 @@ std::string ListaComillas(int64_t linea) {
   return "Línea " + std::to_string(linea) + " de la lista: unas comillas sin cerrar";
 }
 std::string ListaColumnaRepetida(int64_t linea, std::string_view columna) {
-  return "Línea " + std::to_string(linea) + " de la lista: la columna '" + std::string(columna) +
+  return "Línea " + std::to_string(linea) + " de la lista: la columna '" + Cita(columna) +
          "' está repetida";
 }
 std::string ListaSinId(int64_t linea) {
@@ -639,21 +650,21 @@ std::string ListaIdVacio(int64_t linea) {
   return "Línea " + std::to_string(linea) + " de la lista: el id está vacío";
 }
 std::string ListaIdNoSeguro(int64_t linea, std::string_view id) {
-  return "Línea " + std::to_string(linea) + " de la lista: el id '" + std::string(id) +
+  return "Línea " + std::to_string(linea) + " de la lista: el id '" + Cita(id) +
          "' no sirve de nombre de carpeta (de 1 a 64 letras ASCII, cifras y . _ - + @, sin empezar "
          "por . ni -)";
 }
 std::string ListaIdRepetido(int64_t linea, std::string_view id, int64_t primera) {
-  return "Línea " + std::to_string(linea) + " de la lista: el id '" + std::string(id) +
+  return "Línea " + std::to_string(linea) + " de la lista: el id '" + Cita(id) +
          "' ya está en la línea " + std::to_string(primera);
 }
 std::string ListaVacia() { return "La lista de alumnos no tiene ningún alumno"; }
 std::string SinEjercicioAlumno(std::string_view id, int intentos) {
-  return "Alumno " + std::string(id) + ": no se encontró un problema con esas condiciones en " +
+  return "Alumno " + Cita(id) + ": no se encontró un problema con esas condiciones en " +
          std::to_string(intentos) + " intentos";
 }
 std::string ClozeCampos(std::string_view id, int64_t leidos, int64_t escritos) {
-  return "Pregunta de " + std::string(id) + ": Moodle leería " + std::to_string(leidos) +
+  return "Pregunta de " + Cita(id) + ": Moodle leería " + std::to_string(leidos) +
          " campos y se escribieron " + std::to_string(escritos);
 }
 std::string ClozeMal(int campo, std::string_view motivo) {

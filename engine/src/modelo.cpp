@@ -41,7 +41,7 @@ TablaRespuesta RespuestaPolitica(const Tablero& tablero, const Politicas& politi
   return r;
 }
 
-std::vector<EntradaLeyenda> Leyenda(Idioma idioma) {
+std::vector<EntradaLeyenda> Leyenda(Idioma idioma, MuestraLeyenda muestra) {
   // The network's colours are those of its palette (engine/geometria_red.h):
   // the names below must follow it.
   static_assert(kColorRedPolitica == ColorRed{0x00, 0x72, 0xB2});
@@ -51,6 +51,7 @@ std::vector<EntradaLeyenda> Leyenda(Idioma idioma) {
   // stage not yet computed) never appear on paper, and are left out.
   struct Entrada {
     TextoBilingue simbolo, significado;
+    ParteLeyenda parte = ParteLeyenda::Letra;
   };
   static constexpr Entrada kLeyenda[] = {
       {{"e", "e"},
@@ -60,7 +61,8 @@ std::vector<EntradaLeyenda> Leyenda(Idioma idioma) {
         "state it leads to at stage n + 1."}},
       {{"c", "c"},
        {"Contribución inmediata de la decisión en la etapa n.",
-        "The decision's immediate contribution at stage n."}},
+        "The decision's immediate contribution at stage n."},
+       ParteLeyenda::LetraCompleta},
       {{"f", "f"},
        {"Total de la decisión: su contribución más el óptimo f* de la etapa siguiente en el "
         "estado al que lleva.",
@@ -76,24 +78,35 @@ std::vector<EntradaLeyenda> Leyenda(Idioma idioma) {
         "A state's optimal decisions: those that reach f*."}},
       {{"-", "-"},
        {"Decisión infactible, o sin plan desde el estado al que lleva.",
-        "An infeasible decision, or one with no plan from the state it leads to."}},
-      {{"negrita", "bold"}, {"Total óptimo de su estado.", "The optimal total of its state."}},
+        "An infeasible decision, or one with no plan from the state it leads to."},
+       ParteLeyenda::Valores},
+      {{"negrita", "bold"},
+       {"Total óptimo de su estado.", "The optimal total of its state."},
+       ParteLeyenda::Valores},
       {{"azul, discontinuo", "blue, dashed"},
        {"En la red: nodos y arcos de una política óptima desde el inicio.",
-        "In the network: the nodes and arcs of an optimal policy from the start."}},
+        "In the network: the nodes and arcs of an optimal policy from the start."},
+       ParteLeyenda::Red},
       {{"gris oscuro", "dark grey"},
        {"En la red: decisión óptima de su estado que no está en ninguna política desde el "
         "inicio.",
         "In the network: an optimal decision of its state that lies on no policy from the "
-        "start."}},
+        "start."},
+       ParteLeyenda::Red},
       {{"gris", "grey"},
        {"En la red: decisión factible que no es óptima.",
-        "In the network: a feasible decision that is not optimal."}},
+        "In the network: a feasible decision that is not optimal."},
+       ParteLeyenda::Red},
   };
   std::vector<EntradaLeyenda> leyenda;
   leyenda.reserve(std::size(kLeyenda));
   for (const Entrada& e : kLeyenda) {
-    leyenda.push_back({std::string(e.simbolo.En(idioma)), std::string(e.significado.En(idioma))});
+    const bool mostrada = (e.parte != ParteLeyenda::LetraCompleta || muestra.completa) &&
+                          (e.parte != ParteLeyenda::Valores || muestra.valores) &&
+                          (e.parte != ParteLeyenda::Red || muestra.red);
+    if (!mostrada) continue;
+    leyenda.push_back(
+        {std::string(e.simbolo.En(idioma)), std::string(e.significado.En(idioma)), e.parte});
   }
   return leyenda;
 }

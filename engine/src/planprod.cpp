@@ -269,6 +269,10 @@ class TipoPlanProd final : public Problema {
     ResolverPlanProd(tablero);
     return {};
   }
+  // Period n: I' = I + x − Dn, c = Mn (when x > 0) + Vn·x + An·I'.
+  FormulasEntrada FormulasHoja(int) const override {
+    return {"{e}+{x}-{d:2}", "IF({x}>0,{d:4},0)+{d:5}*{x}+{d:6}*{e1}"};
+  }
   Derivacion DerivarCelda(const EntradaDerivada& entrada) const override {
     return DerivarPlanProd(entrada);
   }

@@ -11,6 +11,8 @@ bool Problema::Resoluble(const Rejilla&, std::string_view, const Diagnostico& di
 
 Mensaje Problema::ExplicarPorDatos(const Tablero&) const { return {}; }
 
+Problema::FormulasEntrada Problema::FormulasHoja(int) const { return {}; }
+
 bool Problema::Sortear(Azar&, int, bool, Tablero&) const { return false; }
 
 Mensaje Problema::TotalesEnElLimite() const {

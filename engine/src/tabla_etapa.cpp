@@ -28,7 +28,7 @@ TablaEtapa::TablaEtapa(const Tablero& tablero, int etapa, Disposicion disposicio
 void TablaEtapa::DecisionesOptimas(int fila, std::string& s) const {
   bool primera = true;
   for (uint32_t c : ColumnasOptimas(fila)) {
-    if (!primera) s += kSeparadorDecisiones;
+    if (!primera) s += ' ';
     primera = false;
     char buffer[24];
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, Decision(static_cast<int>(c)));

@@ -310,5 +310,90 @@ TEST(PartesLatex, LosTextosYLosSignosSeEscapan) {
   for (const char c : latex) EXPECT_LT(static_cast<unsigned char>(c), 0x80) << latex;
 }
 
+// A document's legend lists what it shows: the network's colours only where
+// a network is drawn, c only in the full layout, the marks of the values
+// only where values are written.
+struct CasoLeyenda {
+  const char* nombre;
+  Formato formato;
+  Disposicion disposicion;
+  bool enBlanco;
+  bool impresion;
+  std::vector<std::string> estan, faltan;
+};
+
+void PrintTo(const CasoLeyenda& c, std::ostream* os) { *os << c.nombre; }
+
+class LeyendaDelDocumento : public ::testing::TestWithParam<CasoLeyenda> {};
+
+TEST_P(LeyendaDelDocumento, ListaSoloLoQueMuestra) {
+  const CasoLeyenda& caso = GetParam();
+  const auto p = Ejemplo(TipoProblema::Carga, "mochila.kvc");
+  OpcionesExportacion opciones;
+  opciones.disposicion = caso.disposicion;
+  opciones.impresion = caso.impresion;
+  Hoja hoja;
+  hoja.enBlanco = caso.enBlanco;
+  const std::string documento = caso.formato == Formato::Html ? ExportarHtml(*p, opciones, hoja)
+                                                              : ExportarLatex(*p, opciones, hoja);
+  // The legend alone: from its heading to the end of its list.
+  const size_t desde = documento.find("Leyenda");
+  ASSERT_NE(desde, std::string::npos);
+  const size_t hasta =
+      documento.find(caso.formato == Formato::Html ? "</dl>" : "\\end{description}", desde);
+  const std::string leyenda = documento.substr(desde, hasta - desde);
+  for (const std::string& t : caso.estan) EXPECT_NE(leyenda.find(t), std::string::npos) << t;
+  for (const std::string& t : caso.faltan) EXPECT_EQ(leyenda.find(t), std::string::npos) << t;
+}
+
+// Words of the entries: the network's colours, c, the "-" and the bold.
+const std::string kRed = "En la red", kC = "Contribuci", kGuion = "infactible",
+                  kNegrita = "negrita", kOptimo = "mejor total";
+
+INSTANTIATE_TEST_SUITE_P(Documentos, LeyendaDelDocumento,
+                         ::testing::Values(CasoLeyenda{"la_pagina_web_con_su_red",
+                                                       Formato::Html,
+                                                       Disposicion::Completa,
+                                                       false,
+                                                       false,
+                                                       {kRed, kC, kGuion, kNegrita, kOptimo},
+                                                       {}},
+                                           CasoLeyenda{"la_pagina_para_imprimir_sin_red",
+                                                       Formato::Html,
+                                                       Disposicion::Completa,
+                                                       false,
+                                                       true,
+                                                       {kC, kGuion, kNegrita, kOptimo},
+                                                       {kRed}},
+                                           CasoLeyenda{"la_hoja_web_compacta_en_blanco",
+                                                       Formato::Html,
+                                                       Disposicion::Compacta,
+                                                       true,
+                                                       false,
+                                                       {kOptimo},
+                                                       {kRed, kC, kGuion, kNegrita}},
+                                           CasoLeyenda{"el_latex_completo",
+                                                       Formato::Latex,
+                                                       Disposicion::Completa,
+                                                       false,
+                                                       false,
+                                                       {kC, kGuion, kNegrita, kOptimo},
+                                                       {kRed}},
+                                           CasoLeyenda{"el_latex_compacto",
+                                                       Formato::Latex,
+                                                       Disposicion::Compacta,
+                                                       false,
+                                                       false,
+                                                       {kGuion, kNegrita, kOptimo},
+                                                       {kRed, kC}},
+                                           CasoLeyenda{"la_hoja_latex_en_blanco",
+                                                       Formato::Latex,
+                                                       Disposicion::Completa,
+                                                       true,
+                                                       false,
+                                                       {kC, kOptimo},
+                                                       {kRed, kGuion, kNegrita}}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
 }  // namespace
 }  // namespace kavro

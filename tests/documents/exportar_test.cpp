@@ -113,7 +113,7 @@ const Escape kLatex[] = {
     {"menor_mayor_barra", "a<b>c|d", "a\\textless{}b\\textgreater{}c\\textbar{}d"},
     {"acentos_como_ordenes", "Óptimo: políticas, año", "\\'{O}ptimo: pol\\'{\\i}ticas, a\\~{n}o"},
     {"salto_de_linea_es_un_espacio", "a\n\nb", "a  b"},
-    {"otro_caracter_interrogacion", "2 → 3", "2 ? 3"},
+    {"otro_caracter_tal_cual_para_prepararlo", "2 → 3, Ольга", "2 → 3, Ольга"},
 };
 
 std::string Nombre(const ::testing::TestParamInfo<Escape>& info) { return info.param.nombre; }
@@ -135,6 +135,41 @@ TEST_P(LatexEscape, NingunCaracterEsUnaOrden) {
   EXPECT_EQ(EscaparLatex(GetParam().texto), GetParam().esperado);
 }
 INSTANTIATE_TEST_SUITE_P(Exportar, LatexEscape, ::testing::ValuesIn(kLatex), Nombre);
+
+// Letters made ready for their engine: pdflatex sets Latin as it is and
+// Cyrillic and Greek in their encodings; Chinese and Japanese take LuaLaTeX,
+// which sets Cyrillic and Greek in a font of its own; what neither sets is
+// shown by its code.
+struct CasoGuion {
+  const char* nombre;
+  const char* texto;
+  const char* esperado;
+  bool lualatex, cirilico, griego;
+};
+const CasoGuion kGuiones[] = {
+    {"ascii_tal_cual", "Ana \\textbf{R}", "Ana \\textbf{R}", false, false, false},
+    {"latino_tal_cual", "Àlex Güell, Łukasz, Groß", "Àlex Güell, Łukasz, Groß", false, false,
+     false},
+    {"cirilico_en_t2a_cada_palabra", "Ольга Петрова",
+     "{\\fontencoding{T2A}\\selectfont Ольга} {\\fontencoding{T2A}\\selectfont Петрова}", false,
+     true, false},
+    {"griego_en_lgr", "Γιώργος", "{\\fontencoding{LGR}\\selectfont Γιώργος}", false, false, true},
+    {"chino_con_lualatex", "王小明 y Ольга", "{\\kavroasia 王小明} y {\\kavroletras Ольга}", true,
+     true, false},
+    {"un_emoji_se_muestra_por_su_codigo", "Ana 😀", "Ana [U+1F600]", false, false, false},
+    {"coreano_por_su_codigo", "김", "[U+AE40]", false, false, false},
+};
+class GuionLatex : public ::testing::TestWithParam<CasoGuion> {};
+TEST_P(GuionLatex, CadaLetraEnSuCodificacionOSuFuente) {
+  const CasoGuion& c = GetParam();
+  const TextoLatex t = PrepararLatex(c.texto);
+  EXPECT_EQ(t.texto, c.esperado);
+  EXPECT_EQ(t.lualatex, c.lualatex);
+  EXPECT_EQ(t.cirilico, c.cirilico);
+  EXPECT_EQ(t.griego, c.griego);
+}
+INSTANTIATE_TEST_SUITE_P(Exportar, GuionLatex, ::testing::ValuesIn(kGuiones),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 // ---- CSV and text --------------------------------------------------------------
 
@@ -308,7 +343,7 @@ TEST(Exportar, HtmlUnaTablaPorEtapaDeLaUltimaALaPrimera) {
   // Stage 2, city 2: both decisions reach the optimum 8.
   EXPECT_NE(html.find("<tr><th>2</th><td>4</td><td>1</td><td>7</td>"
                       "<td class=\"optimo\"><strong>8</strong></td><td>5</td><td>4</td><td>4</td>"
-                      "<td class=\"optimo\"><strong>8</strong></td><td>8</td><td>4,5</td></tr>"),
+                      "<td class=\"optimo\"><strong>8</strong></td><td>8</td><td>4 5</td></tr>"),
             std::string::npos);
   EXPECT_EQ(Apariciones(html, kTotalOptimo), TotalesOptimos(p->tablero));
 }
@@ -325,7 +360,7 @@ TEST(Exportar, HtmlCompactaEnIngles) {
             std::string::npos)
       << html;
   EXPECT_NE(html.find("<tr><th>2</th><td class=\"optimo\"><strong>8</strong></td>"
-                      "<td class=\"optimo\"><strong>8</strong></td><td>8</td><td>4,5</td></tr>"),
+                      "<td class=\"optimo\"><strong>8</strong></td><td>8</td><td>4 5</td></tr>"),
             std::string::npos);
   EXPECT_EQ(Apariciones(html, kTotalOptimo), TotalesOptimos(p->tablero));
   for (const char* ingles :

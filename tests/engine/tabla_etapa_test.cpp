@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCelda{"diligencia_siguiente_optimo", &prueba::kDiligencia, 2, 0, 6,
                   TipoColumna::FSiguiente, "4", CeldaEtapa::DecisionOptima},
         CasoCelda{"diligencia_lista_de_empates", &prueba::kDiligencia, 2, 0, 10,
-                  TipoColumna::Decisiones, "4,5", 0},
+                  TipoColumna::Decisiones, "4 5", 0},
         CasoCelda{"produccion_total_infactible", &prueba::kProduccion, 2, 0, 4, TipoColumna::Total,
                   "-", CeldaEtapa::Indefinida},
         CasoCelda{"produccion_total_optimo_en_cero", &prueba::kProduccion, 2, 1, 4,
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCelda{"compacta_mochila_decision_infactible", &prueba::kMochila, 2, 0, 2,
                   TipoColumna::Total, "-", CeldaEtapa::Indefinida, Disposicion::Compacta},
         CasoCelda{"compacta_diligencia_lista_de_empates", &prueba::kDiligencia, 2, 0, 4,
-                  TipoColumna::Decisiones, "4,5", 0, Disposicion::Compacta},
+                  TipoColumna::Decisiones, "4 5", 0, Disposicion::Compacta},
         CasoCelda{"compacta_produccion_total_infactible", &prueba::kProduccion, 2, 0, 1,
                   TipoColumna::Total, "-", CeldaEtapa::Indefinida, Disposicion::Compacta},
         CasoCelda{"compacta_sin_plan_el_total_es_un_guion", &kCallejon, 2, 0, 2, TipoColumna::Total,
@@ -233,13 +233,13 @@ INSTANTIATE_TEST_SUITE_P(
                               2,
                               Disposicion::Completa,
                               "e2 e3 f*3 c2 f2 e3 f*3 c2 f2 f*2 x*2",
-                              {"2 4 1 7 *8 5 4 4 *8 8 4,5", "3 4 1 3 *4 5 4 2 6 4 4"}},
+                              {"2 4 1 7 *8 5 4 4 *8 8 4 5", "3 4 1 3 *4 5 4 2 6 4 4"}},
                     CasoTabla{"diligencia_etapa_2_compacta",
                               &prueba::kDiligencia,
                               2,
                               Disposicion::Compacta,
                               "e2 f2 f2 f*2 x*2",
-                              {"2 *8 *8 8 4,5", "3 *4 6 4 4"}},
+                              {"2 *8 *8 8 4 5", "3 *4 6 4 4"}},
                     CasoTabla{"produccion_etapa_2_completa",
                               &prueba::kProduccion,
                               2,
@@ -338,7 +338,7 @@ TEST(TablaEtapa, LosCaracteresMasAnchosDeLaEtapa) {
   const Resuelto diligencia(prueba::kDiligencia);
   const TablaEtapa::Caracteres empates = TablaEtapa(diligencia.t, 2).MedirCaracteres();
   EXPECT_EQ(empates.celdas, 1);
-  EXPECT_EQ(empates.decisiones, 3) << "4,5";
+  EXPECT_EQ(empates.decisiones, 3) << "4 5";
   // Decisions up to 100, totals up to 200.
   const Resuelto ancha(kAncha);
   EXPECT_EQ(TablaEtapa(ancha.t, 2, Disposicion::Compacta).MedirCaracteres().celdas, 3);

@@ -21,6 +21,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import unicodedata
 import unittest
 import xml.etree.ElementTree as ET
 
@@ -36,24 +37,24 @@ LISTA = ("email,id,nombre\r\n"
 # SHA-256 of each file, to catch any change of what is written.
 HUELLAS = {
     "ana/clave.html": "df307959412ae70d6de3136391f40b2bb10713a82ea0488e09742fe3ddd5c955",
-    "ana/clave.tex": "23bd30512a82abe9547880c4c992f7f7574c2fb0ceda15b81a39141782408e21",
-    "ana/enunciado.html": "8f3d2524cb18907fa5eab7b6089af1c6bb974c9a3977d1527725000f3d9ecdc9",
-    "ana/enunciado.tex": "e87a433cba99d0e08856a654dd58fb55f2e9e2e13c71d43653a76544729e1c99",
+    "ana/clave.tex": "6f223763dfd916591fee2ce9a20e56a1b25b460eacc4a66fc93f47d3a5709d7e",
+    "ana/enunciado.html": "537e3dfb97c17287900d2b1843af1e1b39a29e1494677ecc2e076ac9d223303d",
+    "ana/enunciado.tex": "98258fa9b92b9714b24fa329b363beca6234d0eb528022348ee01a72cc3b6cff",
     "ana/problema.kvc": "4db913e79abd92a5eb993491e6b369c62dca56bc79c5aa899a3a913b546998fe",
     "ana/respuestas.csv": "eb63aa9920a21b859420ab2fdece565d80df5cf1e5dcac2db2c51e1a59a867b0",
-    "beto/clave.html": "3c68f8deda0b94b096c5628d9ed5b68a0defa8ca725abe68135cb1b050dc2071",
-    "beto/clave.tex": "38cffacb66d9dda3861df2b2ab5004097470d1de8bb7b85d7f7ae59d6c65896b",
-    "beto/enunciado.html": "c9c76385381bc7f1d03cb1f273493f37ea06242910fd9a6342618fb134da46f8",
-    "beto/enunciado.tex": "f09ac22d066e112e503fe54843aec3512990ef0f3163caed096daefad710e1e9",
+    "beto/clave.html": "b98e633f16cfdc204669e8f7290598b3f47f09c55901d09e5a2d7bc88052e14e",
+    "beto/clave.tex": "db9b86fe7243453e421f77c9f2dca3cbea47c4b7b7373254d1454f5dbb03d307",
+    "beto/enunciado.html": "03a439237c46524cecad8875c323c1e462e104ca7c660eb08f253b649f6dc5a3",
+    "beto/enunciado.tex": "d7f19ae40328b4dd205aadae317a9c48565384755344812ac2bdbea279aa0499",
     "beto/problema.kvc": "c32681da08a10f2c85bcf2ea143f530c9e34285b7a05e912f0c7114297335c5d",
     "beto/respuestas.csv": "5191b571d4568c0f76b971d86164f948849e549fadbf39d3e10548544666c307",
     "c3/clave.html": "95c6ea22a08d17bd0665109c14d2dc948eb9d1c5f6a3a64a3ebc5a76e491007d",
-    "c3/clave.tex": "192c54f94bef005b9443d551a80074432c4827037daa5ec90419cf0637136263",
-    "c3/enunciado.html": "13d4bc7f0cb5fcddd139e48941cb932ca62f13c7c24ca6cd98d7e4756969e6ed",
-    "c3/enunciado.tex": "4c0f58192732ac82ac8bdda52e4babd37c14ea82d681cc9ed5b383cb07e5338f",
+    "c3/clave.tex": "a836adc8339eb47fdd78f9d2b3effdb1225174992c59e0cf43dfe7fa92cd7f74",
+    "c3/enunciado.html": "891667356e8aaf0fa7ce5f8b9d64f65b50278f84267c9bd92c136a2de538f735",
+    "c3/enunciado.tex": "4abae9081fba3cb045d25b4c01d084ae6d8a4d312970e352dd808e51f73c6ae7",
     "c3/problema.kvc": "84d5bb67dd16c64099b3e459c1bf956ad5fd362b7807a19cda164d2d6a868f60",
     "c3/respuestas.csv": "86c9a57bb40dcf75f89acfdddf4b7d0b0798ea9c38bf2bb9c6b447cb06d46ee1",
-    "moodle.xml": "e3f7affdd876ddec39d03200d0080996ce626db8033ddf8984cd628e08a706a3",
+    "moodle.xml": "99c4eb281930b8d064f364a68d06bae0c62434f6f71d83522d68986066aa5491",
     "variantes.csv": "bfbd390615fdc49c0db2fca7433fbfd81cbcef0434aa9e61c738a33e03bfc30a",
 }
 
@@ -237,23 +238,55 @@ class Clase(unittest.TestCase):
                 correcta = next(a for f, a, _ in alternativas if f == 1.0)
                 self.assertIn(correcta, (valor, valor + ":0"))
 
-    def test_latex_compila(self):
-        pdflatex = shutil.which("pdflatex")
-        if not pdflatex:
-            self.fail("pdflatex is needed (scripts/setup-debian.sh installs it)")
-        for nombre in ("enunciado.tex", "clave.tex"):
-            with self.subTest(nombre), tempfile.TemporaryDirectory() as carpeta:
-                shutil.copy(os.path.join(self.dir, "c3", nombre), os.path.join(carpeta, "f.tex"))
-                with open(os.path.join(carpeta, "hoja.tex"), "w", encoding="utf-8") as f:
-                    f.write("\\documentclass[a4paper]{article}\n"
-                            "\\usepackage{booktabs,longtable,amsmath}\n"
-                            "\\begin{document}\n\\input{f}\n\\end{document}\n")
-                r = subprocess.run([pdflatex, "-interaction=nonstopmode", "-halt-on-error",
-                                    "hoja.tex"], cwd=carpeta, capture_output=True, timeout=300,
-                                   check=False)
-                self.assertEqual(r.returncode, 0, r.stdout[-2000:])
-                with open(os.path.join(carpeta, "hoja.log"), encoding="latin-1") as f:
-                    self.assertNotIn("Overfull \\hbox", f.read(), "the tables fit the page")
+    def test_las_hojas_compilan_tal_cual_y_guardan_cada_letra_del_nombre(self):
+        """A sheet and a key are whole documents that compile as they are,
+        one command each with the engine their first line names, their
+        tables within the page; the PDF's text holds the student's name
+        letter for letter, in any script; a character no engine sets (an
+        emoji) is shown as its code, never dropped."""
+        nombres = {"alex": "Àlex Güell", "zoe": "Zoë", "lukasz": "Łukasz", "olga": "Ольга",
+                   "giorgos": "Γιώργος", "xiaoming": "王小明", "risa": "Ana 😀",
+                   "c3": HOSTIL}
+        with tempfile.TemporaryDirectory() as carpeta:
+            lista = os.path.join(carpeta, "lista.csv")
+            with open(lista, "w", encoding="utf-8") as f:
+                f.write("id,nombre\n" + "".join(
+                    f'{i},"{n.replace(chr(34), chr(34) * 2)}"\n' for i, n in nombres.items()))
+            clase = os.path.join(carpeta, "clase")
+            r = ejecutar("--batch", lista, "--random", "kvc", "--course-key", CLAVE, "--out",
+                         clase)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            for alumno, nombre in nombres.items():
+                hojas = ("enunciado.tex", "clave.tex") if alumno in ("c3", "xiaoming") else (
+                    "enunciado.tex",)
+                for hoja in hojas:
+                    with self.subTest(alumno=alumno, hoja=hoja):
+                        suya = os.path.join(clase, alumno)
+                        with open(os.path.join(suya, hoja), encoding="utf-8") as f:
+                            primera = f.readline()
+                        motor = "lualatex" if alumno == "xiaoming" else "pdflatex"
+                        self.assertTrue(primera.startswith("% KAVRO: Carga. Compílese con "
+                                                           + motor), primera)
+                        if not shutil.which(motor) or not shutil.which("pdftotext"):
+                            self.fail(f"{motor} and pdftotext are needed "
+                                      "(scripts/setup-debian.sh installs them)")
+                        r = subprocess.run([motor, "-interaction=nonstopmode", "-halt-on-error",
+                                            hoja], cwd=suya, capture_output=True, timeout=300,
+                                           check=False)
+                        self.assertEqual(r.returncode, 0, r.stdout[-2000:])
+                        base = hoja[:-len(".tex")]
+                        with open(os.path.join(suya, base + ".log"), encoding="latin-1") as f:
+                            registro = f.read()
+                        self.assertNotIn("Overfull \\hbox", registro, "the tables fit the page")
+                        self.assertNotIn("Missing character", registro)
+                        texto = subprocess.run(["pdftotext", base + ".pdf", "-"], cwd=suya,
+                                               capture_output=True, check=True,
+                                               timeout=60).stdout.decode("utf-8")
+                        texto = unicodedata.normalize("NFC", " ".join(texto.split()))
+                        # TeX's own typography: a raised tilde, a closing quote.
+                        esperado = nombre.replace("😀", "[U+1F600]").replace(
+                            "~", "˜").replace('"', "”")
+                        self.assertIn(esperado, texto)
 
     def test_moodle(self):
         raiz = ET.parse(os.path.join(self.dir, "moodle.xml")).getroot()

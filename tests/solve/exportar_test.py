@@ -36,7 +36,7 @@ TITULOS = {"mochila.kvc": ("Problema de carga", "Loading problem"),
            "produccion.kvp": ("Problema de planificación de la producción",
                               "Production planning problem")}
 PAQUETES_PERMITIDOS = {"booktabs", "longtable", "array", "xcolor", "colortbl", "amsmath",
-                       "graphicx"}
+                       "graphicx", "fontenc", "fontspec"}
 
 
 def ejecutar(*argumentos):
@@ -48,6 +48,12 @@ def exportar(fichero, formato, *opciones):
     if r.returncode != 0:
         raise AssertionError(f"{fichero} --format {formato}: {r.returncode} {r.stderr!r}")
     return r.stdout
+
+
+def legible(fila):
+    """A report row as every other output writes it: its optimal decisions
+    separated by spaces ("4 5"), never by the report's comma."""
+    return [*fila[:-1], fila[-1].replace(",", " ")]
 
 
 def compacta(fila):
@@ -235,7 +241,7 @@ class Exportar(unittest.TestCase):
             cabecera = [c["texto"] for c in tabla["cabecera"][0]]
             self.assertEqual(cabecera[1:-2], esperada["decisiones"], f"stage {n}")
             filas = [[c["texto"] for c in fila] for fila in tabla["cuerpo"]]
-            reporte = esperada["filas"]
+            reporte = [legible(fila) for fila in esperada["filas"]]
             if disposicion == "compact":
                 reporte = [compacta(fila) for fila in reporte]
             self.assertEqual(filas, reporte, f"stage {n}")
@@ -369,16 +375,22 @@ class Exportar(unittest.TestCase):
         """Compiles the fragment in an A4 article that loads only the packages
         its top comment names; the PDF's text, its blanks collapsed. The
         compiler's log is appended to `registro` when given."""
-        pdflatex, pdftotext = shutil.which("pdflatex"), shutil.which("pdftotext")
-        if not pdflatex or not pdftotext:
-            self.fail("pdflatex and pdftotext are needed (scripts/setup-debian.sh installs them)")
         cabecera = []
         for linea in fragmento.split("\n"):
             if not linea.startswith("%"):
                 break
             cabecera.append(linea)
+        # The first line names LuaLaTeX when the fragment needs it; each
+        # "% Necesita" line is one line of the preamble.
+        motor = "lualatex" if "lualatex" in cabecera[0] else "pdflatex"
+        pdflatex, pdftotext = shutil.which(motor), shutil.which("pdftotext")
+        if not pdflatex or not pdftotext:
+            self.fail(f"{motor} and pdftotext are needed "
+                      "(scripts/setup-debian.sh installs them)")
+        preambulo = [re.sub(r"^% (Necesita|Needs) ", "", linea) for linea in cabecera
+                     if re.match(r"^% (Necesita|Needs) \\", linea)]
         paquetes = []
-        for lista in re.findall(r"\\usepackage\{([^}]*)\}", "\n".join(cabecera)):
+        for lista in re.findall(r"\\usepackage(?:\[[^]]*\])?\{([^}]*)\}", "\n".join(preambulo)):
             paquetes += [p.strip() for p in lista.split(",")]
         self.assertTrue(paquetes, "the top comment names the packages")
         self.assertLessEqual(set(paquetes), PAQUETES_PERMITIDOS)
@@ -387,9 +399,8 @@ class Exportar(unittest.TestCase):
             with open(os.path.join(carpeta, "fragmento.tex"), "w", encoding="utf-8") as f:
                 f.write(fragmento)
             with open(os.path.join(carpeta, "hoja.tex"), "w", encoding="utf-8") as f:
-                f.write("\\documentclass[a4paper]{article}\n"
-                        f"\\usepackage{{{','.join(paquetes)}}}\n"
-                        "\\begin{document}\n\\input{fragmento}\n\\end{document}\n")
+                f.write("\\documentclass[a4paper]{article}\n" + "\n".join(preambulo) +
+                        "\n\\begin{document}\n\\input{fragmento}\n\\end{document}\n")
             r = subprocess.run([pdflatex, "-interaction=nonstopmode", "-halt-on-error", "hoja.tex"],
                                cwd=carpeta, capture_output=True, timeout=300, check=False)
             self.assertEqual(r.returncode, 0, r.stdout.decode("utf-8", "replace")[-3000:])
@@ -430,12 +441,29 @@ class Exportar(unittest.TestCase):
                     for n, etapa in informe.etapas.items():
                         self.assertIn(f"{'Etapa' if es else 'Stage'} {n}", texto)
                         for fila in etapa["filas"]:
+                            fila = legible(fila)
                             if disposicion == "compact":
                                 fila = compacta(fila)
                             self.assertIn(" ".join(fila), texto, f"stage {n}")
                     self.assertRegex(texto, r"=\s*" + re.escape(informe.optimo) + r"(\s|$)")
                     for politica in informe.politicas:
                         self.assertIn(" ".join(politica), texto)
+
+    def test_latex_nombres_en_cualquier_escritura(self):
+        """A file named in any script is titled letter for letter: the
+        fragment's first lines name what its letters need (the encodings for
+        pdflatex, or LuaLaTeX), and it compiles with just that."""
+        for nombre, motor in (("càrrega-ç.kvc", "pdflatex"), ("Ольга.kvc", "pdflatex"),
+                              ("Γιώργος.kvc", "pdflatex"), ("王小明.kvc", "lualatex")):
+            with self.subTest(nombre=nombre), tempfile.TemporaryDirectory() as carpeta:
+                problema = os.path.join(carpeta, nombre)
+                shutil.copy(os.path.join(EJEMPLOS, "mochila.kvc"), problema)
+                r = ejecutar(problema, "--format", "latex")
+                self.assertEqual(r.returncode, 0, r.stderr)
+                fragmento = r.stdout.decode("utf-8")
+                self.assertEqual(motor == "lualatex", "lualatex" in fragmento.split("\n")[0])
+                texto = self.compilar(fragmento)
+                self.assertIn(f"Problema de carga: {nombre}", texto)
 
     def test_latex_cabe_en_la_pagina(self):
         """Stages wider than the text, in both layouts and languages, are split

@@ -351,12 +351,23 @@ std::string Guardado(std::vector<std::string> argumentos) {
   return Leer(salida);
 }
 
-// Whether a text holds a control character other than '\n'.
+// Whether a text holds a control character other than '\n': C0, DEL, a C1
+// control (U+0080..U+009F) or a byte of none of UTF-8's sequences that an
+// 8-bit terminal takes as C1.
 bool TieneControl(const std::string& texto) {
-  return std::any_of(texto.begin(), texto.end(), [](char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return b < 0x20 && b != '\n';
-  });
+  for (size_t i = 0; i < texto.size(); ++i) {
+    const auto b = static_cast<unsigned char>(texto[i]);
+    if ((b < 0x20 && b != '\n') || b == 0x7F) return true;
+    if (b == 0xC2 && i + 1 < texto.size()) {
+      const auto s = static_cast<unsigned char>(texto[i + 1]);
+      if (s >= 0x80 && s <= 0x9F) return true;
+    }
+    // A continuation byte after ASCII starts no sequence.
+    if (b >= 0x80 && b <= 0xBF && (i == 0 || static_cast<unsigned char>(texto[i - 1]) < 0x80)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // ---- Mount namespaces ------------------------------------------------------
@@ -402,6 +413,24 @@ class MontajePropio {
       return "mount -t tmpfs " + punto.string() + ": " + std::strerror(errno);
     }
     montados_.push_back(punto);
+    return {};
+  }
+
+  // Shows the file `origen` at `punto` (mount --bind), writable whatever
+  // the mount `punto` lies in; the reason when it cannot.
+  std::string Enlazar(const fs::path& origen, const fs::path& punto) {
+    if (mount(origen.c_str(), punto.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+      return "mount --bind " + punto.string() + ": " + std::strerror(errno);
+    }
+    montados_.push_back(punto);
+    return {};
+  }
+
+  // Makes the tmpfs mounted on `punto` read-only.
+  std::string SoloLectura(const fs::path& punto) {
+    if (mount(nullptr, punto.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+      return "mount -o remount,ro " + punto.string() + ": " + std::strerror(errno);
+    }
     return {};
   }
 
@@ -558,6 +587,130 @@ TEST(DiscoLlenoSimulado, CortaLaEscrituraQueCruzaElLimiteYFallaLaSiguiente) {
   EXPECT_EQ(Leer(carpeta / "f"), "ZZ3456abcdefghij!");
 }
 
+// Fills the file system of `carpeta` with a file "relleno", then frees
+// `libre` bytes of it.
+void Llenar(const fs::path& carpeta, uintmax_t libre) {
+  {
+    std::ofstream relleno(carpeta / "relleno", std::ios::binary);
+    const std::string bloque(4096, 'x');
+    while (relleno.write(bloque.data(), static_cast<std::streamsize>(bloque.size()))) {
+      relleno.flush();
+    }
+  }
+  fs::resize_file(carpeta / "relleno", fs::file_size(carpeta / "relleno") - libre);
+}
+
+// A workbook reaches the disk through checked writes only, its library's
+// working files included: with the disk full after every 4 KiB of what the
+// export writes, each save fails with the system's reason alone, leaves the
+// earlier file as it was and nothing beside it; with room, it is written.
+TEST(HojaDeCalculo, UnDiscoQueSeLlenaCada4KiBDejaElFicheroAnterior) {
+  CarpetaTemporal carpeta;
+  fs::create_directory(carpeta / "salida");
+  int fallos = 0;
+  bool guardada = false;
+  for (uint64_t limite = 0; limite < 4 * kMiB && !guardada; limite += 4096) {
+    SCOPED_TRACE("limit " + std::to_string(limite));
+    Escribir(carpeta / "salida/o.xlsx", kAnterior);
+    Orden orden;
+    orden.argumentos = {kEjemplos + "/produccion.kvp", "--format", "xlsx", "--output",
+                        "salida/o.xlsx"};
+    orden.carpeta = carpeta.Ruta();
+    orden.discoLleno = limite;
+    const Resultado r = Ejecutar(orden);
+    EXPECT_THAT(Nombres(carpeta / "salida"), ElementsAre("o.xlsx"));
+    if (r.estado == 0) {
+      guardada = true;
+      EXPECT_EQ(r.errores, "");
+      EXPECT_TRUE(Leer(carpeta / "salida/o.xlsx").starts_with(std::string("PK\x03\x04", 4)));
+      break;
+    }
+    ++fallos;
+    EXPECT_EQ(r.estado, 1);
+    EXPECT_EQ(r.errores, "Cannot create file \"salida/o.xlsx\". No space left on device\n");
+    EXPECT_EQ(Leer(carpeta / "salida/o.xlsx"), kAnterior);
+  }
+  EXPECT_TRUE(guardada);
+  // The working files take more than the workbook: some of the failures
+  // fell on them.
+  EXPECT_GT(fallos * 4096, static_cast<int>(Leer(carpeta / "salida/o.xlsx").size()));
+}
+
+// On a device really full, a workbook fails as every save does; a full
+// temporary folder ($TMPDIR) is none of its business.
+TEST(HojaDeCalculo, EnUnDiscoDeVerdadLleno) {
+  if (geteuid() != 0) GTEST_SKIP() << "montar un tmpfs pide ser root";
+  CarpetaTemporal carpeta;
+  const fs::path problema = carpeta / "grande.kvc";
+  Escribir(problema, kProblemaGrande);
+  const fs::path lleno = carpeta / "lleno";
+  fs::create_directory(lleno);
+  MontajePropio montaje;
+  if (!montaje.Error().empty()) GTEST_SKIP() << montaje.Error();
+  if (const std::string error = montaje.MontarTmpfs(lleno, "size=256k"); !error.empty()) {
+    GTEST_SKIP() << error;
+  }
+  Escribir(lleno / "o.xlsx", kAnterior);
+  Llenar(lleno, 8192);
+
+  Orden orden;
+  orden.argumentos = {problema.string(), "--format", "xlsx", "--output",
+                      (lleno / "o.xlsx").string()};
+  Resultado r = Ejecutar(orden);
+  EXPECT_EQ(r.estado, 1);
+  EXPECT_EQ(r.errores, "Cannot create file \"" + (lleno / "o.xlsx").string() +
+                           "\". No space left on device\n");
+  EXPECT_EQ(Leer(lleno / "o.xlsx"), kAnterior);
+  EXPECT_THAT(Nombres(lleno), ElementsAre("o.xlsx", "relleno"));
+
+  orden.argumentos = {problema.string(), "--format", "xlsx", "--output",
+                      (carpeta / "o.xlsx").string()};
+  orden.entorno["TMPDIR"] = lleno.string();
+  r = Ejecutar(orden);
+  EXPECT_EQ(r.estado, 0) << r.errores;
+  EXPECT_THAT(Nombres(lleno), ElementsAre("o.xlsx", "relleno"));
+}
+
+// Where the folder refuses a temporary file but the file itself is
+// writable, the file is written in place: on a device without room for its
+// new size the save fails before it changes a byte of it; with room, it is
+// written whole.
+TEST(EscrituraDirecta, EnUnDiscoLlenoDejaElFicheroAnterior) {
+  if (geteuid() != 0) GTEST_SKIP() << "montar un tmpfs pide ser root";
+  CarpetaTemporal carpeta;
+  const fs::path problema = carpeta / "grande.kvc";
+  Escribir(problema, kProblemaGrande);
+  const fs::path lleno = carpeta / "lleno", cerrada = carpeta / "cerrada";
+  fs::create_directory(lleno);
+  fs::create_directory(cerrada);
+  MontajePropio montaje;
+  if (!montaje.Error().empty()) GTEST_SKIP() << montaje.Error();
+  for (const auto& [punto, opciones] : {std::pair{lleno, "size=256k"}, {cerrada, "size=64k"}}) {
+    if (const std::string error = montaje.MontarTmpfs(punto, opciones); !error.empty()) {
+      GTEST_SKIP() << error;
+    }
+  }
+  // cerrada/o.sol is lleno/o.sol, in a folder that takes no new file.
+  Escribir(lleno / "o.sol", kAnterior);
+  Escribir(cerrada / "o.sol", "");
+  for (const std::string& error :
+       {montaje.Enlazar(lleno / "o.sol", cerrada / "o.sol"), montaje.SoloLectura(cerrada)}) {
+    if (!error.empty()) GTEST_SKIP() << error;
+  }
+  Llenar(lleno, 8192);
+
+  Resultado r = Solve({problema.string(), "--output", (cerrada / "o.sol").string()});
+  EXPECT_EQ(r.estado, 1);
+  EXPECT_EQ(r.PrimeraLinea(),
+            "Cannot create file \"" + (cerrada / "o.sol").string() + "\". No space left on device");
+  EXPECT_EQ(Leer(lleno / "o.sol"), kAnterior);
+
+  const std::string mochila = kEjemplos + "/mochila.kvc";
+  r = Solve({mochila, "--output", (cerrada / "o.sol").string()});
+  EXPECT_EQ(r.estado, 0) << r.errores;
+  EXPECT_EQ(Leer(lleno / "o.sol"), Guardado({mochila}));
+}
+
 // A tmpfs really full: what the simulated disk stands for.
 TEST(DiscoDeVerdadLleno, DejaElFicheroAnteriorYDiceLoMismoEnCualquierIdioma) {
   if (geteuid() != 0) GTEST_SKIP() << "montar un tmpfs pide ser root";
@@ -665,6 +818,26 @@ TEST(SalidaNoFichero, UnaTuberiaConNombreRecibeElFicheroYSigueSiendoTuberia) {
   EXPECT_FALSE(r.matado);
   EXPECT_EQ(r.leido, Guardado({mochila}));
   EXPECT_TRUE(S_ISFIFO(Lstat(tuberia).st_mode));
+}
+
+// A link to a file not made yet: the file is made where the link points, as
+// a shell's redirection makes it, and the link stays (also a link to a link).
+TEST(SalidaNoFichero, UnEnlaceColganteCreaSuDestino) {
+  CarpetaTemporal carpeta;
+  fs::create_directory(carpeta / "destino");
+  fs::create_symlink("destino/nuevo.sol", carpeta / "enlace.sol");
+  fs::create_symlink("enlace.sol", carpeta / "otro.sol");
+  const std::string mochila = kEjemplos + "/mochila.kvc";
+  for (const char* salida : {"enlace.sol", "otro.sol"}) {
+    SCOPED_TRACE(salida);
+    fs::remove(carpeta / "destino/nuevo.sol");
+    const Resultado r = Solve({mochila, "--output", salida}, carpeta.Ruta());
+    EXPECT_EQ(r.estado, 0) << r.errores;
+    EXPECT_TRUE(fs::is_symlink(carpeta / "enlace.sol"));
+    EXPECT_TRUE(fs::is_symlink(carpeta / "otro.sol"));
+    EXPECT_EQ(Leer(carpeta / "destino/nuevo.sol"), Guardado({mochila}));
+    EXPECT_THAT(Nombres(carpeta / "destino"), ElementsAre("nuevo.sol"));
+  }
 }
 
 // A log kept by appending is written after what it held, not replaced.
@@ -869,6 +1042,27 @@ const CasoEntrada kEntradas[] = {
        Escribir(c / "a\tb.txt", kMochila);
        return Entrada{"a\tb.txt", 1, "Tipo de fichero desconocido: a\\tb.txt"};
      }},
+    {"un_csi_de_ocho_bits_en_el_nombre_del_fichero",
+     [](const fs::path& c) {
+       Escribir(c / "a\u009B[2Jb.txt", kMochila);
+       return Entrada{"a\u009B[2Jb.txt", 1, "Tipo de fichero desconocido: a\\u009B[2Jb.txt"};
+     }},
+    {"un_byte_que_no_es_utf8_en_el_nombre_del_fichero",
+     [](const fs::path& c) {
+       Escribir(c / "a\x9B"
+                    "b.txt",
+                kMochila);
+       return Entrada{
+           "a\x9B"
+           "b.txt",
+           1, "Tipo de fichero desconocido: a\\x9Bb.txt"};
+     }},
+    {"un_control_c1_de_windows_1252_en_un_numero",
+     [](const fs::path& c) {
+       Escribir(c / "c1.kvc", CargaConValor("1\x8D"
+                                            "2"));
+       return Entrada{"c1.kvc", 1, "'1\\u008D2' is not a valid integer value"};
+     }},
     {"un_texto_largo_se_cita_hasta_40_caracteres",
      [](const fs::path& c) {
        Escribir(c / "cuenta.kvd", std::string(60, 'a') + "\n");
@@ -876,6 +1070,63 @@ const CasoEntrada kEntradas[] = {
                       "'" + std::string(40, 'a') + "…' is not a valid integer value"};
      }},
 };
+
+// What the command line and a roster give is quoted as a file's text is:
+// 40 characters at most, its controls written out.
+struct CasoCita {
+  const char* nombre;
+  std::function<std::vector<std::string>(const fs::path& carpeta)> argumentos;
+  int estado;
+  std::string primeraLinea;
+};
+
+void PrintTo(const CasoCita& c, std::ostream* os) { *os << c.nombre; }
+
+// A file's text may take 4 MB; one argument of a command line at most 128 KiB.
+const std::string kLargo = std::string(4'000'000, 'x');
+const std::string kArgumentoLargo = std::string(100'000, 'x');
+
+const CasoCita kCitas[] = {
+    {"un_valor_de_opcion_de_100_KB",
+     [](const fs::path&) {
+       return std::vector<std::string>{kEjemplos + "/mochila.kvc", "--layout", kArgumentoLargo};
+     },
+     64,
+     "kavro-solve: Valor desconocido de --layout: " + std::string(40, 'x') + "… (full o compact)"},
+    {"una_opcion_desconocida_de_100_KB",
+     [](const fs::path&) {
+       return std::vector<std::string>{kEjemplos + "/mochila.kvc", "--" + kArgumentoLargo};
+     },
+     64, "kavro-solve: Opción desconocida: --" + std::string(38, 'x') + "…"},
+    {"un_osc_en_un_formato",
+     [](const fs::path&) {
+       return std::vector<std::string>{kEjemplos + "/mochila.kvc", "--format",
+                                       "\u009D0;titulo\x07"};
+     },
+     64, "kavro-solve: Formato desconocido: \\u009D0;titulo\\x07 (text, html, csv, latex o xlsx)"},
+    {"un_id_inseguro_de_4_MB_en_la_lista",
+     [](const fs::path& c) {
+       Escribir(c / "lista.csv", "id\n/" + kLargo + "\n");
+       return std::vector<std::string>{
+           "--batch", (c / "lista.csv").string(), "--random", "kvc", "--course-key", "k",
+           "--out",   (c / "clase").string()};
+     },
+     1, "Línea 2 de la lista: el id '/" + std::string(39, 'x') + "…'"},
+};
+
+class CitaHostil : public ::testing::TestWithParam<CasoCita> {};
+
+TEST_P(CitaHostil, SeCortaYSeEscapa) {
+  CarpetaTemporal carpeta;
+  const Resultado r = Solve(GetParam().argumentos(carpeta.Ruta()), carpeta.Ruta());
+  EXPECT_EQ(r.estado, GetParam().estado);
+  EXPECT_THAT(r.PrimeraLinea(), StartsWith(GetParam().primeraLinea));
+  EXPECT_LT(r.errores.size(), 1000u);
+  EXPECT_FALSE(TieneControl(r.errores)) << r.errores;
+}
+
+INSTANTIATE_TEST_SUITE_P(Solve, CitaHostil, ::testing::ValuesIn(kCitas),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 class EntradaHostil : public ::testing::TestWithParam<CasoEntrada> {};
 
@@ -912,14 +1163,18 @@ TEST(Terminaciones, SeComparanSinMayusculas) {
   }
 }
 
-TEST(Dependencias, KavroSolveNoUsaQt) {
+// kavro-solve starts with what every run needs: no Qt, no libcrypto, and
+// no spreadsheet library (nor what it brings), loaded only for a workbook.
+TEST(Dependencias, KavroSolveSoloCargaLoQueUsaSiempre) {
   if (!fs::exists("/usr/bin/ldd")) GTEST_SKIP() << "no hay ldd";
   Orden orden;
   orden.programa = "/usr/bin/ldd";
   orden.argumentos = {kSolve};
   const Resultado r = Ejecutar(orden);
   ASSERT_EQ(r.estado, 0) << r.errores;
-  EXPECT_THAT(r.salida, Not(HasSubstr("libQt"))) << r.salida;
+  for (const char* biblioteca : {"libQt", "libcrypto", "libssl", "libxlsxwriter", "libminizip"}) {
+    EXPECT_THAT(r.salida, Not(HasSubstr(biblioteca))) << r.salida;
+  }
 }
 
 }  // namespace

@@ -152,7 +152,12 @@ class TablasTest : public QObject {
         const int f = modelo->FilaDe(etapa, fila++);
         QVERIFY2(f >= 0, qPrintable(Q(linea)));
         ++estados;
-        for (int k = 0; k < campos.size(); ++k) QCOMPARE(Texto(tipo, f, k), campos[k]);
+        // The optimal decisions as the window writes a set, "4 5".
+        for (int k = 0; k < campos.size(); ++k) {
+          QString campo = campos[k];
+          if (k == campos.size() - 1) campo.replace(u',', u' ');
+          QCOMPARE(Texto(tipo, f, k), campo);
+        }
         // Past the stage's own columns the row is empty.
         for (int k = static_cast<int>(campos.size()); k < modelo->columnCount(); ++k) {
           QCOMPARE(Texto(tipo, f, k), QString());
@@ -244,7 +249,7 @@ class TablasTest : public QObject {
     QTest::newRow("empate: el segundo total óptimo")
         << d << 9 << 8 << "8" << Fondo::Optimo << false << true;
     QTest::newRow("empate: las dos decisiones óptimas")
-        << d << 9 << 10 << "4,5" << Fondo::Ninguno << false << false;
+        << d << 9 << 10 << "4 5" << Fondo::Ninguno << false << false;
     QTest::newRow("un óptimo que no empata")
         << d << 10 << 8 << "6" << Fondo::Ninguno << false << false;
     // Production: stages 2 (rows 0..5) and 1 (6..10).
@@ -528,7 +533,7 @@ class TablasTest : public QObject {
     QTest::newRow("carga, etapa 1") << T::Carga << 1 << QStringList{"0", "1", "2"}
                                     << QStringList{"5", "4", "7", "6", "7", "1"} << QList<int>{2};
     QTest::newRow("diligencia, etapa 2: un empate")
-        << T::Diligencia << 2 << QStringList{"4", "5"} << QStringList{"2", "8", "8", "8", "4,5"}
+        << T::Diligencia << 2 << QStringList{"4", "5"} << QStringList{"2", "8", "8", "8", "4 5"}
         << QList<int>{1, 2};
     QTest::newRow("producción, etapa 1: una decisión infactible")
         << T::PlanProd << 1 << QStringList{"0", "1", "2"}
@@ -693,11 +698,11 @@ class TablasTest : public QObject {
     const int fila = modelo->FilaTitulo(2) + 3;
     QStringList leidas;
     for (int k = 0; k < 5; ++k) leidas << Texto(T::Diligencia, fila, k);
-    QCOMPARE(leidas, (QStringList{"2", "8", "8", "8", "4,5"}));
+    QCOMPARE(leidas, (QStringList{"2", "8", "8", "8", "4 5"}));
     ventana_->FijarDisposicionTablas(kavro::Disposicion::Completa);
     QVERIFY(panel->PasoAPaso());
     QCOMPARE(modelo->FilaTitulo(1), -1);
-    QCOMPARE(Texto(T::Diligencia, fila, 10), QStringLiteral("4,5"));
+    QCOMPARE(Texto(T::Diligencia, fila, 10), QStringLiteral("4 5"));
     ventana_->FijarDisposicionTablas(kavro::Disposicion::Compacta);
     panel->Siguiente();
     panel->Siguiente();

@@ -856,6 +856,14 @@ End the practice («Practise») to see it.</translation>
         <translation>Stage %1 needs %2 columns and a spreadsheet takes %3</translation>
     </message>
     <message>
+        <source>No se puede cargar la biblioteca de hojas de cálculo %1: %2</source>
+        <translation>Cannot load the spreadsheet library %1: %2</translation>
+    </message>
+    <message>
+        <source>La biblioteca de hojas de cálculo no escribió a través del programa: el libro no se guarda porque no se pudo comprobar</source>
+        <translation>The spreadsheet library did not write through the program: the workbook is not saved because it could not be checked</translation>
+    </message>
+    <message>
         <source>No se puede imprimir en la impresora elegida</source>
         <translation>Cannot print on the chosen printer</translation>
     </message>

@@ -22,15 +22,30 @@ namespace kavro {
 // Hands each piece of a file's bytes on to the file.
 using Escritor = std::function<void(std::string_view bytes)>;
 
+// A save's temporary file beside its target is ".kavro-tmp-" and six letters
+// or digits. A save killed before its rename (kill -9, a power cut) leaves it
+// behind: every save removes from its folder the ones older than
+// kEdadRestos seconds that belong to the user (QuitarRestos), so that one
+// still being written by another save is never touched.
+inline constexpr std::string_view kPrefijoTemporal = ".kavro-tmp-";
+inline constexpr long kEdadRestos = 24 * 60 * 60;
+// Removes from `carpeta` the temporary files of earlier saves, as said
+// above (also the ".kavro-" and six of earlier versions): regular files of
+// the user's, with one link, last changed more than kEdadRestos ago.
+void QuitarRestos(const std::string& carpeta);
+
 // Writes what `producir` hands its writer to `fichero`, as said above, and
 // answers the seal of the file written. Throws ErrorKavro "Cannot create
 // file "NAME". REASON" (REASON the system's) on any failure, before the
 // target is touched:
 //   - an existing regular file (or the file a link names) is replaced by
 //     rename and keeps its permissions; a new one gets the usual ones (0666
-//     less the umask);
+//     less the umask); a link to a file that does not exist yet creates
+//     that file, and stays a link;
 //   - where the folder refuses the temporary file but the file itself is
-//     writable, the file is written directly, as a plain write would;
+//     writable, the file is written directly, as a plain write would, once
+//     its new size is reserved (posix_fallocate): a disk without room for
+//     it fails the save with the earlier file as it was;
 //   - a name that is the program's standard output or error, or an existing
 //     file that is not regular, is written in place; a FIFO nobody reads
 //     yet is waited for when `esperarLector` (as a shell's redirection
@@ -69,6 +84,7 @@ class GuardadoEnLote {
     std::string temporal;
   };
   std::vector<Pendiente> pendientes_;
+  std::vector<std::string> limpias_;  // folders whose leftovers are removed
 };
 
 // The bytes of a problem file. Only a regular file of at most

@@ -25,7 +25,11 @@
 //   Latex  a fragment to \input into a handout, in the same order: the
 //          model, the data, a table per stage with booktabs rules (a
 //          longtable for a long stage), and the answer with the optimum and
-//          the policies; its first lines name the packages it needs
+//          the policies; its first lines name what its preamble needs, a
+//          line each ("% Necesita \usepackage{booktabs,longtable,amsmath}",
+//          the font encodings for names in Latin beyond ASCII, Cyrillic or
+//          Greek, or fontspec and two fonts when a name needs LuaLaTeX, which
+//          the first line then says: documents/escapado.h, PrepararLatex)
 //   Xlsx   a workbook (the file's bytes): a sheet with the model, one with
 //          the data, one per stage from the last to the first, and one with
 //          the optimum and the policies. A stage sheet has the full layout
@@ -35,8 +39,15 @@
 //          and each optimum the formula MAX (or MIN) of the row's feasible
 //          totals, every formula with its value. A stage with more rows or
 //          columns than a sheet holds is refused (ErrorKavro) before anything
-//          is written. libxlsxwriter writes the workbook to a private
-//          temporary file in $TMPDIR (else /tmp), removed once read back.
+//          is written. Every entry is a formula over the data sheet and the
+//          next stage's sheet, so that the workbook recomputes the solve of
+//          a problem whose data are edited (as long as the stages keep
+//          their states and feasible decisions): the state a decision leads
+//          to and its contribution (the kind's formulas), f*(n+1) (INDEX
+//          into the next sheet), f(n) = c(n) + f*(n+1), f*(n) (MAX or MIN)
+//          and x*(n) (TEXTJOIN of the decisions whose total reaches f*(n)),
+//          each with its value; f*(1) on the policies' sheet and the
+//          answer's totals (SUM) too. Numbers are numbers.
 //
 // The HTML and the LaTeX write their stage tables in the options' layout
 // (full or compact, engine/tabla_etapa.h) and their own texts (titles,
@@ -116,7 +127,20 @@ std::string ExportarHtml(const PaginaProblema& pagina, const OpcionesExportacion
                          const Hoja& hoja);
 std::string ExportarLatex(const PaginaProblema& pagina, const OpcionesExportacion& opciones,
                           const Hoja& hoja);
-std::string ExportarXlsx(const PaginaProblema& pagina, const OpcionesExportacion& opciones = {});
+// `fichero`: the file the workbook is for, whose folder takes the spreadsheet
+// library's working files (files without a name, O_TMPFILE) and which an
+// error names; without it, or for a device or a FIFO, they stay in memory.
+// Every byte the library writes is checked (documents/src/xlsx_biblioteca.h):
+// a failure throws "Cannot create file "NAME". REASON" and nothing is
+// answered. libxlsxwriter is loaded on the first call.
+// The handout as a complete LaTeX document that compiles as it is: its
+// first line names the engine ("% KAVRO: Carga. Compílese con pdflatex.",
+// or lualatex when a name has letters pdflatex cannot set), its preamble
+// loads what the fragment's first lines name, then the fragment's body.
+std::string DocumentoLatex(const PaginaProblema& pagina, const OpcionesExportacion& opciones,
+                           const Hoja& hoja);
+std::string ExportarXlsx(const PaginaProblema& pagina, const OpcionesExportacion& opciones = {},
+                         std::string_view fichero = {});
 
 // The stage network as one <svg> element, usable inline in HTML or as an
 // SVG file, drawn from the network's geometry (engine/geometria_red.h), as

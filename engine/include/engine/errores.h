@@ -236,6 +236,10 @@ Mensaje TipoDesconocido(std::string_view fichero);
 // columns, and the most a sheet takes.
 Mensaje EtapaConDemasiadasFilas(int etapa, int64_t filas, int64_t maximo);
 Mensaje EtapaConDemasiadasColumnas(int etapa, int64_t columnas, int64_t maximo);
+// The spreadsheet library could not be loaded (its file, the loader's
+// reason), or wrote a workbook without the program's checked files.
+Mensaje XlsxNoDisponible(std::string_view biblioteca, std::string_view motivo);
+Mensaje XlsxSinComprobar();
 
 // Printing: the printer refused to start or to go on (Qt gives no reason).
 Mensaje ImpresoraNoDisponible();

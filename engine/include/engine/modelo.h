@@ -86,12 +86,27 @@ std::string EtiquetaPolitica(size_t k, Idioma idioma);
 TablaRespuesta RespuestaPolitica(const Tablero& tablero, const Politicas& politicas, size_t i,
                                  Idioma idioma);
 
+// What a legend's entry explains: a letter of every stage table, one the
+// full layout alone shows (c), a mark of the values (the "-", bold), or a
+// colour of the network.
+enum class ParteLeyenda { Letra, LetraCompleta, Valores, Red };
+
 // One entry of the legend shared by every kind: a symbol (a letter of the
 // stage tables, a mark, a colour of the network) and its meaning.
 struct EntradaLeyenda {
   std::string simbolo;
   std::string significado;
+  ParteLeyenda parte = ParteLeyenda::Letra;
 };
-std::vector<EntradaLeyenda> Leyenda(Idioma idioma);
+
+// What a document shows, so that its legend lists only that: the full
+// layout's columns, the values (a sheet to fill in shows none) and the
+// network.
+struct MuestraLeyenda {
+  bool completa = true;
+  bool valores = true;
+  bool red = true;
+};
+std::vector<EntradaLeyenda> Leyenda(Idioma idioma, MuestraLeyenda muestra = {});
 
 }  // namespace kavro

@@ -121,6 +121,18 @@ class Problema {
   // stage tables without a feasible decision.
   virtual std::optional<int> SinSalidaPorDatos(const Tablero&) const { return std::nullopt; }
 
+  // A decision entry of stage `etapa` as spreadsheet formulas, so that a
+  // workbook recomputes the stage tables when a data cell is edited: the
+  // state it leads to and its contribution, written with {e} (the state's
+  // cell), {x} (the decision's), {e1} (the entry's own next state), {d:C}
+  // (column C of the stage's data row, from 1) and {datos} (the data's
+  // range, for INDEX). Empty: the workbook writes the numbers.
+  struct FormulasEntrada {
+    std::string siguiente;
+    std::string contribucion;
+  };
+  virtual FormulasEntrada FormulasHoja(int etapa) const;
+
   // The question before a page's unsaved changes are dropped.
   virtual Mensaje PreguntaGuardar() const = 0;
 

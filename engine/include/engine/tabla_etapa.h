@@ -36,7 +36,8 @@
 //   has only the state it leads to (so its compact total is "-" too); a row
 //   without a feasible decision has no optimum and no optimal decisions. The
 //   optimal decisions are a list, not one number: DecisionesOptimas() writes
-//   them joined by ",".
+//   them joined by spaces, "4 5" (a comma would read as a decimal point in
+//   Spanish); only the text report keeps kSeparadorDecisiones.
 // - Marks: Indefinida for the "-" cells; TotalOptimo for the total of a
 //   decision that reaches the row's optimum (the writers make it bold);
 //   DecisionOptima on every entry of such a decision's group.
@@ -108,7 +109,8 @@ inline constexpr int ColumnasGrupo(Disposicion disposicion) {
 }
 // What a cell without a value shows.
 inline constexpr std::string_view kSinValor = "-";
-// Between the optimal decisions of a row: "4,5".
+// Between the optimal decisions of a row in the text report (the solution
+// file scripts read): "4,5". Every other output writes "4 5".
 inline constexpr char kSeparadorDecisiones = ',';
 
 // A column's label: its letter and the stage it is written under, as a
@@ -159,7 +161,7 @@ class TablaEtapa {
     if (!Factible(fila)) return std::nullopt;
     return t_.FOptima(etapa_, FilaTablero(fila));
   }
-  // The optimal decisions of the row, appended to s as "4,5" (nothing when
+  // The optimal decisions of the row, appended to s as "4 5" (nothing when
   // the row has none).
   void DecisionesOptimas(int fila, std::string& s) const;
   std::span<const uint32_t> ColumnasOptimas(int fila) const {
