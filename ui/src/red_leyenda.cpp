@@ -52,7 +52,7 @@ void PintarMuestraClave(QPainter& pintor, const QRectF& caja, const EntradaClave
     pintor.drawText(QRectF(centro.x() - r, 1, 2 * r, medio - 1), Qt::AlignCenter,
                     idioma == Idioma::En ? QStringLiteral("s") : QStringLiteral("e"));
     pintor.drawText(QRectF(centro.x() - r, medio, 2 * r, medio - 1), Qt::AlignCenter,
-                    QStringLiteral("f*"));
+                    entrada.sinSalida ? QStringLiteral("\u2014") : QStringLiteral("f*"));
   } else {
     pintor.setPen(PlumaQt(entrada.trazo));
     pintor.drawLine(QPointF(2, medio), QPointF(kMuestra.width() - 2, medio));
@@ -72,7 +72,6 @@ VistaRed::Leyenda::Leyenda(QWidget* padre) : QWidget(padre) {
   rejilla->setContentsMargins(8, 4, 8, 4);
   rejilla->setHorizontalSpacing(18);
   rejilla->setVerticalSpacing(2);
-  int k = 0;
   for (const EntradaClaveRed& entrada : ClaveDibujoRed(true)) {
     auto* muestra = new QLabel;
     muestra->setObjectName(QStringLiteral("MuestraLeyenda"));
@@ -82,14 +81,34 @@ VistaRed::Leyenda::Leyenda(QWidget* padre) : QWidget(padre) {
     texto->setObjectName(QStringLiteral("TextoLeyenda"));
     texto->setFont(Fuente(kPixelesTexto));
     texto->setWordWrap(true);
-    auto* par = new QHBoxLayout;
-    par->setSpacing(6);
-    par->addWidget(muestra);
-    par->addWidget(texto, 1);
-    rejilla->addLayout(par, k / kPorFila, k % kPorFila);
-    ++k;
+    auto* par = new QWidget;
+    auto* fila = new QHBoxLayout(par);
+    fila->setContentsMargins(0, 0, 0, 0);
+    fila->setSpacing(6);
+    fila->addWidget(muestra);
+    fila->addWidget(texto, 1);
+    entradas_.push_back({par, entrada.sinSalida});
   }
   for (int c = 0; c < kPorFila; ++c) rejilla->setColumnStretch(c, 1);
+  sinSalida_ = false;
+  FijarSinSalida(true);
+}
+
+void VistaRed::Leyenda::FijarSinSalida(bool sinSalida) {
+  if (sinSalida == sinSalida_) return;
+  sinSalida_ = sinSalida;
+  // The entries shown fill the rows in order, without gaps.
+  auto* rejilla = static_cast<QGridLayout*>(layout());
+  int k = 0;
+  for (const Entrada& e : entradas_) {
+    rejilla->removeWidget(e.par);
+    const bool mostrar = sinSalida || !e.sinSalida;
+    e.par->setVisible(mostrar);
+    if (mostrar) {
+      rejilla->addWidget(e.par, k / kPorFila, k % kPorFila);
+      ++k;
+    }
+  }
 }
 
 }  // namespace kavro
