@@ -806,6 +806,10 @@ class TablasTest : public QObject {
     Tablas(tipo)->Tabla()->viewport()->repaint();
     Panel(tipo)->Red()->repaint();
     QCOMPARE(ventana_->Memo(tipo)->Texto(), informe);
+    // Copying and printing go on working on the report shown.
+    for (const char* accion : {"TBCopiar", "TBImprimir", "ArchivoGrabarSolucion"}) {
+      QVERIFY2(ventana_->findChild<QAction*>(QLatin1String(accion))->isEnabled(), accion);
+    }
   }
 
   void paginaSinResolverNoMuestraNada() {
