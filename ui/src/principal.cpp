@@ -1,5 +1,6 @@
 #include "ui/principal.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -87,6 +89,26 @@ QFont FuenteInforme() {
   fuente.setPixelSize(11);
   return fuente;
 }
+
+// A toolbar button reached with the keyboard (Tab from the grid's last
+// cell) is pressed with Enter as well as with Space.
+class PulsarConIntro : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::KeyPress) {
+      const int tecla = static_cast<QKeyEvent*>(evento)->key();
+      auto* boton = qobject_cast<QAbstractButton*>(objeto);
+      if (boton && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
+        boton->click();
+        return true;
+      }
+    }
+    return QObject::eventFilter(objeto, evento);
+  }
+};
 
 // The left panel of a page keeps its design width when the splitter is first
 // laid out; the report takes the rest.
@@ -299,6 +321,19 @@ void TMainForm::CrearBarra() {
   separador("ToolButton2");
   boton(TBSalir);
   separador("ToolButton7");
+  toolBar1_->widgetForAction(TBResolver)->installEventFilter(new PulsarConIntro(this));
+}
+
+void TMainForm::SalirDeRejilla(TipoProblema tipo) {
+  // The maximum load while it is blank, else "Resolver" when it is on; with
+  // something still missing the keyboard stays in the grid, whose status
+  // line says what.
+  QLineEdit* carga = CajaCarga(tipo);
+  if (carga && carga->text().trimmed().isEmpty()) {
+    carga->setFocus(Qt::TabFocusReason);
+    return;
+  }
+  if (TBResolver->isEnabled()) toolBar1_->widgetForAction(TBResolver)->setFocus(Qt::TabFocusReason);
 }
 
 QWidget* TMainForm::CrearPanelCarga(TipoProblema tipo) {
@@ -318,10 +353,11 @@ QWidget* TMainForm::CrearPanelCarga(TipoProblema tipo) {
   carga->setObjectName(QStringLiteral("Carga"));
   carga->setAcceptDrops(false);  // a file dropped here opens, as anywhere on the window
   carga->setMaxLength(kMaximoCaracteres);
-  carga->setFont(FuenteSistema(11, true));
+  // The grid's font, so that the number reads as the data under it do.
+  carga->setFont(FuenteSistema(15));
   // The design places the box at 104; a wider stand-in font for the label
   // pushes it right rather than over the label.
-  carga->setGeometry(std::max(104, label1->geometry().right() + 6), 5, 64, 21);
+  carga->setGeometry(std::max(104, label1->geometry().right() + 6), 4, 64, 24);
   connect(carga, &QLineEdit::textEdited, this, [this, tipo, carga](const QString& texto) {
     const QString limpio = SinControlesQt(texto);
     if (limpio != texto) {
@@ -372,6 +408,7 @@ QWidget* TMainForm::CrearPagina(TipoProblema tipo) {
       [this, tipo](int c, int f, std::string_view texto) { EscribirCelda(tipo, c, f, texto); },
       p.matriz);
   p.matriz->FijarModelo(p.modelo);
+  connect(p.matriz, &MatrizRejilla::Final, this, [this, tipo] { SalirDeRejilla(tipo); });
   relleno->addWidget(p.matriz, 1);
 
   p.estado = new QLabel;

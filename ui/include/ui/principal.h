@@ -172,6 +172,9 @@ class TMainForm : public QMainWindow, public Vista {
   void CrearVer();
   QWidget* CrearPagina(TipoProblema tipo);
   QWidget* CrearPanelCarga(TipoProblema tipo);
+  // Tab from the last cell of a page's grid: on to the maximum load or
+  // "Resolver".
+  void SalirDeRejilla(TipoProblema tipo);
 
   // Runs a command, showing in the error box whatever it throws.
   template <class Orden>
