@@ -9,10 +9,12 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
@@ -21,6 +23,7 @@
 #include "comun_ventana.h"
 #include "engine/modelo.h"
 #include "ui/ayuda_modelo.h"
+#include "ui/memo_informe.h"
 #include "ui/modelo_tablas.h"
 #include "ui/panel_solucion.h"
 #include "ui/principal.h"
@@ -200,6 +203,79 @@ class AulaTest : public QObject {
     Nueva();
     QVERIFY(Accion("VerDatos")->isChecked());
     QVERIFY(!panelDatos(T::PlanProd)->isHidden());
+  }
+
+  void elModoPresentacion_data() {
+    QTest::addColumn<bool>("datos");   // the grids shown before
+    QTest::addColumn<bool>("escape");  // left with Escape, else with F11 again
+    QTest::newRow("F11 y F11") << true << false;
+    QTest::newRow("F11 y Escape") << true << true;
+    QTest::newRow("sin los datos, F11 y Escape") << false << true;
+  }
+
+  // F11 leaves the screen to the report area in larger text: the grids, the
+  // maximum load, the status lines and the toolbar hidden; F11 again or an
+  // Escape no view takes gives everything back as it was, the grids'
+  // choice included; nothing of it is remembered as the views' zoom.
+  void elModoPresentacion() {
+    QFETCH(bool, datos);
+    QFETCH(bool, escape);
+    Resolver(T::PlanProd);
+    ventana_->PageControl()->setCurrentIndex(static_cast<int>(T::Carga));
+    if (!datos) Accion("VerDatos")->trigger();
+    auto* barra = ventana_->findChild<QToolBar*>(QStringLiteral("ToolBar1"));
+    QLabel* estado = ventana_->LineaEstado(T::Carga);  // "Falta la carga máxima"
+    QWidget* cargaMaxima = ventana_->CajaCarga(T::Carga)->parentWidget();
+    QVERIFY(barra->isVisible() && cargaMaxima->isVisible());
+    QCOMPARE(estado->isVisible(), datos);
+    const int letraTablas = Tabla(T::PlanProd)->font().pixelSize();
+    const int letraTexto = ventana_->Memo(T::PlanProd)->font().pixelSize();
+    const int zoomGuardado = QSettings(QStringLiteral("kavro"), QStringLiteral("kavro"))
+                                 .value(QStringLiteral("zoom/tablas"), 100)
+                                 .toInt();
+
+    QTest::keyClick(ventana_.get(), Qt::Key_F11);
+    QVERIFY(ventana_->EnPresentacion());
+    QVERIFY(Accion("VerPresentacion")->isChecked());
+    QVERIFY(ventana_->windowState() & Qt::WindowFullScreen);
+    QVERIFY(!barra->isVisible());
+    QVERIFY(!cargaMaxima->isVisible() && !estado->isVisible());
+    for (T tipo : {T::Carga, T::Diligencia, T::PlanProd}) {
+      QVERIFY(!ventana_->Matriz(tipo)->isVisible());
+      QVERIFY(!ventana_->LineaEstado(tipo)->isVisible());
+    }
+    ventana_->PageControl()->setCurrentIndex(static_cast<int>(T::PlanProd));
+    QCOMPARE(Tabla(T::PlanProd)->font().pixelSize(), letraTablas * 3 / 2);
+    QVERIFY(ventana_->Memo(T::PlanProd)->font().pixelSize() > letraTexto ||
+            ventana_->Memo(T::PlanProd)->Zoom() > 100);
+    QCOMPARE(Panel(T::PlanProd)->Tablas()->LineaDerivacion()->font().pixelSize(),
+             letraTablas * 3 / 2);
+
+    if (escape) {
+      Tabla(T::PlanProd)->setFocus();
+      QTest::keyClick(Tabla(T::PlanProd), Qt::Key_Escape);
+    } else {
+      QTest::keyClick(ventana_.get(), Qt::Key_F11);
+    }
+    QVERIFY(!ventana_->EnPresentacion());
+    QVERIFY(!Accion("VerPresentacion")->isChecked());
+    QVERIFY(!(ventana_->windowState() & Qt::WindowFullScreen));
+    QVERIFY(barra->isVisible());
+    QCOMPARE(Accion("VerDatos")->isChecked(), datos);
+    for (T tipo : {T::Carga, T::Diligencia, T::PlanProd}) {
+      QCOMPARE(ventana_->Matriz(tipo)->isVisible(), datos && tipo == T::PlanProd);
+    }
+    QCOMPARE(Tabla(T::PlanProd)->font().pixelSize(), letraTablas);
+    QCOMPARE(QSettings(QStringLiteral("kavro"), QStringLiteral("kavro"))
+                 .value(QStringLiteral("zoom/tablas"), 100)
+                 .toInt(),
+             zoomGuardado);
+    ventana_->PageControl()->setCurrentIndex(static_cast<int>(T::Carga));
+    QVERIFY(cargaMaxima->isVisible());
+    QCOMPARE(estado->isVisible(), datos);
+    // Escape outside it is nobody's.
+    QTest::keyClick(ventana_.get(), Qt::Key_Escape);
+    QVERIFY(!ventana_->EnPresentacion() && barra->isVisible());
   }
 
   // An error that names a cell shows the grid again, with the cell

@@ -553,6 +553,8 @@ void TMainForm::closeEvent(QCloseEvent* evento) {
     evento->ignore();
     return;
   }
+  // The window is remembered as it is outside the presentation mode.
+  FijarPresentacion(false);
   GuardarVentana();
   evento->accept();
 }

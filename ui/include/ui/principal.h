@@ -26,6 +26,7 @@ class QMenu;
 class QTabWidget;
 class QToolBar;
 class QDialog;
+class QKeyEvent;
 
 namespace kavro {
 
@@ -141,11 +142,19 @@ class TMainForm : public QMainWindow, public Vista {
   void AyudaModeloClick();
   // Shows or hides every page's grid, remembered across runs ("Ver › Datos").
   void MostrarDatos(bool visibles);
+  // "Ver › Modo presentación" (F11; Escape leaves it): the whole screen for
+  // the report area, its text larger; the grids (and the maximum load, and
+  // the status lines under them) and the toolbar hidden; leaving gives
+  // everything back as it was.
+  void FijarPresentacion(bool presentacion);
+  bool EnPresentacion() const { return presentacion_.activa; }
   void PageControl1Change(int indice);
 
  protected:
   // Closing asks about unsaved changes first, and remembers the window.
   void closeEvent(QCloseEvent* evento) override;
+  // An Escape no view took leaves the presentation mode.
+  void keyPressEvent(QKeyEvent* evento) override;
   // A problem file dropped on the window opens as "Abrir" opens it.
   void dragEnterEvent(QDragEnterEvent* evento) override;
   void dropEvent(QDropEvent* evento) override;
@@ -219,6 +228,7 @@ class TMainForm : public QMainWindow, public Vista {
   QAction* AyudaAcercaDe = nullptr;
   QAction* AyudaModelo = nullptr;
   QAction* VerDatos = nullptr;
+  QAction* VerPresentacion = nullptr;
   DialogoModelo* dialogoModelo_ = nullptr;
   QToolBar* toolBar1_ = nullptr;
   QMenu* archivoMenu_ = nullptr;
@@ -233,6 +243,12 @@ class TMainForm : public QMainWindow, public Vista {
   QString ultimoAbrir_, ultimoGuardarProblema_, ultimoGuardarSolucion_, ultimoExportar_;
   QString ultimoRespuestas_;
   Disposicion disposicion_ = Disposicion::Completa;
+  // The presentation mode, and what it hid, to give back.
+  struct Presentacion {
+    bool activa = false;
+    bool datos = true;
+    Qt::WindowStates estado;
+  } presentacion_;
 };
 
 }  // namespace kavro
