@@ -205,6 +205,81 @@ class AulaTest : public QObject {
     QVERIFY(!panelDatos(T::PlanProd)->isHidden());
   }
 
+  // Started with a file, left and started again (as `kavro produccion.kvp`
+  // twice, then once more): every page's grid and report come back at least
+  // their usable width, the pages never shown included.
+  void losSeparadoresSobrevivenAlReinicio() {
+    ventana_.reset();
+    const QString fichero = Ejemplo(T::PlanProd);
+    QList<int> anchosPlan;
+    for (int vez = 0; vez < 3; ++vez) {
+      ventana_ = std::make_unique<TMainForm>();
+      ventana_->FormCreate({fichero.toStdString()});
+      if (ventana_->RestaurarVentana()) {
+        ventana_->show();
+      } else {
+        ventana_->resize(1280, 800);
+        ventana_->show();
+      }
+      QVERIFY(QTest::qWaitForWindowExposed(ventana_.get()));
+      QApplication::processEvents();
+      anchosPlan << ventana_->Matriz(T::PlanProd)->parentWidget()->width();
+      if (vez < 2) {
+        // Left with only the file's page ever shown.
+        QVERIFY(ventana_->close());
+        ventana_.reset();
+      }
+    }
+    for (T tipo : {T::Carga, T::Diligencia, T::PlanProd}) {
+      ventana_->PageControl()->setCurrentIndex(static_cast<int>(tipo));
+      QApplication::processEvents();
+      const QString pagina = QString::number(static_cast<int>(tipo));
+      QVERIFY2(ventana_->Matriz(tipo)->parentWidget()->width() >= TMainForm::kAnchoMinimoDatos,
+               qPrintable(pagina));
+      QVERIFY2(Panel(tipo)->width() >= TMainForm::kAnchoMinimoInforme, qPrintable(pagina));
+    }
+    // The page laid out keeps its width from run to run.
+    QCOMPARE(anchosPlan[1], anchosPlan[0]);
+    QCOMPARE(anchosPlan[2], anchosPlan[0]);
+  }
+
+  void unSeparadorGuardadoInservibleSeIgnora_data() {
+    QTest::addColumn<QList<int>>("anchos");
+    QTest::newRow("nunca dispuesto") << QList<int>{-1, -1};
+    QTest::newRow("la tabla de datos, una tira") << QList<int>{20, 1200};
+    QTest::newRow("el informe, una tira") << QList<int>{1200, 30};
+  }
+
+  // A splitter state remembered from an earlier version, which saved those
+  // of the pages never shown, is not restored when it would leave the grid
+  // or the report narrower than usable: the page is laid out as at first.
+  void unSeparadorGuardadoInservibleSeIgnora() {
+    QFETCH(QList<int>, anchos);
+    // As QSplitter::saveState writes it.
+    QByteArray estado;
+    {
+      QDataStream flujo(&estado, QIODevice::WriteOnly);
+      flujo.setVersion(QDataStream::Qt_5_0);
+      flujo << qint32(0xff) << qint32(1) << anchos << false << qint32(3) << true << qint32(1)
+            << false;
+    }
+    QVariantList estados;
+    for (int i = 0; i < 3; ++i) estados << estado;
+    QSettings(QStringLiteral("kavro"), QStringLiteral("kavro"))
+        .setValue(QStringLiteral("ventana/separadores"), estados);
+    ventana_ = std::make_unique<TMainForm>();
+    ventana_->FormCreate({});
+    ventana_->RestaurarVentana();
+    ventana_->resize(1280, 800);
+    ventana_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ventana_.get()));
+    for (T tipo : {T::Carga, T::Diligencia, T::PlanProd}) {
+      ventana_->PageControl()->setCurrentIndex(static_cast<int>(tipo));
+      QApplication::processEvents();
+      QCOMPARE(ventana_->Matriz(tipo)->parentWidget()->width(), 360);
+    }
+  }
+
   void elModoPresentacion_data() {
     QTest::addColumn<bool>("datos");   // the grids shown before
     QTest::addColumn<bool>("escape");  // left with Escape, else with F11 again

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDataStream>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -28,6 +29,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <climits>
+#include <functional>
 #include <new>
 
 #include "ajustes.h"
@@ -109,6 +111,40 @@ class PulsarConIntro : public QObject {
     return QObject::eventFilter(objeto, evento);
   }
 };
+
+// Calls `dispuesto` when a widget is shown, or resized on screen: its
+// layout is real.
+class AlDisponer : public QObject {
+ public:
+  AlDisponer(QWidget* vigilado, std::function<void()> dispuesto)
+      : QObject(vigilado), dispuesto_(std::move(dispuesto)) {
+    vigilado->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::Show ||
+        (evento->type() == QEvent::Resize && static_cast<QWidget*>(objeto)->isVisible())) {
+      dispuesto_();
+    }
+    return QObject::eventFilter(objeto, evento);
+  }
+
+ private:
+  std::function<void()> dispuesto_;
+};
+
+// The sizes a splitter's saved state holds (QSplitter::saveState's stream:
+// a marker, a version, then the sizes); none when it is not such a state.
+QList<int> AnchosGuardados(const QByteArray& estado) {
+  QDataStream flujo(estado);
+  flujo.setVersion(QDataStream::Qt_5_0);
+  qint32 marca = 0, version = 0;
+  QList<int> anchos;
+  flujo >> marca >> version >> anchos;
+  if (flujo.status() != QDataStream::Ok || marca != 0xff || version != 1) return {};
+  return anchos;
+}
 
 // The left panel of a page keeps its design width when the splitter is first
 // laid out; the report takes the rest.
@@ -458,6 +494,10 @@ QWidget* TMainForm::CrearPagina(TipoProblema tipo) {
           });
 
   p.separador = splitter;
+  new AlDisponer(splitter, [this, tipo] { paginas_.at(Indice(tipo)).dispuesto = true; });
+  // Dragged however far, neither side becomes a sliver.
+  izquierdo->setMinimumWidth(kAnchoMinimoDatos);
+  p.panel->setMinimumWidth(kAnchoMinimoInforme);
   splitter->addWidget(izquierdo);
   splitter->addWidget(p.panel);
   splitter->setStretchFactor(0, 0);
@@ -588,8 +628,15 @@ void TMainForm::dropEvent(QDropEvent* evento) {
 void TMainForm::GuardarVentana() const {
   QSettings ajustes = Ajustes();
   ajustes.setValue(kGeometria, saveGeometry());
-  QList<QVariant> separadores;
-  for (const Pagina& p : paginas_) separadores << p.separador->saveState();
+  // A page never laid out this run keeps what an earlier run left: its
+  // splitter has no sizes of its own yet; so does one whose grid is hidden.
+  QList<QVariant> separadores = ajustes.value(kSeparadores).toList();
+  separadores.resize(static_cast<qsizetype>(paginas_.size()));
+  for (size_t i = 0; i < paginas_.size(); ++i) {
+    if (paginas_[i].dispuesto && !paginas_[i].separador->widget(0)->isHidden()) {
+      separadores[static_cast<qsizetype>(i)] = paginas_[i].separador->saveState();
+    }
+  }
   ajustes.setValue(kSeparadores, separadores);
 }
 
@@ -604,7 +651,12 @@ bool TMainForm::RestaurarVentana() {
   const QList<QVariant> separadores = ajustes.value(kSeparadores).toList();
   for (qsizetype i = 0; i < separadores.size() && i < static_cast<qsizetype>(paginas_.size());
        ++i) {
-    paginas_[static_cast<size_t>(i)].separador->restoreState(separadores[i].toByteArray());
+    const QByteArray estado = separadores[i].toByteArray();
+    const QList<int> anchos = AnchosGuardados(estado);
+    if (anchos.size() != 2 || anchos[0] < kAnchoMinimoDatos || anchos[1] < kAnchoMinimoInforme) {
+      continue;
+    }
+    paginas_[static_cast<size_t>(i)].separador->restoreState(estado);
   }
   return ajustes.contains(kGeometria) && restoreGeometry(ajustes.value(kGeometria).toByteArray());
 }

@@ -47,8 +47,13 @@ class TMainForm : public QMainWindow, public Vista {
   void FormCreate(const std::vector<std::string>& argumentos);
 
   // The window's size, position and splitters as the last run left them;
-  // false when there is nothing remembered (the first run).
+  // false when there is nothing remembered (the first run). A page's
+  // splitter is remembered only once the page has been laid out, and one
+  // that would leave its grid or its report narrower than these is not
+  // restored.
   bool RestaurarVentana();
+  static constexpr int kAnchoMinimoDatos = 200;
+  static constexpr int kAnchoMinimoInforme = 320;
 
   Espacio& espacio() { return espacio_; }
   MatrizRejilla* Matriz(TipoProblema tipo) const { return paginas_.at(Indice(tipo)).matriz; }
@@ -169,6 +174,7 @@ class TMainForm : public QMainWindow, public Vista {
     QLabel* desfasado = nullptr;
     QLabel* explicacion = nullptr;
     QSplitter* separador = nullptr;
+    bool dispuesto = false;      // its splitter has been laid out on screen
     QLineEdit* carga = nullptr;  // a kind with a maximum load
   };
 
