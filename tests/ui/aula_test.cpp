@@ -419,18 +419,43 @@ class AulaTest : public QObject {
         oscuros += qGray(imagen.pixel(x, y)) < 100;
     }
     QVERIFY(oscuros > 10);
-    // The stage's last rows push it up, and past them it goes.
+    // No row shows a strip under it, however far the wheel turned: the rows
+    // scroll whole, and the first one under the headings starts where they
+    // end.
     QScrollBar* barra = tabla->verticalScrollBar();
-    barra->setValue(barra->value() + tabla->rowViewportPosition(ultima - 1));
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+      QWheelEvent rueda(QPointF(100, 200), tabla->viewport()->mapToGlobal(QPointF(100, 200)), {},
+                        {0, -40}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(tabla->viewport(), &rueda);
+      QVERIFY(fija->isVisible());
+      const int debajo = tabla->rowAt(fija->geometry().bottom() + 1);
+      QCOMPARE(tabla->rowViewportPosition(debajo), fija->geometry().bottom() + 1);
+    }
+    // The line under the headings ends with the table, not across the view
+    // (the compact tables are narrower than it).
+    ventana_->FijarDisposicionTablas(kavro::Disposicion::Compacta);
+    tabla->scrollTo(modelo->index(titulo + 20, 0), QAbstractItemView::PositionAtTop);
+    QVERIFY(fija->isVisible());
+    const int finTabla = tabla->columnViewportPosition(modelo->columnCount() - 1) +
+                         tabla->columnWidth(modelo->columnCount() - 1);
+    const QImage conLinea = fija->grab().toImage();
+    QVERIFY(finTabla + 20 < conLinea.width());
+    const int y = conLinea.height() - 1;
+    QVERIFY(qGray(conLinea.pixel(10, y)) < 140);
+    for (int x = finTabla + 2; x < conLinea.width(); ++x)
+      QVERIFY(qGray(conLinea.pixel(x, y)) > 200);
+    ventana_->FijarDisposicionTablas(kavro::Disposicion::Completa);
+    // The stage's last rows push it up, and past them it goes.
+    barra->setValue(barra->value() + tabla->rowViewportPosition(ultima - 1) / alto);
     QVERIFY(fija->isVisible());
     QCOMPARE(fija->geometry().bottom() + 1, 2 * alto);
-    barra->setValue(barra->value() + tabla->rowViewportPosition(ultima + 2));
+    barra->setValue(barra->value() + tabla->rowViewportPosition(ultima + 2) / alto);
     QVERIFY(!fija->isVisible());
     // An entry brought into view is never left under it.
     tabla->scrollTo(modelo->index(titulo + 12, 2));
     QVERIFY(fija->isVisible());
     QVERIFY(FilaALaVista(*tabla, titulo + 12, fija->geometry().bottom() + 1));
-    barra->setValue(barra->value() + tabla->rowViewportPosition(ultima - 1));
+    barra->setValue(barra->value() + tabla->rowViewportPosition(ultima - 1) / alto);
     tabla->scrollTo(modelo->index(ultima - 1, 2));
     QVERIFY(FilaALaVista(*tabla, ultima - 1, fija->geometry().bottom() + 1));
     tabla->scrollToTop();

@@ -124,7 +124,9 @@ TablaEtapas::TablaEtapas(ModeloTablas* modelo, QWidget* padre)
   setTabKeyNavigation(false);
   setCornerButtonEnabled(false);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-  setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  // Whole rows: the headings kept over the top cover rows exactly, and no
+  // strip of a row half scrolled away shows under them.
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   // Rows of one height and columns sized from the model's measures: nothing
   // is ever measured row by row.
   for (QHeaderView* cabecera : {horizontalHeader(), verticalHeader()}) {
@@ -278,6 +280,7 @@ void TablaEtapas::PintarCabeceraFija(QPainter& pintor) {
   QStyleOptionViewItem opcion;
   initViewItemOption(&opcion);
   opcion.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+  int derecha = 0;  // the table's right edge: the line under the headings ends there
   for (int k = 0; k < kFilasCabecera; ++k) {
     const int fila = filaFija_ + k;
     const std::vector<QRect> tramos = modelo_->Tramos(fila, fila, c0, c1);
@@ -295,21 +298,25 @@ void TablaEtapas::PintarCabeceraFija(QPainter& pintor) {
       }
       opcion.rect = QRect(columnViewportPosition(primera), k * alto, ancho, alto);
       delegado_->paint(&pintor, opcion, modelo_->index(fila, primera));
+      if (modelo_->Describir(fila, primera).enTabla)
+        derecha = std::max(derecha, opcion.rect.right());
     }
   }
   pintor.setPen(kCorte);
-  pintor.drawLine(0, fija_->height() - 1, fija_->width(), fija_->height() - 1);
+  pintor.drawLine(0, fija_->height() - 1, std::min(derecha, fija_->width()), fija_->height() - 1);
 }
 
 void TablaEtapas::scrollTo(const QModelIndex& indice, ScrollHint pista) {
   QTableView::scrollTo(indice, pista);
   // Scrolling down from under the headings may bring them lower (no longer
   // pushed up by the stage's last row): a few rounds settle it.
+  const int alto = std::max(1, verticalHeader()->defaultSectionSize());
   for (int vuelta = 0; vuelta < kFilasCabecera && indice.isValid() && fija_->isVisible();
        ++vuelta) {
     const int tapado = fija_->geometry().bottom() + 1 - rowViewportPosition(indice.row());
     if (tapado <= 0) break;
-    verticalScrollBar()->setValue(verticalScrollBar()->value() - tapado);
+    // The scroll bar counts rows.
+    verticalScrollBar()->setValue(verticalScrollBar()->value() - (tapado + alto - 1) / alto);
   }
 }
 
