@@ -347,6 +347,41 @@ class TablasTest : public QObject {
     QVERIFY(rejilla->Resaltadas().isEmpty());
   }
 
+  // A click on the blank between and beside the tables selects nothing
+  // there: the entry chosen stays chosen, its line as it was.
+  void unClicJuntoALasTablasNoEligeNada() {
+    Resolver(T::Diligencia);
+    ModeloTablas* modelo = Modelo(T::Diligencia);
+    Elegir(T::Diligencia, 9, 9);
+    kavro::TablaEtapas* tabla = Tablas(T::Diligencia)->Tabla();
+    const QString linea = Tablas(T::Diligencia)->LineaDerivacion()->text();
+    const int vacia = modelo->FilaTitulo(2) - 1;
+    QCOMPARE(modelo->Tipo(vacia), ModeloTablas::TipoFila::Vacia);
+    const int optimo = modelo->FilaOptimo();
+    QVERIFY(modelo->columnCount() > 3);
+    for (const QModelIndex& blanco : {modelo->index(vacia, 0), modelo->index(vacia, 3),
+                                      modelo->index(optimo + 2, modelo->columnCount() - 1)}) {
+      QVERIFY(!(modelo->flags(blanco) & Qt::ItemIsSelectable));
+      tabla->scrollTo(blanco);
+      // As a hand does it: pressed, moved a little, released.
+      const QPoint punto = tabla->visualRect(blanco).center();
+      QTest::mousePress(tabla->viewport(), Qt::LeftButton, {}, punto);
+      QMouseEvent movido(QEvent::MouseMove, punto + QPoint(2, 1),
+                         tabla->viewport()->mapToGlobal(punto + QPoint(2, 1)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(tabla->viewport(), &movido);
+      QTest::mouseRelease(tabla->viewport(), Qt::LeftButton, {}, punto + QPoint(2, 1));
+      QCOMPARE(tabla->currentIndex(), modelo->index(9, 9));
+      QCOMPARE(tabla->selectionModel()->selectedIndexes(), QModelIndexList{modelo->index(9, 9)});
+      QCOMPARE(Tablas(T::Diligencia)->LineaDerivacion()->text(), linea);
+    }
+    // The arrow keys pass the blank by.
+    Elegir(T::Diligencia, vacia - 1, 1);
+    QTest::keyClick(tabla, Qt::Key_Down);
+    QVERIFY(modelo->flags(tabla->currentIndex()) & Qt::ItemIsSelectable);
+    QVERIFY(tabla->currentIndex().row() > vacia);
+  }
+
   void entradaDeCadaCelda() {
     Resolver(T::Carga);
     ModeloTablas* modelo = Modelo(T::Carga);

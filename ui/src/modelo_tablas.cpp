@@ -551,6 +551,10 @@ QColor ModeloTablas::ColorFondo(Fondo fondo) {
 
 Qt::ItemFlags ModeloTablas::flags(const QModelIndex& indice) const {
   if (!indice.isValid()) return Qt::NoItemFlags;
+  // The blank around and between the tables is nothing to select: a click
+  // there leaves the selection as it was, and the keys pass it by.
+  const Aspecto a = Describir(indice.row(), indice.column());
+  if (!a.enTabla && a.texto.isEmpty()) return Qt::NoItemFlags;
   const Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   const std::optional<Casilla> c = CasillaDe(indice.row(), indice.column());
   if (c && practica_->Preguntada(*c) && !practica_->Revelada(*c)) return f | Qt::ItemIsEditable;

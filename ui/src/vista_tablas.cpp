@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
@@ -70,7 +71,10 @@ void DelegadoTablas::paint(QPainter* pintor, const QStyleOptionViewItem& opcion,
   // The cell's own background covers what the style draws under a selected
   // cell: the selection is a veil and a frame over the tint.
   const QColor fondo = ModeloTablas::ColorFondo(a.fondo);
-  pintor->fillRect(r, fondo.isValid() ? fondo : opcion.palette.color(QPalette::Base));
+  // The blank between the tables is no cell (not enabled), but looks as the
+  // view's background does.
+  pintor->fillRect(
+      r, fondo.isValid() ? fondo : opcion.palette.color(QPalette::Normal, QPalette::Base));
   const bool elegida = opcion.state & QStyle::State_Selected;
   const QColor realce = opcion.palette.color(QPalette::Highlight);
   if (elegida) {
@@ -341,6 +345,23 @@ bool TablaEtapas::viewportEvent(QEvent* evento) {
     QToolTip::showText(ayuda->globalPos(), texto, viewport());
   }
   return true;
+}
+
+void TablaEtapas::mousePressEvent(QMouseEvent* evento) {
+  if (!(modelo_->flags(indexAt(evento->position().toPoint())) & Qt::ItemIsSelectable)) {
+    evento->accept();
+    return;
+  }
+  QTableView::mousePressEvent(evento);
+}
+
+void TablaEtapas::mouseMoveEvent(QMouseEvent* evento) {
+  if (evento->buttons() != Qt::NoButton &&
+      !(modelo_->flags(indexAt(evento->position().toPoint())) & Qt::ItemIsSelectable)) {
+    evento->accept();
+    return;
+  }
+  QTableView::mouseMoveEvent(evento);
 }
 
 void TablaEtapas::MostrarArriba(int fila) {

@@ -89,6 +89,10 @@ class TablaEtapas : public QTableView {
   // the next number typed goes there.
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista) override;
   bool viewportEvent(QEvent* evento) override;
+  // A press or a drag on the blank between the tables leaves the selection
+  // as it was.
+  void mousePressEvent(QMouseEvent* evento) override;
+  void mouseMoveEvent(QMouseEvent* evento) override;
 
  private:
   int Pixeles(int caracteres) const;
