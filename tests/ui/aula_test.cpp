@@ -432,12 +432,16 @@ class AulaTest : public QObject {
       QCOMPARE(tabla->rowViewportPosition(debajo), fija->geometry().bottom() + 1);
     }
     // The line under the headings ends with the table, not across the view
-    // (the compact tables are narrower than it).
+    // (the compact tables are narrower than it, with the grid hidden).
     ventana_->FijarDisposicionTablas(kavro::Disposicion::Compacta);
+    Accion("VerDatos")->trigger();
+    QTRY_VERIFY(tabla->viewport()->width() > 1000);
     tabla->scrollTo(modelo->index(titulo + 20, 0), QAbstractItemView::PositionAtTop);
     QVERIFY(fija->isVisible());
-    const int finTabla = tabla->columnViewportPosition(modelo->columnCount() - 1) +
-                         tabla->columnWidth(modelo->columnCount() - 1);
+    int ultimaColumna = 0;
+    while (modelo->Describir(titulo + 2, ultimaColumna + 1).enTabla) ++ultimaColumna;
+    const int finTabla =
+        tabla->columnViewportPosition(ultimaColumna) + tabla->columnWidth(ultimaColumna);
     const QImage conLinea = fija->grab().toImage();
     QVERIFY(finTabla + 20 < conLinea.width());
     const int y = conLinea.height() - 1;
@@ -445,6 +449,7 @@ class AulaTest : public QObject {
     for (int x = finTabla + 2; x < conLinea.width(); ++x)
       QVERIFY(qGray(conLinea.pixel(x, y)) > 200);
     ventana_->FijarDisposicionTablas(kavro::Disposicion::Completa);
+    Accion("VerDatos")->trigger();
     // The stage's last rows push it up, and past them it goes.
     barra->setValue(barra->value() + tabla->rowViewportPosition(ultima - 1) / alto);
     QVERIFY(fija->isVisible());

@@ -161,7 +161,21 @@ class TablasTest : public QObject {
     }
     QVERIFY(estados > 0);
     QCOMPARE(static_cast<size_t>(politica), espacio().Pagina(tipo).politicas.Num());
-    QCOMPARE(modelo->rowCount(), modelo->FilaPolitica(politica - 1) + 1);
+    // Under the policies, after an empty row, policy 1's answer in the
+    // problem's terms, without a click.
+    const int vacia = modelo->FilaPolitica(politica - 1) + 1;
+    QCOMPARE(modelo->Tipo(vacia), ModeloTablas::TipoFila::Vacia);
+    QVERIFY(modelo->rowCount() > vacia + 2);
+    for (int f = vacia + 1; f < modelo->rowCount(); ++f) {
+      QCOMPARE(modelo->Tipo(f), ModeloTablas::TipoFila::Respuesta);
+    }
+    const kavro::TablaRespuesta respuesta = kavro::RespuestaPolitica(
+        espacio().Pagina(tipo).tablero, espacio().Pagina(tipo).politicas, 0, kavro::Idioma::Es);
+    QStringList lineas;
+    for (int f = vacia + 2; f < modelo->rowCount(); ++f) lineas << Texto(tipo, f, 0);
+    QCOMPARE(lineas, kavro::LineasRespuesta(respuesta));
+    QCOMPARE(Texto(tipo, vacia + 1, 0),
+             QStringLiteral("Respuesta en los términos del problema (política 1):"));
   }
 
   // Past the limit of policies listed, the table ends with the report's
@@ -181,8 +195,9 @@ class TablasTest : public QObject {
     ModeloTablas* modelo = Modelo(T::Carga);
     QVERIFY(modelo->FilaPolitica(kavro::kMaximoPoliticas - 1) >= 0);
     QCOMPARE(modelo->FilaPolitica(kavro::kMaximoPoliticas), -1);
-    const int ultima = modelo->rowCount() - 1;
-    QCOMPARE(ultima, modelo->FilaPolitica(kavro::kMaximoPoliticas - 1) + 1);
+    const int ultima = modelo->FilaPolitica(kavro::kMaximoPoliticas - 1) + 1;
+    QCOMPARE(modelo->Tipo(ultima), ModeloTablas::TipoFila::Omitidas);
+    QCOMPARE(modelo->Tipo(modelo->rowCount() - 1), ModeloTablas::TipoFila::Respuesta);
     const std::vector<std::string> informe =
         kavro::prueba::Lineas(espacio().Pagina(T::Carga).informe);
     QCOMPARE(Texto(T::Carga, ultima, 0), Q(informe.back()));
@@ -233,8 +248,8 @@ class TablasTest : public QObject {
         << c << 15 << 0 << "f*₁ = 7" << Fondo::Ninguno << false << true;
     QTest::newRow("cabecera de las políticas")
         << c << 16 << 2 << "x₂" << Fondo::Cabecera << false << false;
-    QTest::newRow("número de la política")
-        << c << 17 << 0 << "1" << Fondo::Cabecera << false << false;
+    QTest::newRow("nombre de la política")
+        << c << 17 << 0 << "Política 1" << Fondo::Cabecera << false << false;
     QTest::newRow("decisión de la política")
         << c << 17 << 1 << "1" << Fondo::Ninguno << false << false;
     // Stagecoach: stages 3 (rows 0..5), 2 (6..11) and 1 (12..16).
@@ -433,9 +448,9 @@ class TablasTest : public QObject {
     kavro::VistaTablas* vista = Tablas(T::PlanProd);
     Elegir(T::PlanProd, vista->Modelo()->FilaPolitica(0), 1);
     QCOMPARE(vista->LineaDerivacion()->text(),
-             QStringLiteral("Política 1: x₁ = 2, x₂ = 0 — Periodo 1, Producción 2, Inventario "
-                            "final 1, Coste 6; Periodo 2, Producción 0, Inventario final 0, "
-                            "Coste 0"));
+             QStringLiteral("Política 1: x₁ = 2, x₂ = 0 — Periodo 1: Producción 2, Inventario "
+                            "final 1, Coste 6; Periodo 2: Producción 0, Inventario final 0, "
+                            "Coste 0; Total: Producción 2, Coste 6"));
   }
 
   void politicaElegidaMarcaSuCamino() {
@@ -674,7 +689,10 @@ class TablasTest : public QObject {
       QVERIFY(Panel(tipo)->BotonCompacta()->isChecked());
       QCOMPARE(Modelo(tipo)->DisposicionMostrada(), kavro::Disposicion::Compacta);
     }
-    QCOMPARE(Modelo(T::Diligencia)->columnCount(), 1 + 2 + 2);
+    // A stage's table is its states, one total per decision, f* and x*.
+    const int etiquetas = Modelo(T::Diligencia)->FilaTitulo(2) + 2;
+    QVERIFY(Modelo(T::Diligencia)->Describir(etiquetas, 1 + 2 + 2 - 1).enTabla);
+    QVERIFY(!Modelo(T::Diligencia)->Describir(etiquetas, 1 + 2 + 2).enTabla);
     QCOMPARE(Tablas(T::Carga)->Tabla()->currentIndex(), Modelo(T::Carga)->index(13, 2));
     QCOMPARE(Tablas(T::Carga)->LineaDerivacion()->text(), linea);
     QCOMPARE(Modelo(T::Carga)->FilaResaltada(), siguiente);

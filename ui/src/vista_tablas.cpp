@@ -579,17 +579,7 @@ void VistaTablas::Elegida(const QModelIndex& actual) {
     const TablaRespuesta respuesta =
         RespuestaPolitica(*tablero, *politicas, static_cast<size_t>(i), idioma);
     QString enTerminos = TextoQt(respuesta.Resumen);
-    if (enTerminos.isEmpty()) {
-      QStringList filas;
-      for (const std::vector<std::string>& fila : respuesta.Filas) {
-        QStringList campos;
-        for (size_t c = 0; c < fila.size() && c < respuesta.Cabeceras.size(); ++c) {
-          campos << TextoQt(respuesta.Cabeceras[c]) + u' ' + TextoQt(fila[c]);
-        }
-        filas << campos.join(QStringLiteral(", "));
-      }
-      enTerminos = filas.join(QStringLiteral("; "));
-    }
+    if (enTerminos.isEmpty()) enTerminos = LineasRespuesta(respuesta).join(QStringLiteral("; "));
     QString texto = tr("Política %1: %2").arg(i + 1).arg(decisiones.join(QStringLiteral(", ")));
     if (!enTerminos.isEmpty()) texto += QStringLiteral(" \u2014 ") + enTerminos;
     linea_->setText(texto);
