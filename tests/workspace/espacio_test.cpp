@@ -301,8 +301,9 @@ TEST_F(EspacioTest, CargaMaximaVaciaFallaAlResolverYConservaElInforme) {
   // The views read the earlier solve, whole.
   EXPECT_EQ(Pagina(T::Carga).tablero.NumEtapas(), etapas);
   EXPECT_EQ(Pagina(T::Carga).politicas.Num(), politicas);
-  EXPECT_TRUE(Desactivado(Comando::TBImprimir));
-  EXPECT_TRUE(Desactivado(Comando::TBCopiar));
+  // Shown under the stale mark, it is still printed and copied.
+  EXPECT_TRUE(Activo(Comando::TBImprimir));
+  EXPECT_TRUE(Activo(Comando::TBCopiar));
   EXPECT_FALSE(Resoluble());
 }
 
@@ -681,8 +682,8 @@ TEST_F(EspacioTest, GrafoRechazadoAvisaYConservaElInformeAnterior) {
   EXPECT_TRUE(vista.errores.empty());
   EXPECT_EQ(TextoDe(Pagina(T::Diligencia)), informe);
   EXPECT_FALSE(Pagina(T::Diligencia).Resuelto);
-  EXPECT_TRUE(Desactivado(Comando::TBImprimir));
-  EXPECT_TRUE(Desactivado(Comando::TBCopiar));
+  EXPECT_TRUE(Activo(Comando::TBImprimir));
+  EXPECT_TRUE(Activo(Comando::TBCopiar));
   EXPECT_TRUE(Desactivado(Comando::TBResolver));
 }
 
