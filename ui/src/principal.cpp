@@ -44,6 +44,7 @@
 #include "ui/rejilla.h"
 #include "ui/texto.h"
 #include "ui/vista_red.h"
+#include "ui/vista_tablas.h"
 
 // Resources compiled into a static library must be registered by name, from
 // the global namespace.
@@ -587,6 +588,9 @@ void TMainForm::TBCopiarClick() {
 void TMainForm::TBSalirClick() { close(); }
 
 void TMainForm::closeEvent(QCloseEvent* evento) {
+  // An answer still being typed counts among those not saved (Ctrl+Q
+  // reaches here with its editor open).
+  for (const Pagina& p : paginas_) p.panel->Tablas()->Tabla()->ConfirmarEdicion();
   bool salir = false;
   Ejecutar([&] { salir = espacio_.PuedeSalir(); });
   if (!salir) {

@@ -364,6 +364,14 @@ void TablaEtapas::mouseMoveEvent(QMouseEvent* evento) {
   QTableView::mouseMoveEvent(evento);
 }
 
+void TablaEtapas::ConfirmarEdicion() {
+  if (state() != EditingState) return;
+  QWidget* editor = indexWidget(currentIndex());
+  if (!editor) return;
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void TablaEtapas::MostrarArriba(int fila) {
   // Rows were just added below: the scroll range must include them first.
   updateGeometries();

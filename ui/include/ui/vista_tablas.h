@@ -80,6 +80,9 @@ class TablaEtapas : public QTableView {
   void scrollTo(const QModelIndex& indice, ScrollHint pista = EnsureVisible) override;
   // Brings a row to the top of the view, rows just added included.
   void MostrarArriba(int fila);
+  // The entry being typed, if any, committed as Enter would (before the
+  // program asks about the answers not saved, on leaving).
+  void ConfirmarEdicion();
 
  protected:
   void scrollContentsBy(int dx, int dy) override;
