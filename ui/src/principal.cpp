@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QSettings>
 #include <QSplitter>
@@ -172,7 +173,6 @@ TMainForm::TMainForm(QWidget* padre)
   CrearVer();
   move(214, 112);
   resize(1109, 741);
-  aboutBox_ = new TAboutBox(this);
   listaRecientes_ = Ajustes().value(kRecientes).toStringList();
   MostrarRecientes();
   disposicion_ =
@@ -721,7 +721,15 @@ void TMainForm::RestaurarFuenteInforme() {
   FijarFuenteInforme(fuente, color.isValid() ? color : paginas_.front().memo->Color());
 }
 
-void TMainForm::AyudaAcercaDeClick() { Dialogos::Ejecutar(*aboutBox_); }
+void TMainForm::AyudaAcercaDeClick() {
+  if (!aboutBox_) aboutBox_ = new TAboutBox(this);
+  Dialogos::Ejecutar(*aboutBox_);
+}
+
+QPrinter& TMainForm::Impresora() {
+  if (!impresora_) impresora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *impresora_;
+}
 
 void TMainForm::PageControl1Change(int indice) {
   if (indice < 0 || static_cast<size_t>(indice) >= paginas_.size()) return;

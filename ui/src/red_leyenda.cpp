@@ -67,11 +67,17 @@ VistaRed::Leyenda::Leyenda(QWidget* padre) : QWidget(padre) {
   paleta.setColor(QPalette::Window, Qt::white);
   paleta.setColor(QPalette::WindowText, Qt::black);
   setPalette(paleta);
-  const Idioma idioma = QLocale().language() == QLocale::English ? Idioma::En : Idioma::Es;
   auto* rejilla = new QGridLayout(this);
   rejilla->setContentsMargins(8, 4, 8, 4);
   rejilla->setHorizontalSpacing(18);
   rejilla->setVerticalSpacing(2);
+  for (int c = 0; c < kPorFila; ++c) rejilla->setColumnStretch(c, 1);
+}
+
+// The entries are made with the first network drawn: the window starts
+// without any, on three pages.
+void VistaRed::Leyenda::Construir() {
+  const Idioma idioma = QLocale().language() == QLocale::English ? Idioma::En : Idioma::Es;
   for (const EntradaClaveRed& entrada : ClaveDibujoRed(true)) {
     auto* muestra = new QLabel;
     muestra->setObjectName(QStringLiteral("MuestraLeyenda"));
@@ -81,7 +87,7 @@ VistaRed::Leyenda::Leyenda(QWidget* padre) : QWidget(padre) {
     texto->setObjectName(QStringLiteral("TextoLeyenda"));
     texto->setFont(Fuente(kPixelesTexto));
     texto->setWordWrap(true);
-    auto* par = new QWidget;
+    auto* par = new QWidget(this);
     auto* fila = new QHBoxLayout(par);
     fila->setContentsMargins(0, 0, 0, 0);
     fila->setSpacing(6);
@@ -89,13 +95,14 @@ VistaRed::Leyenda::Leyenda(QWidget* padre) : QWidget(padre) {
     fila->addWidget(texto, 1);
     entradas_.push_back({par, entrada.sinSalida});
   }
-  for (int c = 0; c < kPorFila; ++c) rejilla->setColumnStretch(c, 1);
-  sinSalida_ = false;
-  FijarSinSalida(true);
 }
 
 void VistaRed::Leyenda::FijarSinSalida(bool sinSalida) {
-  if (sinSalida == sinSalida_) return;
+  if (entradas_.empty()) {
+    Construir();
+  } else if (sinSalida == sinSalida_) {
+    return;
+  }
   sinSalida_ = sinSalida;
   // The entries shown fill the rows in order, without gaps.
   auto* rejilla = static_cast<QGridLayout*>(layout());
@@ -103,11 +110,11 @@ void VistaRed::Leyenda::FijarSinSalida(bool sinSalida) {
   for (const Entrada& e : entradas_) {
     rejilla->removeWidget(e.par);
     const bool mostrar = sinSalida || !e.sinSalida;
-    e.par->setVisible(mostrar);
     if (mostrar) {
       rejilla->addWidget(e.par, k / kPorFila, k % kPorFila);
       ++k;
     }
+    e.par->setVisible(mostrar);
   }
 }
 

@@ -22,10 +22,12 @@ class VistaRed::Leyenda : public QWidget {
   explicit Leyenda(QWidget* padre = nullptr);
 
   // Shows the dead ends' entries, for a network that has one, or leaves
-  // them out.
+  // them out (the entries are made the first time).
   void FijarSinSalida(bool sinSalida);
 
  private:
+  void Construir();
+
   struct Entrada {
     QWidget* par;
     bool sinSalida;

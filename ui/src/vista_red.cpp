@@ -155,13 +155,14 @@ void VistaRed::Dibujar() {
   nota_->setVisible(red_->Reducida);
   guardar_->setEnabled(!red_->Nodos.empty());
   leyenda_->setVisible(!red_->Nodos.empty());
-  leyenda_->FijarSinSalida(red_->ConSinSalida());
   lienzo_->viewport()->unsetCursor();
   if (red_->Nodos.empty()) {
     escena_->setSceneRect(QRectF());
     Ajustar();
     return;
   }
+
+  leyenda_->FijarSinSalida(red_->ConSinSalida());
 
   // Where everything goes is the network's geometry, the HTML export's too.
   // The labels' items come first: they measure their texts for it.

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPrinter>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +25,7 @@ class QMenu;
 class QTabWidget;
 class QToolBar;
 class QDialog;
+class QPrinter;
 class QKeyEvent;
 
 namespace kavro {
@@ -63,7 +63,8 @@ class TMainForm : public QMainWindow, public Vista {
   // The maximum-load box of a page whose kind has one (else null).
   QLineEdit* CajaCarga(TipoProblema tipo) const { return paginas_.at(Indice(tipo)).carga; }
   QTabWidget* PageControl() const { return pageControl1_; }
-  QPrinter& Impresora() { return impresora_; }
+  // The printer, made when first needed (it loads the print system).
+  QPrinter& Impresora();
   // Under a page's grid, why it cannot be solved; above its report, the marks
   // that tell what the report no longer matches or cannot show.
   QLabel* LineaEstado(TipoProblema tipo) const { return paginas_.at(Indice(tipo)).estado; }
@@ -241,8 +242,8 @@ class TMainForm : public QMainWindow, public Vista {
   QMenu* recientes_ = nullptr;
   QStringList listaRecientes_;
   QTabWidget* pageControl1_ = nullptr;
-  QPrinter impresora_{QPrinter::HighResolution};
-  QDialog* aboutBox_ = nullptr;
+  std::unique_ptr<QPrinter> impresora_;
+  QDialog* aboutBox_ = nullptr;  // made when first shown
 
   // The file name last chosen in each file dialog, whatever page it was
   // used on.
