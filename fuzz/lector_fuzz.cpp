@@ -263,7 +263,8 @@ void ComprobarRed(const PaginaProblema& p, size_t maximoArcos) {
     }
     Comprobar(v.fila >= 1 && v.fila <= t.Tamano(v.columna).NumEstados, "red: fila del nodo");
     Comprobar(v.estado == t.EstadoFila(v.columna, v.fila), "red: estado del nodo");
-    Comprobar(v.conOptimo == (t.NumOptimas(v.columna, v.fila) >= 1), "red: óptimo del nodo");
+    Comprobar(v.conOptimo == (t.NumOptimas(v.columna, v.fila) >= 1) && v.sinSalida == !v.conOptimo,
+              "red: óptimo del nodo");
   }
   bool inicial = false;
   for (size_t v : red.Columna(1)) inicial = inicial || red.Nodos[v].fila == FilaInicial(t);
@@ -278,10 +279,13 @@ void ComprobarRed(const PaginaProblema& p, size_t maximoArcos) {
     Comprobar(a.columna >= 1 && a.columna <= t.Tamano(a.etapa).NumDecisiones,
               "red: columna del arco");
     const kavro::CeldaTabla celda = t.Celda(a.etapa, a.fila, a.columna);
-    Comprobar(celda.Factible() && celda.estado == d.estado &&
-                  celda.contribucion == a.contribucion &&
+    Comprobar(celda.tipo != kavro::CeldaTabla::Tipo::Infactible && celda.estado == d.estado &&
+                  t.Fila(a.etapa, a.fila).contribucion[a.columna - 1] == a.contribucion &&
                   a.decision == t.DecisionColumna(a.etapa, a.columna),
               "red: el arco no es su celda");
+    Comprobar(a.sinSalida == !celda.Factible() && a.sinSalida == d.sinSalida &&
+                  !(a.sinSalida && (a.optimo || a.enPolitica)),
+              "red: arco hacia un estado sin salida mal marcado");
     Comprobar(!red.Reducida || (a.optimo && a.enPolitica),
               "red reducida: arco fuera de las políticas");
   }

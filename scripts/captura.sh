@@ -20,6 +20,11 @@
 #                            the sentence that says what it computed;
 #   docs/captura-practica.png  examples/mochila.kvc practised: stage 2 typed in, its
 #                            verdicts marked, and the hint of a wrong total of stage 1;
+#   docs/captura-red-sin-salida.png  the stage network of a stagecoach with dead ends
+#                            (kavro-solve --random kvd --seed 12602420112383113660
+#                            --ties 1 --dead-ends 1), drawn with the arcs into them;
+#   docs/captura-presentacion.png  the 4-period production example solved, in the
+#                            compact layout, in "Ver › Modo presentación" (F11);
 #   docs/captura-enunciado.png, docs/captura-clave.png  a student's sheet and its key
 #                            from kavro-solve --batch, as a browser shows them;
 #   docs/captura-html.png    examples/diligencia.kvd exported as a web page, as a
@@ -85,24 +90,23 @@ captura() {
   echo "Screenshot written to $salida"
 }
 
-# Ctrl+Tab twice: "Carga", then "Diligencia", then "Plan. Prod."; F5 solves.
-captura C.UTF-8 "$raiz/examples/produccion.kvp" "$raiz/docs/captura.png" ctrl+Tab ctrl+Tab F5
-captura en_US.UTF-8 "$raiz/examples/produccion.kvp" "$raiz/docs/captura-ingles.png" \
-  ctrl+Tab ctrl+Tab F5
+# The file's page comes to the front ("Plan. Prod." here); F5 solves.
+captura C.UTF-8 "$raiz/examples/produccion.kvp" "$raiz/docs/captura.png" F5
+captura en_US.UTF-8 "$raiz/examples/produccion.kvp" "$raiz/docs/captura-ingles.png" F5
 
 # The example graph with an arc from city 2 to city 3 as well: city 3 would
 # be in the second and the third stage.
 sed '3s/^\t\t\t7/\t\t1\t7/' "$raiz/examples/diligencia.kvd" > "$carpeta/clase.kvd"
-captura C.UTF-8 "$carpeta/clase.kvd" "$raiz/docs/captura-estado.png" ctrl+Tab
+captura C.UTF-8 "$carpeta/clase.kvd" "$raiz/docs/captura-estado.png"
 
 # The stage tables with the total f1 of x1 = 1 selected; the view buttons
 # "Tablas", "Texto" and "Red" sit at the top left of the report area.
 captura C.UTF-8 "$raiz/examples/mochila.kvc" "$raiz/docs/captura-tablas.png" F5 clic:708:475
-captura C.UTF-8 "$raiz/examples/diligencia.kvd" "$raiz/docs/captura-red.png" ctrl+Tab F5 clic:479:105
+captura C.UTF-8 "$raiz/examples/diligencia.kvd" "$raiz/docs/captura-red.png" F5 clic:479:105
 captura C.UTF-8 "$raiz/examples/mochila.kvc" "$raiz/docs/captura-red-carga.png" F5 clic:479:138
 # Ctrl+Shift+N opens the dialog; Tab and Up ask for one state with a tie.
 CAPTURA=root captura C.UTF-8 "$raiz/examples/diligencia.kvd" "$raiz/docs/captura-aleatorio.png" \
-  ctrl+Tab ctrl+shift+n Tab Up
+  ctrl+shift+n Tab Up
 
 # 20 cities in layers 1 | 2..7 | 8..13 | 14..19 | 20, every road between
 # neighbouring layers.
@@ -117,10 +121,10 @@ awk 'function capa(n) { return n == 1 ? 0 : n <= 7 ? 1 : n <= 13 ? 2 : n <= 19 ?
       printf "\r\n"
     }
   }' > "$carpeta/veinte.kvd"
-captura C.UTF-8 "$carpeta/veinte.kvd" "$raiz/docs/captura-red-20.png" ctrl+Tab F5 clic:479:105
+captura C.UTF-8 "$carpeta/veinte.kvd" "$raiz/docs/captura-red-20.png" F5 clic:479:105
 captura C.UTF-8 "$raiz/examples/mochila.kvc" "$raiz/docs/captura-modelo.png" F5 F1 pantalla
 # "Paso a paso", then "Siguiente", at the right of the report area's buttons.
-captura C.UTF-8 "$raiz/examples/diligencia.kvd" "$raiz/docs/captura-pasos.png" ctrl+Tab F5 \
+captura C.UTF-8 "$raiz/examples/diligencia.kvd" "$raiz/docs/captura-pasos.png" F5 \
   clic:1011:105 clic:1239:105
 
 # "Practicar" and its dialog accepted; stage 2 typed in (two mistakes), then
@@ -129,6 +133,16 @@ captura C.UTF-8 "$raiz/examples/mochila.kvc" "$raiz/docs/captura-practica.png" F
   clic:609:138 Return 0 Return minus Return 1 Return 0 Return minus Return 0 Return 0 Return \
   0 Return 0 Return minus Return 0 Return 0 Return 0 Return 4 Return 4 Return 1 Return \
   clic:542:514 6 Return clic:542:514 clic:911:162
+
+# Cities 6 and 8 lead nowhere: the network draws them and the arcs into them.
+"$(dirname "$kavro")/../solve/kavro-solve" --random kvd --seed 12602420112383113660 --ties 1 \
+  --dead-ends 1 --output "$carpeta/sin-salida.kvd"
+captura C.UTF-8 "$carpeta/sin-salida.kvd" "$raiz/docs/captura-red-sin-salida.png" F5 \
+  clic:479:105
+
+# "Compacta", then F11. Last of the window's: the layout chosen is remembered.
+captura C.UTF-8 "$raiz/tests/solve/datos/produccion-cuatro-periodos.kvp" \
+  "$raiz/docs/captura-presentacion.png" F5 clic:537:105 F11
 
 # A class of one: the student's sheet and its key.
 printf 'id,nombre\r\nana,Ana Pérez\r\n' > "$carpeta/lista.csv"

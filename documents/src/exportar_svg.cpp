@@ -126,7 +126,7 @@ void Nodo(std::string& s, std::string_view clase, PuntoRed c, double ancho, cons
   s += " stroke-width=\"1\"/>\n";
   Texto(s, "", TextoRed::kEstado, c.x, c.y - alto / 4 - medida(TextoRed::kEstado, estado).alto / 2,
         kColorRedTexto, estado);
-  Texto(s, clase == "estado" ? "optimo" : "", TextoRed::kOptimo, c.x,
+  Texto(s, clase.starts_with("estado") ? "optimo" : "", TextoRed::kOptimo, c.x,
         c.y + alto / 4 - medida(TextoRed::kOptimo, optimo).alto / 2, kColorRedTexto, optimo);
 }
 
@@ -147,13 +147,15 @@ struct ClaveRed {
 };
 
 // The key laid out from (x, y), its rows at most `anchoMaximo` wide (wider
-// only for an entry that does not fit alone).
+// only for an entry that does not fit alone); the dead ends' entries only
+// when the network has one.
 ClaveRed ColocarLeyenda(const MedidaTextoRed& medida, Idioma idioma, double x, double y,
-                        double anchoMaximo) {
+                        double anchoMaximo, bool sinSalida) {
   ClaveRed l;
   double enFila = 0;
   double fila = y + kFilaLeyenda / 2;
   for (const EntradaClaveRed& e : ClaveDibujoRed()) {
+    if (e.sinSalida && !sinSalida) continue;
     const double muestra = e.nodo ? kAltoNodoRed : kLargoMuestra;
     const double ancho =
         muestra + kHuecoMuestra + medida(TextoRed::kEtiqueta, e.texto.En(idioma)).ancho;
@@ -177,7 +179,7 @@ void DibujarLeyenda(std::string& s, const ClaveRed& l, const MedidaTextoRed& med
     const EntradaClaveRed& e = *c.entrada;
     if (e.nodo) {
       Nodo(s, "muestra", {c.x + c.ancho / 2, c.y}, c.ancho, e.trazo, medida,
-           TextoBilingue{"e", "s"}.En(idioma), "f*");
+           TextoBilingue{"e", "s"}.En(idioma), e.sinSalida ? "\u2014" : "f*");
     } else {
       s += "<line";
       Atributo(s, "x1", c.x);
@@ -206,7 +208,7 @@ std::string SvgRed(const Red& red, Idioma idioma) {
   const GeometriaRed g = CalcularGeometriaRed(red, medida);
   const RectRed& dibujo = g.marco;
   const ClaveRed leyenda = ColocarLeyenda(medida, idioma, dibujo.x + kMargenRed, dibujo.Abajo(),
-                                          dibujo.ancho - 2 * kMargenRed);
+                                          dibujo.ancho - 2 * kMargenRed, red.ConSinSalida());
   const RectRed marco{dibujo.x, dibujo.y, std::max(dibujo.ancho, leyenda.ancho + 2 * kMargenRed),
                       dibujo.alto + leyenda.alto + kMargenRed};
 
@@ -255,7 +257,10 @@ std::string SvgRed(const Red& red, Idioma idioma) {
     const GeometriaArco& ga = g.arcos[i];
     const TrazoRed& trazo = trazos[i];
     s += "<line class=\"arco";
-    s += a.enPolitica ? " optimo politica" : a.optimo ? " optimo" : "";
+    s += a.enPolitica  ? " optimo politica"
+         : a.optimo    ? " optimo"
+         : a.sinSalida ? " sin-salida"
+                       : "";
     s += '"';
     Atributo(s, "x1", ga.desde.x);
     Atributo(s, "y1", ga.desde.y);
@@ -286,8 +291,8 @@ std::string SvgRed(const Red& red, Idioma idioma) {
     const NodoRed& nodo = red.Nodos[i];
     const GeometriaNodo& n = g.nodos[i];
     const TrazoRed trazo = TrazoNodoRed(RolNodoRed(nodo));
-    Nodo(s, "estado", n.centro, n.ancho, trazo, medida, std::to_string(nodo.estado),
-         TextoOptimoRed(red, nodo));
+    Nodo(s, nodo.sinSalida ? "estado sin-salida" : "estado", n.centro, n.ancho, trazo, medida,
+         std::to_string(nodo.estado), TextoOptimoRed(red, nodo));
   }
   DibujarLeyenda(s, leyenda, medida, idioma);
   s += "</svg>\n";

@@ -169,12 +169,15 @@ MedidaTextoRed MedidaFijaRed(double avance, double avanceNegrita, double alto) {
 
 RolRed RolArcoRed(const ArcoRed& arco, bool calculada, bool politicas, bool elegida) {
   if (!calculada) return RolRed::kPendiente;
+  if (arco.sinSalida) return RolRed::kSinSalida;
   if (politicas && elegida) return RolRed::kElegida;
   if (politicas && arco.enPolitica) return RolRed::kPolitica;
   return arco.optimo ? RolRed::kOptimo : RolRed::kOrdinario;
 }
 
-RolRed RolNodoRed(const NodoRed& nodo, bool politicas, bool elegido) {
+RolRed RolNodoRed(const NodoRed& nodo, bool politicas, bool elegido, bool calculado) {
+  if (!calculado) return RolRed::kOrdinario;
+  if (nodo.sinSalida) return RolRed::kSinSalida;
   if (politicas && elegido) return RolRed::kElegida;
   if (politicas && nodo.enPolitica) return RolRed::kPolitica;
   return RolRed::kOrdinario;
@@ -190,6 +193,8 @@ TrazoRed TrazoArcoRed(RolRed rol) {
       return {kColorRedPolitica, 5, kPatronRedPolitica, 2};
     case RolRed::kOptimo:
       return {kColorRedOptimo, 3, {}, 1};
+    case RolRed::kSinSalida:
+      return {kColorRedSinSalida, 2, kPatronRedSinSalida, 0.5};
     case RolRed::kOrdinario:
       break;
   }
@@ -202,6 +207,8 @@ TrazoRed TrazoNodoRed(RolRed rol) {
       return {kColorRedElegida, 4, {}, kCapaNodoRed};
     case RolRed::kPolitica:
       return {kColorRedPolitica, 3.5, {}, kCapaNodoRed};
+    case RolRed::kSinSalida:
+      return {kColorRedSinSalida, 2.5, kPatronRedSinSalida, kCapaNodoRed};
     case RolRed::kOrdinario:
     case RolRed::kOptimo:
     case RolRed::kPendiente:
@@ -222,6 +229,15 @@ std::span<const EntradaClaveRed> ClaveDibujoRed(bool ventana) {
       {TrazoNodoRed(RolRed::kOrdinario),
        true,
        {"Estado e sobre su óptimo f*", "State s over its optimum f*"}},
+      {TrazoArcoRed(RolRed::kSinSalida),
+       false,
+       {"Arco hacia un estado sin salida", "Arc into a dead end"},
+       true},
+      {TrazoNodoRed(RolRed::kSinSalida),
+       true,
+       {"Estado sin salida: ninguna decisión factible, f* = —",
+        "Dead end: no feasible decision, f* = —"},
+       true},
       {TrazoArcoRed(RolRed::kElegida),
        false,
        {"Política elegida en la tabla de políticas", "Policy chosen in the policy table"}},
@@ -229,7 +245,7 @@ std::span<const EntradaClaveRed> ClaveDibujoRed(bool ventana) {
        false,
        {"Arco bajo el puntero o seleccionado", "Arc under the pointer or selected"}},
   };
-  constexpr size_t kEnPapel = 4;
+  constexpr size_t kEnPapel = 6;
   return {kClave, ventana ? std::size(kClave) : kEnPapel};
 }
 

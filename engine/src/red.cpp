@@ -152,8 +152,9 @@ class Constructor {
   std::vector<size_t> arcosEtapa_;  // stage n's arcs at [arcosEtapa_[n - 1], arcosEtapa_[n])
 };
 
-// One pass per stage marks the rows reachable along complete cells and
-// counts those cells: the network's arcs.
+// One pass per stage marks the rows reachable along the cells that lead
+// somewhere (complete ones and those into a dead end) and counts those
+// cells: the network's arcs.
 size_t Constructor::Alcanzar() {
   dentro_.resize(static_cast<size_t>(etapas_));
   for (int n = 1; n <= etapas_; ++n) {
@@ -169,7 +170,7 @@ size_t Constructor::Alcanzar() {
       const Tablero::LectorFila lector = t_.LeerFila(n, r);
       for (int c = 1; c <= tamano.NumDecisiones; ++c) {
         const CeldaTabla celda = lector[c];
-        if (!celda.Factible()) continue;
+        if (celda.tipo == CeldaTabla::Tipo::Infactible) continue;
         if (n < etapas_) {
           const int s = t_.FilaEstado(n + 1, celda.estado);
           if (s == 0) continue;  // a state stage n + 1 does not hold: the solvers never leave one
@@ -232,6 +233,7 @@ void Constructor::Nodos() {
       nodo.estado = t_.EstadoFila(n, r);
       nodo.optimo = conOptimo ? t_.FOptima(n, r) : 0;
       nodo.conOptimo = conOptimo;
+      nodo.sinSalida = !conOptimo;
       red_.Nodos.push_back(nodo);
     }
   }
@@ -264,13 +266,16 @@ void Constructor::Anadir(int n, int fila, int columna, const CeldaTabla& celda, 
                             finales_.begin());
   }
   arco.decision = t_.DecisionColumna(n, columna);
-  arco.contribucion = celda.contribucion;
+  // As stored: a decision into a dead end has its contribution too, which
+  // the cell as read may leave out with its undefined total.
+  arco.contribucion = t_.Fila(n, fila).contribucion[columna - 1];
   arco.optimo = optimo;
+  arco.sinSalida = celda.tipo == CeldaTabla::Tipo::SinPlan;
   red_.Arcos.push_back(arco);
 }
 
-// Every complete cell of every state in the network, stage by stage, row by
-// row, in column order.
+// Every cell that leads somewhere, of every state in the network, stage by
+// stage, row by row, in column order.
 void Constructor::ArcosCompletos() {
   // The last stage's cells give the states of column N + 1 first.
   const std::vector<char>& ultimas = dentro_.back();
@@ -278,7 +283,7 @@ void Constructor::ArcosCompletos() {
     if (!ultimas[static_cast<size_t>(r - 1)]) continue;
     const Tablero::LectorFila lector = t_.LeerFila(etapas_, r);
     for (int c = 1; c <= t_.Tamano(etapas_).NumDecisiones; ++c) {
-      if (lector[c].Factible()) finales_.push_back(lector[c].estado);
+      if (lector[c].tipo != CeldaTabla::Tipo::Infactible) finales_.push_back(lector[c].estado);
     }
   }
   Nodos();
@@ -293,7 +298,7 @@ void Constructor::ArcosCompletos() {
       const Tablero::LectorFila lector = t_.LeerFila(n, r);
       for (int c = 1; c <= tamano.NumDecisiones; ++c) {
         const CeldaTabla celda = lector[c];
-        if (!celda.Factible()) continue;
+        if (celda.tipo == CeldaTabla::Tipo::Infactible) continue;
         while (k < optimas.size() && optimas[k] < static_cast<uint32_t>(c)) ++k;
         Anadir(n, r, c, celda, k < optimas.size() && optimas[k] == static_cast<uint32_t>(c));
       }
@@ -469,6 +474,10 @@ std::vector<size_t> Red::Columna(int n) const {
   std::vector<size_t> indices(static_cast<size_t>(hasta - desde));
   std::iota(indices.begin(), indices.end(), static_cast<size_t>(desde - Nodos.begin()));
   return indices;
+}
+
+bool Red::ConSinSalida() const {
+  return std::any_of(Nodos.begin(), Nodos.end(), [](const NodoRed& v) { return v.sinSalida; });
 }
 
 Red ConstruirRed(const Tablero& tablero, const Politicas& politicas, size_t maximoArcos) {

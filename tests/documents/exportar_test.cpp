@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -464,6 +465,46 @@ TEST(Exportar, HtmlDibujaCadaArcoDeLaRed) {
     EXPECT_EQ(Apariciones(html, "class=\"arco optimo politica\""), enPolitica);
     EXPECT_EQ(html.find("solo se dibujan"), std::string::npos) << "a small network is whole";
   }
+}
+
+// `kavro-solve --random kvd --seed 12602420112383113660 --ties 1
+// --dead-ends 1`: cities 6 and 8 lead nowhere. Every state the tables show is
+// drawn, the dead ends dotted in vermillion with the arcs into them, each
+// labelled with its distance, and the key says what they are; a network
+// without a dead end keeps its key as it was.
+TEST(Exportar, SvgDibujaLosEstadosSinSalida) {
+  const auto p = Resuelta(TipoProblema::Diligencia,
+                          "9\r\n\t2\t3\t\t\t\t\t\t\r\n\t\t\t6\t4\t4\t\t\t\r\n"
+                          "\t\t\t1\t8\t1\t\t\t\r\n\t\t\t\t\t\t2\t9\t\r\n"
+                          "\t\t\t\t\t\t4\t8\t\r\n\t\t\t\t\t\t\t6\t\r\n"
+                          "\t\t\t\t\t\t\t\t5\r\n\t\t\t\t\t\t\t\t\r\n"
+                          "\t\t\t\t\t\t\t\t\r\n");
+  const Red red = ConstruirRed(p->tablero, p->politicas);
+  const std::string svg = SvgRed(red);
+  size_t estados = 0;
+  for (int n = 1; n <= p->tablero.NumEtapas(); ++n) {
+    estados += static_cast<size_t>(TablaEtapa(p->tablero, n).NumFilas());
+  }
+  EXPECT_EQ(estados, 8u);
+  EXPECT_EQ(Apariciones(svg, " class=\"estado"), estados + 1);  // and the final city
+  EXPECT_EQ(Apariciones(svg, " class=\"estado sin-salida\""), 2u);
+  EXPECT_EQ(Apariciones(svg, "<line class=\"arco sin-salida\""), 5u);
+  EXPECT_EQ(Apariciones(svg, "stroke=\"#d55e00\""), 2 + 2 * 5 + 2u);  // two samples in the key
+  EXPECT_NE(svg.find(">Arco hacia un estado sin salida<"), std::string::npos);
+  // Each arc's label its distance, those into a dead end too (4 -> 8 is 9
+  // long, though its total is undefined).
+  std::multiset<std::string> etiquetas;
+  for (size_t i = svg.find("class=\"contribucion\""); i != std::string::npos;
+       i = svg.find("class=\"contribucion\"", i + 1)) {
+    const size_t desde = svg.find('>', i) + 1;
+    etiquetas.insert(svg.substr(desde, svg.find('<', desde) - desde));
+  }
+  EXPECT_EQ(etiquetas, (std::multiset<std::string>{"1", "1", "2", "2", "3", "4", "4", "4", "5", "6",
+                                                   "6", "8", "8", "9"}));
+  const auto sinCallejones = Ejemplo(TipoProblema::Diligencia, "diligencia.kvd");
+  const std::string otra = SvgRed(ConstruirRed(sinCallejones->tablero, sinCallejones->politicas));
+  EXPECT_EQ(otra.find("d55e00"), std::string::npos);
+  EXPECT_EQ(otra.find("sin salida"), std::string::npos);
 }
 
 TEST(Exportar, SvgDeUnaRedVaciaNoDibujaNada) { EXPECT_EQ(SvgRed(Red{}), ""); }

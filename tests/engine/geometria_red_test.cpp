@@ -157,14 +157,20 @@ TEST_P(Geometria, ColoresDeLaPaleta) {
     if (a.enPolitica) {
       ++politicas;
       EXPECT_EQ(trazo.color, kColorRedPolitica);
+    } else if (a.sinSalida) {
+      EXPECT_EQ(trazo.color, kColorRedSinSalida);
+      EXPECT_EQ(trazo.patron, kPatronRedSinSalida);
     } else {
       EXPECT_EQ(trazo.color, a.optimo ? kColorRedOptimo : kColorRedArco);
     }
   }
   EXPECT_GT(politicas, 0u);
   for (const NodoRed& n : r.red.Nodos) {
-    EXPECT_EQ(TrazoNodoRed(RolNodoRed(n)).color,
-              n.enPolitica ? kColorRedPolitica : kColorRedContorno);
+    EXPECT_EQ(TrazoNodoRed(RolNodoRed(n)).color, n.enPolitica  ? kColorRedPolitica
+                                                 : n.sinSalida ? kColorRedSinSalida
+                                                               : kColorRedContorno);
+    // Before its stage is computed, nothing tells a dead end apart.
+    EXPECT_EQ(TrazoNodoRed(RolNodoRed(n, false, false, false)).color, kColorRedContorno);
   }
 }
 

@@ -13,6 +13,7 @@
 
 #include "ayuda.h"
 #include "ejemplos.h"
+#include "engine/tabla_etapa.h"
 
 namespace kavro {
 namespace {
@@ -25,6 +26,13 @@ using prueba::kMochila;
 using prueba::kProduccion;
 using prueba::PlanProd;
 using prueba::Resolver;
+
+// `kavro-solve --random kvd --seed 12602420112383113660 --ties 1
+// --dead-ends 1`: city 6 reaches only city 8, which reaches nothing.
+const Resolver kSinSalida =
+    Diligencia(9, {A(1, 2, "2"), A(1, 3, "3"), A(2, 4, "6"), A(2, 5, "4"), A(2, 6, "4"),
+                   A(3, 4, "1"), A(3, 5, "8"), A(3, 6, "1"), A(4, 7, "2"), A(4, 8, "9"),
+                   A(5, 7, "4"), A(5, 8, "8"), A(6, 8, "6"), A(7, 9, "5")});
 
 // A solved tableau, its policies and its network.
 struct Resuelto {
@@ -51,14 +59,16 @@ std::vector<std::vector<std::string>> Columnas(const Red& red) {
   return columnas;
 }
 
-// "n: e -> e' x=d c=k", then "o" when optimal and "p" when on a policy.
+// "n: e -> e' x=d c=k", then "o" when optimal, "p" when on a policy and "s"
+// when it leads into a dead end.
 std::vector<std::string> Arcos(const Red& red) {
   std::vector<std::string> arcos;
   for (const ArcoRed& a : red.Arcos) {
     arcos.push_back(std::to_string(a.etapa) + ": " + std::to_string(red.Nodos[a.origen].estado) +
                     " -> " + std::to_string(red.Nodos[a.destino].estado) +
                     " x=" + std::to_string(a.decision) + " c=" + std::to_string(a.contribucion) +
-                    (a.optimo ? " o" : "") + (a.enPolitica ? " p" : ""));
+                    (a.optimo ? " o" : "") + (a.enPolitica ? " p" : "") +
+                    (a.sinSalida ? " s" : ""));
   }
   return arcos;
 }
@@ -124,12 +134,24 @@ INSTANTIATE_TEST_SUITE_P(
                  "2: 2 -> 0 x=2 c=0 o p"},
                 1},
         // City 3 leads nowhere: its state is in the network, without an
-        // optimum and without arcs; the decision to it is no arc.
+        // optimum and without arcs, and the decision into it is an arc with
+        // its distance.
         CasoRed{"callejon",
                 Diligencia(4, {A(1, 2, "5"), A(1, 3, "1"), A(2, 4, "5")}),
-                {{"1*"}, {"2*"}, {"4*"}},
-                {"1: 1 -> 2 x=2 c=5 o p", "2: 2 -> 4 x=4 c=5 o p"},
-                0}),
+                {{"1*"}, {"2*", "3"}, {"4*"}},
+                {"1: 1 -> 2 x=2 c=5 o p", "1: 1 -> 3 x=3 c=1 s", "2: 2 -> 4 x=4 c=5 o p"},
+                0},
+        // Cities 6 and 8 lead nowhere (6 only into 8): every arc into them
+        // is drawn, 6 -> 8 too, as the tables show them.
+        CasoRed{"sin_salida",
+                kSinSalida,
+                {{"1*"}, {"2", "3*"}, {"4*", "5", "6"}, {"7*", "8"}, {"9*"}},
+                {"1: 1 -> 2 x=2 c=2", "1: 1 -> 3 x=3 c=3 o p", "2: 2 -> 4 x=4 c=6 o",
+                 "2: 2 -> 5 x=5 c=4 o", "2: 2 -> 6 x=6 c=4 s", "2: 3 -> 4 x=4 c=1 o p",
+                 "2: 3 -> 5 x=5 c=8", "2: 3 -> 6 x=6 c=1 s", "3: 4 -> 7 x=7 c=2 o p",
+                 "3: 4 -> 8 x=8 c=9 s", "3: 5 -> 7 x=7 c=4 o", "3: 5 -> 8 x=8 c=8 s",
+                 "3: 6 -> 8 x=8 c=6 s", "4: 7 -> 9 x=9 c=5 o p"},
+                4}),
     [](const testing::TestParamInfo<CasoRed>& info) { return std::string(info.param.nombre); });
 
 TEST(Red, LosNodosLlevanSuFilaYSuOptimo) {
@@ -168,6 +190,29 @@ TEST(Red, UnInicioSinDecisionFactibleEsUnNodoSolo) {
   EXPECT_EQ(Columnas(r.red), (std::vector<std::vector<std::string>>{{"0"}, {}}));
   EXPECT_TRUE(r.red.Arcos.empty());
   EXPECT_FALSE(r.red.Nodos[0].conOptimo);
+}
+
+// Every state the stage tables show is a node (stage 1 only its initial
+// state), dead ends included, each once, and marked as a dead end exactly
+// when it has no feasible decision.
+TEST(Red, CadaEstadoDeLasTablasEsUnNodo) {
+  for (const Resolver* resolver : {&kSinSalida, &kDiligencia, &kProduccion}) {
+    const Resuelto r(*resolver);
+    for (int n = 1; n <= r.t.NumEtapas(); ++n) {
+      std::set<int> filas;
+      for (size_t v : r.red.Columna(n)) {
+        const NodoRed& nodo = r.red.Nodos[v];
+        filas.insert(nodo.fila);
+        EXPECT_EQ(nodo.sinSalida, r.t.NumOptimas(n, nodo.fila) < 1);
+      }
+      const TablaEtapa tabla(r.t, n);
+      std::set<int> esperadas;
+      for (int f = 0; f < tabla.NumFilas(); ++f) esperadas.insert(tabla.FilaTablero(f));
+      EXPECT_EQ(filas, esperadas) << "etapa " << n;
+    }
+  }
+  EXPECT_TRUE(Resuelto(kSinSalida).red.ConSinSalida());
+  EXPECT_FALSE(Resuelto(kDiligencia).red.ConSinSalida());
 }
 
 TEST(Red, SinResolverNoHayRed) {

@@ -9,10 +9,12 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
@@ -21,6 +23,7 @@
 #include "comun_ventana.h"
 #include "engine/modelo.h"
 #include "ui/ayuda_modelo.h"
+#include "ui/memo_informe.h"
 #include "ui/modelo_tablas.h"
 #include "ui/panel_solucion.h"
 #include "ui/principal.h"
@@ -202,6 +205,154 @@ class AulaTest : public QObject {
     QVERIFY(!panelDatos(T::PlanProd)->isHidden());
   }
 
+  // Started with a file, left and started again (as `kavro produccion.kvp`
+  // twice, then once more): every page's grid and report come back at least
+  // their usable width, the pages never shown included.
+  void losSeparadoresSobrevivenAlReinicio() {
+    ventana_.reset();
+    const QString fichero = Ejemplo(T::PlanProd);
+    QList<int> anchosPlan;
+    for (int vez = 0; vez < 3; ++vez) {
+      ventana_ = std::make_unique<TMainForm>();
+      ventana_->FormCreate({fichero.toStdString()});
+      if (ventana_->RestaurarVentana()) {
+        ventana_->show();
+      } else {
+        ventana_->resize(1280, 800);
+        ventana_->show();
+      }
+      QVERIFY(QTest::qWaitForWindowExposed(ventana_.get()));
+      QApplication::processEvents();
+      anchosPlan << ventana_->Matriz(T::PlanProd)->parentWidget()->width();
+      if (vez < 2) {
+        // Left with only the file's page ever shown.
+        QVERIFY(ventana_->close());
+        ventana_.reset();
+      }
+    }
+    for (T tipo : {T::Carga, T::Diligencia, T::PlanProd}) {
+      ventana_->PageControl()->setCurrentIndex(static_cast<int>(tipo));
+      QApplication::processEvents();
+      const QString pagina = QString::number(static_cast<int>(tipo));
+      QVERIFY2(ventana_->Matriz(tipo)->parentWidget()->width() >= TMainForm::kAnchoMinimoDatos,
+               qPrintable(pagina));
+      QVERIFY2(Panel(tipo)->width() >= TMainForm::kAnchoMinimoInforme, qPrintable(pagina));
+    }
+    // The page laid out keeps its width from run to run.
+    QCOMPARE(anchosPlan[1], anchosPlan[0]);
+    QCOMPARE(anchosPlan[2], anchosPlan[0]);
+  }
+
+  void unSeparadorGuardadoInservibleSeIgnora_data() {
+    QTest::addColumn<QList<int>>("anchos");
+    QTest::newRow("nunca dispuesto") << QList<int>{-1, -1};
+    QTest::newRow("la tabla de datos, una tira") << QList<int>{20, 1200};
+    QTest::newRow("el informe, una tira") << QList<int>{1200, 30};
+  }
+
+  // A splitter state remembered from an earlier version, which saved those
+  // of the pages never shown, is not restored when it would leave the grid
+  // or the report narrower than usable: the page is laid out as at first.
+  void unSeparadorGuardadoInservibleSeIgnora() {
+    QFETCH(QList<int>, anchos);
+    // As QSplitter::saveState writes it.
+    QByteArray estado;
+    {
+      QDataStream flujo(&estado, QIODevice::WriteOnly);
+      flujo.setVersion(QDataStream::Qt_5_0);
+      flujo << qint32(0xff) << qint32(1) << anchos << false << qint32(3) << true << qint32(1)
+            << false;
+    }
+    QVariantList estados;
+    for (int i = 0; i < 3; ++i) estados << estado;
+    QSettings(QStringLiteral("kavro"), QStringLiteral("kavro"))
+        .setValue(QStringLiteral("ventana/separadores"), estados);
+    ventana_ = std::make_unique<TMainForm>();
+    ventana_->FormCreate({});
+    ventana_->RestaurarVentana();
+    ventana_->resize(1280, 800);
+    ventana_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ventana_.get()));
+    for (T tipo : {T::Carga, T::Diligencia, T::PlanProd}) {
+      ventana_->PageControl()->setCurrentIndex(static_cast<int>(tipo));
+      QApplication::processEvents();
+      QCOMPARE(ventana_->Matriz(tipo)->parentWidget()->width(), 360);
+    }
+  }
+
+  void elModoPresentacion_data() {
+    QTest::addColumn<bool>("datos");   // the grids shown before
+    QTest::addColumn<bool>("escape");  // left with Escape, else with F11 again
+    QTest::newRow("F11 y F11") << true << false;
+    QTest::newRow("F11 y Escape") << true << true;
+    QTest::newRow("sin los datos, F11 y Escape") << false << true;
+  }
+
+  // F11 leaves the screen to the report area in larger text: the grids, the
+  // maximum load, the status lines and the toolbar hidden; F11 again or an
+  // Escape no view takes gives everything back as it was, the grids'
+  // choice included; nothing of it is remembered as the views' zoom.
+  void elModoPresentacion() {
+    QFETCH(bool, datos);
+    QFETCH(bool, escape);
+    Resolver(T::PlanProd);
+    ventana_->PageControl()->setCurrentIndex(static_cast<int>(T::Carga));
+    if (!datos) Accion("VerDatos")->trigger();
+    auto* barra = ventana_->findChild<QToolBar*>(QStringLiteral("ToolBar1"));
+    QLabel* estado = ventana_->LineaEstado(T::Carga);  // "Falta la carga máxima"
+    QWidget* cargaMaxima = ventana_->CajaCarga(T::Carga)->parentWidget();
+    QVERIFY(barra->isVisible() && cargaMaxima->isVisible());
+    QCOMPARE(estado->isVisible(), datos);
+    const int letraTablas = Tabla(T::PlanProd)->font().pixelSize();
+    const int letraTexto = ventana_->Memo(T::PlanProd)->font().pixelSize();
+    const int zoomGuardado = QSettings(QStringLiteral("kavro"), QStringLiteral("kavro"))
+                                 .value(QStringLiteral("zoom/tablas"), 100)
+                                 .toInt();
+
+    QTest::keyClick(ventana_.get(), Qt::Key_F11);
+    QVERIFY(ventana_->EnPresentacion());
+    QVERIFY(Accion("VerPresentacion")->isChecked());
+    QVERIFY(ventana_->windowState() & Qt::WindowFullScreen);
+    QVERIFY(!barra->isVisible());
+    QVERIFY(!cargaMaxima->isVisible() && !estado->isVisible());
+    for (T tipo : {T::Carga, T::Diligencia, T::PlanProd}) {
+      QVERIFY(!ventana_->Matriz(tipo)->isVisible());
+      QVERIFY(!ventana_->LineaEstado(tipo)->isVisible());
+    }
+    ventana_->PageControl()->setCurrentIndex(static_cast<int>(T::PlanProd));
+    QCOMPARE(Tabla(T::PlanProd)->font().pixelSize(), letraTablas * 3 / 2);
+    QVERIFY(ventana_->Memo(T::PlanProd)->font().pixelSize() > letraTexto ||
+            ventana_->Memo(T::PlanProd)->Zoom() > 100);
+    QCOMPARE(Panel(T::PlanProd)->Tablas()->LineaDerivacion()->font().pixelSize(),
+             letraTablas * 3 / 2);
+
+    if (escape) {
+      Tabla(T::PlanProd)->setFocus();
+      QTest::keyClick(Tabla(T::PlanProd), Qt::Key_Escape);
+    } else {
+      QTest::keyClick(ventana_.get(), Qt::Key_F11);
+    }
+    QVERIFY(!ventana_->EnPresentacion());
+    QVERIFY(!Accion("VerPresentacion")->isChecked());
+    QVERIFY(!(ventana_->windowState() & Qt::WindowFullScreen));
+    QVERIFY(barra->isVisible());
+    QCOMPARE(Accion("VerDatos")->isChecked(), datos);
+    for (T tipo : {T::Carga, T::Diligencia, T::PlanProd}) {
+      QCOMPARE(ventana_->Matriz(tipo)->isVisible(), datos && tipo == T::PlanProd);
+    }
+    QCOMPARE(Tabla(T::PlanProd)->font().pixelSize(), letraTablas);
+    QCOMPARE(QSettings(QStringLiteral("kavro"), QStringLiteral("kavro"))
+                 .value(QStringLiteral("zoom/tablas"), 100)
+                 .toInt(),
+             zoomGuardado);
+    ventana_->PageControl()->setCurrentIndex(static_cast<int>(T::Carga));
+    QVERIFY(cargaMaxima->isVisible());
+    QCOMPARE(estado->isVisible(), datos);
+    // Escape outside it is nobody's.
+    QTest::keyClick(ventana_.get(), Qt::Key_Escape);
+    QVERIFY(!ventana_->EnPresentacion() && barra->isVisible());
+  }
+
   // An error that names a cell shows the grid again, with the cell
   // selected; hiding it stays the choice remembered.
   void unErrorEnUnaCeldaMuestraLosDatos() {
@@ -268,18 +419,48 @@ class AulaTest : public QObject {
         oscuros += qGray(imagen.pixel(x, y)) < 100;
     }
     QVERIFY(oscuros > 10);
-    // The stage's last rows push it up, and past them it goes.
+    // No row shows a strip under it, however far the wheel turned: the rows
+    // scroll whole, and the first one under the headings starts where they
+    // end.
     QScrollBar* barra = tabla->verticalScrollBar();
-    barra->setValue(barra->value() + tabla->rowViewportPosition(ultima - 1));
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+      QWheelEvent rueda(QPointF(100, 200), tabla->viewport()->mapToGlobal(QPointF(100, 200)), {},
+                        {0, -40}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(tabla->viewport(), &rueda);
+      QVERIFY(fija->isVisible());
+      const int debajo = tabla->rowAt(fija->geometry().bottom() + 1);
+      QCOMPARE(tabla->rowViewportPosition(debajo), fija->geometry().bottom() + 1);
+    }
+    // The line under the headings ends with the table, not across the view
+    // (the compact tables are narrower than it, with the grid hidden).
+    ventana_->FijarDisposicionTablas(kavro::Disposicion::Compacta);
+    Accion("VerDatos")->trigger();
+    QTRY_VERIFY(tabla->viewport()->width() > 1000);
+    tabla->scrollTo(modelo->index(titulo + 20, 0), QAbstractItemView::PositionAtTop);
+    QVERIFY(fija->isVisible());
+    int ultimaColumna = 0;
+    while (modelo->Describir(titulo + 2, ultimaColumna + 1).enTabla) ++ultimaColumna;
+    const int finTabla =
+        tabla->columnViewportPosition(ultimaColumna) + tabla->columnWidth(ultimaColumna);
+    const QImage conLinea = fija->grab().toImage();
+    QVERIFY(finTabla + 20 < conLinea.width());
+    const int y = conLinea.height() - 1;
+    QVERIFY(qGray(conLinea.pixel(10, y)) < 140);
+    for (int x = finTabla + 2; x < conLinea.width(); ++x)
+      QVERIFY(qGray(conLinea.pixel(x, y)) > 200);
+    ventana_->FijarDisposicionTablas(kavro::Disposicion::Completa);
+    Accion("VerDatos")->trigger();
+    // The stage's last rows push it up, and past them it goes.
+    barra->setValue(barra->value() + tabla->rowViewportPosition(ultima - 1) / alto);
     QVERIFY(fija->isVisible());
     QCOMPARE(fija->geometry().bottom() + 1, 2 * alto);
-    barra->setValue(barra->value() + tabla->rowViewportPosition(ultima + 2));
+    barra->setValue(barra->value() + tabla->rowViewportPosition(ultima + 2) / alto);
     QVERIFY(!fija->isVisible());
     // An entry brought into view is never left under it.
     tabla->scrollTo(modelo->index(titulo + 12, 2));
     QVERIFY(fija->isVisible());
     QVERIFY(FilaALaVista(*tabla, titulo + 12, fija->geometry().bottom() + 1));
-    barra->setValue(barra->value() + tabla->rowViewportPosition(ultima - 1));
+    barra->setValue(barra->value() + tabla->rowViewportPosition(ultima - 1) / alto);
     tabla->scrollTo(modelo->index(ultima - 1, 2));
     QVERIFY(FilaALaVista(*tabla, ultima - 1, fija->geometry().bottom() + 1));
     tabla->scrollToTop();

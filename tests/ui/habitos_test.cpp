@@ -389,6 +389,9 @@ class HabitosTest : public QObject {
     ventana_->resize(900, 600);
     QSplitter* separador = ventana_->findChild<QSplitter*>(QStringLiteral("Splitter2"));
     QVERIFY(separador);
+    // Dragged on its page, in front.
+    ventana_->PageControl()->setCurrentIndex(1);
+    QApplication::processEvents();
     separador->setSizes({250, 500});
     const QList<int> tamanos = separador->sizes();
     QVERIFY(ventana_->close());
@@ -398,6 +401,8 @@ class HabitosTest : public QObject {
     otra->show();
     QVERIFY(QTest::qWaitForWindowExposed(otra.get()));
     QCOMPARE(otra->size(), QSize(900, 600));
+    otra->PageControl()->setCurrentIndex(1);
+    QApplication::processEvents();
     QCOMPARE(otra->findChild<QSplitter*>(QStringLiteral("Splitter2"))->sizes(), tamanos);
   }
 };

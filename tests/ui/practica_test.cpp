@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -242,6 +243,26 @@ class PracticaTest : public QObject {
     Boton(QStringLiteral("Practicar"))->click();
     QVERIFY(Practica());
     QVERIFY(Boton(QStringLiteral("Practicar"))->isChecked());
+  }
+
+  // Ctrl+Q with an entry still being typed leaves as usual: the entry is
+  // taken, and the question about the answers not saved is asked (Cancelar
+  // stays, the practice and the text typed as they were).
+  void salirMientrasSeEscribeUnaEntrada() {
+    Practicar();
+    QTest::keyClicks(Tablas()->Tabla(), QStringLiteral("4"));
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(qobject_cast<QLineEdit*>(editor));
+    bool preguntado = false;
+    Dialogos::FijarSiguienteRespuesta([&](QDialog&) {
+      preguntado = true;
+      return QMessageBox::Cancel;
+    });
+    QTest::keyClick(editor, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(preguntado);
+    QVERIFY(ventana_->isVisible());
+    QVERIFY(Practica());
+    QVERIFY(Practica()->Respuesta({2, 0, 1, Campo::Total}));
   }
 
   // Step by step in a practice: each step adds the stage it asks.

@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QWindow>
 #include <QtTest>
 #include <memory>
@@ -27,6 +28,8 @@
 using kavro::Dialogos;
 using kavro::TMainForm;
 using T = kavro::TipoProblema;
+
+Q_DECLARE_METATYPE(kavro::TipoProblema)
 
 class SenalesTest : public QObject {
   Q_OBJECT
@@ -132,11 +135,6 @@ class SenalesTest : public QObject {
     for (int i = 0; i < esperado.size(); ++i) {
       QCOMPARE(Celda(T::Carga, i % 3 + 1, i / 3 + 1), esperado[i]);
     }
-    // Tab at the last cell keeps the grid and its cell.
-    Teclear(QStringLiteral("\t"));
-    QVERIFY(FocoEnLaRejilla(T::Carga));
-    QCOMPARE(ventana_->Matriz(T::Carga)->currentIndex(),
-             ventana_->Matriz(T::Carga)->model()->index(3, 2));
     // Shift+Tab goes back, from a row's first cell to the row before's last.
     Teclear(QStringLiteral("\b\b\b7\b8"));
     QCOMPARE(Celda(T::Carga, 3, 3), QStringLiteral("7"));
@@ -157,6 +155,57 @@ class SenalesTest : public QObject {
     // The last row: Enter stays, and the next key types over the cell.
     QCOMPARE(Celda(T::PlanProd, 3, 4), QStringLiteral("5"));
     QVERIFY(FocoEnLaRejilla(T::PlanProd));
+  }
+
+  void tabEnLaUltimaCeldaSigueAdelante_data() {
+    QTest::addColumn<T>("tipo");
+    QTest::addColumn<QString>("carga");
+    QTest::addColumn<bool>("completa");
+    QTest::addColumn<QString>("destino");
+    QTest::newRow("sin carga máxima: a la carga") << T::Carga << "" << true << "Carga";
+    QTest::newRow("con carga máxima: a Resolver") << T::Carga << "5" << true << "TBResolver";
+    QTest::newRow("sin carga en la página: a Resolver")
+        << T::PlanProd << "" << true << "TBResolver";
+    QTest::newRow("con un dato que falta: se queda") << T::PlanProd << "" << false << "";
+  }
+
+  // Tab in the grid's last cell goes on to what comes next: the maximum load
+  // while it is blank, else "Resolver", which Enter then presses; while a
+  // value is missing it stays where the status line is read.
+  void tabEnLaUltimaCeldaSigueAdelante() {
+    QFETCH(T, tipo);
+    QFETCH(QString, carga);
+    QFETCH(bool, completa);
+    QFETCH(QString, destino);
+    const int columnas = ventana_->Matriz(tipo)->model()->columnCount();
+    const int filas = ventana_->Matriz(tipo)->model()->rowCount();
+    for (int f = 1; f <= filas; ++f) {
+      for (int c = 1; c <= columnas; ++c) {
+        if (completa || f < filas) ventana_->espacio().FijarCelda(tipo, c, f, "1");
+      }
+    }
+    if (QLineEdit* caja = ventana_->CajaCarga(tipo)) {
+      caja->setText(carga);
+      ventana_->espacio().FijarCargaMaxima(tipo, carga.toStdString());
+    }
+    Empezar(tipo, columnas - 1, filas - 1);
+    Teclear(QStringLiteral("\t"));
+    if (destino.isEmpty()) {
+      QVERIFY(FocoEnLaRejilla(tipo));
+      QCOMPARE(ventana_->Matriz(tipo)->currentIndex(),
+               ventana_->Matriz(tipo)->model()->index(filas - 1, columnas - 1));
+      return;
+    }
+    QWidget* foco = QApplication::focusWidget();
+    const auto* boton = qobject_cast<QToolButton*>(foco);
+    QCOMPARE(boton ? boton->defaultAction()->objectName() : foco->objectName(), destino);
+    if (destino == u"Carga") {
+      Teclear(QStringLiteral("7"));
+      QCOMPARE(ventana_->espacio().Pagina(tipo).cargaMaxima, std::string("7"));
+    } else {
+      Teclear(QStringLiteral("\n"));
+      QVERIFY(ventana_->espacio().Pagina(tipo).Resuelto);
+    }
   }
 
   // A word or blanks in a cell: typed or read from a file, the same

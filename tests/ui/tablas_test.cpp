@@ -166,7 +166,21 @@ class TablasTest : public QObject {
     }
     QVERIFY(estados > 0);
     QCOMPARE(static_cast<size_t>(politica), espacio().Pagina(tipo).politicas.Num());
-    QCOMPARE(modelo->rowCount(), modelo->FilaPolitica(politica - 1) + 1);
+    // Under the policies, after an empty row, policy 1's answer in the
+    // problem's terms, without a click.
+    const int vacia = modelo->FilaPolitica(politica - 1) + 1;
+    QCOMPARE(modelo->Tipo(vacia), ModeloTablas::TipoFila::Vacia);
+    QVERIFY(modelo->rowCount() > vacia + 2);
+    for (int f = vacia + 1; f < modelo->rowCount(); ++f) {
+      QCOMPARE(modelo->Tipo(f), ModeloTablas::TipoFila::Respuesta);
+    }
+    const kavro::TablaRespuesta respuesta = kavro::RespuestaPolitica(
+        espacio().Pagina(tipo).tablero, espacio().Pagina(tipo).politicas, 0, kavro::Idioma::Es);
+    QStringList lineas;
+    for (int f = vacia + 2; f < modelo->rowCount(); ++f) lineas << Texto(tipo, f, 0);
+    QCOMPARE(lineas, kavro::LineasRespuesta(respuesta));
+    QCOMPARE(Texto(tipo, vacia + 1, 0),
+             QStringLiteral("Respuesta en los términos del problema (política 1):"));
   }
 
   // Past the limit of policies listed, the table ends with the report's
@@ -186,8 +200,9 @@ class TablasTest : public QObject {
     ModeloTablas* modelo = Modelo(T::Carga);
     QVERIFY(modelo->FilaPolitica(kavro::kMaximoPoliticas - 1) >= 0);
     QCOMPARE(modelo->FilaPolitica(kavro::kMaximoPoliticas), -1);
-    const int ultima = modelo->rowCount() - 1;
-    QCOMPARE(ultima, modelo->FilaPolitica(kavro::kMaximoPoliticas - 1) + 1);
+    const int ultima = modelo->FilaPolitica(kavro::kMaximoPoliticas - 1) + 1;
+    QCOMPARE(modelo->Tipo(ultima), ModeloTablas::TipoFila::Omitidas);
+    QCOMPARE(modelo->Tipo(modelo->rowCount() - 1), ModeloTablas::TipoFila::Respuesta);
     const std::vector<std::string> informe =
         kavro::prueba::Lineas(espacio().Pagina(T::Carga).informe);
     QCOMPARE(Texto(T::Carga, ultima, 0), Q(informe.back()));
@@ -238,8 +253,8 @@ class TablasTest : public QObject {
         << c << 15 << 0 << "f*₁ = 7" << Fondo::Ninguno << false << true;
     QTest::newRow("cabecera de las políticas")
         << c << 16 << 2 << "x₂" << Fondo::Cabecera << false << false;
-    QTest::newRow("número de la política")
-        << c << 17 << 0 << "1" << Fondo::Cabecera << false << false;
+    QTest::newRow("nombre de la política")
+        << c << 17 << 0 << "Política 1" << Fondo::Cabecera << false << false;
     QTest::newRow("decisión de la política")
         << c << 17 << 1 << "1" << Fondo::Ninguno << false << false;
     // Stagecoach: stages 3 (rows 0..5), 2 (6..11) and 1 (12..16).
@@ -352,6 +367,41 @@ class TablasTest : public QObject {
     QVERIFY(rejilla->Resaltadas().isEmpty());
   }
 
+  // A click on the blank between and beside the tables selects nothing
+  // there: the entry chosen stays chosen, its line as it was.
+  void unClicJuntoALasTablasNoEligeNada() {
+    Resolver(T::Diligencia);
+    ModeloTablas* modelo = Modelo(T::Diligencia);
+    Elegir(T::Diligencia, 9, 9);
+    kavro::TablaEtapas* tabla = Tablas(T::Diligencia)->Tabla();
+    const QString linea = Tablas(T::Diligencia)->LineaDerivacion()->text();
+    const int vacia = modelo->FilaTitulo(2) - 1;
+    QCOMPARE(modelo->Tipo(vacia), ModeloTablas::TipoFila::Vacia);
+    const int optimo = modelo->FilaOptimo();
+    QVERIFY(modelo->columnCount() > 3);
+    for (const QModelIndex& blanco : {modelo->index(vacia, 0), modelo->index(vacia, 3),
+                                      modelo->index(optimo + 2, modelo->columnCount() - 1)}) {
+      QVERIFY(!(modelo->flags(blanco) & Qt::ItemIsSelectable));
+      tabla->scrollTo(blanco);
+      // As a hand does it: pressed, moved a little, released.
+      const QPoint punto = tabla->visualRect(blanco).center();
+      QTest::mousePress(tabla->viewport(), Qt::LeftButton, {}, punto);
+      QMouseEvent movido(QEvent::MouseMove, punto + QPoint(2, 1),
+                         tabla->viewport()->mapToGlobal(punto + QPoint(2, 1)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(tabla->viewport(), &movido);
+      QTest::mouseRelease(tabla->viewport(), Qt::LeftButton, {}, punto + QPoint(2, 1));
+      QCOMPARE(tabla->currentIndex(), modelo->index(9, 9));
+      QCOMPARE(tabla->selectionModel()->selectedIndexes(), QModelIndexList{modelo->index(9, 9)});
+      QCOMPARE(Tablas(T::Diligencia)->LineaDerivacion()->text(), linea);
+    }
+    // The arrow keys pass the blank by.
+    Elegir(T::Diligencia, vacia - 1, 1);
+    QTest::keyClick(tabla, Qt::Key_Down);
+    QVERIFY(modelo->flags(tabla->currentIndex()) & Qt::ItemIsSelectable);
+    QVERIFY(tabla->currentIndex().row() > vacia);
+  }
+
   void entradaDeCadaCelda() {
     Resolver(T::Carga);
     ModeloTablas* modelo = Modelo(T::Carga);
@@ -403,9 +453,9 @@ class TablasTest : public QObject {
     kavro::VistaTablas* vista = Tablas(T::PlanProd);
     Elegir(T::PlanProd, vista->Modelo()->FilaPolitica(0), 1);
     QCOMPARE(vista->LineaDerivacion()->text(),
-             QStringLiteral("Política 1: x₁ = 2, x₂ = 0 — Periodo 1, Producción 2, Inventario "
-                            "final 1, Coste 6; Periodo 2, Producción 0, Inventario final 0, "
-                            "Coste 0"));
+             QStringLiteral("Política 1: x₁ = 2, x₂ = 0 — Periodo 1: Producción 2, Inventario "
+                            "final 1, Coste 6; Periodo 2: Producción 0, Inventario final 0, "
+                            "Coste 0; Total: Producción 2, Coste 6"));
   }
 
   void politicaElegidaMarcaSuCamino() {
@@ -644,7 +694,10 @@ class TablasTest : public QObject {
       QVERIFY(Panel(tipo)->BotonCompacta()->isChecked());
       QCOMPARE(Modelo(tipo)->DisposicionMostrada(), kavro::Disposicion::Compacta);
     }
-    QCOMPARE(Modelo(T::Diligencia)->columnCount(), 1 + 2 + 2);
+    // A stage's table is its states, one total per decision, f* and x*.
+    const int etiquetas = Modelo(T::Diligencia)->FilaTitulo(2) + 2;
+    QVERIFY(Modelo(T::Diligencia)->Describir(etiquetas, 1 + 2 + 2 - 1).enTabla);
+    QVERIFY(!Modelo(T::Diligencia)->Describir(etiquetas, 1 + 2 + 2).enTabla);
     QCOMPARE(Tablas(T::Carga)->Tabla()->currentIndex(), Modelo(T::Carga)->index(13, 2));
     QCOMPARE(Tablas(T::Carga)->LineaDerivacion()->text(), linea);
     QCOMPARE(Modelo(T::Carga)->FilaResaltada(), siguiente);
@@ -811,6 +864,10 @@ class TablasTest : public QObject {
     Tablas(tipo)->Tabla()->viewport()->repaint();
     Panel(tipo)->Red()->repaint();
     QCOMPARE(ventana_->Memo(tipo)->Texto(), informe);
+    // Copying and printing go on working on the report shown.
+    for (const char* accion : {"TBCopiar", "TBImprimir", "ArchivoGrabarSolucion"}) {
+      QVERIFY2(ventana_->findChild<QAction*>(QLatin1String(accion))->isEnabled(), accion);
+    }
   }
 
   void paginaSinResolverNoMuestraNada() {

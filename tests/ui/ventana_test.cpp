@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -409,8 +410,10 @@ class VentanaTest : public QObject {
              Q(kavro::mensajes::AvisoGrafo(4).Texto()) +
                  QStringLiteral("\nLa ciudad 2 pertenecería a la etapa 2 y a la etapa 4."));
     QCOMPARE(ventana_->Memo(T::Diligencia)->Texto(), antes);
-    QVERIFY(!Accion("TBImprimir")->isEnabled());
-    QVERIFY(!Accion("TBCopiar")->isEnabled());
+    // The report shown, under the stale mark, is still printed and copied.
+    QVERIFY(!ventana_->MarcaDesfasado(T::Diligencia)->isHidden());
+    QVERIFY(Accion("TBImprimir")->isEnabled());
+    QVERIFY(Accion("TBCopiar")->isEnabled());
     QVERIFY(!Accion("TBResolver")->isEnabled());
   }
 

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
@@ -32,6 +33,7 @@
 #include "engine/geometria_red.h"
 #include "engine/red.h"
 #include "ui/dialogos.h"
+#include "ui/modelo_tablas.h"
 #include "workspace/pagina.h"
 
 using kavro::EstadoPasos;
@@ -67,6 +69,7 @@ const QColor kAzul(0x00, 0x72, 0xB2);
 const QColor kNaranja(0xE6, 0x9F, 0x00);
 const QColor kOscuro(0x30, 0x30, 0x30);
 const QColor kRosa(0xCC, 0x79, 0xA7);
+const QColor kBermellon(0xD5, 0x5E, 0x00);
 
 // The 20-city stagecoach in layers 1 | 2..7 | 8..13 | 14..19 | 20, every
 // road between neighbouring layers, as the file holds it.
@@ -87,6 +90,13 @@ std::string Diligencia20Ciudades() {
   }
   return texto;
 }
+
+// `kavro-solve --random kvd --seed 12602420112383113660 --ties 1
+// --dead-ends 1`: city 6 reaches only city 8, which reaches nothing.
+const std::string kSinSalida =
+    "9\r\n\t2\t3\t\t\t\t\t\t\r\n\t\t\t6\t4\t4\t\t\t\r\n\t\t\t1\t8\t1\t\t\t\r\n"
+    "\t\t\t\t\t\t2\t9\t\r\n\t\t\t\t\t\t4\t8\t\r\n\t\t\t\t\t\t\t6\t\r\n"
+    "\t\t\t\t\t\t\t\t5\r\n\t\t\t\t\t\t\t\t\r\n\t\t\t\t\t\t\t\t\r\n";
 
 // Pixels of an image near a colour.
 int PixelesDeColor(const QImage& imagen, const QColor& color, int tolerancia = 12) {
@@ -589,6 +599,105 @@ class VistaRedTest : public QObject {
     QVERIFY(leyenda->y() >= Lienzo()->geometry().bottom());
     vista_->MostrarRed(nullptr, nullptr, nullptr);
     QVERIFY(!leyenda->isVisible());
+  }
+
+  // Every state the stage tables show is a node of the drawing (and of the
+  // exported SVG), the dead ends too: dotted in vermillion, with the arcs
+  // into them labelled with their distance, and their two entries in the
+  // key. A network without a dead end leaves those entries out.
+  void losEstadosSinSalidaSeDibujan() {
+    Mostrar(Resolver(TipoProblema::Diligencia, kSinSalida));
+    kavro::ModeloTablas tablas;
+    tablas.Mostrar(&pagina_->tablero, &pagina_->politicas);
+    int estados = 0;
+    for (int fila = 0; fila < tablas.rowCount(); ++fila) {
+      estados += tablas.Tipo(fila) == kavro::ModeloTablas::TipoFila::Estado;
+    }
+    QCOMPARE(estados, 8);
+    const kavro::Red& red = vista_->RedMostrada();
+    const auto finales = red.Columna(red.NumEtapas + 1).size();
+    QCOMPARE(Nodos().size(), estados + static_cast<int>(finales));
+    const std::string svg = kavro::SvgRed(red);
+    int enSvg = 0;
+    for (size_t i = svg.find(" class=\"estado"); i != std::string::npos;
+         i = svg.find(" class=\"estado", i + 1)) {
+      ++enSvg;
+    }
+    QCOMPARE(enSvg, Nodos().size());
+
+    QStringList sinSalida;
+    for (const auto* nodo : Nodos()) {
+      const auto& v = red.Nodos[static_cast<size_t>(nodo->data(VistaRed::kClaveIndice).toInt())];
+      QCOMPARE(nodo->pen().color() == kBermellon, v.sinSalida);
+      if (v.sinSalida) {
+        sinSalida << QString::number(v.estado);
+        QCOMPARE(Optimo(nodo), QStringLiteral("\u2014"));
+        QCOMPARE(nodo->pen().style(), Qt::CustomDashLine);
+      }
+    }
+    QCOMPARE(sinSalida, (QStringList{"6", "8"}));
+    QStringList haciaSinSalida;
+    for (int i = 0; i < Arcos().size(); ++i) {
+      const kavro::ArcoRed& a = red.Arcos[static_cast<size_t>(i)];
+      QCOMPARE(Arcos()[i]->pen().color() == kBermellon, a.sinSalida);
+      if (a.sinSalida) {
+        haciaSinSalida << QStringLiteral("%1-%2:%3")
+                              .arg(red.Nodos[a.origen].estado)
+                              .arg(red.Nodos[a.destino].estado)
+                              .arg(Etiquetas()[i]->text());
+        QVERIFY(Arcos()[i]->toolTip().endsWith(QStringLiteral("hacia un estado sin salida")));
+      }
+    }
+    haciaSinSalida.sort();
+    QCOMPARE(haciaSinSalida, (QStringList{"2-6:4", "3-6:1", "4-8:9", "5-8:8", "6-8:6"}));
+
+    QWidget* leyenda = vista_->ClaveColores();
+    auto textosVisibles = [leyenda] {
+      QStringList textos;
+      for (auto* t : leyenda->findChildren<QLabel*>("TextoLeyenda")) {
+        if (t->isVisibleTo(leyenda)) textos << t->text();
+      }
+      return textos;
+    };
+    QVERIFY(textosVisibles().contains(QStringLiteral("Arco hacia un estado sin salida")));
+    QCOMPARE(textosVisibles().size(), static_cast<int>(kavro::ClaveDibujoRed(true).size()));
+    QVERIFY(PixelesDeColor(leyenda->grab().toImage(), kBermellon, 2) > 10);
+    Mostrar(ResolverEjemplo("diligencia.kvd"));
+    QCOMPARE(textosVisibles().size(), static_cast<int>(kavro::ClaveDibujoRed(true).size()) - 2);
+    QVERIFY(!textosVisibles().contains(QStringLiteral("Arco hacia un estado sin salida")));
+  }
+
+  // A drawing wider than the view opens at its start, stage 1 in sight, and
+  // its scroll bar goes the usual way: at its end, the final column.
+  void seAbreConLaEtapaUnoALaVista() {
+    vista_->resize(520, 420);
+    Mostrar(Resolver(TipoProblema::Diligencia, Diligencia20Ciudades()));
+    QApplication::processEvents();
+    QScrollBar* barra = Lienzo()->horizontalScrollBar();
+    QVERIFY(barra->maximum() > barra->minimum());
+    const kavro::Red& red = vista_->RedMostrada();
+    auto aLaVista = [this, &red](int columna) {
+      for (const auto* nodo : Nodos()) {
+        const auto& v = red.Nodos[static_cast<size_t>(nodo->data(VistaRed::kClaveIndice).toInt())];
+        if (v.columna != columna) continue;
+        const QRect r = Lienzo()->mapFromScene(nodo->sceneBoundingRect()).boundingRect();
+        if (!Lienzo()->viewport()->rect().contains(r)) return false;
+      }
+      return true;
+    };
+    QCOMPARE(barra->value(), barra->minimum());
+    QVERIFY(aLaVista(1));
+    QVERIFY(!aLaVista(red.NumEtapas + 1));
+    // Shown again after a resize, it still opens so; once scrolled, it stays.
+    vista_->resize(560, 420);
+    QApplication::processEvents();
+    QVERIFY(aLaVista(1));
+    barra->triggerAction(QAbstractSlider::SliderToMaximum);
+    QVERIFY(aLaVista(red.NumEtapas + 1));
+    QVERIFY(!aLaVista(1));
+    vista_->resize(580, 420);
+    QApplication::processEvents();
+    QVERIFY(!aLaVista(1));
   }
 
   // A drawing saved with the pointer over an arc shows neither its halo nor

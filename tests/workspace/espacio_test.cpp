@@ -16,6 +16,7 @@
 #include "ficheros_falsos.h"
 #include "lineas.h"
 #include "vista_falsa.h"
+#include "workspace/solucion.h"
 
 namespace kavro {
 namespace {
@@ -300,8 +301,9 @@ TEST_F(EspacioTest, CargaMaximaVaciaFallaAlResolverYConservaElInforme) {
   // The views read the earlier solve, whole.
   EXPECT_EQ(Pagina(T::Carga).tablero.NumEtapas(), etapas);
   EXPECT_EQ(Pagina(T::Carga).politicas.Num(), politicas);
-  EXPECT_TRUE(Desactivado(Comando::TBImprimir));
-  EXPECT_TRUE(Desactivado(Comando::TBCopiar));
+  // Shown under the stale mark, it is still printed and copied.
+  EXPECT_TRUE(Activo(Comando::TBImprimir));
+  EXPECT_TRUE(Activo(Comando::TBCopiar));
   EXPECT_FALSE(Resoluble());
 }
 
@@ -680,8 +682,8 @@ TEST_F(EspacioTest, GrafoRechazadoAvisaYConservaElInformeAnterior) {
   EXPECT_TRUE(vista.errores.empty());
   EXPECT_EQ(TextoDe(Pagina(T::Diligencia)), informe);
   EXPECT_FALSE(Pagina(T::Diligencia).Resuelto);
-  EXPECT_TRUE(Desactivado(Comando::TBImprimir));
-  EXPECT_TRUE(Desactivado(Comando::TBCopiar));
+  EXPECT_TRUE(Activo(Comando::TBImprimir));
+  EXPECT_TRUE(Activo(Comando::TBCopiar));
   EXPECT_TRUE(Desactivado(Comando::TBResolver));
 }
 
@@ -1338,6 +1340,50 @@ TEST_F(EspacioTest, UnInformeQueYaNoCorrespondeSeMarcaHastaResolverDeNuevo) {
   vista.respuestasGuardarCambios.push_back(Respuesta::No);
   espacio.NuevoProblema();
   EXPECT_FALSE(vista.desfasado[T::Carga]);
+}
+
+// A solve that fails (an error, or a stagecoach graph refused) leaves the
+// earlier report on show under the stale mark: printing, copying, saving and
+// exporting keep working on it, and copy that report.
+TEST_F(EspacioTest, UnaResolucionFallidaDejaUsarElInformeAnterior) {
+  const struct {
+    const char* caso;
+    T tipo;
+    int columna, fila;
+    const char* texto;
+  } casos[] = {
+      {"una celda que no es un número", T::Carga, 2, 1, "x"},
+      {"un grafo sin etapas", T::Diligencia, 3, 2, "1"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Ejemplo(c.tipo);
+    espacio.Resolver();
+    const std::string informe = TextoDe(Pagina(c.tipo));
+    espacio.FijarCelda(c.tipo, c.columna, c.fila, c.texto);
+    try {
+      espacio.Resolver();
+    } catch (const ErrorKavro&) {
+    }
+    EXPECT_FALSE(Pagina(c.tipo).Resuelto);
+    EXPECT_TRUE(vista.desfasado[c.tipo]);
+    for (Comando cmd : {Comando::TBImprimir, Comando::TBCopiar, Comando::ArchivoImprimir,
+                        Comando::ArchivoCopiarSolucion, Comando::ArchivoGrabarSolucion,
+                        Comando::ArchivoGrabarSolucionComo, Comando::ArchivoExportar}) {
+      EXPECT_TRUE(Activo(cmd)) << static_cast<int>(cmd);
+    }
+    vista.copias.clear();
+    espacio.CopiarSolucion();
+    ASSERT_EQ(vista.copias.size(), 1u);
+    EXPECT_EQ(vista.copias[0].second, TextoConCRLF(Pagina(c.tipo).informe));
+    EXPECT_EQ(TextoDe(Pagina(c.tipo)), informe);
+    vista.propuestasExportar.clear();
+    espacio.Exportar();
+    EXPECT_EQ(vista.propuestasExportar.size(), 1u);
+    vista.respuestasGuardarCambios.push_back(Respuesta::No);
+    espacio.NuevoProblema();
+    EXPECT_TRUE(Desactivado(Comando::TBCopiar));
+  }
 }
 
 // ---- Why a page cannot be solved, and why a plan has no feasible start -------

@@ -5,6 +5,11 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "ui/principal.h"
 
 // Resources compiled into a static library must be registered by name, from
 // the global namespace.
@@ -44,6 +49,28 @@ void PrepararAplicacion() {
   InstalarIdioma(IdiomaPara(QLocale::system().uiLanguages()));
   QApplication::setApplicationName(QStringLiteral("kavro"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/kavro.svg")));
+}
+
+int EjecutarVentana(int argc, char* argv[], const std::function<void(QWidget&)>& mostrada) {
+  // A save over the process's file size limit fails (EFBIG) and says so,
+  // instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
+  QApplication aplicacion(argc, argv);
+  PrepararAplicacion();
+  TMainForm ventana;
+
+  // Only the first argument counts: a problem file for the page of its kind.
+  std::vector<std::string> argumentos;
+  const QStringList lista = QApplication::arguments();
+  if (lista.size() > 1) argumentos.push_back(lista.at(1).toStdString());
+  ventana.FormCreate(argumentos);
+  if (ventana.RestaurarVentana()) {
+    ventana.show();
+  } else {
+    ventana.showMaximized();
+  }
+  if (mostrada) mostrada(ventana);
+  return QApplication::exec();
 }
 
 }  // namespace kavro

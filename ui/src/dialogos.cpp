@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QMessageBox>
+#include <QWidget>
 #include <deque>
 
 namespace kavro {
@@ -23,6 +24,7 @@ void Caja(QWidget* padre, QMessageBox::Icon icono, const QString& texto) {
     Anotar()(caja);
   } else {
     caja.exec();
+    if (padre) padre->window()->activateWindow();
   }
 }
 
@@ -37,7 +39,13 @@ int Dialogos::RespuestasPendientes() { return static_cast<int>(Cola().size()); }
 void Dialogos::OlvidarRespuestas() { Cola().clear(); }
 
 int Dialogos::Ejecutar(QDialog& dialogo) {
-  if (Cola().empty()) return dialogo.exec();
+  if (Cola().empty()) {
+    const int resultado = dialogo.exec();
+    // The keyboard goes back to the window the dialog was opened over, its
+    // shortcuts with it, also where no window manager hands it back.
+    if (QWidget* padre = dialogo.parentWidget()) padre->window()->activateWindow();
+    return resultado;
+  }
   Respuesta respuesta = std::move(Cola().front());
   Cola().pop_front();
   return respuesta(dialogo);

@@ -101,7 +101,10 @@ void MemoInforme::MedirFuente() {
     }
   }
   const QFontMetricsF medidas(fuenteVista_);
-  for (int c = 0; c < 128; ++c) {
+  // Control characters take no room (a report holds none, and no font has
+  // glyphs for them: measuring one would search every fallback font).
+  ascii_.fill(0);
+  for (int c = 0x20; c < 0x7F; ++c) {
     const double avance = medidas.horizontalAdvance(QLatin1Char(static_cast<char>(c)));
     ascii_[static_cast<size_t>(c)] = std::max<Pos>(0, std::llround(avance * kEscala));
   }

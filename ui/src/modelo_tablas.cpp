@@ -1,15 +1,24 @@
 #include "ui/modelo_tablas.h"
 
 #include <QColor>
+#include <QFontMetrics>
+#include <QLocale>
 #include <algorithm>
 
 #include "engine/anchos.h"
+#include "engine/modelo.h"
 #include "engine/tabla_etapa.h"
 
 namespace kavro {
 namespace {
 
 QString Etiqueta(const char* letra, int n) { return QString::fromUtf8(letra) + Subindice(n); }
+
+// "Política k", as the exports write it, in the window's language.
+QString EtiquetaPoliticaQt(int k) {
+  return QString::fromStdString(EtiquetaPolitica(
+      static_cast<size_t>(k), QLocale().language() == QLocale::English ? Idioma::En : Idioma::Es));
+}
 QString Etiqueta(const Rotulo& r) {
   return QString::fromUtf8(r.letra.data(), static_cast<qsizetype>(r.letra.size())) +
          Subindice(r.etapa);
@@ -30,6 +39,27 @@ QString Subindice(int n) {
     if (c.isDigit()) c = QChar(static_cast<char16_t>(0x2080 + (c.unicode() - u'0')));
   }
   return texto;
+}
+
+QStringList LineasRespuesta(const TablaRespuesta& respuesta) {
+  QStringList lineas;
+  if (!respuesta.Resumen.empty()) lineas << QString::fromStdString(respuesta.Resumen);
+  const auto linea = [&respuesta](const std::vector<std::string>& campos, bool total) {
+    QStringList partes;
+    for (size_t c = 1; c < campos.size() && c < respuesta.Cabeceras.size(); ++c) {
+      if (campos[c].empty()) continue;
+      partes << QString::fromStdString(respuesta.Cabeceras[c]) + u' ' +
+                    QString::fromStdString(campos[c]);
+    }
+    if (campos.empty() || respuesta.Cabeceras.empty()) return partes.join(QStringLiteral(", "));
+    const QString cabeza = total ? QString::fromStdString(campos[0])
+                                 : QString::fromStdString(respuesta.Cabeceras[0]) + u' ' +
+                                       QString::fromStdString(campos[0]);
+    return cabeza + QStringLiteral(": ") + partes.join(QStringLiteral(", "));
+  };
+  for (const std::vector<std::string>& fila : respuesta.Filas) lineas << linea(fila, false);
+  if (!respuesta.Total.empty()) lineas << linea(respuesta.Total, true);
+  return lineas;
 }
 
 ModeloTablas::ModeloTablas(QObject* padre) : QAbstractTableModel(padre) {}
@@ -198,6 +228,7 @@ void ModeloTablas::FijarPasos(EstadoPasos pasos) {
 void ModeloTablas::Medir() {
   medidas_.clear();
   omitidas_.clear();
+  respuesta_.clear();
   anchoPolitica_ = 1;
   if (!tablero_) return;
   const Tablero& t = *tablero_;
@@ -237,6 +268,14 @@ void ModeloTablas::Medir() {
       anchoPolitica_ = std::max(anchoPolitica_, medidas_[static_cast<size_t>(n - 1)].decision);
     }
     omitidas_ = TablasSolucion(t, politicas_).LineaOmitidas();
+    const Idioma idioma = QLocale().language() == QLocale::English ? Idioma::En : Idioma::Es;
+    const TablaRespuesta respuesta = RespuestaPolitica(t, *politicas_, 0, idioma);
+    const QStringList lineas = LineasRespuesta(respuesta);
+    if (!lineas.isEmpty()) {
+      respuesta_ << tr("Respuesta en los términos del problema (%1):")
+                        .arg(QString::fromStdString(respuesta.Titulo).toLower());
+      respuesta_ << lineas;
+    }
   }
 }
 
@@ -246,7 +285,7 @@ void ModeloTablas::Disponer() {
   bloques_.clear();
   especiales_.clear();
   filas_ = columnas_ = finEtapas_ = numPoliticas_ = 0;
-  filaOptimo_ = filaCabecera_ = filaOmitidas_ = -1;
+  filaOptimo_ = filaCabecera_ = filaOmitidas_ = filaRespuesta_ = -1;
   anchoGrupo_ = 1;
   if (!tablero_) return;
   const Tablero& t = *tablero_;
@@ -295,9 +334,13 @@ void ModeloTablas::Disponer() {
       numPoliticas_ = static_cast<int>(politicas_->Num());
       fila += numPoliticas_;
       if (!omitidas_.empty()) filaOmitidas_ = fila++;
+      if (!respuesta_.isEmpty()) {
+        filaRespuesta_ = ++fila;  // after an empty row
+        fila += static_cast<int>(respuesta_.size());
+      }
       columnas_ = std::max(columnas_, etapas + 1);
       anchoGrupo_ = std::max({anchoGrupo_, anchoPolitica_, 1 + AnchoDecimal(etapas)});
-      anchoEstado = std::max(anchoEstado, AnchoDecimal(numPoliticas_));
+      anchoEstado = std::max(anchoEstado, EnDigitos(EtiquetaPoliticaQt(numPoliticas_)));
     }
   }
   filas_ = fila;
@@ -312,6 +355,31 @@ void ModeloTablas::Disponer() {
       especiales_.emplace_back(columna, std::max(ancho, anchoGrupo_));
     }
   }
+  // The answer's lines are drawn across the first columns: as many as they
+  // need (blank ones past the tables, when these are narrow).
+  if (filaRespuesta_ >= 0) {
+    int largo = 0;
+    for (const QString& linea : respuesta_) largo = std::max(largo, EnDigitos(linea) + 2);
+    int ancho = 0;
+    for (int c = 0; c < kAnchoTexto; ++c) {
+      if (c >= columnas_) {
+        if (ancho >= largo) break;
+        ++columnas_;
+      }
+      const auto especial = std::find_if(especiales_.begin(), especiales_.end(),
+                                         [c](const auto& e) { return e.first == c; });
+      ancho += especial != especiales_.end() ? especial->second : anchoGrupo_;
+    }
+  }
+}
+
+int ModeloTablas::EnDigitos(const QString& texto) const {
+  // Bold, as a title may be: a little wider than plain.
+  QFont negrita = fuente_;
+  negrita.setBold(true);
+  const QFontMetrics medidas(negrita);
+  const int digito = std::max(1, QFontMetrics(fuente_).horizontalAdvance(QLatin1Char('0')));
+  return (medidas.horizontalAdvance(texto) + digito - 1) / digito;
 }
 
 int ModeloTablas::rowCount(const QModelIndex& padre) const { return padre.isValid() ? 0 : filas_; }
@@ -347,6 +415,10 @@ ModeloTablas::TipoFila ModeloTablas::Tipo(int fila, const Bloque* b) const {
     return TipoFila::Politica;
   }
   if (fila == filaOmitidas_) return TipoFila::Omitidas;
+  if (filaRespuesta_ >= 0 && fila >= filaRespuesta_ &&
+      fila < filaRespuesta_ + static_cast<int>(respuesta_.size())) {
+    return TipoFila::Respuesta;
+  }
   return TipoFila::Vacia;
 }
 
@@ -420,7 +492,7 @@ ModeloTablas::Aspecto ModeloTablas::Describir(int fila, int columna) const {
       a.enTabla = true;
       a.izquierdaBorde = a.corte = columna == 0;
       if (columna == 0) {
-        a.texto = QString::number(i + 1);
+        a.texto = EtiquetaPoliticaQt(i + 1);
         a.fondo = Fondo::Cabecera;
       } else {
         a.texto = QString::number(
@@ -433,6 +505,13 @@ ModeloTablas::Aspecto ModeloTablas::Describir(int fila, int columna) const {
       if (columna == 0) {
         a.texto = QString::fromStdString(omitidas_);
         a.izquierda = true;
+      }
+      return a;
+    case TipoFila::Respuesta:
+      if (columna == 0) {
+        a.texto = respuesta_[fila - filaRespuesta_];
+        a.izquierda = true;
+        a.negrita = fila == filaRespuesta_;
       }
       return a;
   }
@@ -551,6 +630,10 @@ QColor ModeloTablas::ColorFondo(Fondo fondo) {
 
 Qt::ItemFlags ModeloTablas::flags(const QModelIndex& indice) const {
   if (!indice.isValid()) return Qt::NoItemFlags;
+  // The blank around and between the tables is nothing to select: a click
+  // there leaves the selection as it was, and the keys pass it by.
+  const Aspecto a = Describir(indice.row(), indice.column());
+  if (!a.enTabla && a.texto.isEmpty()) return Qt::NoItemFlags;
   const Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   const std::optional<Casilla> c = CasillaDe(indice.row(), indice.column());
   if (c && practica_->Preguntada(*c) && !practica_->Revelada(*c)) return f | Qt::ItemIsEditable;
@@ -627,7 +710,8 @@ std::vector<QRect> ModeloTablas::Tramos(int fila0, int fila1, int columna0, int 
         break;
       }
       case TipoFila::Optimo:
-      case TipoFila::Omitidas: {
+      case TipoFila::Omitidas:
+      case TipoFila::Respuesta: {
         const int ancho = std::min(columnas_, kAnchoTexto);
         if (ancho > 1 && columna0 < ancho) tramos.emplace_back(0, f, ancho, 1);
         break;

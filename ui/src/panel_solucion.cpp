@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "ui/memo_informe.h"
 #include "ui/modelo_tablas.h"
@@ -17,6 +18,8 @@
 
 namespace kavro {
 namespace {
+
+constexpr int kPixelesFrase = 14;  // the step's sentence: the tables' size, read from afar
 
 QLabel* Marca(const QString& nombre, const QString& estilo) {
   auto* etiqueta = new QLabel;
@@ -137,7 +140,7 @@ PanelSolucion::PanelSolucion(const PaginaProblema& pagina, const QString& sufijo
                      QStringLiteral("QLabel { background: #eef3e2; color: #2c3d10; }"));
   frasePaso_->setTextFormat(Qt::PlainText);
   QFont fuenteFrase = frasePaso_->font();
-  fuenteFrase.setPixelSize(14);  // the tables' size: read from afar
+  fuenteFrase.setPixelSize(kPixelesFrase);
   frasePaso_->setFont(fuenteFrase);
   columna->addWidget(frasePaso_);
 
@@ -377,6 +380,14 @@ void PanelSolucion::FijarDisposicion(Disposicion disposicion) {
     compacta_->setChecked(disposicion == Disposicion::Compacta);
   }
   tablas_->FijarDisposicion(disposicion);
+}
+
+void PanelSolucion::FijarAumento(double factor) {
+  tablas_->Zoom()->FijarAumento(factor);
+  zoomTexto_->FijarAumento(factor);
+  QFont fuente = frasePaso_->font();
+  fuente.setPixelSize(static_cast<int>(std::lround(kPixelesFrase * factor)));
+  frasePaso_->setFont(fuente);
 }
 
 void PanelSolucion::ActualizarControles() {

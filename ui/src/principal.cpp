@@ -1,8 +1,10 @@
 #include "ui/principal.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDataStream>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -11,6 +13,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,6 +21,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QSettings>
 #include <QSplitter>
@@ -26,6 +30,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <climits>
+#include <functional>
 #include <new>
 
 #include "ajustes.h"
@@ -40,6 +45,7 @@
 #include "ui/rejilla.h"
 #include "ui/texto.h"
 #include "ui/vista_red.h"
+#include "ui/vista_tablas.h"
 
 // Resources compiled into a static library must be registered by name, from
 // the global namespace.
@@ -88,6 +94,60 @@ QFont FuenteInforme() {
   return fuente;
 }
 
+// A toolbar button reached with the keyboard (Tab from the grid's last
+// cell) is pressed with Enter as well as with Space.
+class PulsarConIntro : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::KeyPress) {
+      const int tecla = static_cast<QKeyEvent*>(evento)->key();
+      auto* boton = qobject_cast<QAbstractButton*>(objeto);
+      if (boton && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
+        boton->click();
+        return true;
+      }
+    }
+    return QObject::eventFilter(objeto, evento);
+  }
+};
+
+// Calls `dispuesto` when a widget is shown, or resized on screen: its
+// layout is real.
+class AlDisponer : public QObject {
+ public:
+  AlDisponer(QWidget* vigilado, std::function<void()> dispuesto)
+      : QObject(vigilado), dispuesto_(std::move(dispuesto)) {
+    vigilado->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::Show ||
+        (evento->type() == QEvent::Resize && static_cast<QWidget*>(objeto)->isVisible())) {
+      dispuesto_();
+    }
+    return QObject::eventFilter(objeto, evento);
+  }
+
+ private:
+  std::function<void()> dispuesto_;
+};
+
+// The sizes a splitter's saved state holds (QSplitter::saveState's stream:
+// a marker, a version, then the sizes); none when it is not such a state.
+QList<int> AnchosGuardados(const QByteArray& estado) {
+  QDataStream flujo(estado);
+  flujo.setVersion(QDataStream::Qt_5_0);
+  qint32 marca = 0, version = 0;
+  QList<int> anchos;
+  flujo >> marca >> version >> anchos;
+  if (flujo.status() != QDataStream::Ok || marca != 0xff || version != 1) return {};
+  return anchos;
+}
+
 // The left panel of a page keeps its design width when the splitter is first
 // laid out; the report takes the rest.
 class PanelIzquierdo : public QFrame {
@@ -113,7 +173,6 @@ TMainForm::TMainForm(QWidget* padre)
   CrearVer();
   move(214, 112);
   resize(1109, 741);
-  aboutBox_ = new TAboutBox(this);
   listaRecientes_ = Ajustes().value(kRecientes).toStringList();
   MostrarRecientes();
   disposicion_ =
@@ -299,6 +358,19 @@ void TMainForm::CrearBarra() {
   separador("ToolButton2");
   boton(TBSalir);
   separador("ToolButton7");
+  toolBar1_->widgetForAction(TBResolver)->installEventFilter(new PulsarConIntro(this));
+}
+
+void TMainForm::SalirDeRejilla(TipoProblema tipo) {
+  // The maximum load while it is blank, else "Resolver" when it is on; with
+  // something still missing the keyboard stays in the grid, whose status
+  // line says what.
+  QLineEdit* carga = CajaCarga(tipo);
+  if (carga && carga->text().trimmed().isEmpty()) {
+    carga->setFocus(Qt::TabFocusReason);
+    return;
+  }
+  if (TBResolver->isEnabled()) toolBar1_->widgetForAction(TBResolver)->setFocus(Qt::TabFocusReason);
 }
 
 QWidget* TMainForm::CrearPanelCarga(TipoProblema tipo) {
@@ -318,10 +390,11 @@ QWidget* TMainForm::CrearPanelCarga(TipoProblema tipo) {
   carga->setObjectName(QStringLiteral("Carga"));
   carga->setAcceptDrops(false);  // a file dropped here opens, as anywhere on the window
   carga->setMaxLength(kMaximoCaracteres);
-  carga->setFont(FuenteSistema(11, true));
+  // The grid's font, so that the number reads as the data under it do.
+  carga->setFont(FuenteSistema(15));
   // The design places the box at 104; a wider stand-in font for the label
   // pushes it right rather than over the label.
-  carga->setGeometry(std::max(104, label1->geometry().right() + 6), 5, 64, 21);
+  carga->setGeometry(std::max(104, label1->geometry().right() + 6), 4, 64, 24);
   connect(carga, &QLineEdit::textEdited, this, [this, tipo, carga](const QString& texto) {
     const QString limpio = SinControlesQt(texto);
     if (limpio != texto) {
@@ -372,6 +445,7 @@ QWidget* TMainForm::CrearPagina(TipoProblema tipo) {
       [this, tipo](int c, int f, std::string_view texto) { EscribirCelda(tipo, c, f, texto); },
       p.matriz);
   p.matriz->FijarModelo(p.modelo);
+  connect(p.matriz, &MatrizRejilla::Final, this, [this, tipo] { SalirDeRejilla(tipo); });
   relleno->addWidget(p.matriz, 1);
 
   p.estado = new QLabel;
@@ -421,6 +495,10 @@ QWidget* TMainForm::CrearPagina(TipoProblema tipo) {
           });
 
   p.separador = splitter;
+  new AlDisponer(splitter, [this, tipo] { paginas_.at(Indice(tipo)).dispuesto = true; });
+  // Dragged however far, neither side becomes a sliver.
+  izquierdo->setMinimumWidth(kAnchoMinimoDatos);
+  p.panel->setMinimumWidth(kAnchoMinimoInforme);
   splitter->addWidget(izquierdo);
   splitter->addWidget(p.panel);
   splitter->setStretchFactor(0, 0);
@@ -510,12 +588,17 @@ void TMainForm::TBCopiarClick() {
 void TMainForm::TBSalirClick() { close(); }
 
 void TMainForm::closeEvent(QCloseEvent* evento) {
+  // An answer still being typed counts among those not saved (Ctrl+Q
+  // reaches here with its editor open).
+  for (const Pagina& p : paginas_) p.panel->Tablas()->Tabla()->ConfirmarEdicion();
   bool salir = false;
   Ejecutar([&] { salir = espacio_.PuedeSalir(); });
   if (!salir) {
     evento->ignore();
     return;
   }
+  // The window is remembered as it is outside the presentation mode.
+  FijarPresentacion(false);
   GuardarVentana();
   evento->accept();
 }
@@ -549,8 +632,15 @@ void TMainForm::dropEvent(QDropEvent* evento) {
 void TMainForm::GuardarVentana() const {
   QSettings ajustes = Ajustes();
   ajustes.setValue(kGeometria, saveGeometry());
-  QList<QVariant> separadores;
-  for (const Pagina& p : paginas_) separadores << p.separador->saveState();
+  // A page never laid out this run keeps what an earlier run left: its
+  // splitter has no sizes of its own yet; so does one whose grid is hidden.
+  QList<QVariant> separadores = ajustes.value(kSeparadores).toList();
+  separadores.resize(static_cast<qsizetype>(paginas_.size()));
+  for (size_t i = 0; i < paginas_.size(); ++i) {
+    if (paginas_[i].dispuesto && !paginas_[i].separador->widget(0)->isHidden()) {
+      separadores[static_cast<qsizetype>(i)] = paginas_[i].separador->saveState();
+    }
+  }
   ajustes.setValue(kSeparadores, separadores);
 }
 
@@ -565,7 +655,12 @@ bool TMainForm::RestaurarVentana() {
   const QList<QVariant> separadores = ajustes.value(kSeparadores).toList();
   for (qsizetype i = 0; i < separadores.size() && i < static_cast<qsizetype>(paginas_.size());
        ++i) {
-    paginas_[static_cast<size_t>(i)].separador->restoreState(separadores[i].toByteArray());
+    const QByteArray estado = separadores[i].toByteArray();
+    const QList<int> anchos = AnchosGuardados(estado);
+    if (anchos.size() != 2 || anchos[0] < kAnchoMinimoDatos || anchos[1] < kAnchoMinimoInforme) {
+      continue;
+    }
+    paginas_[static_cast<size_t>(i)].separador->restoreState(estado);
   }
   return ajustes.contains(kGeometria) && restoreGeometry(ajustes.value(kGeometria).toByteArray());
 }
@@ -626,7 +721,15 @@ void TMainForm::RestaurarFuenteInforme() {
   FijarFuenteInforme(fuente, color.isValid() ? color : paginas_.front().memo->Color());
 }
 
-void TMainForm::AyudaAcercaDeClick() { Dialogos::Ejecutar(*aboutBox_); }
+void TMainForm::AyudaAcercaDeClick() {
+  if (!aboutBox_) aboutBox_ = new TAboutBox(this);
+  Dialogos::Ejecutar(*aboutBox_);
+}
+
+QPrinter& TMainForm::Impresora() {
+  if (!impresora_) impresora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *impresora_;
+}
 
 void TMainForm::PageControl1Change(int indice) {
   if (indice < 0 || static_cast<size_t>(indice) >= paginas_.size()) return;

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -335,7 +336,7 @@ void TMainForm::Error(const ErrorKavro& error) {
 }
 
 bool TMainForm::DialogoImprimir() {
-  QPrintDialog dialogo(&impresora_, this);
+  QPrintDialog dialogo(&Impresora(), this);
   // The pages are only known once laid out on the chosen printer and paper:
   // the range is left open at the end, and a range past the last page prints
   // nothing.
@@ -345,14 +346,14 @@ bool TMainForm::DialogoImprimir() {
 }
 
 void TMainForm::DialogoConfigurarImpresora() {
-  DialogoImpresora dialogo(impresora_, QPrinterInfo::availablePrinterNames(), this);
+  DialogoImpresora dialogo(Impresora(), QPrinterInfo::availablePrinterNames(), this);
   if (Dialogos::Ejecutar(dialogo) == QDialog::Accepted) dialogo.Aplicar();
 }
 
 std::unique_ptr<PaginaImpresora> TMainForm::AbrirImpresora(TipoProblema tipo) {
   const MemoInforme* memo = Memo(tipo);
   return std::make_unique<PaginaImpresoraQt>(
-      impresora_, FuenteParaImprimir(memo->font(), memo->logicalDpiY()), memo->Color());
+      Impresora(), FuenteParaImprimir(memo->font(), memo->logicalDpiY()), memo->Color());
 }
 
 VistaSolucion TMainForm::VistaDelante(TipoProblema tipo) const {
@@ -380,20 +381,20 @@ bool PaginaPedida(const QPrinter& impresora, int p) {
 
 void TMainForm::ImprimirDocumento(std::string_view html) {
   QTextDocument documento;
-  documento.documentLayout()->setPaintDevice(&impresora_);
+  documento.documentLayout()->setPaintDevice(&Impresora());
   documento.setHtml(TextoQt(html));
-  const QSizeF hoja(impresora_.width(), impresora_.height());
+  const QSizeF hoja(Impresora().width(), Impresora().height());
   documento.setPageSize(hoja);
   std::vector<int> paginas;
   for (int p = 1; p <= documento.pageCount(); ++p) {
-    if (PaginaPedida(impresora_, p)) paginas.push_back(p);
+    if (PaginaPedida(Impresora(), p)) paginas.push_back(p);
   }
   // A range past the end prints nothing, as the report's printout does.
   if (paginas.empty()) return;
   QPainter pintor;
-  if (!pintor.begin(&impresora_)) throw ErrorKavro(mensajes::ImpresoraNoDisponible());
+  if (!pintor.begin(&Impresora())) throw ErrorKavro(mensajes::ImpresoraNoDisponible());
   for (size_t i = 0; i < paginas.size(); ++i) {
-    if (i > 0 && !impresora_.newPage()) throw ErrorKavro(mensajes::ImpresoraNoDisponible());
+    if (i > 0 && !Impresora().newPage()) throw ErrorKavro(mensajes::ImpresoraNoDisponible());
     const qreal arriba = (paginas[i] - 1) * hoja.height();
     pintor.save();
     pintor.translate(0, -arriba);
@@ -405,13 +406,13 @@ void TMainForm::ImprimirDocumento(std::string_view html) {
 
 void TMainForm::ImprimirRed(TipoProblema tipo) {
   // One sheet: a range that leaves out page 1 prints nothing.
-  if (!PaginaPedida(impresora_, 1)) return;
+  if (!PaginaPedida(Impresora(), 1)) return;
   VistaRed* red = Panel(tipo)->Red();
   if (red->RedMostrada().Nodos.empty()) return;
   QPainter pintor;
-  if (!pintor.begin(&impresora_)) throw ErrorKavro(mensajes::ImpresoraNoDisponible());
+  if (!pintor.begin(&Impresora())) throw ErrorKavro(mensajes::ImpresoraNoDisponible());
   // The drawing as it is saved, fitted to the sheet, over its key.
-  red->Imprimir(pintor, QRectF(0, 0, impresora_.width(), impresora_.height()));
+  red->Imprimir(pintor, QRectF(0, 0, Impresora().width(), Impresora().height()));
   pintor.end();
 }
 

@@ -52,7 +52,7 @@ void PintarMuestraClave(QPainter& pintor, const QRectF& caja, const EntradaClave
     pintor.drawText(QRectF(centro.x() - r, 1, 2 * r, medio - 1), Qt::AlignCenter,
                     idioma == Idioma::En ? QStringLiteral("s") : QStringLiteral("e"));
     pintor.drawText(QRectF(centro.x() - r, medio, 2 * r, medio - 1), Qt::AlignCenter,
-                    QStringLiteral("f*"));
+                    entrada.sinSalida ? QStringLiteral("\u2014") : QStringLiteral("f*"));
   } else {
     pintor.setPen(PlumaQt(entrada.trazo));
     pintor.drawLine(QPointF(2, medio), QPointF(kMuestra.width() - 2, medio));
@@ -67,12 +67,17 @@ VistaRed::Leyenda::Leyenda(QWidget* padre) : QWidget(padre) {
   paleta.setColor(QPalette::Window, Qt::white);
   paleta.setColor(QPalette::WindowText, Qt::black);
   setPalette(paleta);
-  const Idioma idioma = QLocale().language() == QLocale::English ? Idioma::En : Idioma::Es;
   auto* rejilla = new QGridLayout(this);
   rejilla->setContentsMargins(8, 4, 8, 4);
   rejilla->setHorizontalSpacing(18);
   rejilla->setVerticalSpacing(2);
-  int k = 0;
+  for (int c = 0; c < kPorFila; ++c) rejilla->setColumnStretch(c, 1);
+}
+
+// The entries are made with the first network drawn: the window starts
+// without any, on three pages.
+void VistaRed::Leyenda::Construir() {
+  const Idioma idioma = QLocale().language() == QLocale::English ? Idioma::En : Idioma::Es;
   for (const EntradaClaveRed& entrada : ClaveDibujoRed(true)) {
     auto* muestra = new QLabel;
     muestra->setObjectName(QStringLiteral("MuestraLeyenda"));
@@ -82,14 +87,35 @@ VistaRed::Leyenda::Leyenda(QWidget* padre) : QWidget(padre) {
     texto->setObjectName(QStringLiteral("TextoLeyenda"));
     texto->setFont(Fuente(kPixelesTexto));
     texto->setWordWrap(true);
-    auto* par = new QHBoxLayout;
-    par->setSpacing(6);
-    par->addWidget(muestra);
-    par->addWidget(texto, 1);
-    rejilla->addLayout(par, k / kPorFila, k % kPorFila);
-    ++k;
+    auto* par = new QWidget(this);
+    auto* fila = new QHBoxLayout(par);
+    fila->setContentsMargins(0, 0, 0, 0);
+    fila->setSpacing(6);
+    fila->addWidget(muestra);
+    fila->addWidget(texto, 1);
+    entradas_.push_back({par, entrada.sinSalida});
   }
-  for (int c = 0; c < kPorFila; ++c) rejilla->setColumnStretch(c, 1);
+}
+
+void VistaRed::Leyenda::FijarSinSalida(bool sinSalida) {
+  if (entradas_.empty()) {
+    Construir();
+  } else if (sinSalida == sinSalida_) {
+    return;
+  }
+  sinSalida_ = sinSalida;
+  // The entries shown fill the rows in order, without gaps.
+  auto* rejilla = static_cast<QGridLayout*>(layout());
+  int k = 0;
+  for (const Entrada& e : entradas_) {
+    rejilla->removeWidget(e.par);
+    const bool mostrar = sinSalida || !e.sinSalida;
+    if (mostrar) {
+      rejilla->addWidget(e.par, k / kPorFila, k % kPorFila);
+      ++k;
+    }
+    e.par->setVisible(mostrar);
+  }
 }
 
 }  // namespace kavro

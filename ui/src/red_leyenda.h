@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QWidget>
+#include <vector>
 
 #include "engine/geometria_red.h"
 #include "engine/idioma.h"
@@ -19,6 +20,20 @@ class VistaRed::Leyenda : public QWidget {
   Q_OBJECT
  public:
   explicit Leyenda(QWidget* padre = nullptr);
+
+  // Shows the dead ends' entries, for a network that has one, or leaves
+  // them out (the entries are made the first time).
+  void FijarSinSalida(bool sinSalida);
+
+ private:
+  void Construir();
+
+  struct Entrada {
+    QWidget* par;
+    bool sinSalida;
+  };
+  std::vector<Entrada> entradas_;
+  bool sinSalida_ = true;
 };
 
 // The sample of a key's entry drawn into `caja`: a line across it, or a

@@ -38,6 +38,7 @@ void VistaRed::Lienzo::mouseMoveEvent(QMouseEvent* evento) {
       arrastrando_ = true;
     }
     if (arrastrando_) {
+      vista_->alInicio_ = false;
       const QPoint d = punto - ultimo_;
       horizontalScrollBar()->setValue(horizontalScrollBar()->value() - d.x());
       verticalScrollBar()->setValue(verticalScrollBar()->value() - d.y());

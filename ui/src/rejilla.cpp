@@ -370,7 +370,13 @@ void MatrizRejilla::Saltar(Salto salto) {
   const CursorAction accion = salto == Salto::Siguiente  ? MoveNext
                               : salto == Salto::Anterior ? MovePrevious
                                                          : MoveDown;
+  const QModelIndex actual = currentIndex();
   const QModelIndex destino = moveCursor(accion, Qt::NoModifier);
+  if (salto == Salto::Siguiente && destino == actual && modelo_ &&
+      actual.row() == modelo_->rowCount() - 1 && actual.column() == modelo_->columnCount() - 1) {
+    emit Final();
+    return;
+  }
   if (destino.isValid()) setCurrentIndex(destino);
 }
 

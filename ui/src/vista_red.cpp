@@ -6,6 +6,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QLabel>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -103,8 +104,13 @@ VistaRed::VistaRed(QWidget* padre) : QWidget(padre), red_(&kRedVacia) {
   zoom_ = new ControlZoom(lienzo_, lienzo_->viewport(), QStringLiteral("zoom/red"),
                           [this](int porcentaje) {
                             factorZoom_ = porcentaje / 100.0;
+                            alInicio_ = false;
                             Ajustar();
                           });
+  // Once the user scrolls, the drawing stays where they put it.
+  for (QScrollBar* barra : {lienzo_->horizontalScrollBar(), lienzo_->verticalScrollBar()}) {
+    connect(barra, &QAbstractSlider::actionTriggered, this, [this] { alInicio_ = false; });
+  }
   auto* ampliar =
       new QAction(tr("Ampliar") + u'\t' +
                       QKeySequence(Qt::CTRL | Qt::Key_Plus).toString(QKeySequence::NativeText),
@@ -155,6 +161,8 @@ void VistaRed::Dibujar() {
     Ajustar();
     return;
   }
+
+  leyenda_->FijarSinSalida(red_->ConSinSalida());
 
   // Where everything goes is the network's geometry, the HTML export's too.
   // The labels' items come first: they measure their texts for it.
@@ -211,6 +219,7 @@ void VistaRed::Dibujar() {
                           .arg(red_->Nodos[arco.destino].estado)
                           .arg(arco.decision)
                           .arg(arco.contribucion));
+    if (arco.sinSalida) linea->setToolTip(linea->toolTip() + tr(", hacia un estado sin salida"));
     Marcar(linea, kRolArco, i);
     escena_->addItem(linea);
     arcos_.push_back(linea);
@@ -229,8 +238,8 @@ void VistaRed::Dibujar() {
 
   const RectRed& marco = geometria.marco;
   escena_->setSceneRect(QRectF(marco.x, marco.y, marco.ancho, marco.alto));
+  alInicio_ = true;
   Ajustar();
-  lienzo_->centerOn(escena_->sceneRect().center());
 }
 
 void VistaRed::Estilizar() {
@@ -249,13 +258,16 @@ void VistaRed::Estilizar() {
     const QString optimo =
         calculado ? QString::fromStdString(TextoOptimoRed(*red_, nodo)) : QStringLiteral("?");
     nodos_[i]->FijarOptimo(optimo, ColorQt(calculado ? kColorRedTexto : kColorRedTextoPendiente));
-    const TrazoRed trazo = TrazoNodoRed(RolNodoRed(nodo, pasos_.Politicas, nodoElegido[i] != 0));
-    nodos_[i]->setPen(QPen(ColorQt(trazo.color), trazo.grosor));
-    nodos_[i]->setToolTip(esFinal ? tr("Estado final %1").arg(nodo.estado)
-                                  : tr("Etapa %1, estado %2: f*%1(%2) = %3")
-                                        .arg(nodo.columna)
-                                        .arg(nodo.estado)
-                                        .arg(optimo));
+    const TrazoRed trazo =
+        TrazoNodoRed(RolNodoRed(nodo, pasos_.Politicas, nodoElegido[i] != 0, calculado));
+    nodos_[i]->setPen(PlumaQt(trazo));
+    QString ayuda = esFinal ? tr("Estado final %1").arg(nodo.estado)
+                            : tr("Etapa %1, estado %2: f*%1(%2) = %3")
+                                  .arg(nodo.columna)
+                                  .arg(nodo.estado)
+                                  .arg(optimo);
+    if (calculado && nodo.sinSalida) ayuda += tr(": sin salida, ninguna decisión es factible");
+    nodos_[i]->setToolTip(ayuda);
   }
   for (size_t i = 0; i < arcos_.size(); ++i) EstilizarArco(i);
   Resaltar(arcoRaton_, haloRaton_);
@@ -333,6 +345,7 @@ void VistaRed::SeleccionarEntrada(const Paso& entrada) {
   Resaltar(elegido, haloSeleccion_);
   if (elegido == kNinguno) return;
   EstilizarArco(static_cast<size_t>(elegido));
+  alInicio_ = false;
   lienzo_->centerOn(arcos_[static_cast<size_t>(elegido)]->line().center());
 }
 
@@ -369,6 +382,12 @@ double VistaRed::EscalaAjustada() const {
 void VistaRed::Ajustar() {
   const double escala = EscalaAjustada() * factorZoom_;
   lienzo_->setTransform(QTransform::fromScale(escala, escala));
+  if (!alInicio_) return;
+  // A drawing wider than the view opens at its start: stage 1 at the left,
+  // the columns' middle across.
+  lienzo_->centerOn(escena_->sceneRect().center());
+  QScrollBar* barra = lienzo_->horizontalScrollBar();
+  barra->setValue(barra->minimum());
 }
 
 QWidget* VistaRed::ClaveColores() const { return leyenda_; }

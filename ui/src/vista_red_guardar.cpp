@@ -72,8 +72,10 @@ void VistaRed::Imprimir(QPainter& pintor, const QRectF& area) {
   const auto clave = ClaveDibujoRed(true);
   const size_t enPapel = ClaveDibujoRed(false).size();
   const bool elegida = std::find(enElegida_.begin(), enElegida_.end(), 1) != enElegida_.end();
+  const bool sinSalida = red_->ConSinSalida();
   std::vector<const EntradaClaveRed*> entradas;
   for (size_t i = 0; i < clave.size(); ++i) {
+    if (clave[i].sinSalida && !sinSalida) continue;
     if (i == enPapel && !elegida) continue;
     if (i == enPapel + 1 && arcoSeleccionado_ == kNinguno) continue;
     entradas.push_back(&clave[i]);

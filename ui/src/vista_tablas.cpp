@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
@@ -70,7 +71,10 @@ void DelegadoTablas::paint(QPainter* pintor, const QStyleOptionViewItem& opcion,
   // The cell's own background covers what the style draws under a selected
   // cell: the selection is a veil and a frame over the tint.
   const QColor fondo = ModeloTablas::ColorFondo(a.fondo);
-  pintor->fillRect(r, fondo.isValid() ? fondo : opcion.palette.color(QPalette::Base));
+  // The blank between the tables is no cell (not enabled), but looks as the
+  // view's background does.
+  pintor->fillRect(
+      r, fondo.isValid() ? fondo : opcion.palette.color(QPalette::Normal, QPalette::Base));
   const bool elegida = opcion.state & QStyle::State_Selected;
   const QColor realce = opcion.palette.color(QPalette::Highlight);
   if (elegida) {
@@ -124,7 +128,9 @@ TablaEtapas::TablaEtapas(ModeloTablas* modelo, QWidget* padre)
   setTabKeyNavigation(false);
   setCornerButtonEnabled(false);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-  setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  // Whole rows: the headings kept over the top cover rows exactly, and no
+  // strip of a row half scrolled away shows under them.
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   // Rows of one height and columns sized from the model's measures: nothing
   // is ever measured row by row.
   for (QHeaderView* cabecera : {horizontalHeader(), verticalHeader()}) {
@@ -278,6 +284,7 @@ void TablaEtapas::PintarCabeceraFija(QPainter& pintor) {
   QStyleOptionViewItem opcion;
   initViewItemOption(&opcion);
   opcion.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+  int derecha = 0;  // the table's right edge: the line under the headings ends there
   for (int k = 0; k < kFilasCabecera; ++k) {
     const int fila = filaFija_ + k;
     const std::vector<QRect> tramos = modelo_->Tramos(fila, fila, c0, c1);
@@ -295,21 +302,25 @@ void TablaEtapas::PintarCabeceraFija(QPainter& pintor) {
       }
       opcion.rect = QRect(columnViewportPosition(primera), k * alto, ancho, alto);
       delegado_->paint(&pintor, opcion, modelo_->index(fila, primera));
+      if (modelo_->Describir(fila, primera).enTabla)
+        derecha = std::max(derecha, opcion.rect.right());
     }
   }
   pintor.setPen(kCorte);
-  pintor.drawLine(0, fija_->height() - 1, fija_->width(), fija_->height() - 1);
+  pintor.drawLine(0, fija_->height() - 1, std::min(derecha, fija_->width()), fija_->height() - 1);
 }
 
 void TablaEtapas::scrollTo(const QModelIndex& indice, ScrollHint pista) {
   QTableView::scrollTo(indice, pista);
   // Scrolling down from under the headings may bring them lower (no longer
   // pushed up by the stage's last row): a few rounds settle it.
+  const int alto = std::max(1, verticalHeader()->defaultSectionSize());
   for (int vuelta = 0; vuelta < kFilasCabecera && indice.isValid() && fija_->isVisible();
        ++vuelta) {
     const int tapado = fija_->geometry().bottom() + 1 - rowViewportPosition(indice.row());
     if (tapado <= 0) break;
-    verticalScrollBar()->setValue(verticalScrollBar()->value() - tapado);
+    // The scroll bar counts rows.
+    verticalScrollBar()->setValue(verticalScrollBar()->value() - (tapado + alto - 1) / alto);
   }
 }
 
@@ -334,6 +345,31 @@ bool TablaEtapas::viewportEvent(QEvent* evento) {
     QToolTip::showText(ayuda->globalPos(), texto, viewport());
   }
   return true;
+}
+
+void TablaEtapas::mousePressEvent(QMouseEvent* evento) {
+  if (!(modelo_->flags(indexAt(evento->position().toPoint())) & Qt::ItemIsSelectable)) {
+    evento->accept();
+    return;
+  }
+  QTableView::mousePressEvent(evento);
+}
+
+void TablaEtapas::mouseMoveEvent(QMouseEvent* evento) {
+  if (evento->buttons() != Qt::NoButton &&
+      !(modelo_->flags(indexAt(evento->position().toPoint())) & Qt::ItemIsSelectable)) {
+    evento->accept();
+    return;
+  }
+  QTableView::mouseMoveEvent(evento);
+}
+
+void TablaEtapas::ConfirmarEdicion() {
+  if (state() != EditingState) return;
+  QWidget* editor = indexWidget(currentIndex());
+  if (!editor) return;
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void TablaEtapas::MostrarArriba(int fila) {
@@ -551,17 +587,7 @@ void VistaTablas::Elegida(const QModelIndex& actual) {
     const TablaRespuesta respuesta =
         RespuestaPolitica(*tablero, *politicas, static_cast<size_t>(i), idioma);
     QString enTerminos = TextoQt(respuesta.Resumen);
-    if (enTerminos.isEmpty()) {
-      QStringList filas;
-      for (const std::vector<std::string>& fila : respuesta.Filas) {
-        QStringList campos;
-        for (size_t c = 0; c < fila.size() && c < respuesta.Cabeceras.size(); ++c) {
-          campos << TextoQt(respuesta.Cabeceras[c]) + u' ' + TextoQt(fila[c]);
-        }
-        filas << campos.join(QStringLiteral(", "));
-      }
-      enTerminos = filas.join(QStringLiteral("; "));
-    }
+    if (enTerminos.isEmpty()) enTerminos = LineasRespuesta(respuesta).join(QStringLiteral("; "));
     QString texto = tr("Política %1: %2").arg(i + 1).arg(decisiones.join(QStringLiteral(", ")));
     if (!enTerminos.isEmpty()) texto += QStringLiteral(" \u2014 ") + enTerminos;
     linea_->setText(texto);

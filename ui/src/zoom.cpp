@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace kavro {
@@ -50,7 +51,15 @@ ControlZoom::ControlZoom(QWidget* vista, QWidget* rueda, const QString& clave,
   Controles().push_back(this);
   const int guardado = Ajustes().value(clave_, 100).toInt();
   porcentaje_ = std::clamp(guardado, kMinimo, kMaximo);
-  if (aplicar_) aplicar_(porcentaje_);
+  if (aplicar_) aplicar_(Efectivo());
+}
+
+int ControlZoom::Efectivo() const { return static_cast<int>(std::lround(porcentaje_ * aumento_)); }
+
+void ControlZoom::FijarAumento(double factor) {
+  if (factor == aumento_) return;
+  aumento_ = factor;
+  if (aplicar_) aplicar_(Efectivo());
 }
 
 ControlZoom::~ControlZoom() { std::erase(Controles(), this); }
@@ -58,7 +67,7 @@ ControlZoom::~ControlZoom() { std::erase(Controles(), this); }
 void ControlZoom::Aplicar(int porcentaje) {
   if (porcentaje == porcentaje_) return;
   porcentaje_ = porcentaje;
-  if (aplicar_) aplicar_(porcentaje_);
+  if (aplicar_) aplicar_(Efectivo());
   emit Cambiado(porcentaje_);
 }
 

@@ -277,6 +277,10 @@
         <source>Etapa %1</source>
         <translation>Stage %1</translation>
     </message>
+    <message>
+        <source>Respuesta en los términos del problema (%1):</source>
+        <translation>The answer in the problem&apos;s terms (%1):</translation>
+    </message>
 </context>
 <context>
     <name>kavro::PanelSolucion</name>
@@ -636,6 +640,14 @@ End the practice («Practise») to see it.</translation>
         <source>Respuestas (*.csv)</source>
         <translation>Answers (*.csv)</translation>
     </message>
+    <message>
+        <source>Modo &amp;presentación</source>
+        <translation>&amp;Presentation mode</translation>
+    </message>
+    <message>
+        <source>Solo las tablas, el texto o la red, a toda pantalla y con letra más grande (Esc sale)</source>
+        <translation>Only the tables, the text or the network, full screen and in larger type (Esc leaves)</translation>
+    </message>
 </context>
 <context>
     <name>kavro::VistaRed</name>
@@ -716,6 +728,14 @@ End the practice («Practise») to see it.</translation>
 %2</source>
         <translation>The drawing could not be saved to %1:
 %2</translation>
+    </message>
+    <message>
+        <source>, hacia un estado sin salida</source>
+        <translation>, into a dead end</translation>
+    </message>
+    <message>
+        <source>: sin salida, ninguna decisión es factible</source>
+        <translation>: a dead end, no decision is feasible</translation>
     </message>
 </context>
 <context>

@@ -247,9 +247,10 @@ void Espacio::GuardarDibujo(const std::string& nombre, std::string_view bytes) {
 
 void Espacio::Exportar() {
   const PaginaProblema& pagina = Activa();
-  // The command is offered only for a solved page; an unsolved one has no
-  // tables to export.
-  if (!pagina.Resuelto || PracticaDe(activa_)) return;
+  // The command is offered only for a page that shows a solve (its tables,
+  // and the data they were computed from, are the tableau's); one without
+  // has no tables to export.
+  if (pagina.informe.Vacio() || PracticaDe(activa_)) return;
   const std::optional<DestinoExportacion> destino = vista_.DialogoExportar(
       NombreExportacionPropuesto(pagina.NombreFichero, formatoExportacion_), formatoExportacion_);
   if (!destino) return;
@@ -319,8 +320,10 @@ void Espacio::ActualizarComandos() {
   vista_.Habilitar(Comando::TBGuardar, true);
   vista_.Habilitar(Comando::ArchivoGrabarProblema, true);
   vista_.Habilitar(Comando::ArchivoGrabarProblemaComo, true);
-  // A practice hides the solution from every way out of the window too.
-  const bool resuelto = pagina.Resuelto && !PracticaDe(activa_);
+  // The report shown, also an earlier one under the stale mark after a
+  // solve that failed, is printed, copied, saved and exported; a practice
+  // hides the solution from every way out of the window too.
+  const bool resuelto = !pagina.informe.Vacio() && !PracticaDe(activa_);
   vista_.Habilitar(Comando::TBImprimir, resuelto);
   vista_.Habilitar(Comando::TBCopiar, resuelto);
   // The menu's items follow too, so that their shortcuts do.

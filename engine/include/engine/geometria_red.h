@@ -18,9 +18,10 @@
 //
 // Colours are one palette, safe for colour-blind readers (Okabe and Ito's),
 // greys for what is not optimal: the optimal policies blue, one chosen policy
-// orange, a highlighted arc reddish purple. The policies' arcs are dashed as
-// well, so that a print in black and white tells them from the other optimal
-// arcs.
+// orange, a highlighted arc reddish purple, the dead ends (a state without a
+// feasible decision, and the arcs into it) vermillion. The policies' arcs are
+// dashed as well, so that a print in black and white tells them from the
+// other optimal arcs, and the dead ends' outlines and arcs dotted.
 //
 // Cost: O(N + A) for the nodes and arcs, plus the labels' placement: each
 // label against the labels and nodes near it (a grid of cells finds them) and
@@ -65,9 +66,10 @@ struct ColorRed {
 };
 
 // The palette.
-inline constexpr ColorRed kColorRedPolitica{0x00, 0x72, 0xB2};  // blue
-inline constexpr ColorRed kColorRedElegida{0xE6, 0x9F, 0x00};   // orange
-inline constexpr ColorRed kColorRedResalte{0xCC, 0x79, 0xA7};   // reddish purple
+inline constexpr ColorRed kColorRedPolitica{0x00, 0x72, 0xB2};   // blue
+inline constexpr ColorRed kColorRedElegida{0xE6, 0x9F, 0x00};    // orange
+inline constexpr ColorRed kColorRedResalte{0xCC, 0x79, 0xA7};    // reddish purple
+inline constexpr ColorRed kColorRedSinSalida{0xD5, 0x5E, 0x00};  // vermillion
 inline constexpr ColorRed kColorRedOptimo{0x30, 0x30, 0x30};
 inline constexpr ColorRed kColorRedArco{0xA0, 0xA0, 0xA0};
 inline constexpr ColorRed kColorRedPendiente{0xD4, 0xD4, 0xD4};
@@ -121,12 +123,15 @@ enum class RolRed {
   kPolitica,   // on an optimal policy from the start
   kElegida,    // on the policy chosen in the list
   kPendiente,  // an arc of a stage not yet computed (step by step)
+  kSinSalida,  // a dead end, or an arc into one
 };
 // `calculada`: its stage is computed; `politicas`: the policies are traced;
-// `elegida`: it is on the chosen policy.
+// `elegida`: it is on the chosen policy. A node's stage not yet computed
+// does not tell whether it is a dead end.
 RolRed RolArcoRed(const ArcoRed& arco, bool calculada = true, bool politicas = true,
                   bool elegida = false);
-RolRed RolNodoRed(const NodoRed& nodo, bool politicas = true, bool elegido = false);
+RolRed RolNodoRed(const NodoRed& nodo, bool politicas = true, bool elegido = false,
+                  bool calculado = true);
 
 // A stroke's dashes, in drawing units from the start of the line: `guion`
 // drawn, `hueco` left blank, over and over (butt ends). Solid when `guion`
@@ -138,6 +143,7 @@ struct PatronRed {
 };
 inline constexpr PatronRed kPatronRedPendiente{4.8, 2.4};
 inline constexpr PatronRed kPatronRedPolitica{16, 6};
+inline constexpr PatronRed kPatronRedSinSalida{3, 3};
 
 struct TrazoRed {
   ColorRed color;
@@ -148,13 +154,15 @@ struct TrazoRed {
 TrazoRed TrazoArcoRed(RolRed rol);
 TrazoRed TrazoNodoRed(RolRed rol);
 // The key of the drawing: a sample of each kind of line (or a state, when
-// `nodo`) and what it stands for. Paper shows the first four; the window
+// `nodo`) and what it stands for. Paper shows the first six; the window
 // adds its own colours, which no export draws (`ventana`): the chosen
-// policy and the highlighted arc.
+// policy and the highlighted arc. The dead ends' two (`sinSalida`) are
+// shown only under a network that has one (Red::ConSinSalida).
 struct EntradaClaveRed {
   TrazoRed trazo;
   bool nodo = false;
   TextoBilingue texto;
+  bool sinSalida = false;
 };
 std::span<const EntradaClaveRed> ClaveDibujoRed(bool ventana = false);
 // The stacking of what is not an arc.

@@ -2,10 +2,14 @@
 // states as nodes, every feasible decision as an arc.
 //
 // Column n (1..N) holds the states of stage n reachable from the initial
-// state (the last row of stage 1) along feasible decisions; column N + 1 the
-// distinct states the last stage's decisions reach (row 0, no optimum). An
-// arc is a decision whose cell is complete (Estado and Total defined),
-// labelled with its contribution; it is optimal when it is among its state's
+// state (the last row of stage 1) along the decisions that lead somewhere;
+// column N + 1 the distinct states the last stage's decisions reach (row 0,
+// no optimum). An arc is a decision whose Estado is defined, labelled with
+// its contribution (the one stored in the tableau, also where the entry
+// shows none): its cell is complete (Estado and Total defined), or it leads
+// into a dead end, a state of the next stage without a feasible decision
+// (sinSalida), which is a node too, so that the network holds every state
+// the stage tables show. An arc is optimal when it is among its state's
 // optimal decisions, and on a policy when one of the optimal policies
 // Politicas lists takes it; so is a node (the final column's included).
 // Policies traced from another tableau (Politicas::Corresponde) mark
@@ -49,6 +53,7 @@ struct NodoRed {
   int32_t estado = 0;      // the state's value (the city on the stagecoach)
   int64_t optimo = 0;      // f*(columna, estado); 0 in column N+1
   bool conOptimo = false;  // the state has a feasible decision (never in N+1)
+  bool sinSalida = false;  // a state of columns 1..N without a feasible decision
   bool enPolitica = false;
 };
 
@@ -61,6 +66,7 @@ struct ArcoRed {
   int64_t contribucion = 0;
   bool optimo = false;
   bool enPolitica = false;
+  bool sinSalida = false;  // into a dead end: its total is undefined
 };
 
 struct Red {
@@ -72,6 +78,8 @@ struct Red {
 
   // Nodes of column n (1..N+1), in drawing order.
   std::vector<size_t> Columna(int n) const;
+  // Some state of the network is a dead end.
+  bool ConSinSalida() const;
 };
 
 // Builds the network of a solved tableau and its listed policies; empty

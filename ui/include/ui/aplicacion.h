@@ -5,6 +5,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class QWidget;
 
 namespace kavro {
 
@@ -20,5 +23,11 @@ void InstalarIdioma(const QString& idioma);
 
 // The language of the user's desktop, the name and the icon.
 void PrepararAplicacion();
+
+// The program from its arguments to its end: the window with the problem
+// file named first (if any), where the last run left it, until it closes.
+// `mostrada`, when given, is told of the window once it is shown (the
+// start-up benchmark measures from there).
+int EjecutarVentana(int argc, char* argv[], const std::function<void(QWidget&)>& mostrada = {});
 
 }  // namespace kavro

@@ -16,7 +16,9 @@
 // and shows only the total of each decision, under one column "fₙ" per
 // decision, as a textbook writes the tables.
 // Then "f*₁ = value" and the policy table: x₁ … x_N over a row per listed
-// policy, with the report's count line when the trace lists only the first.
+// policy ("Política k"), with the report's count line when the trace lists
+// only the first; under it, after an empty row, the answer of policy 1 in
+// the problem's terms (the route, the load, the plan), a line each.
 //
 // What each row and column of a stage holds comes from the engine's reader
 // of the stage tables (engine/tabla_etapa.h); this model adds the rows
@@ -45,11 +47,13 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QStringList>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/modelo.h"
 #include "engine/politicas.h"
 #include "engine/practica.h"
 #include "engine/tabla_etapa.h"
@@ -60,6 +64,11 @@ namespace kavro {
 
 // n in subscript digits, as a textbook writes a stage under its letter.
 QString Subindice(int n);
+
+// A policy's answer in the problem's terms as lines of text: its summary,
+// then each row of its table as "Etapa 1: Tramo 1 → 3, Distancia 4" and the
+// total as "Total: Distancia 8".
+QStringList LineasRespuesta(const TablaRespuesta& respuesta);
 
 class ModeloTablas : public QAbstractTableModel {
   Q_OBJECT
@@ -82,7 +91,8 @@ class ModeloTablas : public QAbstractTableModel {
     Optimo,             // "f*₁ = value"
     CabeceraPoliticas,  // x₁ … x_N
     Politica,
-    Omitidas,  // the count of every optimal policy
+    Omitidas,   // the count of every optimal policy
+    Respuesta,  // a line of policy 1's answer in the problem's terms
   };
 
   enum class Fondo : uint8_t {
@@ -222,6 +232,8 @@ class ModeloTablas : public QAbstractTableModel {
 
   void Medir();
   void Disponer();
+  // The width of a text in the font's digits, rounded up.
+  int EnDigitos(const QString& texto) const;
   const Bloque* BloqueDe(int fila) const;
   TipoFila Tipo(int fila, const Bloque* bloque) const;
   void AspectoEstado(const Bloque& b, int fila, int columna, Aspecto& a) const;
@@ -251,6 +263,8 @@ class ModeloTablas : public QAbstractTableModel {
   int filaCabecera_ = -1;
   int numPoliticas_ = 0;
   int filaOmitidas_ = -1;
+  int filaRespuesta_ = -1;
+  QStringList respuesta_;  // policy 1's answer, its title first
   int anchoGrupo_ = 1;
   std::vector<std::pair<int, int>> especiales_;
 

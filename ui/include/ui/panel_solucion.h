@@ -94,6 +94,10 @@ class PanelSolucion : public QWidget {
   // The tables' layout, and the button that shows it; nothing is asked back.
   void FijarDisposicion(Disposicion disposicion);
 
+  // The text of the tables, the report and the step's sentence `factor`
+  // times its size (the presentation mode), over the views' own zoom.
+  void FijarAumento(double factor);
+
   // The page's practice (nullptr: none, the page's solve shown again).
   void FijarPractica(Practica* practica);
   Practica* PracticaActual() const { return practica_; }

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPrinter>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +25,8 @@ class QMenu;
 class QTabWidget;
 class QToolBar;
 class QDialog;
+class QPrinter;
+class QKeyEvent;
 
 namespace kavro {
 
@@ -46,8 +47,13 @@ class TMainForm : public QMainWindow, public Vista {
   void FormCreate(const std::vector<std::string>& argumentos);
 
   // The window's size, position and splitters as the last run left them;
-  // false when there is nothing remembered (the first run).
+  // false when there is nothing remembered (the first run). A page's
+  // splitter is remembered only once the page has been laid out, and one
+  // that would leave its grid or its report narrower than these is not
+  // restored.
   bool RestaurarVentana();
+  static constexpr int kAnchoMinimoDatos = 200;
+  static constexpr int kAnchoMinimoInforme = 320;
 
   Espacio& espacio() { return espacio_; }
   MatrizRejilla* Matriz(TipoProblema tipo) const { return paginas_.at(Indice(tipo)).matriz; }
@@ -57,7 +63,8 @@ class TMainForm : public QMainWindow, public Vista {
   // The maximum-load box of a page whose kind has one (else null).
   QLineEdit* CajaCarga(TipoProblema tipo) const { return paginas_.at(Indice(tipo)).carga; }
   QTabWidget* PageControl() const { return pageControl1_; }
-  QPrinter& Impresora() { return impresora_; }
+  // The printer, made when first needed (it loads the print system).
+  QPrinter& Impresora();
   // Under a page's grid, why it cannot be solved; above its report, the marks
   // that tell what the report no longer matches or cannot show.
   QLabel* LineaEstado(TipoProblema tipo) const { return paginas_.at(Indice(tipo)).estado; }
@@ -141,11 +148,19 @@ class TMainForm : public QMainWindow, public Vista {
   void AyudaModeloClick();
   // Shows or hides every page's grid, remembered across runs ("Ver › Datos").
   void MostrarDatos(bool visibles);
+  // "Ver › Modo presentación" (F11; Escape leaves it): the whole screen for
+  // the report area, its text larger; the grids (and the maximum load, and
+  // the status lines under them) and the toolbar hidden; leaving gives
+  // everything back as it was.
+  void FijarPresentacion(bool presentacion);
+  bool EnPresentacion() const { return presentacion_.activa; }
   void PageControl1Change(int indice);
 
  protected:
   // Closing asks about unsaved changes first, and remembers the window.
   void closeEvent(QCloseEvent* evento) override;
+  // An Escape no view took leaves the presentation mode.
+  void keyPressEvent(QKeyEvent* evento) override;
   // A problem file dropped on the window opens as "Abrir" opens it.
   void dragEnterEvent(QDragEnterEvent* evento) override;
   void dropEvent(QDropEvent* evento) override;
@@ -160,6 +175,7 @@ class TMainForm : public QMainWindow, public Vista {
     QLabel* desfasado = nullptr;
     QLabel* explicacion = nullptr;
     QSplitter* separador = nullptr;
+    bool dispuesto = false;      // its splitter has been laid out on screen
     QLineEdit* carga = nullptr;  // a kind with a maximum load
   };
 
@@ -172,6 +188,9 @@ class TMainForm : public QMainWindow, public Vista {
   void CrearVer();
   QWidget* CrearPagina(TipoProblema tipo);
   QWidget* CrearPanelCarga(TipoProblema tipo);
+  // Tab from the last cell of a page's grid: on to the maximum load or
+  // "Resolver".
+  void SalirDeRejilla(TipoProblema tipo);
 
   // Runs a command, showing in the error box whatever it throws.
   template <class Orden>
@@ -216,20 +235,27 @@ class TMainForm : public QMainWindow, public Vista {
   QAction* AyudaAcercaDe = nullptr;
   QAction* AyudaModelo = nullptr;
   QAction* VerDatos = nullptr;
+  QAction* VerPresentacion = nullptr;
   DialogoModelo* dialogoModelo_ = nullptr;
   QToolBar* toolBar1_ = nullptr;
   QMenu* archivoMenu_ = nullptr;
   QMenu* recientes_ = nullptr;
   QStringList listaRecientes_;
   QTabWidget* pageControl1_ = nullptr;
-  QPrinter impresora_{QPrinter::HighResolution};
-  QDialog* aboutBox_ = nullptr;
+  std::unique_ptr<QPrinter> impresora_;
+  QDialog* aboutBox_ = nullptr;  // made when first shown
 
   // The file name last chosen in each file dialog, whatever page it was
   // used on.
   QString ultimoAbrir_, ultimoGuardarProblema_, ultimoGuardarSolucion_, ultimoExportar_;
   QString ultimoRespuestas_;
   Disposicion disposicion_ = Disposicion::Completa;
+  // The presentation mode, and what it hid, to give back.
+  struct Presentacion {
+    bool activa = false;
+    bool datos = true;
+    Qt::WindowStates estado;
+  } presentacion_;
 };
 
 }  // namespace kavro

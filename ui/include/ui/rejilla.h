@@ -10,8 +10,9 @@
 //
 // The keys move as a spreadsheet's do, so that a problem is typed without
 // the mouse: Tab goes to the next cell in reading order (Shift+Tab back), from
-// a row's end to the next row's first cell, and stays at the grid's ends
-// instead of leaving it; Enter goes one row down. Both commit the cell being
+// a row's end to the next row's first cell; from the last cell it asks to go
+// on past the grid (Final), and otherwise stays at the grid's ends instead
+// of leaving it; Enter goes one row down. Both commit the cell being
 // edited first, and move before the next key is read, so no keystroke lands
 // in the wrong cell.
 #pragma once
@@ -124,6 +125,11 @@ class MatrizRejilla : public QTableView {
   // design's (ControlZoom); columns widen again to their texts.
   void AplicarZoom(int porcentaje);
   int Zoom() const { return zoom_; }
+
+ signals:
+  // Tab in the last cell: the window takes the keyboard on to what comes
+  // after the grid.
+  void Final();
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -5,7 +5,9 @@
 // every arc a feasible decision, labelled with its contribution. Optimal
 // decisions are drawn dark and thick, the others thin and light; the optimal
 // policies from the start are blue and thicker still, their nodes outlined in
-// blue, and one chosen policy orange. Hovering over an arc or its label
+// blue, and one chosen policy orange. A dead end (a state without a feasible
+// decision) is outlined dotted in vermillion, and so are the arcs into it,
+// labelled with their contribution all the same. Hovering over an arc or its label
 // highlights it (a purple halo) and tells which tableau entry it is; a click
 // keeps the highlight. Step by step, the stages not yet computed show "?" instead of
 // their optima and faint arcs, and the policies appear only once traced.
@@ -19,7 +21,8 @@
 // Ctrl+=, Ctrl+minus, Ctrl+0; remembered as "zoom/red"), 100 % being the
 // drawing fitted in the view, but never so small that the arcs' labels are
 // under kPixelesEtiquetaLegibles on screen: a larger drawing scrolls. Under
-// the drawing a key (Leyenda) says what each colour and line stands for. The
+// the drawing a key (Leyenda) says what each colour and line stands for. A
+// drawing wider than the view opens with stage 1 in sight. The
 // drawing can be saved as SVG or PNG from its context menu, without the
 // highlight of the arc under the pointer.
 //
@@ -158,6 +161,9 @@ class VistaRed : public QWidget {
   EstadoPasos pasos_;
   ControlZoom* zoom_;
   double factorZoom_ = 1;  // the zoom's percentage over 100
+  // The drawing is shown from its start (stage 1 at the left) whenever the
+  // view is fitted, until the user scrolls, drags or zooms it.
+  bool alInicio_ = false;
 
   // The items of the drawing, indexed as the network's nodes and arcs.
   std::vector<FiguraNodo*> nodos_;

@@ -80,6 +80,9 @@ class TablaEtapas : public QTableView {
   void scrollTo(const QModelIndex& indice, ScrollHint pista = EnsureVisible) override;
   // Brings a row to the top of the view, rows just added included.
   void MostrarArriba(int fila);
+  // The entry being typed, if any, committed as Enter would (before the
+  // program asks about the answers not saved, on leaving).
+  void ConfirmarEdicion();
 
  protected:
   void scrollContentsBy(int dx, int dy) override;
@@ -89,6 +92,10 @@ class TablaEtapas : public QTableView {
   // the next number typed goes there.
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista) override;
   bool viewportEvent(QEvent* evento) override;
+  // A press or a drag on the blank between the tables leaves the selection
+  // as it was.
+  void mousePressEvent(QMouseEvent* evento) override;
+  void mouseMoveEvent(QMouseEvent* evento) override;
 
  private:
   int Pixeles(int caracteres) const;

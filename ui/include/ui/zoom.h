@@ -25,6 +25,9 @@ class ControlZoom : public QObject {
 
   int Porcentaje() const { return porcentaje_; }
   void FijarPorcentaje(int porcentaje);
+  // A factor over the percentage, neither remembered nor shared (the
+  // presentation mode's larger text): the view is given the product.
+  void FijarAumento(double factor);
   void Acercar();
   void Alejar();
 
@@ -42,7 +45,10 @@ class ControlZoom : public QObject {
 
   QString clave_;
   std::function<void(int)> aplicar_;
+  int Efectivo() const;
+
   int porcentaje_ = 100;
+  double aumento_ = 1;
   int rueda_ = 0;  // wheel angle not yet turned into a step
 };
 
