@@ -65,7 +65,9 @@ bool Practica::Preguntada(const Casilla& c) const {
 
 Veredicto Practica::Confirmar(const Casilla& c, std::string_view texto) {
   if (!Preguntada(c) || Revelada(c)) return clave_.Corregir(c);
-  clave_.Responder(c, texto);
+  // An answer is a cell's text: at most kMaximoCaracteres characters, so
+  // that the answers' file of any problem stays within what its reader takes.
+  clave_.Responder(c, HastaCaracteres(texto, kMaximoCaracteres));
   const Veredicto v = clave_.Corregir(c);
   if (!Acierto(v) && v != Veredicto::Falta) {
     uint8_t& p = peldanos_[c];

@@ -64,8 +64,9 @@ class Practica {
   // Whether the entry is one the student fills in.
   bool Preguntada(const Casilla& c) const;
 
-  // The student commits an answer (empty: takes it back): its verdict. A
-  // wrong one marks the entry (rung 1). A revealed entry keeps its value.
+  // The student commits an answer (empty: takes it back; cut after
+  // kMaximoCaracteres characters): its verdict. A wrong one marks the entry
+  // (rung 1). A revealed entry keeps its value.
   Veredicto Confirmar(const Casilla& c, std::string_view texto);
   Veredicto VeredictoDe(const Casilla& c) const { return clave_.Corregir(c); }
   const std::string* Respuesta(const Casilla& c) const { return clave_.Respuesta(c); }
