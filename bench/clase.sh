@@ -4,7 +4,9 @@
 # LaTeX, the answers' forms, variantes.csv and the Moodle quiz) for each kind,
 # and `kavro-solve --grade-batch` of 500 answer files (each student's key, so
 # every field is graded). Prints the median of repeated runs (hyperfine) and
-# the size of the class folder and of its quiz.
+# the size of the class folder and of its quiz. Then a class of 5,000 (the
+# largest roster) written once, its peak resident memory as /usr/bin/time -v
+# reports it: the quiz is written as it is made, so memory holds one student.
 #
 #   bench/clase.sh [KAVRO-SOLVE]   (default: build-bench/solve/kavro-solve)
 set -euo pipefail
@@ -47,3 +49,14 @@ for i in $(seq 1 500); do
 done
 printf '%-36s median %6s ms\n' "--grade-batch of 500, kvc" \
   "$(mediana "$solve --grade-batch $carpeta/clase-kvc $respuestas --output $carpeta/notas.csv" 30)"
+
+{
+  echo "id,nombre"
+  for i in $(seq 1 5000); do echo "al$i,Alumno $i"; done
+} > "$carpeta/lista5000.csv"
+/usr/bin/time -v "$solve" --batch "$carpeta/lista5000.csv" --random kvc --course-key curso \
+  --out "$carpeta/clase-5000" > /dev/null 2> "$carpeta/memoria.txt"
+printf '%-36s %s s   peak resident %s MB   folder %s\n' "--batch of 5000, kvc, new folder" \
+  "$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$carpeta/memoria.txt")" \
+  "$(awk '/Maximum resident set size/ { printf "%.1f", $NF / 1024 }' "$carpeta/memoria.txt")" \
+  "$(du -sh "$carpeta/clase-5000" | cut -f1)"

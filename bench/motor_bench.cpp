@@ -236,11 +236,10 @@ void PracticaConfirmar(benchmark::State& estado) {
     return;
   }
   OpcionesPractica opciones;
-  opciones.disposicion = Disposicion::Completa;
-  opciones.siguiente = opciones.contribucion = true;
+  opciones.pedido = Pedido(Disposicion::Completa);
   Practica practica(tablero, opciones);
   const int medio = (tablero.NumEtapas() + 1) / 2;
-  const Casilla casilla{medio, 0, 0, Campo::Optimo};
+  const Casilla casilla{medio, 0, 0, TipoColumna::Optimo};
   const std::string correcta = practica.Clave().Esperado(casilla);
   int64_t entradas = 0;
   bool bien = false;

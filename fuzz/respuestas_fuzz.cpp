@@ -22,6 +22,7 @@
 
 #include "documents/ficheros.h"
 #include "engine/correccion.h"
+#include "engine/entradas.h"
 #include "engine/errores.h"
 #include "engine/practica.h"
 #include "engine/tabla_etapa.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-using kavro::Campo;
 using kavro::Casilla;
 
 void Comprobar(bool condicion, const char* que) {
@@ -65,23 +65,9 @@ const kavro::Tablero& Solucion(size_t i) {
   return paginas[i].tablero;
 }
 
-// Every entry of the key.
+// Every entry of the key: every field of the full layout.
 std::vector<Casilla> Clave(const kavro::Tablero& t) {
-  std::vector<Casilla> casillas;
-  for (int n = 1; n <= t.NumEtapas(); ++n) {
-    const kavro::TablaEtapa tabla(t, n);
-    for (int f = 0; f < tabla.NumFilas(); ++f) {
-      for (int d = 1; d <= tabla.NumDecisiones(); ++d) {
-        for (Campo c : {Campo::Siguiente, Campo::FSiguiente, Campo::Contribucion, Campo::Total,
-                        Campo::MarcaOptima}) {
-          casillas.push_back({n, f, d, c});
-        }
-      }
-      casillas.push_back({n, f, 0, Campo::Optimo});
-      casillas.push_back({n, f, 0, Campo::Decisiones});
-    }
-  }
-  return casillas;
+  return kavro::EntradasPedidas(t, kavro::Pedido(kavro::Disposicion::Completa));
 }
 
 }  // namespace
@@ -99,10 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
   const std::vector<Casilla> clave = Clave(t);
   std::vector<int> etapas;
   for (int n = t.NumEtapas(); n >= 1; --n) etapas.push_back(n);
-  const std::vector<Campo> campos = {Campo::Siguiente, Campo::FSiguiente,  Campo::Contribucion,
-                                     Campo::Total,     Campo::MarcaOptima, Campo::Optimo,
-                                     Campo::Decisiones};
-  const std::string escrita = kavro::RespuestasCsv(leida, etapas, campos);
+  const std::string escrita =
+      kavro::RespuestasCsv(leida, etapas, kavro::Pedido(kavro::Disposicion::Completa));
   kavro::Correccion releida(t, leida.UnaOptima());
   try {
     kavro::LeerRespuestasCsv(escrita, releida);
@@ -112,18 +96,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
   }
   for (const Casilla& c : clave) {
     Comprobar(leida.Existe(c), "entrada de la clave que no existe");
-    const kavro::Veredicto v = leida.Corregir(c);
-    // The mark follows x* when it was answered: only compared without one.
-    if (c.campo == Campo::MarcaOptima &&
-        leida.Respuesta({c.etapa, c.fila, 0, Campo::Decisiones}) != nullptr) {
-      continue;
-    }
-    Comprobar(releida.Corregir(c) == v, "otro veredicto tras escribir y leer");
+    Comprobar(releida.Corregir(c) == leida.Corregir(c), "otro veredicto tras escribir y leer");
+    Comprobar(releida.Ayuda(c) == leida.Ayuda(c), "otra ayuda tras escribir y leer");
   }
 
   kavro::OpcionesPractica opciones;
-  opciones.disposicion = kavro::Disposicion::Completa;
-  opciones.siguiente = opciones.contribucion = true;
+  opciones.pedido = kavro::Pedido(kavro::Disposicion::Completa);
   kavro::Practica practica(t, opciones);
   practica.LeerCsv(texto);
   for (const Casilla& c : clave) {

@@ -43,7 +43,8 @@ for tipo in kvc kvd kvp; do
   fi
 done
 # The answers' reader: seeded with an answers file of each worked example
-# (the first byte chooses the example), a tie's x* and a refused file.
+# (the first byte chooses the example), a tie's x*, a refused file, and a
+# spreadsheet's (";" apart) with the hints' column.
 corpus=$build/corpus/respuestas
 hallazgos=$build/hallazgos/respuestas
 mkdir -p "$corpus" "$hallazgos"
@@ -54,6 +55,8 @@ printf '\1%s\r\n2,2,*,,,,8,"4, 5"\r\n2,3,5,5,4,2,6,0\r\n1,1,*,,,,-,-\r\n' "$cabe
   > "$corpus/diligencia.csv"
 printf '\2f,decision,estado,etapa\n6,2,0,1\n\xe2\x88\x921,*,1,2\n' > "$corpus/produccion.csv"
 printf '\6etapa,estado,decision,f\n1,5,siete,7\n' > "$corpus/rechazado.csv"
+printf '\0etapa;estado;decision;f;optima;ayuda\r\n1;5;1;7;;f=2\r\n1;5;*;1o;1 2;f*=3 x*=2\r\n' \
+  > "$corpus/hoja.csv"
 echo "== fuzz_respuestas: $segundos s"
 if ! "$build/fuzz/fuzz_respuestas" -max_total_time="$segundos" -max_len=8192 -timeout=30 \
      -print_final_stats=1 -artifact_prefix="$hallazgos/" "$corpus"; then

@@ -9,9 +9,13 @@
 //               [--infeasible K] [--dead-ends K] [--output OUT]
 //   kavro-solve --batch ROSTER.csv --random kvc|kvd|kvp --course-key KEY
 //               --out DIR [--size N] [--ties K] [--infeasible K]
-//               [--dead-ends K] [--layout full|compact] [--lang es|en]
-//   kavro-solve --grade PROBLEM ANSWERS.csv [--follow-through] [--output OUT]
-//   kavro-solve --grade-batch DIR ANSWERS_DIR [--follow-through] --output OUT
+//               [--dead-ends K] [--entries MIN-MAX] [--plans K]
+//               [--layout full|compact] [--fields LIST] [--lang es|en]
+//               [--feedback derivation|verdict]
+//   kavro-solve --grade PROBLEM ANSWERS.csv [--layout full|compact]
+//               [--fields LIST] [--follow-through] [--one-optimal] [--output OUT]
+//   kavro-solve --grade-batch DIR ANSWERS_DIR [--follow-through] [--one-optimal]
+//               --output OUT
 //
 // The last form writes an exercise drawn from the seed (engine/generador.h,
 // docs/generador.md) as the program saves a problem file, to standard output
@@ -21,12 +25,14 @@
 // with the exercise of the seed that KEY and the student's id give, its
 // sheet, key and answers' form, and the class's variantes.csv and moodle.xml
 // (documents/clase.h, docs/clase.md). --grade grades a student's answers'
-// CSV against the problem's solve: the verdict of each entry to OUT
-// (etapa,estado,decision,campo,esperado,respuesta,veredicto), the counts
-// and "Nota: A/T" to standard output, exit 0 whatever the grade.
+// CSV against the problem's solve, the entries --layout and --fields ask
+// (a class's problem: what its class asks): the verdict of each entry to
+// OUT (etapa,estado,decision,campo,esperado,respuesta,veredicto,detalle),
+// the counts and "Nota: A/T" to standard output, exit 0 whatever the grade.
 // --grade-batch grades DIR's students from ANSWERS_DIR/<id>.csv into OUT
-// (id,nota,aciertos,total); a malformed answers file gives its student a
-// row "error: ..." and the run goes on, ending with status 1.
+// (id,nombre,nota,aciertos,total,estado); an answers file that cannot be
+// graded gives its student a row "error: ..." and the run goes on, ending
+// with status 1. OUT is never inside DIR or ANSWERS_DIR.
 //
 // The text format is the report itself: on standard output as UTF-8 lines
 // ended by LF, in OUT as the solution file (CR LF, Windows-1252). The other
@@ -65,6 +71,7 @@
 #include <string_view>
 #include <vector>
 
+#include "documents/calificacion.h"
 #include "documents/clase.h"
 #include "documents/codificacion.h"
 #include "documents/disco.h"
@@ -102,6 +109,10 @@ struct Opciones {
   std::optional<std::string> claveCurso;
   std::optional<std::string> carpeta;  // --out
   bool arrastre = false;
+  bool unaOptima = false;             // --one-optimal
+  std::optional<std::string> campos;  // --fields
+  bool layoutDado = false;            // --layout given
+  kavro::Retroalimentacion retroalimentacion = kavro::Retroalimentacion::Derivacion;
   std::optional<std::string> salida;
   kavro::Formato formato = kavro::Formato::Texto;
   kavro::OpcionesExportacion exportacion;
@@ -136,19 +147,34 @@ void Ayuda() {
             << "  --infeasible K    al menos K decisiones infactibles en las tablas\n"
             << "  --dead-ends K     al menos K callejones: ciudades de las que no sale ningún\n"
             << "                    camino (kvd) o estados sin decisión factible\n"
+            << "  --entries MIN-MAX  entre MIN y MAX entradas de decisión en las tablas (un\n"
+            << "                    total por estado y decisión); con --batch, por omisión la\n"
+            << "                    mediana de la clase menos y más un 15 %\n"
+            << "  --plans K         al menos K planes factibles (por omisión 2 en kvp, 1 en\n"
+            << "                    los demás)\n"
             << "  --batch LISTA     con --random, --course-key y --out: un ejercicio por\n"
             << "                    alumno de LISTA (CSV con columnas id, nombre, email), con\n"
             << "                    su enunciado, su clave, su hoja de respuestas y el\n"
             << "                    cuestionario de Moodle; docs/clase.md\n"
             << "  --course-key CLAVE  la clave del curso: la semilla de cada alumno sale de\n"
             << "                    SHA-256 de CLAVE, salto de línea e id\n"
-            << "  --out CARPETA     la carpeta de la clase\n"
+            << "  --out CARPETA     la carpeta de la clase (nueva, vacía o una clase de KAVRO)\n"
+            << "  --fields CAMPOS   con --batch y --grade: las entradas que se piden, f, f*,\n"
+            << "                    x* (y en full e, fn+1, c), separadas por espacios o\n"
+            << "                    comas; por omisión todas las de la disposición\n"
+            << "  --feedback CLASE  con --batch: la respuesta mal contestada del\n"
+            << "                    cuestionario explica su cálculo (derivation, por omisión)\n"
+            << "                    o solo dice que es incorrecta (verdict)\n"
             << "  --grade PROBLEMA RESPUESTAS  corrige unas respuestas (CSV) y escribe\n"
-            << "                    \"Nota: A/T\"; --output guarda el veredicto de cada entrada\n"
+            << "                    \"Nota: A/T\"; --output guarda el veredicto de cada entrada;\n"
+            << "                    corrige lo que piden --layout y --fields (por omisión\n"
+            << "                    compact f f* x*, o lo que pide la clase del problema)\n"
             << "  --grade-batch CARPETA RESPUESTAS  corrige RESPUESTAS/<id>.csv de cada\n"
-            << "                    alumno de CARPETA; --output guarda id,nota,aciertos,total\n"
-            << "  --follow-through  con --grade: acepta un valor mal arrastrado de la etapa\n"
-            << "                    siguiente si es coherente con la respuesta del alumno\n"
+            << "                    alumno de CARPETA; --output guarda\n"
+            << "                    id,nombre,nota,aciertos,total,estado\n"
+            << "  --follow-through  con --grade: acepta un valor equivocado que es correcto\n"
+            << "                    con las propias entradas anteriores del alumno\n"
+            << "  --one-optimal     con --grade: en un empate basta una decisión óptima en x*\n"
             << "  --help            muestra esta ayuda\n"
             << "  --version         muestra la versión\n\n"
             << "Estado de salida: 0 resuelto (o ejercicio escrito); 1 error (o ningún\n"
@@ -246,6 +272,23 @@ int Resolver(Opciones opciones) {
   return kResuelto;
 }
 
+// The layout asked: --layout's, else the class's default (full) or the
+// grading's (compact, the textbook's).
+kavro::Disposicion DisposicionPedida(const Opciones& opciones) {
+  if (opciones.layoutDado || opciones.modo != Modo::Calificar) {
+    return opciones.exportacion.disposicion;
+  }
+  return kavro::Disposicion::Compacta;
+}
+
+// The entries --layout and --fields ask; every field of the layout by
+// default. The fields were checked when the options were read.
+kavro::Pedido PedidoPedido(const Opciones& opciones) {
+  const kavro::Disposicion disposicion = DisposicionPedida(opciones);
+  if (!opciones.campos) return kavro::Pedido(disposicion);
+  return *kavro::LeerPedido(disposicion, *opciones.campos);
+}
+
 // Writes the class set the options ask for.
 int Clase(const Opciones& opciones) {
   kavro::OpcionesClase clase;
@@ -253,6 +296,8 @@ int Clase(const Opciones& opciones) {
   clase.clave = *opciones.claveCurso;
   clase.generador = opciones.sorteo.generador;
   clase.exportacion = opciones.exportacion;
+  clase.pedido = PedidoPedido(opciones);
+  clase.retroalimentacion = opciones.retroalimentacion;
   const std::vector<kavro::Alumno> alumnos =
       kavro::LeerLista(kavro::LeerFicheroProblema(*opciones.lista));
   kavro::EscribirClase(*opciones.carpeta, alumnos, clase);
@@ -284,10 +329,18 @@ int Calificar(const Opciones& opciones) {
     if (!pagina.Rechazado.Detalle.Vacio()) std::cerr << Texto(pagina.Rechazado.Detalle) << "\n";
     return kGrafoRechazado;
   }
-  kavro::Correccion correccion(pagina.tablero);
-  const kavro::RespuestasLeidas leidas =
-      kavro::LeerRespuestasCsv(kavro::LeerFicheroProblema(opciones.argumentos[1]), correccion);
-  const kavro::Calificacion c = kavro::Calificar(correccion, leidas.columnas, opciones.arrastre);
+  // What is graded: what the command line asks, else what the problem's
+  // class asks, else the compact layout's f, f* and x*.
+  kavro::Pedido pedido = PedidoPedido(opciones);
+  if (!opciones.campos && !opciones.layoutDado) {
+    if (const std::optional<kavro::Pedido> deClase =
+            kavro::PedidoDeClase(fichero, kavro::LeerFicheroProblema(fichero))) {
+      pedido = *deClase;
+    }
+  }
+  kavro::Correccion correccion(pagina.tablero, opciones.unaOptima);
+  kavro::LeerRespuestasCsv(kavro::LeerFicheroRespuestas(opciones.argumentos[1], false), correccion);
+  const kavro::Calificacion c = kavro::Calificar(correccion, pedido, opciones.arrastre);
   if (opciones.salida && *opciones.salida != "-") {
     kavro::EscribirFicheroBytes(*opciones.salida, kavro::VeredictosCsv(c), /*esperarLector=*/true);
   } else if (opciones.salida) {
@@ -303,17 +356,27 @@ int Calificar(const Opciones& opciones) {
     if (i == 1 && !opciones.arrastre) continue;
     resumen += std::string(kNombres[i]) + ": " + std::to_string(cuentas[i]) + "\n";
   }
-  resumen += "Nota: " + std::to_string(c.aciertos) + "/" + std::to_string(c.total) + "\n";
+  resumen += "Nota: " + kavro::TextoPuntos(c.medios) + "/" + std::to_string(c.total) + "\n";
   EscribirSalidaEstandar(resumen);
   return kResuelto;
 }
 
-// Grades a class: a row per student, malformed answers reported and counted.
+// Grades a class: a row per student, answers that cannot be graded reported
+// and counted. The output may be no file of either folder (it would replace
+// a student's answers or the class's own files).
 int CalificarClase(const Opciones& opciones) {
   SalidaDistinta(opciones);
+  if (*opciones.salida != "-") {
+    for (const std::string& carpeta : opciones.argumentos) {
+      if (kavro::DentroDeCarpeta(*opciones.salida, carpeta)) {
+        throw kavro::ErrorKavro(kavro::mensajes::Otro(
+            kavro::mensajes::SalidaDentroDeCarpeta(*opciones.salida, carpeta)));
+      }
+    }
+  }
   std::vector<std::string> errores;
   const std::string notas = kavro::CalificarClase(opciones.argumentos[0], opciones.argumentos[1],
-                                                  opciones.arrastre, errores);
+                                                  {opciones.arrastre, opciones.unaOptima}, errores);
   if (*opciones.salida == "-") {
     EscribirSalidaEstandar(notas);
   } else {
@@ -386,6 +449,42 @@ int main(int argc, char* argv[]) {
          generador.filas = static_cast<int>(*filas);
          return {};
        }},
+      {"--entries",
+       [&](std::string_view v) -> std::string {
+         const size_t guion = v.find('-');
+         const std::optional<uint64_t> minimo = guion == std::string_view::npos
+                                                    ? std::nullopt
+                                                    : Decimal(v.substr(0, guion), kMinimoMaximo);
+         const std::optional<uint64_t> maximo = guion == std::string_view::npos
+                                                    ? std::nullopt
+                                                    : Decimal(v.substr(guion + 1), kMinimoMaximo);
+         if (!minimo || !maximo || *minimo > *maximo || *maximo == 0) {
+           return kavro::mensajes::EntradasMal(v);
+         }
+         generador.entradasMinimas = static_cast<int>(*minimo);
+         generador.entradasMaximas = static_cast<int>(*maximo);
+         return {};
+       }},
+      {"--plans",
+       [&](std::string_view v) -> std::string {
+         const std::optional<uint64_t> k = Decimal(v, kMinimoMaximo);
+         if (!k || *k == 0)
+           return kavro::mensajes::ValorDesconocido("--plans", v, "de 1 a 1000000");
+         generador.planes = static_cast<int>(*k);
+         return {};
+       }},
+      {"--fields", Cadena(opciones.campos)},
+      {"--feedback",
+       [&](std::string_view v) -> std::string {
+         if (v == "derivation") {
+           opciones.retroalimentacion = kavro::Retroalimentacion::Derivacion;
+         } else if (v == "verdict") {
+           opciones.retroalimentacion = kavro::Retroalimentacion::Veredicto;
+         } else {
+           return kavro::mensajes::ValorDesconocido("--feedback", v, "derivation o verdict");
+         }
+         return {};
+       }},
       {"--ties", Minimo("--ties", generador.empates)},
       {"--infeasible", Minimo("--infeasible", generador.infactibles)},
       {"--dead-ends", Minimo("--dead-ends", generador.sinSalida)},
@@ -426,7 +525,7 @@ int main(int argc, char* argv[]) {
     std::string_view nombre;
     bool vista = false;
   };
-  Bandera banderas[] = {{"--grade"}, {"--grade-batch"}, {"--follow-through"}};
+  Bandera banderas[] = {{"--grade"}, {"--grade-batch"}, {"--follow-through"}, {"--one-optimal"}};
   const auto Marcada = [&](std::string_view nombre) {
     for (const Bandera& b : banderas) {
       if (b.nombre == nombre) return b.vista;
@@ -483,6 +582,8 @@ int main(int argc, char* argv[]) {
     return false;
   };
   opciones.arrastre = Marcada("--follow-through");
+  opciones.unaOptima = Marcada("--one-optimal");
+  opciones.layoutDado = Vista("--layout");
   // The mode: which options go together and how many arguments they take.
   if (Marcada("--grade") && Marcada("--grade-batch")) {
     return UsoIncorrecto(kavro::mensajes::NoVaCon("--grade", "--grade-batch"));
@@ -491,9 +592,15 @@ int main(int argc, char* argv[]) {
     const std::string_view modo = Marcada("--grade") ? "--grade" : "--grade-batch";
     opciones.modo = Marcada("--grade") ? Modo::Calificar : Modo::CalificarClase;
     for (const std::string_view opcion :
-         {"--random", "--seed", "--size", "--ties", "--infeasible", "--dead-ends", "--format",
-          "--layout", "--lang", "--batch", "--course-key", "--out"}) {
+         {"--random", "--seed", "--size", "--ties", "--infeasible", "--dead-ends", "--entries",
+          "--plans", "--format", "--lang", "--batch", "--course-key", "--out", "--feedback"}) {
       if (Vista(opcion)) return UsoIncorrecto(kavro::mensajes::NoVaCon(opcion, modo));
+    }
+    // A class's grading asks what the class recorded.
+    if (opciones.modo == Modo::CalificarClase) {
+      for (const std::string_view opcion : {"--layout", "--fields"}) {
+        if (Vista(opcion)) return UsoIncorrecto(kavro::mensajes::NoVaCon(opcion, modo));
+      }
     }
     if (opciones.argumentos.size() < 2) {
       return UsoIncorrecto(opciones.modo == Modo::Calificar
@@ -506,8 +613,22 @@ int main(int argc, char* argv[]) {
     if (opciones.modo == Modo::CalificarClase && !opciones.salida) {
       return UsoIncorrecto(kavro::mensajes::FaltaOpcion("--output"));
     }
-  } else if (Marcada("--follow-through")) {
+  } else if (Marcada("--follow-through") || Marcada("--one-optimal")) {
     return UsoIncorrecto(kavro::mensajes::FaltaOpcion("--grade"));
+  }
+  if (Vista("--fields")) {
+    if (!opciones.lista && opciones.modo != Modo::Calificar) {
+      return UsoIncorrecto(kavro::mensajes::SoloCon("--fields", "--batch o --grade"));
+    }
+    std::string nombre;
+    const kavro::Disposicion disposicion = DisposicionPedida(opciones);
+    if (!kavro::LeerPedido(disposicion, *opciones.campos, &nombre)) {
+      return UsoIncorrecto(
+          kavro::mensajes::CamposDesconocidos(nombre, kavro::NombreDisposicion(disposicion)));
+    }
+  }
+  if (Vista("--feedback") && !opciones.lista) {
+    return UsoIncorrecto(kavro::mensajes::SoloConBatch("--feedback"));
   }
   if (opciones.lista) {
     opciones.modo = Modo::Clase;
@@ -559,7 +680,7 @@ int main(int argc, char* argv[]) {
     }
   } else {
     for (const std::string_view opcion :
-         {"--seed", "--size", "--ties", "--infeasible", "--dead-ends"}) {
+         {"--seed", "--size", "--ties", "--infeasible", "--dead-ends", "--entries", "--plans"}) {
       if (Vista(opcion)) return UsoIncorrecto(kavro::mensajes::SoloConRandom(opcion));
     }
   }

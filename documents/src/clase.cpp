@@ -1,10 +1,8 @@
 #include "documents/clase.h"
 
 #include <sha2.h>
-#include <sys/stat.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -13,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "carpeta_clase.h"
+#include "documents/calificacion.h"
 #include "documents/codificacion.h"
 #include "documents/disco.h"
 #include "documents/exportar.h"
@@ -29,6 +29,13 @@ namespace kavro {
 namespace {
 
 constexpr std::string_view kHex = "0123456789abcdef";
+constexpr std::string_view kRegistro = "clase.csv";
+constexpr std::string_view kCabeceraRegistro =
+    "tipo,disposicion,campos,idioma,retroalimentacion,categoria";
+// A retry after a wrong answer costs a third of the field, as Moodle's
+// own default for a question: the feedback of a wrong answer may show the
+// value, so that a second try is worth less than a first.
+constexpr std::string_view kPenalizacion = "0.3333333";
 
 ErrorKavro Error(const std::string& texto) { return ErrorKavro(mensajes::Otro(texto)); }
 
@@ -45,24 +52,16 @@ std::string Ruta(const std::string& carpeta, std::string_view nombre) {
   return r;
 }
 
-// Makes a folder, or takes the one there; anything else there (a link, a
-// file) is refused.
-void CrearCarpeta(const std::string& ruta, bool seguirEnlace) {
-  if (::mkdir(ruta.c_str(), 0777) == 0) return;
-  const int codigo = errno;
-  struct stat estado {};
-  const int r = seguirEnlace ? ::stat(ruta.c_str(), &estado) : ::lstat(ruta.c_str(), &estado);
-  if (codigo == EEXIST && r == 0 && S_ISDIR(estado.st_mode)) return;
-  throw ErrorKavro(mensajes::NoSePuedeCrear(ruta, codigo == EEXIST ? ENOTDIR : codigo));
+std::string NombreProblema(TipoProblema tipo) {
+  return "problema" + std::string(Descripcion(tipo).extension);
 }
 
-bool Existe(const std::string& ruta) {
-  struct stat estado {};
-  return ::lstat(ruta.c_str(), &estado) == 0;
-}
-
-std::string ProblemaDeAlumno(const std::string& carpeta, TipoProblema tipo) {
-  return Ruta(carpeta, "problema" + std::string(Descripcion(tipo).extension));
+// The kind whose file ending, without its dot, is `nombre` ("kvc").
+std::optional<TipoProblema> TipoDeNombre(std::string_view nombre) {
+  for (const TipoProblema t : TodosLosTipos()) {
+    if (Descripcion(t).extension.substr(1) == nombre) return t;
+  }
+  return std::nullopt;
 }
 
 // Outside a Cloze field, a brace is written as a reference, so that no
@@ -103,104 +102,28 @@ std::string TextoCloze(std::string_view texto) {
   return EscaparCloze(html);
 }
 
-Campo CampoDeColumna(TipoColumna tipo) {
-  switch (tipo) {
-    case TipoColumna::Siguiente:
-      return Campo::Siguiente;
-    case TipoColumna::FSiguiente:
-      return Campo::FSiguiente;
-    case TipoColumna::Contribucion:
-      return Campo::Contribucion;
-    case TipoColumna::Optimo:
-      return Campo::Optimo;
-    case TipoColumna::Decisiones:
-      return Campo::Decisiones;
-    case TipoColumna::Total:
-    case TipoColumna::Estado:  // never a value cell
-      break;
-  }
-  return Campo::Total;
-}
-
 constexpr TextoBilingue kAlumno{"Alumno", "Student"};
 constexpr TextoBilingue kId{"Identificador", "Id"};
 constexpr TextoBilingue kSemilla{"Semilla", "Seed"};
 constexpr TextoBilingue kSemillaNombre{" (semilla ", " (seed "};
+constexpr TextoBilingue kIncorrecto{"Incorrecto.", "Incorrect."};
 constexpr TextoBilingue kRellene{
-    "Rellene las tablas de etapas: un número, o \"-\" donde la entrada no existe; en x* las "
-    "decisiones óptimas separadas por espacios.",
-    "Fill in the stage tables: a number, or \"-\" where the entry does not exist; under x* the "
-    "optimal decisions apart by spaces."};
+    "Rellene las casillas de las tablas de etapas: un número, o \"-\" donde la entrada no "
+    "existe; en x* las decisiones óptimas separadas por espacios, en cualquier orden.",
+    "Fill in the boxes of the stage tables: a number, or \"-\" where the entry does not exist; "
+    "under x* the optimal decisions apart by spaces, in any order."};
 
-// One student's Cloze question: the stage tables with an answer field per
-// value cell, each wrong answer's feedback the entry's derivation; the
-// general feedback the solved tables and the answer. Checked before it is
-// returned.
-std::string PreguntaCloze(const Alumno& alumno, uint64_t semilla, const PaginaProblema& p,
-                          const OpcionesExportacion& opciones) {
-  const Tablero& t = p.tablero;
-  const Idioma idioma = opciones.idioma;
-  const Correccion clave(t);
-  size_t campos = 0;
-  const CeldaHtmlPropia campo = [&](std::string& s, const TablaEtapa& tabla, int fila,
-                                    int columna) {
-    const ColumnaEtapa col = tabla.Columna(columna);
-    const Campo c = CampoDeColumna(col.tipo);
-    const std::string esperado = clave.Esperado({tabla.Etapa(), fila, col.decision, c});
-    const Derivacion derivacion =
-        Derivar(t, tabla.Etapa(), tabla.FilaTablero(fila), DeDecision(c) ? col.decision : 0);
-    s += "<td>{1:";
-    if (esperado == kSinValor) {
-      s += "SHORTANSWER:=-";
-    } else if (c == Campo::Decisiones) {
-      s += "SHORTANSWER:=" + esperado;
-      if (esperado.find(' ') != std::string::npos) {
-        std::string comas = esperado, comasEspacio;
-        std::replace(comas.begin(), comas.end(), ' ', ',');
-        for (char ch : comas) comasEspacio += ch == ',' ? std::string(", ") : std::string(1, ch);
-        s += "~%100%" + comas + "~%100%" + comasEspacio;
-      }
-    } else {
-      s += "NUMERICAL:=" + esperado + ":0";
-    }
-    s += "~%0%*#" + TextoCloze(derivacion.Texto.Texto()) + "}</td>";
-    ++campos;
-  };
-
-  std::string texto = "<p><strong>" + EscaparHtml(alumno.id) + "</strong>";
-  if (!alumno.nombre.empty()) texto += " — " + EscaparHtml(alumno.nombre);
-  texto += std::string(kSemillaNombre.En(idioma)) + std::to_string(semilla) + ")</p>\n";
-  SeccionModeloHtml(texto, p, idioma);
-  SeccionDatosHtml(texto, p, idioma);
-  texto = SinLlaves(texto);
-  texto += "<p>" + EscaparHtml(kRellene.En(idioma)) + "</p>\n";
-  std::string solucion;
-  for (int n = t.NumEtapas(); n >= 1; --n) {
-    const TablaEtapa tabla(t, n, opciones.disposicion);
-    std::string tablaHtml;
-    TablaEtapaHtml(tablaHtml, tabla, opciones, nullptr);
-    solucion += tablaHtml;
-    // The tables' own texts are the program's, so the braces to neutralise
-    // are only outside the fields written here.
-    TablaEtapaHtml(texto, tabla, opciones, &campo);
-  }
-  SeccionRespuestaHtml(solucion, p, idioma);
-
-  const std::vector<CampoCloze> leidos = LeerCloze(texto);
-  if (leidos.size() != campos) {
-    throw Error(mensajes::ClozeCampos(alumno.id, static_cast<int64_t>(leidos.size()),
-                                      static_cast<int64_t>(campos)));
-  }
-  std::string nombre =
-      alumno.id + std::string(kSemillaNombre.En(idioma)) + std::to_string(semilla) + ")";
-  std::string s = "<question type=\"cloze\">\n<name><text>" + EscaparXml(nombre) +
-                  "</text></name>\n<questiontext format=\"html\"><text>" + EscaparXml(texto) +
-                  "</text></questiontext>\n<generalfeedback format=\"html\"><text>" +
-                  EscaparXml(SinLlaves(solucion)) +
-                  "</text></generalfeedback>\n<penalty>0</penalty>\n<hidden>0</hidden>\n"
-                  "<idnumber>" +
-                  EscaparXml(alumno.id) + "</idnumber>\n</question>\n";
-  return s;
+// The category of a class's questions: the kind and a fingerprint of the
+// course key and what is asked, so that two quizzes (another kind, other
+// fields, another key) never share a category or a question's id number.
+std::string Categoria(const OpcionesClase& opciones) {
+  std::string semilla = "KAVRO\n" + opciones.clave + '\n';
+  semilla += Descripcion(opciones.tipo).extension;
+  semilla += '\n';
+  semilla += NombreDisposicion(opciones.pedido.DisposicionTablas());
+  semilla += '\n' + opciones.pedido.Nombres();
+  return "$course$/top/KAVRO/" + std::string(Descripcion(opciones.tipo).nombre) + ' ' +
+         Huella(semilla).substr(0, 8);
 }
 
 // The Cloze types Moodle knows, long and short names.
@@ -234,6 +157,9 @@ constexpr std::string_view kTiposCloze[] = {"NUMERICAL",
                                             "MRHS"};
 
 bool Numerico(std::string_view t) { return t == "NUMERICAL" || t == "NM"; }
+bool MultiRespuesta(std::string_view t) {
+  return t.starts_with("MULTIRESPONSE") || t.starts_with("MR");
+}
 
 // A number as Moodle's numerical answers take it: -?(d+[.,]?d*|[.,]d+)([eE][-+]?d+)?
 bool NumeroMoodle(std::string_view s) {
@@ -279,16 +205,96 @@ std::string Desescapar(std::string_view s) {
   return r;
 }
 
-// The grade out of 10 with two decimals and a point: "7.50".
-std::string NotaSobreDiez(int64_t aciertos, int64_t total) {
-  if (total <= 0) return "0.00";
-  // Hundredths of the grade out of 10, rounded half up, in integers.
-  const int64_t centesimas = (2000 * aciertos + total) / (2 * total);
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%lld.%02lld", static_cast<long long>(centesimas / 100),
-                static_cast<long long>(centesimas % 100));
-  return buffer;
+// One student's Cloze question: the stage tables with an answer field per
+// entry asked, each wrong answer's feedback the entry's derivation (or only
+// that it is wrong); the other cells filled in; the general feedback the
+// solved tables and the answer. Checked before it is returned.
+std::string PreguntaCloze(const Alumno& alumno, uint64_t semilla, const PaginaProblema& p,
+                          const OpcionesClase& clase) {
+  const Tablero& t = p.tablero;
+  const OpcionesExportacion& opciones = clase.exportacion;
+  const Idioma idioma = opciones.idioma;
+  const Correccion clave(t);
+  int64_t campos = 0;
+  const CeldaHtmlPropia campo = [&](std::string& s, const TablaEtapa& tabla, int fila,
+                                    int columna) {
+    const ColumnaEtapa col = tabla.Columna(columna);
+    if (!clase.pedido.Pide(col.tipo)) return false;
+    const Casilla c{tabla.Etapa(), fila, DeDecision(col.tipo) ? col.decision : 0, col.tipo};
+    const ValorLeido esperado = clave.Clave(c);
+    const std::string comentario =
+        clase.retroalimentacion == Retroalimentacion::Veredicto
+            ? TextoCloze(kIncorrecto.En(idioma))
+            : TextoCloze(
+                  Derivar(t, tabla.Etapa(), tabla.FilaTablero(fila), c.decision).Texto.Texto());
+    s += "<td>{1:";
+    if (esperado.guion) {
+      s += "SHORTANSWER:=-";
+    } else if (c.campo == TipoColumna::Decisiones && esperado.numeros.size() > kMaximoEmpateCloze) {
+      // A tie too large to list its orders: a box per decision of the stage.
+      s += "MULTIRESPONSE:";
+      char parte[32];
+      std::snprintf(parte, sizeof parte, "%.5f",
+                    100.0 / static_cast<double>(esperado.numeros.size()));
+      for (int d = 1; d <= tabla.NumDecisiones(); ++d) {
+        const int64_t x = tabla.Decision(d);
+        const bool optima = std::binary_search(esperado.numeros.begin(), esperado.numeros.end(), x);
+        if (d > 1) s += '~';
+        s += optima ? "%" + std::string(parte) + "%" : std::string("%-100%");
+        s += std::to_string(x);
+        if (!optima) s += "#" + comentario;
+      }
+      s += "}</td>";
+      ++campos;
+      return true;
+    } else if (c.campo == TipoColumna::Decisiones) {
+      const std::vector<std::string> ordenes = OrdenesDeEmpate(esperado.numeros);
+      s += "SHORTANSWER:=" + ordenes.front();
+      for (size_t i = 1; i < ordenes.size(); ++i) s += "~%100%" + ordenes[i];
+    } else {
+      s += "NUMERICAL:=" + std::to_string(esperado.numeros.front()) + ":0";
+    }
+    s += "~%0%*#" + comentario + "}</td>";
+    ++campos;
+    return true;
+  };
+
+  std::string texto = "<p><strong>" + EscaparHtml(alumno.id) + "</strong>";
+  if (!alumno.nombre.empty()) texto += " — " + EscaparHtml(alumno.nombre);
+  texto += std::string(kSemillaNombre.En(idioma)) + std::to_string(semilla) + ")</p>\n";
+  SeccionModeloHtml(texto, p, idioma);
+  SeccionDatosHtml(texto, p, idioma);
+  texto = SinLlaves(texto);
+  texto += "<p>" + EscaparHtml(kRellene.En(idioma)) + "</p>\n";
+  std::string solucion;
+  for (int n = t.NumEtapas(); n >= 1; --n) {
+    const TablaEtapa tabla(t, n, opciones.disposicion);
+    std::string tablaHtml;
+    TablaEtapaHtml(tablaHtml, tabla, opciones, nullptr);
+    solucion += tablaHtml;
+    // The tables' own texts are the program's, so the braces to neutralise
+    // are only outside the fields written here.
+    TablaEtapaHtml(texto, tabla, opciones, &campo);
+  }
+  SeccionRespuestaHtml(solucion, p, idioma);
+
+  const std::vector<CampoCloze> leidos = LeerCloze(texto);
+  if (static_cast<int64_t>(leidos.size()) != campos || campos != ContarEntradas(t, clase.pedido)) {
+    throw Error(mensajes::ClozeCampos(alumno.id, static_cast<int64_t>(leidos.size()), campos));
+  }
+  const std::string nombre = alumno.id + " · " + std::string(Descripcion(clase.tipo).nombre) +
+                             std::string(kSemillaNombre.En(idioma)) + std::to_string(semilla) + ")";
+  return "<question type=\"cloze\">\n<name><text>" + EscaparXml(nombre) +
+         "</text></name>\n<questiontext format=\"html\"><text>" + EscaparXml(texto) +
+         "</text></questiontext>\n<generalfeedback format=\"html\"><text>" +
+         EscaparXml(SinLlaves(solucion)) + "</text></generalfeedback>\n<penalty>" +
+         std::string(kPenalizacion) + "</penalty>\n<hidden>0</hidden>\n<idnumber>" +
+         EscaparXml(alumno.id) + "</idnumber>\n</question>\n";
 }
+
+// The files of a student's folder, in the order written.
+constexpr std::string_view kFicherosAlumno[] = {"enunciado.html", "enunciado.tex", "clave.html",
+                                                "clave.tex", "respuestas.csv"};
 
 }  // namespace
 
@@ -300,13 +306,24 @@ bool IdSeguro(std::string_view id) {
   });
 }
 
+bool ClaseReservado(std::string_view nombre) {
+  std::string minusculas(nombre);
+  for (char& c : minusculas) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return std::find(std::begin(kFicherosClase), std::end(kFicherosClase), minusculas) !=
+         std::end(kFicherosClase);
+}
+
 std::vector<Alumno> LeerLista(std::string_view texto) {
   const std::vector<std::pair<int64_t, std::string_view>> lineas = LineasCsv(texto);
   if (lineas.empty()) throw Error(mensajes::ListaSinCabecera());
   for (const auto& [numero, linea] : lineas) {
     if (utf::DesdeUtf8(linea) != linea) throw Error(mensajes::ListaNoUtf8(numero));
   }
-  const std::optional<std::vector<std::string>> cabecera = CamposCsv(lineas.front().second);
+  const char separador = SeparadorCsv(lineas.front().second);
+  const std::optional<std::vector<std::string>> cabecera =
+      CamposCsv(lineas.front().second, separador);
   if (!cabecera) throw Error(mensajes::ListaComillas(lineas.front().first));
   int colId = -1, colNombre = -1, colEmail = -1;
   for (size_t i = 0; i < cabecera->size(); ++i) {
@@ -325,7 +342,7 @@ std::vector<Alumno> LeerLista(std::string_view texto) {
   std::unordered_map<std::string, int64_t> vistos;
   for (size_t l = 1; l < lineas.size(); ++l) {
     const auto [numero, linea] = lineas[l];
-    const std::optional<std::vector<std::string>> campos = CamposCsv(linea);
+    const std::optional<std::vector<std::string>> campos = CamposCsv(linea, separador);
     if (!campos) throw Error(mensajes::ListaComillas(numero));
     if (campos->size() != cabecera->size()) {
       throw Error(mensajes::ListaCampos(numero, static_cast<int64_t>(campos->size()),
@@ -337,9 +354,11 @@ std::vector<Alumno> LeerLista(std::string_view texto) {
     Alumno a{campo(colId), campo(colNombre), campo(colEmail), numero};
     if (a.id.empty()) throw Error(mensajes::ListaIdVacio(numero));
     if (!IdSeguro(a.id)) throw Error(mensajes::ListaIdNoSeguro(numero, a.id));
+    if (ClaseReservado(a.id)) throw Error(mensajes::ListaIdReservado(numero, a.id));
     if (const auto [i, nuevo] = vistos.emplace(a.id, numero); !nuevo) {
       throw Error(mensajes::ListaIdRepetido(numero, a.id, i->second));
     }
+    if (alumnos.size() == kMaximoAlumnos) throw Error(mensajes::ListaDemasiados(kMaximoAlumnos));
     alumnos.push_back(std::move(a));
   }
   if (alumnos.empty()) throw Error(mensajes::ListaVacia());
@@ -376,24 +395,93 @@ std::string Huella(std::string_view bytes) {
   return s;
 }
 
+std::vector<std::string> OrdenesDeEmpate(const std::vector<int64_t>& decisiones) {
+  std::vector<int64_t> orden = decisiones;
+  std::sort(orden.begin(), orden.end());
+  std::vector<std::string> ordenes;
+  if (orden.size() > kMaximoEmpateCloze) return ordenes;
+  do {
+    for (std::string_view separador : {" ", ",", ", "}) {
+      std::string s;
+      for (size_t i = 0; i < orden.size(); ++i) {
+        if (i > 0) s += separador;
+        s += std::to_string(orden[i]);
+      }
+      if (std::find(ordenes.begin(), ordenes.end(), s) == ordenes.end()) ordenes.push_back(s);
+    }
+  } while (std::next_permutation(orden.begin(), orden.end()));
+  return ordenes;
+}
+
+RegistroClase LeerRegistroClase(const std::string& carpeta) {
+  const std::string ruta = Ruta(carpeta, kRegistro);
+  std::string texto;
+  try {
+    texto = LeerFicheroProblema(ruta);
+  } catch (const ErrorKavro&) {
+    throw Error(mensajes::ClaseSinRegistro(ruta));
+  }
+  const std::vector<std::pair<int64_t, std::string_view>> lineas = LineasCsv(texto);
+  const auto cabecera = lineas.size() == 2 ? CamposCsv(lineas[0].second) : std::nullopt;
+  const auto valores = lineas.size() == 2 ? CamposCsv(lineas[1].second) : std::nullopt;
+  if (!cabecera || !valores || cabecera->size() != valores->size()) {
+    throw Error(mensajes::ClaseSinRegistro(ruta));
+  }
+  const auto valor = [&](std::string_view nombre) -> std::string {
+    for (size_t i = 0; i < cabecera->size(); ++i) {
+      if ((*cabecera)[i] == nombre) return (*valores)[i];
+    }
+    return {};
+  };
+  const std::optional<TipoProblema> tipo = TipoDeNombre(valor("tipo"));
+  const std::optional<Disposicion> disposicion = DisposicionDeNombre(valor("disposicion"));
+  const std::optional<Pedido> pedido =
+      disposicion ? LeerPedido(*disposicion, valor("campos")) : std::nullopt;
+  if (!tipo || !pedido) throw Error(mensajes::ClaseSinRegistro(ruta));
+  return {*tipo, *pedido};
+}
+
 void EscribirClase(const std::string& carpeta, const std::vector<Alumno>& alumnos,
                    const OpcionesClase& opciones) {
   const Idioma idioma = opciones.exportacion.idioma;
-  CrearCarpeta(carpeta, /*seguirEnlace=*/true);
-  // Every file is written to its temporary first: an error before the end
-  // (a student without an exercise, a full disk) replaces no file.
-  GuardadoEnLote lote;
-  std::string variantes = "id,semilla,huella\r\n";
-  std::string moodle =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"
-      "<question type=\"category\">\n<category><text>$course$/top/KAVRO</text></category>\n"
-      "</question>\n";
+  OpcionesExportacion exportacion = opciones.exportacion;
+  exportacion.disposicion = opciones.pedido.DisposicionTablas();
+  // Variants of about the same length: with no bound asked, the class's.
+  OpcionesGenerador generador = opciones.generador;
+  if (generador.entradasMinimas == 0 && generador.entradasMaximas == 0) {
+    PaginaProblema muestra(opciones.tipo);
+    const RangoEntradas rango = RangoDeClase(MuestraEntradas(
+        muestra.problema(), generador, kMuestrasEntradas, muestra.tableroSiguiente));
+    generador.entradasMinimas = rango.minimo;
+    generador.entradasMaximas = rango.maximo;
+  }
+
+  // What the class writes, checked against what the folder holds before
+  // anything is written.
+  CarpetaClase escritura(carpeta);
+  std::vector<std::string> ids, ficheros;
   for (const Alumno& alumno : alumnos) {
     // Ids were checked when the roster was read; checked again here, since
     // an id becomes a folder.
-    if (!IdSeguro(alumno.id)) throw Error(mensajes::ListaIdNoSeguro(alumno.linea, alumno.id));
+    if (!IdSeguro(alumno.id) || ClaseReservado(alumno.id)) {
+      throw Error(mensajes::ListaIdNoSeguro(alumno.linea, alumno.id));
+    }
+    ids.push_back(alumno.id);
+    ficheros.push_back(alumno.id + '/' + NombreProblema(opciones.tipo));
+    for (std::string_view f : kFicherosAlumno) ficheros.push_back(alumno.id + '/' + std::string(f));
+  }
+  for (std::string_view f : kFicherosClase) ficheros.emplace_back(f);
+  escritura.Comprobar(ids, ficheros);
+
+  const std::string categoria = Categoria(opciones);
+  std::string variantes = "id,nombre,semilla,huella,entradas\r\n";
+  escritura.Abrir("moodle.xml");
+  escritura.Anadir(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"
+      "<question type=\"category\">\n<category><text>" +
+      EscaparXml(categoria) + "</text></category>\n</question>\n");
+  for (const Alumno& alumno : alumnos) {
     const uint64_t semilla = SemillaAlumno(opciones.clave, alumno.id);
-    OpcionesGenerador generador = opciones.generador;
     generador.semilla = semilla;
     PaginaProblema pagina(opciones.tipo);
     const std::optional<Ejercicio> ejercicio =
@@ -402,12 +490,9 @@ void EscribirClase(const std::string& carpeta, const std::vector<Alumno>& alumno
     PonerEjercicio(pagina, *ejercicio);
     std::string bytes;
     CodificarFicheroTexto(TextoProblema(pagina), [&](std::string_view trozo) { bytes += trozo; });
-
-    const std::string suya = Ruta(carpeta, alumno.id);
-    CrearCarpeta(suya, /*seguirEnlace=*/false);
-    const std::string problema = ProblemaDeAlumno(suya, opciones.tipo);
-    lote.Guardar(problema, bytes);
-    pagina.NombreFichero = problema;
+    const std::string problema = alumno.id + '/' + NombreProblema(opciones.tipo);
+    escritura.Guardar(problema, bytes);
+    pagina.NombreFichero = Ruta(carpeta, problema);
     if (!ResolverPagina(pagina)) throw Error(mensajes::SinEjercicioAlumno(alumno.id, 1));
 
     Hoja hoja;
@@ -415,23 +500,35 @@ void EscribirClase(const std::string& carpeta, const std::vector<Alumno>& alumno
     hoja.ficha.emplace_back(kId.En(idioma), alumno.id);
     hoja.ficha.emplace_back(kSemilla.En(idioma), std::to_string(semilla));
     hoja.enBlanco = true;
-    lote.Guardar(Ruta(suya, "enunciado.html"), ExportarHtml(pagina, opciones.exportacion, hoja));
-    lote.Guardar(Ruta(suya, "enunciado.tex"), DocumentoLatex(pagina, opciones.exportacion, hoja));
+    hoja.pedido = opciones.pedido;
+    const std::string suya = alumno.id + '/';
+    escritura.Guardar(suya + "enunciado.html", ExportarHtml(pagina, exportacion, hoja));
+    escritura.Guardar(suya + "enunciado.tex", DocumentoLatex(pagina, exportacion, hoja));
     hoja.enBlanco = false;
-    lote.Guardar(Ruta(suya, "clave.html"), ExportarHtml(pagina, opciones.exportacion, hoja));
-    lote.Guardar(Ruta(suya, "clave.tex"), DocumentoLatex(pagina, opciones.exportacion, hoja));
+    escritura.Guardar(suya + "clave.html", ExportarHtml(pagina, exportacion, hoja));
+    escritura.Guardar(suya + "clave.tex", DocumentoLatex(pagina, exportacion, hoja));
     std::vector<int> etapas;
     for (int n = pagina.tablero.NumEtapas(); n >= 1; --n) etapas.push_back(n);
-    lote.Guardar(Ruta(suya, "respuestas.csv"),
-                 RespuestasCsv(Correccion(pagina.tablero), etapas, {}));
+    escritura.Guardar(suya + "respuestas.csv",
+                      RespuestasCsv(Correccion(pagina.tablero), etapas, opciones.pedido));
 
-    variantes += alumno.id + ',' + std::to_string(semilla) + ',' + Huella(bytes) + "\r\n";
-    moodle += PreguntaCloze(alumno, semilla, pagina, opciones.exportacion);
+    variantes += alumno.id + ',' + CeldaTextoCsv(alumno.nombre) + ',' + std::to_string(semilla) +
+                 ',' + Huella(bytes) + ',' + std::to_string(ejercicio->rasgos.entradas) + "\r\n";
+    // The quiz is written as it is made: memory holds one student.
+    escritura.Anadir(PreguntaCloze(alumno, semilla, pagina, opciones));
   }
-  moodle += "</quiz>\n";
-  lote.Guardar(Ruta(carpeta, "variantes.csv"), variantes);
-  lote.Guardar(Ruta(carpeta, "moodle.xml"), moodle);
-  lote.Confirmar();
+  escritura.Anadir("</quiz>\n");
+  escritura.Cerrar();
+  escritura.Guardar("variantes.csv", variantes);
+  escritura.Guardar(
+      std::string(kRegistro),
+      std::string(kCabeceraRegistro) + "\r\n" +
+          std::string(Descripcion(opciones.tipo).extension.substr(1)) + ',' +
+          std::string(NombreDisposicion(opciones.pedido.DisposicionTablas())) + ',' +
+          opciones.pedido.Nombres() + ',' + (idioma == Idioma::En ? "en" : "es") + ',' +
+          (opciones.retroalimentacion == Retroalimentacion::Veredicto ? "verdict" : "derivation") +
+          ',' + CampoCsv(categoria) + "\r\n");
+  escritura.Confirmar();
 }
 
 std::string EscaparCloze(std::string_view texto) {
@@ -508,131 +605,21 @@ std::vector<CampoCloze> LeerCloze(std::string_view texto) {
       ++k;
       campo.alternativas.push_back(std::move(a));
     }
-    if (std::none_of(campo.alternativas.begin(), campo.alternativas.end(),
-                     [](const CampoCloze::Alternativa& a) { return a.fraccion >= 1; })) {
-      throw Error(mensajes::ClozeMal(numero, "sin respuesta del 100 %"));
+    // A multiple-response field earns 100 % with its right answers together.
+    double positivas = 0;
+    for (const CampoCloze::Alternativa& a : campo.alternativas) {
+      positivas += a.fraccion > 0 ? a.fraccion : 0;
     }
+    const bool completa =
+        MultiRespuesta(campo.tipo)
+            ? positivas > 0.999
+            : std::any_of(campo.alternativas.begin(), campo.alternativas.end(),
+                          [](const CampoCloze::Alternativa& a) { return a.fraccion >= 1; });
+    if (!completa) throw Error(mensajes::ClozeMal(numero, "sin respuesta del 100 %"));
     campos.push_back(std::move(campo));
     i = k;
   }
   return campos;
-}
-
-const std::vector<std::string>& ColumnasRespuestas() {
-  static const std::vector<std::string> columnas = {"siguiente", "f_siguiente", "contribucion", "f",
-                                                    "optima"};
-  return columnas;
-}
-
-Calificacion Calificar(const Correccion& correccion, const std::vector<std::string>& columnas,
-                       bool arrastre) {
-  const Tablero& t = correccion.Solucion();
-  const auto pedida = [&](std::string_view c) {
-    return std::find(columnas.begin(), columnas.end(), c) != columnas.end();
-  };
-  Calificacion r;
-  const auto calificar = [&](const TablaEtapa& tabla, int fila, int decision, Campo campo) {
-    const Casilla c{tabla.Etapa(), fila, decision, campo};
-    EntradaCalificada e;
-    e.etapa = tabla.Etapa();
-    e.estado = tabla.Estado(fila);
-    e.decision = decision == 0 ? std::string("*") : std::to_string(tabla.Decision(decision));
-    e.campo = ColumnaCsv(campo);
-    e.esperado = correccion.Esperado(c);
-    if (const std::string* respuesta = correccion.Respuesta(c)) e.respuesta = *respuesta;
-    switch (correccion.Corregir(c)) {
-      case Veredicto::Correcto:
-        e.veredicto = "correcto";
-        e.acierto = true;
-        break;
-      case Veredicto::Arrastre:
-        e.veredicto = arrastre ? "arrastre" : "incorrecto";
-        e.acierto = arrastre;
-        break;
-      case Veredicto::Guion:
-      case Veredicto::Incorrecto:
-        e.veredicto = "incorrecto";
-        break;
-      case Veredicto::Falta:
-        e.veredicto = "falta";
-        break;
-    }
-    r.aciertos += e.acierto ? 1 : 0;
-    ++r.total;
-    r.entradas.push_back(std::move(e));
-  };
-  for (int n = t.NumEtapas(); n >= 1; --n) {
-    const TablaEtapa tabla(t, n);
-    for (int f = 0; f < tabla.NumFilas(); ++f) {
-      for (int d = 1; d <= tabla.NumDecisiones(); ++d) {
-        for (const Campo campo : {Campo::Siguiente, Campo::FSiguiente, Campo::Contribucion,
-                                  Campo::Total, Campo::MarcaOptima}) {
-          if (pedida(ColumnaCsv(campo))) calificar(tabla, f, d, campo);
-        }
-      }
-      for (const Campo campo : {Campo::Optimo, Campo::Decisiones}) {
-        if (pedida(ColumnaCsv(campo))) calificar(tabla, f, 0, campo);
-      }
-    }
-  }
-  return r;
-}
-
-std::string VeredictosCsv(const Calificacion& calificacion) {
-  std::string s = "etapa,estado,decision,campo,esperado,respuesta,veredicto\r\n";
-  for (const EntradaCalificada& e : calificacion.entradas) {
-    s += std::to_string(e.etapa) + ',' + std::to_string(e.estado) + ',' + e.decision + ',';
-    s += e.campo;
-    s += ',' + CampoCsv(e.esperado) + ',' + CampoCsv(e.respuesta) + ',';
-    s += e.veredicto;
-    s += "\r\n";
-  }
-  return s;
-}
-
-std::string CalificarClase(const std::string& carpeta, const std::string& carpetaRespuestas,
-                           bool arrastre, std::vector<std::string>& errores) {
-  const std::string variantes = LeerFicheroProblema(Ruta(carpeta, "variantes.csv"));
-  const std::vector<std::pair<int64_t, std::string_view>> lineas = LineasCsv(variantes);
-  if (lineas.empty() || lineas.front().second != "id,semilla,huella") {
-    throw Error(mensajes::VariantesMal(Ruta(carpeta, "variantes.csv"), 1));
-  }
-  std::string notas = "id,nota,aciertos,total\r\n";
-  FicherosDisco ficheros;
-  for (size_t l = 1; l < lineas.size(); ++l) {
-    const std::string_view linea = lineas[l].second;
-    const std::string id(linea.substr(0, linea.find(',')));
-    if (!IdSeguro(id))
-      throw Error(mensajes::VariantesMal(Ruta(carpeta, "variantes.csv"), lineas[l].first));
-    notas += id + ',';
-    try {
-      const std::string suya = Ruta(carpeta, id);
-      std::optional<TipoProblema> tipo;
-      for (const TipoProblema t : TodosLosTipos()) {
-        if (!tipo && Existe(ProblemaDeAlumno(suya, t))) tipo = t;
-      }
-      if (!tipo) throw Error(mensajes::SinProblemaAlumno(suya));
-      PaginaProblema pagina(*tipo);
-      ficheros.LeerProblema(ProblemaDeAlumno(suya, *tipo), pagina);
-      if (!ResolverPagina(pagina)) throw ErrorKavro(pagina.Rechazado.Aviso);
-      Correccion correccion(pagina.tablero);
-      const std::string respuestas = Ruta(carpetaRespuestas, id + ".csv");
-      if (!Existe(respuestas)) {
-        const Calificacion vacia = Calificar(correccion, ColumnasRespuestas(), arrastre);
-        notas += "falta,0," + std::to_string(vacia.total) + "\r\n";
-        continue;
-      }
-      const RespuestasLeidas leidas =
-          LeerRespuestasCsv(LeerFicheroProblema(respuestas), correccion);
-      const Calificacion c = Calificar(correccion, leidas.columnas, arrastre);
-      notas += NotaSobreDiez(c.aciertos, c.total) + ',' + std::to_string(c.aciertos) + ',' +
-               std::to_string(c.total) + "\r\n";
-    } catch (const ErrorKavro& e) {
-      errores.push_back(id + ": " + e.Principal().Texto());
-      notas += CampoCsv("error: " + e.Principal().Texto()) + ",,\r\n";
-    }
-  }
-  return notas;
 }
 
 }  // namespace kavro

@@ -376,27 +376,40 @@ SelloFichero GuardarFichero(const std::string& fichero,
 }
 
 std::string LeerFicheroProblema(const std::string& nombre, SelloFichero* sello) {
+  return LeerFicheroRegular(
+      nombre, mensajes::kMaximoBytesProblema, false,
+      [&nombre](int64_t bytes) {
+        return ErrorKavro(mensajes::FicheroDemasiadoGrande(nombre, bytes));
+      },
+      sello);
+}
+
+std::string LeerFicheroRegular(const std::string& nombre, int64_t maximo, bool sinEnlace,
+                               const std::function<ErrorKavro(int64_t bytes)>& demasiado,
+                               SelloFichero* sello) {
   // Looked at before it is opened, so that opening a device does nothing;
   // the open descriptor is looked at again, in case the name changed hands.
   struct stat estado;
-  if (::stat(nombre.c_str(), &estado) != 0) FallarAbrir(nombre, errno);
+  if ((sinEnlace ? ::lstat(nombre.c_str(), &estado) : ::stat(nombre.c_str(), &estado)) != 0) {
+    FallarAbrir(nombre, errno);
+  }
   if (!S_ISREG(estado.st_mode)) throw ErrorKavro(mensajes::NoEsFicheroNormal(nombre));
-  Descriptor entrada(::open(nombre.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  const int sinSeguir = sinEnlace ? O_NOFOLLOW : 0;
+  Descriptor entrada(
+      ::open(nombre.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | sinSeguir));
   if (entrada.fd() < 0) FallarAbrir(nombre, errno);
   if (::fstat(entrada.fd(), &estado) != 0) FallarAbrir(nombre, errno);
   if (!S_ISREG(estado.st_mode)) throw ErrorKavro(mensajes::NoEsFicheroNormal(nombre));
-  if (estado.st_size > mensajes::kMaximoBytesProblema) {
-    throw ErrorKavro(mensajes::FicheroDemasiadoGrande(nombre, estado.st_size));
-  }
+  if (estado.st_size > maximo) throw demasiado(estado.st_size);
   // Read until the end, up to one byte past the bound, so that a file that
   // grew since is refused as well.
-  constexpr size_t kTope = static_cast<size_t>(mensajes::kMaximoBytesProblema) + 1;
+  const size_t tope = static_cast<size_t>(maximo) + 1;
   std::string bytes(static_cast<size_t>(estado.st_size) + 1, '\0');
   size_t leidos = 0;
   while (true) {
     if (leidos == bytes.size()) {
-      if (bytes.size() >= kTope) break;
-      bytes.resize(std::min(2 * bytes.size(), kTope));
+      if (bytes.size() >= tope) break;
+      bytes.resize(std::min(2 * bytes.size(), tope));
     }
     const ssize_t n = ::read(entrada.fd(), bytes.data() + leidos, bytes.size() - leidos);
     if (n < 0) {
@@ -406,9 +419,7 @@ std::string LeerFicheroProblema(const std::string& nombre, SelloFichero* sello) 
     if (n == 0) break;
     leidos += static_cast<size_t>(n);
   }
-  if (leidos > static_cast<size_t>(mensajes::kMaximoBytesProblema)) {
-    throw ErrorKavro(mensajes::FicheroDemasiadoGrande(nombre, static_cast<int64_t>(leidos)));
-  }
+  if (leidos > static_cast<size_t>(maximo)) throw demasiado(static_cast<int64_t>(leidos));
   bytes.resize(leidos);
   if (sello) *sello = SelloDeEstado(estado);
   return bytes;

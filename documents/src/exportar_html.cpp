@@ -81,9 +81,10 @@ void Celda(std::string& s, std::string_view etiqueta, int64_t v) {
 // value; or what `propia` writes.
 void CeldaHtml(std::string& s, const TablaEtapa& tabla, int fila, int columna,
                const CeldaEtapa& celda, const CeldaHtmlPropia* propia) {
-  if (propia) {
-    (*propia)(s, tabla, fila, columna);
-  } else if (celda.Tiene(CeldaEtapa::Indefinida)) {
+  if (propia && (*propia)(s, tabla, fila, columna)) {
+    return;
+  }
+  if (celda.Tiene(CeldaEtapa::Indefinida)) {
     s += "<td>";
     s += kSinValor;
     s += "</td>";
@@ -311,8 +312,12 @@ std::string ExportarHtml(const PaginaProblema& p, const OpcionesExportacion& opc
   s += "<h2>";
   s += kEtapas.En(idioma);
   s += "</h2>\n";
-  const CeldaHtmlPropia blanco = [](std::string& c, const TablaEtapa&, int, int) {
+  // A sheet leaves empty the cells of the fields it asks.
+  const CeldaHtmlPropia blanco = [&hoja](std::string& c, const TablaEtapa& tabla, int,
+                                         int columna) {
+    if (hoja.pedido && !hoja.pedido->Pide(tabla.Columna(columna).tipo)) return false;
     c += "<td class=\"blanco\"></td>";
+    return true;
   };
   for (int n = t.NumEtapas(); n >= 1; --n) {
     EtapaHtml(s, TablaEtapa(t, n, opciones.disposicion), opciones,

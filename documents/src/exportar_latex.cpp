@@ -93,9 +93,9 @@ std::string MatRotulo(const Rotulo& r) {
 // decisions, a total at the row's optimum in bold, or the value; on a sheet
 // to fill in, nothing.
 void CeldaLatex(std::string& s, const TablaEtapa& tabla, int fila, const CeldaEtapa& celda,
-                bool enBlanco) {
+                const Pedido* blancos) {
   s += " & ";
-  if (enBlanco) {
+  if (blancos && blancos->Pide(celda.tipo)) {
     s += "\\hspace*{2.3em}";  // four bold digits: kCaracteresEnBlanco
     return;
   }
@@ -124,7 +124,7 @@ void CeldaLatex(std::string& s, const TablaEtapa& tabla, int fila, const CeldaEt
 // A sheet to fill in leaves the value cells empty, each row tall enough to
 // write in and each cell room for four digits.
 void TablaEtapaLatex(std::string& s, const TablaEtapa& tabla, const TablaEtapa::Parte& parte,
-                     bool enBlanco) {
+                     const Pedido* blancos) {
   const int ancho = tabla.AnchoGrupo();
   std::string cabecera = MatRotulo(tabla.RotuloDecision());
   for (int c = parte.desde; c <= parte.hasta; ++c) {
@@ -154,16 +154,16 @@ void TablaEtapaLatex(std::string& s, const TablaEtapa& tabla, const TablaEtapa::
   AbrirTabla(s, std::string(static_cast<size_t>(columnas), 'r'), cabecera, larga);
   for (int f = 0; f < tabla.NumFilas(); ++f) {
     const TablaEtapa::LectorFila fila = tabla.Leer(f);
-    if (enBlanco) s += "\\rule[-1.2ex]{0pt}{4ex}";
+    if (blancos) s += "\\rule[-1.2ex]{0pt}{4ex}";
     Numero(s, tabla.Estado(f));
     // Each decision's group is read from the tableau once.
     for (int c = parte.desde; c <= parte.hasta; ++c) {
       const TablaEtapa::GrupoCeldas grupo = fila.Grupo(c);
-      for (int k = 0; k < ancho; ++k) CeldaLatex(s, tabla, f, grupo[k], enBlanco);
+      for (int k = 0; k < ancho; ++k) CeldaLatex(s, tabla, f, grupo[k], blancos);
     }
     if (parte.ultima) {
       for (int c = tabla.ColumnaOptimo(); c < tabla.NumColumnas(); ++c) {
-        CeldaLatex(s, tabla, f, fila[c], enBlanco);
+        CeldaLatex(s, tabla, f, fila[c], blancos);
       }
     }
     s += " \\\\\n";
@@ -174,9 +174,9 @@ void TablaEtapaLatex(std::string& s, const TablaEtapa& tabla, const TablaEtapa::
 // How many columns of stage n a table of the text width takes: the stage's
 // widest cell or label sets every column's width, and the optimal
 // decisions' column, in the last part only, is taken off first.
-int ColumnasPorTabla(const TablaEtapa& tabla, bool enBlanco) {
+int ColumnasPorTabla(const TablaEtapa& tabla, const Pedido* blancos) {
   TablaEtapa::Caracteres c = tabla.MedirCaracteres();
-  if (enBlanco) c.celdas = std::max(c.celdas, kCaracteresEnBlanco);
+  if (blancos) c.celdas = std::max(c.celdas, kCaracteresEnBlanco);
   // "$f^*_{12}$" is about as wide as two digits and its stage's.
   const int rotulo = 2 + AnchoDecimal(tabla.Etapa() + 1);
   const double columna = AnchoColumna(std::max(c.celdas, rotulo));
@@ -186,12 +186,12 @@ int ColumnasPorTabla(const TablaEtapa& tabla, bool enBlanco) {
 
 // A stage wider than the text is split into tables of consecutive
 // decisions, each with the state column.
-void EtapaLatex(std::string& s, const TablaEtapa& tabla, Idioma idioma, bool enBlanco) {
+void EtapaLatex(std::string& s, const TablaEtapa& tabla, Idioma idioma, const Pedido* blancos) {
   const std::string titulo = std::string(kEtapa.En(idioma)) + Texto(tabla.Etapa());
   bool primera = true;
-  for (const TablaEtapa::Parte& parte : tabla.Partes(ColumnasPorTabla(tabla, enBlanco))) {
+  for (const TablaEtapa::Parte& parte : tabla.Partes(ColumnasPorTabla(tabla, blancos))) {
     Titulo(s, primera ? titulo : titulo + std::string(kContinuacion.En(idioma)));
-    TablaEtapaLatex(s, tabla, parte, enBlanco);
+    TablaEtapaLatex(s, tabla, parte, blancos);
     primera = false;
   }
 }
@@ -243,8 +243,12 @@ std::string CuerpoLatex(const PaginaProblema& p, const OpcionesExportacion& opci
   // A LaTeX document draws no network; a sheet to fill in shows no values.
   ModeloLatex(s, p, idioma, {opciones.disposicion == Disposicion::Completa, !hoja.enBlanco, false});
   DatosLatex(s, p, idioma);
+  // A sheet leaves empty the cells of the fields it asks (every value cell
+  // without a choice).
+  const Pedido todos(Disposicion::Completa);
+  const Pedido* blancos = !hoja.enBlanco ? nullptr : hoja.pedido ? &*hoja.pedido : &todos;
   for (int n = t.NumEtapas(); n >= 1; --n) {
-    EtapaLatex(s, TablaEtapa(t, n, opciones.disposicion), idioma, hoja.enBlanco);
+    EtapaLatex(s, TablaEtapa(t, n, opciones.disposicion), idioma, blancos);
   }
   if (!hoja.enBlanco) RespuestaLatex(s, p, idioma, PoliticasLatex(p, idioma));
   return s;

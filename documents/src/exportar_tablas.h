@@ -12,9 +12,11 @@
 namespace kavro {
 
 // Appends to s the whole <td> of value cell (fila, columna) of the table,
-// columns counted as TablaEtapa counts them (the state's is never asked).
+// columns counted as TablaEtapa counts them (the state's is never asked),
+// and answers true; or answers false, and the cell is written as the export
+// writes it.
 using CeldaHtmlPropia =
-    std::function<void(std::string& s, const TablaEtapa& tabla, int fila, int columna)>;
+    std::function<bool(std::string& s, const TablaEtapa& tabla, int fila, int columna)>;
 
 // Stage `tabla` as one table of the HTML export (never split for print),
 // its value cells written by `propia`, or as the export writes them when

@@ -199,7 +199,9 @@ void FicherosDisco::EscribirRespuestas(const std::string& nombre, std::string_vi
 }
 
 std::string FicherosDisco::LeerRespuestas(const std::string& nombre) {
-  return LeerFicheroProblema(nombre);
+  return LeerFicheroRegular(nombre, mensajes::kMaximoBytesRespuestas, false, [&](int64_t bytes) {
+    return ErrorKavro(mensajes::RespuestasDemasiadoGrandes(nombre, bytes));
+  });
 }
 
 void FicherosDisco::ImprimirInforme(const Informe& informe, PaginaImpresora& pagina) {

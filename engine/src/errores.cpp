@@ -529,10 +529,25 @@ Mensaje RespuestasCampos(int64_t linea, int64_t campos, int64_t cabecera) {
                  {Numero(linea), Numero(campos), Numero(cabecera)});
 }
 
-Mensaje RespuestasNoEsNumero(int64_t linea, int columna, std::string_view texto) {
-  return Mensaje(
-      QT_TRANSLATE_NOOP("kavro::mensajes", "Línea %1, columna %2: '%3' no es un número ni \"-\""),
-      {Numero(linea), Numero(columna), Citado(texto)});
+Mensaje RespuestasDemasiadoGrandes(std::string_view fichero, int64_t bytes) {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
+                                   "El fichero de respuestas es demasiado grande: %1 (%2 bytes; "
+                                   "máximo 256 MiB)"),
+                 {Texto(fichero), Numero(bytes)});
+}
+
+Mensaje RespuestasSinColumnasValor() {
+  return Mensaje(QT_TRANSLATE_NOOP(
+      "kavro::mensajes",
+      "Línea 1: la cabecera no nombra ninguna columna de respuestas (siguiente, f_siguiente, "
+      "contribucion, f u optima)"));
+}
+
+Mensaje RespuestasAyudaMal(int64_t linea, int columna, std::string_view texto) {
+  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
+                                   "Línea %1, columna %2: la ayuda '%3' no se entiende (campo=2 "
+                                   "o campo=3, como f=2 x*=3)"),
+                 {Numero(linea), Numero(columna), Citado(texto)});
 }
 
 Mensaje RespuestasSinEntrada(int64_t linea, int columna, std::string_view etapa,
@@ -584,12 +599,16 @@ std::string UsoSolve() {
          "     kavro-solve FICHERO --format FORMATO [--layout DISPOSICION] [--lang IDIOMA]\n"
          "                 [--output SALIDA]\n"
          "     kavro-solve --random kvc|kvd|kvp --seed N [--size N] [--ties K]\n"
-         "                 [--infeasible K] [--dead-ends K] [--output SALIDA]\n"
+         "                 [--infeasible K] [--dead-ends K] [--entries MIN-MAX] [--plans K]\n"
+         "                 [--output SALIDA]\n"
          "     kavro-solve --batch LISTA --random kvc|kvd|kvp --course-key CLAVE --out CARPETA\n"
          "                 [--size N] [--ties K] [--infeasible K] [--dead-ends K]\n"
-         "                 [--layout DISPOSICION] [--lang IDIOMA]\n"
-         "     kavro-solve --grade PROBLEMA RESPUESTAS [--follow-through] [--output SALIDA]\n"
-         "     kavro-solve --grade-batch CARPETA RESPUESTAS [--follow-through] --output SALIDA";
+         "                 [--entries MIN-MAX] [--plans K] [--layout DISPOSICION]\n"
+         "                 [--fields CAMPOS] [--lang IDIOMA] [--feedback derivation|verdict]\n"
+         "     kavro-solve --grade PROBLEMA RESPUESTAS [--layout DISPOSICION] [--fields CAMPOS]\n"
+         "                 [--follow-through] [--one-optimal] [--output SALIDA]\n"
+         "     kavro-solve --grade-batch CARPETA RESPUESTAS [--follow-through] [--one-optimal]\n"
+         "                 --output SALIDA";
 }
 std::string FaltaFichero() { return "Falta el fichero del problema"; }
 std::string ArgumentoDeMas(std::string_view argumento) {
@@ -676,6 +695,63 @@ std::string VariantesMal(std::string_view fichero, int64_t linea) {
 }
 std::string SinProblemaAlumno(std::string_view carpeta) {
   return "No hay problema.kvc, .kvd ni .kvp en " + std::string(carpeta);
+}
+std::string ListaIdReservado(int64_t linea, std::string_view id) {
+  return "Línea " + std::to_string(linea) + " de la lista: el id '" + std::string(id) +
+         "' es el nombre de un fichero de la carpeta de la clase";
+}
+std::string ListaDemasiados(size_t maximo) {
+  return "La lista tiene más de " + std::to_string(maximo) + " alumnos";
+}
+std::string ClaseNoEsCarpeta(std::string_view carpeta) {
+  return "La carpeta de la clase no es una carpeta: " + std::string(carpeta);
+}
+std::string ClaseNoVaciaNiClase(std::string_view carpeta) {
+  return "La carpeta " + std::string(carpeta) +
+         " no está vacía ni es una clase de KAVRO (no tiene ficheros.sha256): elija otra";
+}
+std::string ClaseListaMal(std::string_view fichero, int64_t linea) {
+  return "Línea " + std::to_string(linea) + " de " + std::string(fichero) +
+         ": no es la lista de ficheros de una clase";
+}
+std::string ClaseIdOcupado(std::string_view id) {
+  return "El id '" + std::string(id) +
+         "' es el nombre de algo que ya hay en la carpeta de la clase y no es de un alumno suyo";
+}
+std::string ClaseFicheroAjeno(std::string_view fichero) {
+  return std::string(fichero) +
+         " no lo escribió KAVRO: muévalo antes de escribir la clase otra vez";
+}
+std::string ClaseFicheroCambiado(std::string_view fichero) {
+  return std::string(fichero) +
+         " ha cambiado desde que KAVRO lo escribió (¿una hoja devuelta?): muévalo antes de "
+         "escribir la clase otra vez";
+}
+std::string ClaseSinRegistro(std::string_view fichero) {
+  return "No es una carpeta de clase de KAVRO: falta o no se entiende " + std::string(fichero);
+}
+std::string HuellaDistinta(std::string_view fichero) {
+  return "La huella de " + std::string(fichero) +
+         " no es la de variantes.csv: el problema no es el de la clase";
+}
+std::string RespuestasNoEsCarpeta(std::string_view carpeta) {
+  return "No se puede leer la carpeta de respuestas: " + std::string(carpeta);
+}
+std::string SalidaDentroDeCarpeta(std::string_view fichero, std::string_view carpeta) {
+  return "La salida " + std::string(fichero) + " está dentro de la carpeta " +
+         std::string(carpeta) + ": elija otra";
+}
+std::string CamposDesconocidos(std::string_view nombre, std::string_view disposicion) {
+  return "Valor desconocido de --fields: '" + std::string(nombre) + "' (en " +
+         std::string(disposicion) + ": f, f*, x*" +
+         (disposicion == "full" ? std::string(", e, fn+1, c") : std::string()) + ")";
+}
+std::string EntradasMal(std::string_view valor) {
+  return "Valor desconocido de --entries: " + std::string(valor) +
+         " (MIN-MAX, dos números de 0 a 1000000, MIN no mayor que MAX)";
+}
+std::string SoloCon(std::string_view opcion, std::string_view modos) {
+  return std::string(opcion) + " solo va con " + std::string(modos);
 }
 std::string SoloConBatch(std::string_view opcion) {
   return std::string(opcion) + " solo va con --batch";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/entradas.h"
 #include "engine/errores.h"
 #include "engine/problema.h"
 #include "engine/tabla_etapa.h"
@@ -76,6 +77,40 @@ bool OptimoEmpatado(const Tablero& t, int etapa, int fila) {
   return false;
 }
 
+// The feasible plans from the initial state, stage by stage from the
+// last: a state's plans are the sum over its feasible decisions of the plans
+// of the state each leads to (one at the last stage), counted up to
+// kPlanesContados.
+int ContarPlanes(const Tablero& t) {
+  if (t.NumEtapas() < 1) return 0;
+  std::vector<int> siguiente, actual;
+  for (int n = t.NumEtapas(); n >= 1; --n) {
+    const TamanoEtapa tamano = t.Tamano(n);
+    actual.assign(static_cast<size_t>(tamano.NumEstados) + 1, 0);
+    for (int fila = TablaEtapa::PrimeraFila(t, n); fila <= tamano.NumEstados; ++fila) {
+      const Tablero::LectorFila lector = t.LeerFila(n, fila);
+      int64_t planes = 0;
+      for (int c = 1; c <= tamano.NumDecisiones; ++c) {
+        const CeldaTabla celda = lector[c];
+        if (celda.tipo != CeldaTabla::Tipo::Completa) continue;
+        if (n == t.NumEtapas()) {
+          ++planes;
+        } else {
+          const int destino = t.FilaEstado(n + 1, celda.estado);
+          if (destino >= 1 && static_cast<size_t>(destino) < siguiente.size()) {
+            planes += siguiente[static_cast<size_t>(destino)];
+          }
+        }
+        planes = std::min<int64_t>(planes, kPlanesContados);
+      }
+      actual[static_cast<size_t>(fila)] = static_cast<int>(planes);
+    }
+    siguiente.swap(actual);
+  }
+  const size_t inicio = static_cast<size_t>(TablaEtapa::PrimeraFila(t, 1));
+  return inicio < siguiente.size() ? siguiente[inicio] : 0;
+}
+
 }  // namespace
 
 RasgosEjercicio MedirRasgos(const Problema& tipo, const Tablero& t) {
@@ -94,6 +129,8 @@ RasgosEjercicio MedirRasgos(const Problema& tipo, const Tablero& t) {
     }
   }
   r.sinSalida = tipo.SinSalidaPorDatos(t).value_or(sinOptima);
+  r.entradas = EntradasDeDecision(t);
+  r.planes = ContarPlanes(t);
   if (t.NumEtapas() >= 1) {
     const int inicio = TablaEtapa::PrimeraFila(t, 1);
     r.inicioFactible = t.NumOptimas(1, inicio) >= 1;
@@ -106,6 +143,7 @@ std::optional<Ejercicio> Generar(const Problema& tipo, const OpcionesGenerador& 
                                  Tablero& tablero) {
   if (!FilasGenerables(tipo, opciones.filas)) return std::nullopt;
   Azar azar(opciones.semilla);
+
   for (int intento = 1; intento <= kIntentosGenerador; ++intento) {
     if (!tipo.Sortear(azar, opciones.filas, opciones.sinSalida > 0, tablero)) return std::nullopt;
     try {
@@ -114,8 +152,15 @@ std::optional<Ejercicio> Generar(const Problema& tipo, const OpcionesGenerador& 
       continue;
     }
     const RasgosEjercicio rasgos = MedirRasgos(tipo, tablero);
+    // The kind's own minimum of plans, unless asked otherwise; a single
+    // stage (a one-period plan) has only its own.
+    const int planes = opciones.planes > 0       ? opciones.planes
+                       : tablero.NumEtapas() > 1 ? tipo.PlanesMinimosSorteo()
+                                                 : 1;
     if (!rasgos.inicioFactible || rasgos.empates < opciones.empates ||
-        rasgos.infactibles < opciones.infactibles || rasgos.sinSalida < opciones.sinSalida) {
+        rasgos.infactibles < opciones.infactibles || rasgos.sinSalida < opciones.sinSalida ||
+        rasgos.planes < planes || rasgos.entradas < opciones.entradasMinimas ||
+        (opciones.entradasMaximas > 0 && rasgos.entradas > opciones.entradasMaximas)) {
       continue;
     }
     const MatrizDatos& datos = tablero.DatosProblema;
@@ -132,6 +177,38 @@ std::optional<Ejercicio> Generar(const Problema& tipo, const OpcionesGenerador& 
     return e;
   }
   return std::nullopt;
+}
+
+std::vector<int64_t> MuestraEntradas(const Problema& tipo, OpcionesGenerador opciones, int muestras,
+                                     Tablero& tablero) {
+  opciones.entradasMinimas = 0;
+  opciones.entradasMaximas = 0;
+  std::vector<int64_t> entradas;
+  for (int i = 0; i < muestras; ++i) {
+    opciones.semilla = static_cast<uint64_t>(i);
+    if (const std::optional<Ejercicio> e = Generar(tipo, opciones, tablero)) {
+      entradas.push_back(e->rasgos.entradas);
+    }
+  }
+  std::sort(entradas.begin(), entradas.end());
+  return entradas;
+}
+
+RangoEntradas RangoDeClase(const std::vector<int64_t>& muestra) {
+  if (muestra.empty()) return {};
+  const int64_t mediana = muestra[muestra.size() / 2];
+  // ceil(0.85 m) and floor(1.15 m), in integers.
+  RangoEntradas r{static_cast<int>((85 * mediana + 99) / 100),
+                  static_cast<int>((115 * mediana) / 100)};
+  if (r.minimo > r.maximo) r.minimo = r.maximo = static_cast<int>(mediana);
+  return r;
+}
+
+std::vector<RangoEntradas> TercerasPartes(const std::vector<int64_t>& muestra) {
+  if (muestra.empty()) return {};
+  const size_t n = muestra.size();
+  const auto en = [&](size_t i) { return static_cast<int>(muestra[std::min(i, n - 1)]); };
+  return {{en(0), en(n / 3)}, {en(n / 3), en(2 * n / 3)}, {en(2 * n / 3), en(n - 1)}};
 }
 
 }  // namespace kavro

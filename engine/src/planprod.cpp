@@ -280,6 +280,9 @@ class TipoPlanProd final : public Problema {
   Mensaje ExplicarPorDatos(const Tablero& tablero) const override {
     return ExplicarPlanProd(tablero.DatosProblema).value_or(Mensaje());
   }
+  // A plan alone (producing each demand in its period, nothing else
+  // possible) leaves nothing to decide.
+  int PlanesMinimosSorteo() const override { return 2; }
   // 3 or 4 periods (or `filas`), then per period Pn 1..4, Dn 1..min(3, Pn),
   // Wn 0..3, Mn 0..5, Vn 1..3 and An 0..2. No demand exceeds its period's
   // capacity, so producing each demand in its period is always a plan.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/calificacion.h"
 #include "engine/derivacion.h"
 #include "engine/problema.h"
 
@@ -13,16 +14,6 @@ constexpr std::string_view kPregunta = "?";
 constexpr std::string_view kEntreClausulas = ",  ";
 
 bool Letra(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '*'; }
-
-// A number the student wrote, in a formula: "?" when none.
-std::string Operando(const std::string* respuesta) {
-  if (respuesta) {
-    if (const std::optional<ValorLeido> v = LeerValor(*respuesta, false); v && !v->guion) {
-      return formula::Op(v->numeros.front());
-    }
-  }
-  return std::string(kPregunta);
-}
 
 // "expr = value" with the value left blank: "expr = ?".
 std::string SinResultado(std::string_view clausula) {
@@ -52,13 +43,6 @@ std::string ConSubindices(std::string_view texto) {
 
 Practica::Practica(const Tablero& tablero, const OpcionesPractica& opciones)
     : opciones_(opciones), clave_(tablero, opciones.unaOptima) {
-  const bool completa = opciones_.disposicion == Disposicion::Completa;
-  if (completa && opciones_.siguiente) campos_.push_back(Campo::Siguiente);
-  if (completa && opciones_.optimo) campos_.push_back(Campo::FSiguiente);
-  if (completa && opciones_.contribucion) campos_.push_back(Campo::Contribucion);
-  if (opciones_.total) campos_.push_back(Campo::Total);
-  if (opciones_.optimo) campos_.push_back(Campo::Optimo);
-  if (opciones_.decisiones) campos_.push_back(Campo::Decisiones);
   const int etapas = tablero.NumEtapas();
   if (opciones_.etapa >= 1 && opciones_.etapa <= etapas) {
     etapas_.push_back(opciones_.etapa);
@@ -68,10 +52,6 @@ Practica::Practica(const Tablero& tablero, const OpcionesPractica& opciones)
   }
   puntos_.assign(static_cast<size_t>(etapas) + 1, {});
   for (int n : etapas_) Recontar(n);
-}
-
-bool Practica::Pregunta(Campo campo) const {
-  return std::find(campos_.begin(), campos_.end(), campo) != campos_.end();
 }
 
 bool Practica::Practicada(int etapa) const {
@@ -85,7 +65,9 @@ bool Practica::Preguntada(const Casilla& c) const {
 
 Veredicto Practica::Confirmar(const Casilla& c, std::string_view texto) {
   if (!Preguntada(c) || Revelada(c)) return clave_.Corregir(c);
-  clave_.Responder(c, texto);
+  // An answer is a cell's text: at most kMaximoCaracteres characters, so
+  // that the answers' file of any problem stays within what its reader takes.
+  clave_.Responder(c, HastaCaracteres(texto, kMaximoCaracteres));
   const Veredicto v = clave_.Corregir(c);
   if (!Acierto(v) && v != Veredicto::Falta) {
     uint8_t& p = peldanos_[c];
@@ -104,9 +86,10 @@ int Practica::Peldano(const Casilla& c) const {
 int Practica::Pista(const Casilla& c) {
   if (!Preguntada(c)) return 0;
   uint8_t& p = peldanos_[c];
-  if (p >= 3 || Acierto(clave_.Corregir(c))) return p;
+  if (p >= kPeldanoRevelada || Acierto(clave_.Corregir(c))) return p;
   ++p;
-  if (p == 3) clave_.Responder(c, clave_.Esperado(c));
+  clave_.FijarAyuda(c, p);
+  if (p == kPeldanoRevelada) clave_.Responder(c, clave_.Esperado(c));
   Recontar(c.etapa);
   if (Practicada(c.etapa - 1)) Recontar(c.etapa - 1);
   return p;
@@ -119,40 +102,55 @@ Mensaje Practica::LineaPista(const Casilla& c) const {
   const Derivacion optimo = Derivar(t, n, filaTablero, 0);
   const bool maximizar =
       t.ModeloResuelto() != nullptr && t.ModeloResuelto()->Objetivo() == Sentido::Maximizar;
-  // What the student gave for a field, the key's value when it is not asked,
-  // or "?".
+  // An operand as the checker takes it (engine/correccion.h): what the
+  // student wrote for an entry asked ("?" while empty), else the key's.
   const auto valor = [&](const Casilla& de) -> std::string {
-    if (Preguntada(de)) return Operando(clave_.Respuesta(de));
-    const std::string esperado = clave_.Esperado(de);
-    const std::optional<ValorLeido> v = LeerValor(esperado, false);
-    return v && !v->guion ? formula::Op(v->numeros.front()) : esperado;
+    if (Preguntada(de)) {
+      const std::string* r = clave_.Respuesta(de);
+      if (!r) return std::string(kPregunta);
+      const std::optional<ValorLeido> v = LeerValor(*r, false);
+      if (!v) return std::string(kPregunta);
+      return v->guion ? std::string(kSinValor) : formula::Op(v->numeros.front());
+    }
+    const ValorLeido v = clave_.Clave(de);
+    return v.guion ? std::string(kSinValor) : formula::Op(v.numeros.front());
   };
 
   if (!DeDecision(c.campo)) {
     if (t.NumOptimas(n, filaTablero) < 1) return optimo.Texto;
+    // The student's own totals of the row, as their f* and x* are judged.
     std::string totales;
-    const Tablero::LectorFila lector = t.LeerFila(n, filaTablero);
+    const TablaEtapa tabla(t, n);
+    const TablaEtapa::LectorFila lector = tabla.Leer(c.fila);
     for (int d = 1; d <= t.Tamano(n).NumDecisiones; ++d) {
-      if (!lector[d].Factible()) continue;
+      const Casilla total{n, c.fila, d, TipoColumna::Total};
+      std::string texto;
+      if (clave_.Respuesta(total) || Preguntada(total)) {
+        texto = valor(total);
+      } else if (lector.Grupo(d).Definidas() > 0) {
+        const std::optional<ValorLeido> v = clave_.TotalCalculado(total);
+        texto = !v         ? std::string(kPregunta)
+                : v->guion ? std::string(kSinValor)
+                           : formula::Op(v->numeros.front());
+      } else {
+        continue;
+      }
+      if (texto == kSinValor) continue;
       if (!totales.empty()) totales += ", ";
-      totales += valor({n, c.fila, d, Campo::Total});
+      totales += texto;
     }
     std::string linea = ConSubindices("f*" + std::to_string(n)) + '(' +
                         formula::Num(t.EstadoFila(n, filaTablero)) +
                         ") = " + (maximizar ? "max(" : "min(") + totales + ") = ";
-    if (c.campo == Campo::Optimo) return mensajes::Otro(linea + std::string(kPregunta));
-    linea += valor({n, c.fila, 0, Campo::Optimo});
+    if (c.campo == TipoColumna::Optimo) return mensajes::Otro(linea + std::string(kPregunta));
+    linea += valor({n, c.fila, 0, TipoColumna::Optimo});
     return mensajes::Otro(linea + ", " + ConSubindices("x*" + std::to_string(n)) + " = ?");
   }
 
   const Derivacion d = Derivar(t, n, filaTablero, c.decision);
   const CeldaTabla celda = t.Celda(n, filaTablero, c.decision);
   const std::string texto = d.Texto.Texto();
-  const bool definida = clave_.Esperado(c) != kSinValor;
-  if (!definida || c.campo == Campo::MarcaOptima) {
-    if (c.campo == Campo::MarcaOptima) return LineaPista({n, c.fila, 0, Campo::Decisiones});
-    return d.Texto;
-  }
+  if (clave_.Esperado(c) == kSinValor) return d.Texto;
   // The derivation's first clause: "lhs = formula = a + b = total".
   const size_t finIzquierda = texto.find(") = ");
   const size_t inicioFormula = finIzquierda == std::string::npos ? 0 : finIzquierda + 4;
@@ -174,74 +172,101 @@ Mensaje Practica::LineaPista(const Casilla& c) const {
   };
 
   switch (c.campo) {
-    case Campo::Total: {
+    case TipoColumna::Total: {
+      const Casilla registro{n, c.fila, c.decision, TipoColumna::FSiguiente};
       std::string siguiente;
       if (n == t.NumEtapas() || !celda.Factible()) {
         siguiente = formula::Op(celda.fsiguiente);
-      } else if (Preguntada({n, c.fila, c.decision, Campo::FSiguiente}) &&
-                 clave_.Respuesta({n, c.fila, c.decision, Campo::FSiguiente})) {
-        siguiente = valor({n, c.fila, c.decision, Campo::FSiguiente});
+      } else if (Preguntada(registro) && clave_.Respuesta(registro)) {
+        siguiente = valor(registro);
       } else {
-        const int filaSiguiente = clave_.FilaDeEstado(n + 1, celda.estado);
-        siguiente = filaSiguiente < 0 ? formula::Op(celda.fsiguiente)
-                                      : valor({n + 1, filaSiguiente, 0, Campo::Optimo});
+        // The next stage's optimum at the state the student's own e names.
+        const int filaSiguiente = clave_.FilaSiguientePropia(registro);
+        siguiente = filaSiguiente < 0 ? std::string(kPregunta)
+                                      : valor({n + 1, filaSiguiente, 0, TipoColumna::Optimo});
       }
       return mensajes::Otro(ConSubindices(izquierda + " = " + expresion) + " = " +
-                            valor({n, c.fila, c.decision, Campo::Contribucion}) + " + " +
+                            valor({n, c.fila, c.decision, TipoColumna::Contribucion}) + " + " +
                             siguiente + " = ?");
     }
-    case Campo::FSiguiente:
-      return mensajes::Otro(ConSubindices("f*" + std::to_string(n + 1)) + '(' +
-                            formula::Num(celda.estado) + ") = ?");
-    case Campo::Contribucion: {
+    case TipoColumna::FSiguiente: {
+      // Read at the student's own e(n+1), as the checker reads it.
+      std::string estado = formula::Num(celda.estado);
+      if (const std::optional<ValorLeido> e =
+              clave_.Propio({n, c.fila, c.decision, TipoColumna::Siguiente});
+          e && !e->guion) {
+        estado = formula::Num(e->numeros.front());
+      }
+      return mensajes::Otro(ConSubindices("f*" + std::to_string(n + 1)) + '(' + estado + ") = ?");
+    }
+    case TipoColumna::Contribucion: {
       const auto propia = clausula([](std::string_view s) { return s.starts_with('c'); });
       if (propia) return mensajes::Otro(ConSubindices(SinResultado(*propia)));
       const std::string primero = expresion.substr(0, expresion.find(" + "));
       return mensajes::Otro(ConSubindices(primero) + " = ?");
     }
-    case Campo::Siguiente: {
+    case TipoColumna::Siguiente: {
       const auto propia = clausula([](std::string_view s) { return !s.starts_with('c'); });
       if (propia) return mensajes::Otro(ConSubindices(SinResultado(*propia)));
       return mensajes::Otro(ConSubindices("e" + std::to_string(n + 1)) + " = ?");
     }
-    case Campo::MarcaOptima:
-    case Campo::Optimo:
-    case Campo::Decisiones:
+    case TipoColumna::Estado:
+    case TipoColumna::Optimo:
+    case TipoColumna::Decisiones:
       break;
   }
   return d.Texto;
 }
 
 int Practica::MediosDe(const Casilla& c) const {
-  const int p = Peldano(c);
-  if (p >= 3 || !Acierto(clave_.Corregir(c))) return 0;
-  return p >= 2 ? 1 : 2;
+  return PuntosEntrada(clave_.Corregir(c), Peldano(c));
 }
 
 std::vector<Casilla> Practica::Casillas(int etapa) const {
   std::vector<Casilla> casillas;
   if (!Practicada(etapa)) return casillas;
-  const TablaEtapa tabla(Solucion(), etapa);
-  for (int f = 0; f < tabla.NumFilas(); ++f) {
-    for (int d = 1; d <= tabla.NumDecisiones(); ++d) {
-      for (Campo campo : campos_) {
-        if (DeDecision(campo)) casillas.push_back({etapa, f, d, campo});
-      }
-    }
-    for (Campo campo : campos_) {
-      if (!DeDecision(campo)) casillas.push_back({etapa, f, 0, campo});
-    }
-  }
+  casillas.reserve(static_cast<size_t>(ContarEntradas(Solucion(), etapa, opciones_.pedido)));
+  RecorrerEntradas(Solucion(), etapa, opciones_.pedido,
+                   [&](const Casilla& c) { casillas.push_back(c); });
   return casillas;
+}
+
+std::optional<Casilla> Practica::SiguienteVacia(const Casilla& desde) const {
+  if (Total().respondidas >= Total().entradas) return std::nullopt;
+  const auto vacia = [&](const Casilla& c) { return !clave_.Respuesta(c) && !Revelada(c); };
+  // From the entry on, in its stage; then the stages after it in practice
+  // order; then from the first again, up to the entry.
+  const auto posicion = std::find(etapas_.begin(), etapas_.end(), desde.etapa);
+  const size_t inicio =
+      posicion == etapas_.end() ? 0 : static_cast<size_t>(posicion - etapas_.begin());
+  bool pasada = posicion == etapas_.end();
+  for (size_t k = 0; k <= etapas_.size(); ++k) {
+    const int n = etapas_[(inicio + k) % etapas_.size()];
+    const bool propia = k == 0 || k == etapas_.size();
+    if (Puntuacion(n).respondidas >= Puntuacion(n).entradas && !propia) continue;
+    std::optional<Casilla> hallada;
+    RecorrerEntradas(Solucion(), n, opciones_.pedido, [&](const Casilla& c) {
+      if (hallada) return;
+      if (propia && !pasada) {
+        if (c == desde) pasada = true;
+        return;
+      }
+      if (vacia(c)) hallada = c;
+    });
+    if (hallada) return hallada;
+    if (k == 0) pasada = true;
+  }
+  return std::nullopt;
 }
 
 void Practica::Recontar(int etapa) {
   if (etapa < 1 || static_cast<size_t>(etapa) >= puntos_.size()) return;
   Puntos p;
-  for (const Casilla& c : Casillas(etapa)) {
+  RecorrerEntradas(Solucion(), etapa, opciones_.pedido, [&](const Casilla& c) {
     ++p.entradas;
+    if (clave_.Respuesta(c)) ++p.respondidas;
     p.medios += MediosDe(c);
-  }
+  });
   puntos_[static_cast<size_t>(etapa)] = p;
 }
 
@@ -255,6 +280,7 @@ Practica::Puntos Practica::Total() const {
   for (const Puntos& p : puntos_) {
     total.medios += p.medios;
     total.entradas += p.entradas;
+    total.respondidas += p.respondidas;
   }
   return total;
 }
@@ -265,9 +291,13 @@ void Practica::LeerCsv(std::string_view texto) {
   clave_.Olvidar();
   peldanos_.clear();
   for (int n : etapas_) {
-    for (const Casilla& c : Casillas(n)) {
+    RecorrerEntradas(Solucion(), n, opciones_.pedido, [&](const Casilla& c) {
       if (const std::string* r = leida.Respuesta(c)) clave_.Responder(c, *r);
-    }
+      if (const int peldano = leida.Ayuda(c)) {
+        clave_.FijarAyuda(c, peldano);
+        peldanos_[c] = static_cast<uint8_t>(peldano);
+      }
+    });
   }
   for (int n : etapas_) Recontar(n);
 }

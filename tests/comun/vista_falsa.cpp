@@ -61,12 +61,15 @@ bool VistaFalsa::Confirmar(const Mensaje& pregunta) {
   return r;
 }
 
-std::optional<OpcionesGenerador> VistaFalsa::DialogoAleatorio(const PeticionAleatorio& peticion) {
+std::optional<RespuestaAleatorio> VistaFalsa::DialogoAleatorio(const PeticionAleatorio& peticion) {
   peticionesAleatorio.push_back(peticion);
   if (respuestasAleatorio.empty()) return std::nullopt;
   auto r = respuestasAleatorio.front();
   respuestasAleatorio.pop_front();
-  return r;
+  if (!r) return std::nullopt;
+  const bool practicar = practicarAleatorio;
+  practicarAleatorio = false;
+  return RespuestaAleatorio{*r, practicar};
 }
 
 std::optional<std::string> VistaFalsa::DialogoAbrir(const std::vector<std::string>& filtros) {

@@ -80,6 +80,8 @@ class VistaFalsa : public Vista {
   std::deque<std::optional<std::string>> respuestasAbrir, respuestasGuardar, respuestasSolucion;
   std::deque<std::optional<DestinoExportacion>> respuestasExportar;
   std::deque<std::optional<OpcionesGenerador>> respuestasAleatorio;
+  // The next accepted random-problem dialog answers "Practicar ahora".
+  bool practicarAleatorio = false;
   bool imprimir = true;
   VistaSolucion delante = VistaSolucion::Texto;  // the view "Imprimir" prints
   Disposicion disposicion = Disposicion::Completa;
@@ -126,7 +128,7 @@ class VistaFalsa : public Vista {
   std::optional<std::string> DialogoGuardarSolucion(std::string_view nombre) override;
   std::optional<DestinoExportacion> DialogoExportar(std::string_view nombre,
                                                     Formato formato) override;
-  std::optional<OpcionesGenerador> DialogoAleatorio(const PeticionAleatorio& peticion) override;
+  std::optional<RespuestaAleatorio> DialogoAleatorio(const PeticionAleatorio& peticion) override;
   Idioma IdiomaDocumentos() const override { return idioma; }
   // Each as its whole text: the message, then its second line if any.
   void Aviso(const Mensaje& m, const Mensaje& detalle) override {
@@ -150,12 +152,13 @@ class VistaFalsa : public Vista {
   // Practice: the options each dialog proposed, and the scripted answers
   // (empty: cancel); each page whose practice changed; each answers' file
   // dialog as "guardar|NAME" or "abrir|NAME".
-  std::vector<OpcionesPractica> propuestasPractica;
+  std::vector<std::optional<OpcionesPractica>> propuestasPractica;
   std::deque<std::optional<OpcionesPractica>> respuestasPractica;
   std::vector<TipoProblema> practicasCambiadas;
   std::vector<std::string> dialogosRespuestas;
   std::deque<std::optional<std::string>> respuestasFicheroRespuestas;
-  std::optional<OpcionesPractica> DialogoPractica(TipoProblema, const OpcionesPractica& propuesta,
+  std::optional<OpcionesPractica> DialogoPractica(TipoProblema,
+                                                  const std::optional<OpcionesPractica>& propuesta,
                                                   int) override {
     propuestasPractica.push_back(propuesta);
     return Siguiente(respuestasPractica);

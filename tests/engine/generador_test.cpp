@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,6 +84,21 @@ RasgosEjercicio Contar(const Problema& tipo, const Ejercicio& e, const Tablero& 
     }
   }
   r.inicioFactible = t.NumOptimas(1, t.Tamano(1).NumEstados) >= 1;
+  // The decision entries, a total per state shown and decision, and the
+  // feasible plans, followed one by one from the start.
+  for (int n = 1; n <= t.NumEtapas(); ++n) {
+    r.entradas += int64_t{n == 1 ? 1 : t.Tamano(n).NumEstados} * t.Tamano(n).NumDecisiones;
+  }
+  const std::function<int(int, int)> planes = [&](int n, int f) {
+    int k = 0;
+    for (int c = 1; c <= t.Tamano(n).NumDecisiones && k < 1000; ++c) {
+      const CeldaTabla celda = t.Celda(n, f, c);
+      if (celda.tipo != CeldaTabla::Tipo::Completa) continue;
+      k += n == t.NumEtapas() ? 1 : planes(n + 1, t.FilaEstado(n + 1, celda.estado));
+    }
+    return k;
+  };
+  r.planes = planes(1, t.Tamano(1).NumEstados);
   if (&tipo != &ProblemaDiligencia()) {
     r.sinSalida = sinDecision;
     return r;
@@ -135,7 +151,7 @@ TEST(Generador, CadaSemillaDaSuEjercicio) {
        ""},
       {ProblemaPlanProd(),
        {.semilla = 18446744073709551615u, .filas = 2, .infactibles = 3},
-       {"4", "3", "0", "2", "3", "2", "4", "1", "3", "0", "1", "2"},
+       {"4", "1", "2", "2", "1", "1", "4", "3", "2", "3", "1", "2"},
        ""},
   };
   Tablero tablero;
@@ -214,6 +230,10 @@ TEST(Generador, CadaMinimoSeCumpleEnMilSemillas) {
       {ProblemaPlanProd(), {.infactibles = 10}},
       {ProblemaPlanProd(), {.sinSalida = 1}},
       {ProblemaPlanProd(), {.filas = 1}},
+      {ProblemaCarga(), {.entradasMinimas = 40, .entradasMaximas = 60}},
+      {ProblemaDiligencia(), {.entradasMinimas = 18, .entradasMaximas = 18}},
+      {ProblemaPlanProd(), {.entradasMinimas = 20, .entradasMaximas = 30}},
+      {ProblemaPlanProd(), {.filas = 3, .planes = 1}},
   };
   Tablero tablero;
   Releido releido;
@@ -238,6 +258,18 @@ TEST(Generador, CadaMinimoSeCumpleEnMilSemillas) {
       EXPECT_EQ(r.empates, e->rasgos.empates);
       EXPECT_EQ(r.infactibles, e->rasgos.infactibles);
       EXPECT_EQ(r.sinSalida, e->rasgos.sinSalida);
+      EXPECT_EQ(r.entradas, e->rasgos.entradas);
+      EXPECT_EQ(std::min(r.planes, 1000), std::min(e->rasgos.planes, 1000));
+      EXPECT_GE(r.entradas, opciones.entradasMinimas);
+      if (opciones.entradasMaximas > 0) {
+        EXPECT_LE(r.entradas, opciones.entradasMaximas);
+      }
+      // A production plan alone leaves nothing to decide: never unless
+      // asked for, or a single period.
+      const int planes = opciones.planes > 0 ? opciones.planes
+                         : e->filas > 1      ? caso.tipo.PlanesMinimosSorteo()
+                                             : 1;
+      EXPECT_GE(r.planes, planes);
     }
   }
 }

@@ -5,13 +5,16 @@ The seeds are recomputed with sha256sum as docs/clase.md tells a teacher;
 the class folder of a roster of three is pinned by the hashes of its files
 and must come back byte-identical; moodle.xml is parsed as XML and its
 questions by this file's own reader of Moodle's Cloze syntax (written from
-Moodle's rules, not from the program), every field against the key; the
-grading is checked on a table of answers built from the key's CSV.
+Moodle's rules, not from the program), every field against the key and
+every order of a tie; a class written again over its folder keeps what
+KAVRO did not write; the grading is checked on tables of answers built from
+the key's CSV, and the grading of a class on hostile answers folders.
 
     clase_test.py KAVRO_SOLVE EXAMPLES_DIR
 """
 
 import csv
+import itertools
 import hashlib
 import io
 import os
@@ -36,26 +39,28 @@ LISTA = ("email,id,nombre\r\n"
 # The class folder of LISTA with --random kvc and no other option: the
 # SHA-256 of each file, to catch any change of what is written.
 HUELLAS = {
-    "ana/clave.html": "df307959412ae70d6de3136391f40b2bb10713a82ea0488e09742fe3ddd5c955",
-    "ana/clave.tex": "6f223763dfd916591fee2ce9a20e56a1b25b460eacc4a66fc93f47d3a5709d7e",
-    "ana/enunciado.html": "537e3dfb97c17287900d2b1843af1e1b39a29e1494677ecc2e076ac9d223303d",
-    "ana/enunciado.tex": "98258fa9b92b9714b24fa329b363beca6234d0eb528022348ee01a72cc3b6cff",
-    "ana/problema.kvc": "4db913e79abd92a5eb993491e6b369c62dca56bc79c5aa899a3a913b546998fe",
-    "ana/respuestas.csv": "eb63aa9920a21b859420ab2fdece565d80df5cf1e5dcac2db2c51e1a59a867b0",
-    "beto/clave.html": "b98e633f16cfdc204669e8f7290598b3f47f09c55901d09e5a2d7bc88052e14e",
-    "beto/clave.tex": "db9b86fe7243453e421f77c9f2dca3cbea47c4b7b7373254d1454f5dbb03d307",
-    "beto/enunciado.html": "03a439237c46524cecad8875c323c1e462e104ca7c660eb08f253b649f6dc5a3",
-    "beto/enunciado.tex": "d7f19ae40328b4dd205aadae317a9c48565384755344812ac2bdbea279aa0499",
-    "beto/problema.kvc": "c32681da08a10f2c85bcf2ea143f530c9e34285b7a05e912f0c7114297335c5d",
-    "beto/respuestas.csv": "5191b571d4568c0f76b971d86164f948849e549fadbf39d3e10548544666c307",
+    "ana/clave.html": "b1cbefc8d6519271eda7ca4678b30ac922978cdb5a42551be26640aa304b0a7e",
+    "ana/clave.tex": "1dcf4d3fc7213a50d215171dc604d9ee420ede95fc9551f39a7d5d2e003dc100",
+    "ana/enunciado.html": "a9205e8f104c249757e1f2eb7c45f82ac77f0b51d804f46a0f0df43c6d66de00",
+    "ana/enunciado.tex": "b339a57451e88dc50521a29c2e6ca115fce402f107f88ed39f91d823672f8b25",
+    "ana/problema.kvc": "a18f15677c84bf5fae3c4e7ee16757fd7b5e48b9833466ab38be131d8b58dd08",
+    "ana/respuestas.csv": "f34146e05f6ca4e2ff39b9dc791931b0812e93189a56db9fa3fe0c5daec56622",
+    "beto/clave.html": "c8e96c499bf83ed6998ea63172d06e2f0a044412f2fa000f557cf57c60cc442d",
+    "beto/clave.tex": "3c83af4245213a57371f72cbbe7d693a853b3d079f05cb801274bb6e14d1ef41",
+    "beto/enunciado.html": "6b1c7154f6e92c69259e4cf324afbab30cbcd1ede08cb7e90c024eb9351696b8",
+    "beto/enunciado.tex": "deab7d65ac38bee0a4c709a7eafa1d85df7aec3e893918cfa87dd5e289e10464",
+    "beto/problema.kvc": "b3ba681d0adb3b286d8eff3385ff1368548f8d00eeb7296ab4d2365438a9d5d5",
+    "beto/respuestas.csv": "75499e83f3ec4f90a393eeaae477bc4182be9ec5162794a453c527f60c6ee256",
     "c3/clave.html": "95c6ea22a08d17bd0665109c14d2dc948eb9d1c5f6a3a64a3ebc5a76e491007d",
     "c3/clave.tex": "a836adc8339eb47fdd78f9d2b3effdb1225174992c59e0cf43dfe7fa92cd7f74",
     "c3/enunciado.html": "891667356e8aaf0fa7ce5f8b9d64f65b50278f84267c9bd92c136a2de538f735",
     "c3/enunciado.tex": "4abae9081fba3cb045d25b4c01d084ae6d8a4d312970e352dd808e51f73c6ae7",
     "c3/problema.kvc": "84d5bb67dd16c64099b3e459c1bf956ad5fd362b7807a19cda164d2d6a868f60",
     "c3/respuestas.csv": "86c9a57bb40dcf75f89acfdddf4b7d0b0798ea9c38bf2bb9c6b447cb06d46ee1",
-    "moodle.xml": "99c4eb281930b8d064f364a68d06bae0c62434f6f71d83522d68986066aa5491",
-    "variantes.csv": "bfbd390615fdc49c0db2fca7433fbfd81cbcef0434aa9e61c738a33e03bfc30a",
+    "clase.csv": "eabd99185c2798d866c40fafd950bd47e6756e85b2e76efef58d763415a87faa",
+    "ficheros.sha256": "a5ffe2d6681c15504bad5d2a2ebb70067cc3a66cb5de6d2b68937ff318dec330",
+    "moodle.xml": "3688086df5ff1cb46f3a3323c4f39d979f5b73208a8b2f084f660ec05f34f876",
+    "variantes.csv": "6ca0f29a9c346a92b34a3404d56b64f1634bb1e80704628359632a912851f20b",
 }
 
 # Moodle's Cloze syntax (question/type/multianswer): a field is
@@ -125,13 +130,29 @@ def arbol(carpeta):
     return huellas
 
 
+def acepta(alternativas, respuesta):
+    """Whether a field gives full marks to an answer, as Moodle matches a
+    short answer (the whole text, blanks around it trimmed)."""
+    return any(f == 1.0 and a.strip() == respuesta.strip() for f, a, _ in alternativas)
+
+
+def preguntas(carpeta):
+    raiz = ET.parse(os.path.join(carpeta, "moodle.xml")).getroot()
+    return raiz, [q for q in raiz.findall("question") if q.get("type") == "cloze"]
+
+
+def lista(carpeta, texto):
+    ruta = os.path.join(carpeta, "lista.csv")
+    with open(ruta, "w", encoding="utf-8", newline="") as f:
+        f.write(texto)
+    return ruta
+
+
 class Clase(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.tmp = tempfile.mkdtemp()
-        cls.lista = os.path.join(cls.tmp, "lista.csv")
-        with open(cls.lista, "w", encoding="utf-8", newline="") as f:
-            f.write(LISTA)
+        cls.lista = lista(cls.tmp, LISTA)
         cls.dir = os.path.join(cls.tmp, "clase")
         r = ejecutar("--batch", cls.lista, "--random", "kvc", "--course-key", CLAVE,
                      "--out", cls.dir)
@@ -141,40 +162,73 @@ class Clase(unittest.TestCase):
     def tearDownClass(cls):
         shutil.rmtree(cls.tmp)
 
-    def variantes(self):
-        with open(os.path.join(self.dir, "variantes.csv"), encoding="utf-8") as f:
+    def variantes(self, carpeta=None):
+        with open(os.path.join(carpeta or self.dir, "variantes.csv"), encoding="utf-8") as f:
             return list(csv.DictReader(f))
 
     def test_semilla_como_sha256sum(self):
         filas = self.variantes()
         self.assertEqual([f["id"] for f in filas], ["ana", "beto", "c3"])
+        self.assertEqual([f["nombre"] for f in filas][:2], ["Ana Ruiz", "García, Beto"])
         for fila in filas:
             with self.subTest(id=fila["id"]):
                 r = subprocess.run(f"printf '%s\\n%s' '{CLAVE}' '{fila['id']}' | sha256sum | "
                                    "cut -c1-16", shell=True, capture_output=True, text=True,
                                    check=True)
                 self.assertEqual(int(fila["semilla"]), int(r.stdout.strip(), 16))
-                # --random with that seed writes the student's problem file.
-                r = subprocess.run([SOLVE, "--random", "kvc", "--seed", fila["semilla"]],
-                                   capture_output=True, check=True)
+                # --random with that seed and the class's bounds on entries
+                # writes the student's problem file.
                 with open(os.path.join(self.dir, fila["id"], "problema.kvc"), "rb") as f:
                     problema = f.read()
-                self.assertEqual(r.stdout, problema)
                 self.assertEqual(fila["huella"], hashlib.sha256(problema).hexdigest()[:16])
+                n = int(fila["entradas"])
+                r = subprocess.run([SOLVE, "--random", "kvc", "--seed", fila["semilla"],
+                                    "--entries", f"{n}-{n}"], capture_output=True, check=True)
+                self.assertEqual(r.stdout, problema)
 
     def test_carpeta_fijada_e_identica_al_repetir(self):
         huellas = arbol(self.dir)
-        esperados = {"variantes.csv", "moodle.xml"} | {
+        esperados = {"variantes.csv", "moodle.xml", "clase.csv", "ficheros.sha256"} | {
             f"{i}/{f}" for i in ("ana", "beto", "c3")
             for f in ("problema.kvc", "enunciado.html", "enunciado.tex", "clave.html",
                       "clave.tex", "respuestas.csv")}
         self.assertEqual(set(huellas), esperados)
         self.assertEqual(huellas, HUELLAS)
+        # ficheros.sha256 lists every other file as sha256sum does.
+        r = subprocess.run(["sha256sum", "--check", "--quiet", "ficheros.sha256"], cwd=self.dir,
+                           capture_output=True, text=True, check=False)
+        self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
+        with open(os.path.join(self.dir, "clase.csv"), encoding="utf-8") as f:
+            registro = next(csv.DictReader(f))
+        self.assertEqual((registro["tipo"], registro["disposicion"], registro["campos"]),
+                         ("kvc", "full", "e fn+1 c f f* x*"))
         otra = os.path.join(self.tmp, "otra")
         r = ejecutar("--batch", self.lista, "--random", "kvc", "--course-key", CLAVE,
                      "--out", otra)
         self.assertEqual(r.returncode, 0, r.stderr)
         self.assertEqual(arbol(otra), huellas)
+        # Written again over itself: the same bytes.
+        r = ejecutar("--batch", self.lista, "--random", "kvc", "--course-key", CLAVE,
+                     "--out", otra)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertEqual(arbol(otra), huellas)
+
+    def test_variantes_igual_de_largas(self):
+        # The default spread of a class: every variant within a quarter of
+        # the class's median of decision entries.
+        with tempfile.TemporaryDirectory() as carpeta:
+            ids = "id\n" + "".join(f"a{i}\n" for i in range(40))
+            ruta = lista(carpeta, ids)
+            for tipo in ("kvc", "kvd", "kvp"):
+                with self.subTest(tipo):
+                    clase = os.path.join(carpeta, tipo)
+                    r = ejecutar("--batch", ruta, "--random", tipo, "--course-key", "k",
+                                 "--out", clase, "--layout", "compact")
+                    self.assertEqual(r.returncode, 0, r.stderr)
+                    entradas = sorted(int(v["entradas"]) for v in self.variantes(clase))
+                    mediana = entradas[len(entradas) // 2]
+                    self.assertGreaterEqual(entradas[0], 0.75 * mediana, entradas)
+                    self.assertLessEqual(entradas[-1], 1.25 * mediana, entradas)
 
     def test_hojas(self):
         for alumno, nombre in (("ana", "Ana Ruiz"), ("beto", "García, Beto")):
@@ -215,28 +269,29 @@ class Clase(unittest.TestCase):
 
     def test_disposicion_compacta_en_ingles(self):
         with tempfile.TemporaryDirectory() as carpeta:
-            lista = os.path.join(carpeta, "lista.csv")
-            with open(lista, "w", encoding="utf-8") as f:
-                f.write("id\nana\n")
+            ruta = lista(carpeta, "id\nana\n")
             clase = os.path.join(carpeta, "clase")
-            r = ejecutar("--batch", lista, "--random", "kvp", "--course-key", CLAVE, "--out",
+            r = ejecutar("--batch", ruta, "--random", "kvp", "--course-key", CLAVE, "--out",
                          clase, "--layout", "compact", "--lang", "en")
             self.assertEqual(r.returncode, 0, r.stderr)
             with open(os.path.join(clase, "ana", "enunciado.html"), encoding="utf-8") as f:
                 self.assertIn('<html lang="en">', f.read())
             llave = registros_csv(ejecutar(os.path.join(clase, "ana", "problema.kvp"),
                                            "--format", "csv").stdout)
-            texto = ET.parse(os.path.join(clase, "moodle.xml")).getroot().find(
-                "question[@type='cloze']/questiontext/text").text
-            # Compact: f per decision, then f* and x* per state.
+            _, [q] = preguntas(clase)
+            self.assertTrue(q.find("name/text").text.startswith("ana · PlanProd (seed "))
+            # Compact: f per decision, then f* and x* per state; the form
+            # has only those columns.
             esperados = []
             for (_, _, decision), fila in llave.items():
                 esperados += [fila["f"], fila["optima"]] if decision == "*" else [fila["f"]]
-            campos = leer_cloze(texto)
+            campos = leer_cloze(q.find("questiontext/text").text)
             self.assertEqual(len(campos), len(esperados))
             for (_, alternativas), valor in zip(campos, esperados):
-                correcta = next(a for f, a, _ in alternativas if f == 1.0)
-                self.assertIn(correcta, (valor, valor + ":0"))
+                self.assertTrue(acepta(alternativas, valor) or acepta(alternativas, valor + ":0"),
+                                (valor, alternativas))
+            with open(os.path.join(clase, "ana", "respuestas.csv"), encoding="utf-8") as f:
+                self.assertEqual(f.readline().strip(), "etapa,estado,decision,f,optima")
 
     def test_las_hojas_compilan_tal_cual_y_guardan_cada_letra_del_nombre(self):
         """A sheet and a key are whole documents that compile as they are,
@@ -289,15 +344,19 @@ class Clase(unittest.TestCase):
                         self.assertIn(esperado, texto)
 
     def test_moodle(self):
-        raiz = ET.parse(os.path.join(self.dir, "moodle.xml")).getroot()
+        raiz, qs = preguntas(self.dir)
         self.assertEqual(raiz.tag, "quiz")
-        preguntas = [q for q in raiz.findall("question") if q.get("type") == "cloze"]
+        categoria = raiz.find("question[@type='category']/category/text").text
+        self.assertRegex(categoria, r"^\$course\$/top/KAVRO/Carga [0-9a-f]{8}$")
         variantes = self.variantes()
-        self.assertEqual(len(preguntas), len(variantes))
-        for q, v in zip(preguntas, variantes):
+        self.assertEqual(len(qs), len(variantes))
+        for q, v in zip(qs, variantes):
             with self.subTest(id=v["id"]):
-                self.assertEqual(q.find("name/text").text, f"{v['id']} (semilla {v['semilla']})")
+                self.assertEqual(q.find("name/text").text,
+                                 f"{v['id']} · Carga (semilla {v['semilla']})")
                 self.assertEqual(q.find("idnumber").text, v["id"])
+                # A retry after feedback costs.
+                self.assertGreater(float(q.find("penalty").text), 0)
                 texto = q.find("questiontext/text").text
                 campos = leer_cloze(texto)
                 llave = registros_csv(ejecutar(os.path.join(self.dir, v["id"], "problema.kvc"),
@@ -318,27 +377,80 @@ class Clase(unittest.TestCase):
                     self.assertEqual(len(erroneas), 1)
                     if valor == "-":
                         self.assertEqual((tipo, correctas), ("SHORTANSWER", ["-"]))
-                    elif " " in valor:
-                        self.assertEqual(tipo, "SHORTANSWER")
-                        self.assertEqual(correctas[0], valor)
-                        self.assertIn(valor.replace(" ", ","), correctas)
+                    elif tipo == "NUMERICAL":
+                        self.assertTrue(all(NUMERO.match(a.split(":")[0]) or a == "*"
+                                            for _, a, _ in alternativas))
+                        self.assertEqual(correctas, [valor + ":0"])
                     else:
-                        self.assertIn(tipo, ("NUMERICAL", "SHORTANSWER"))
-                        if tipo == "NUMERICAL":
-                            self.assertTrue(all(NUMERO.match(a.split(":")[0]) or a == "*"
-                                                for _, a, _ in alternativas))
-                            self.assertEqual(correctas, [valor + ":0"])
-                        else:
-                            self.assertEqual(correctas, [valor])
+                        self.assertTrue(acepta(alternativas, valor), (valor, correctas))
                     # A wrong answer's feedback is the entry's derivation.
                     self.assertRegex(erroneas[0], r"^f\*?\d+\(")
                 solucion = q.find("generalfeedback/text").text
                 self.assertIn("<table", solucion)
                 self.assertEqual(leer_cloze(solucion), [])
-        hostil = preguntas[2].find("questiontext/text").text
+        hostil = qs[2].find("questiontext/text").text
         self.assertNotIn("<script", hostil)
         self.assertNotIn("</name>", hostil)
         self.assertIn("&lt;/name&gt;&lt;script&gt;", hostil)
+
+    def test_empates_en_cualquier_orden_y_categorias_propias(self):
+        # A stagecoach class with ties: every x* field of a tie takes every
+        # order of its set, with spaces, commas or both. A quiz of another
+        # kind from the same roster has its own category and names.
+        with tempfile.TemporaryDirectory() as carpeta:
+            ruta = lista(carpeta, "id\nana\nbeto\nc3\n")
+            clases = {}
+            for tipo in ("kvd", "kvc"):
+                clases[tipo] = os.path.join(carpeta, tipo)
+                r = ejecutar("--batch", ruta, "--random", tipo, "--course-key", CLAVE, "--out",
+                             clases[tipo], "--ties", "2", "--layout", "compact")
+                self.assertEqual(r.returncode, 0, r.stderr)
+            empates = 0
+            for tipo, clase in clases.items():
+                _, qs = preguntas(clase)
+                for q, v in zip(qs, self.variantes(clase)):
+                    extension = "problema." + tipo
+                    llave = registros_csv(ejecutar(os.path.join(clase, v["id"], extension),
+                                                   "--format", "csv").stdout)
+                    # Compact: a field per decision, then f* and x* per state.
+                    campos = iter(leer_cloze(q.find("questiontext/text").text))
+                    xs = []
+                    for (_, _, d), r in llave.items():
+                        if d == "*":
+                            next(campos)
+                            xs.append((r["optima"], next(campos)))
+                        else:
+                            next(campos)
+                    for conjunto, (_, alternativas) in xs:
+                        decisiones = conjunto.split()
+                        if len(decisiones) < 2:
+                            continue
+                        empates += 1
+                        for orden in itertools.permutations(decisiones):
+                            for separador in (" ", ",", ", "):
+                                respuesta = separador.join(orden)
+                                self.assertTrue(acepta(alternativas, respuesta),
+                                                (respuesta, alternativas))
+                        self.assertFalse(acepta(alternativas, decisiones[0]))
+            self.assertGreaterEqual(empates, 6)
+            categorias = {tipo: preguntas(c)[0].find("question/category/text").text
+                          for tipo, c in clases.items()}
+            self.assertNotEqual(categorias["kvd"], categorias["kvc"])
+            nombres = {tipo: {q.find("name/text").text for q in preguntas(c)[1]}
+                       for tipo, c in clases.items()}
+            self.assertFalse(nombres["kvd"] & nombres["kvc"])
+
+    def test_retroalimentacion_sin_el_valor(self):
+        with tempfile.TemporaryDirectory() as carpeta:
+            ruta = lista(carpeta, "id\nana\n")
+            clase = os.path.join(carpeta, "clase")
+            r = ejecutar("--batch", ruta, "--random", "kvd", "--course-key", CLAVE, "--out",
+                         clase, "--feedback", "verdict", "--layout", "compact")
+            self.assertEqual(r.returncode, 0, r.stderr)
+            _, [q] = preguntas(clase)
+            comentarios = {c for _, alternativas in leer_cloze(q.find("questiontext/text").text)
+                           for f, a, c in alternativas if a == "*"}
+            self.assertEqual(comentarios, {"Incorrecto."})
 
     def test_listas_rechazadas(self):
         casos = [
@@ -353,13 +465,16 @@ class Clase(unittest.TestCase):
             ("un campo de más", "id\na,b\n", "Línea 2", "2 campos"),
             ("sin alumnos", "id\n", "ningún alumno", ""),
             ("no es UTF-8", "id\n\xe9\n", "Línea 2", "UTF-8"),
+            ("un fichero de la clase", "id\na\nmoodle.xml\n", "Línea 3", "moodle.xml"),
+            ("otro en mayúsculas", "id\nVariantes.CSV\n", "Línea 2", "Variantes.CSV"),
+            ("más de 5000", "id\n" + "".join(f"a{i}\n" for i in range(5001)), "5000", ""),
         ]
-        for nombre, lista, linea, detalle in casos:
+        for nombre, texto, linea, detalle in casos:
             with self.subTest(nombre), tempfile.TemporaryDirectory() as carpeta:
                 ruta = os.path.join(carpeta, "lista.csv")
                 with open(ruta, "wb") as f:
-                    f.write(lista.encode("latin-1") if nombre == "no es UTF-8"
-                            else lista.encode("utf-8"))
+                    f.write(texto.encode("latin-1") if nombre == "no es UTF-8"
+                            else texto.encode("utf-8"))
                 salida = os.path.join(carpeta, "dentro", "clase")
                 os.makedirs(os.path.dirname(salida))
                 r = ejecutar("--batch", ruta, "--random", "kvc", "--course-key", "k",
@@ -370,22 +485,75 @@ class Clase(unittest.TestCase):
                 self.assertEqual(sorted(os.listdir(carpeta)), ["dentro", "lista.csv"])
                 self.assertEqual(os.listdir(os.path.dirname(salida)), [])
 
-    def test_carpeta_de_alumno_enlazada(self):
-        # A link in a student's place is refused, not followed.
+    def test_carpetas_que_no_son_una_clase(self):
         with tempfile.TemporaryDirectory() as carpeta:
             fuera = os.path.join(carpeta, "fuera")
-            clase = os.path.join(carpeta, "clase")
             os.makedirs(fuera)
-            os.makedirs(clase)
+            # A folder with other things in it is not a class: refused.
+            ajena = os.path.join(carpeta, "ajena")
+            os.makedirs(ajena)
+            with open(os.path.join(ajena, "notas.txt"), "w") as f:
+                f.write("mías")
+            r = ejecutar("--batch", self.lista, "--random", "kvc", "--course-key", CLAVE,
+                         "--out", ajena)
+            self.assertEqual(r.returncode, 1)
+            self.assertIn("ni es una clase de KAVRO", r.stderr)
+            self.assertEqual(os.listdir(ajena), ["notas.txt"])
+            # A class whose student's folder became a link: refused, not
+            # followed, and nothing of the new class is left.
+            clase = os.path.join(carpeta, "clase")
+            shutil.copytree(self.dir, clase)
+            antes = arbol(clase)
+            shutil.rmtree(os.path.join(clase, "beto"))
             os.symlink(fuera, os.path.join(clase, "beto"))
             r = ejecutar("--batch", self.lista, "--random", "kvc", "--course-key", CLAVE,
                          "--out", clase)
             self.assertEqual(r.returncode, 1)
-            self.assertIn("beto", r.stderr)
+            self.assertIn("'beto'", r.stderr)
             self.assertEqual(os.listdir(fuera), [])
-            # Nothing of the class is written: no file replaced by halves.
-            self.assertEqual(sorted(os.listdir(clase)), ["ana", "beto"])
-            self.assertEqual(os.listdir(os.path.join(clase, "ana")), [])
+            self.assertEqual(sorted(os.listdir(clase)),
+                             sorted(["ana", "beto", "c3", "variantes.csv", "moodle.xml",
+                                     "clase.csv", "ficheros.sha256"]))
+            self.assertEqual({k: v for k, v in arbol(clase).items() if not k.startswith("beto")},
+                             {k: v for k, v in antes.items() if not k.startswith("beto/")})
+
+    def test_una_clase_escrita_de_nuevo_conserva_lo_devuelto(self):
+        with tempfile.TemporaryDirectory() as carpeta:
+            clase = os.path.join(carpeta, "clase")
+            shutil.copytree(self.dir, clase)
+            # A returned sheet kept beside the student's files, and beto's
+            # form filled in where KAVRO wrote it blank.
+            devuelta = os.path.join(clase, "ana", "devuelta.csv")
+            with open(devuelta, "w") as f:
+                f.write("mis respuestas")
+            forma = os.path.join(clase, "beto", "respuestas.csv")
+            with open(forma, "a") as f:
+                f.write("1,5,*,,,,7,1\r\n")
+            antes = arbol(clase)
+            r = ejecutar("--batch", self.lista, "--random", "kvd", "--course-key", CLAVE,
+                         "--out", clase)
+            self.assertEqual(r.returncode, 1)
+            self.assertIn("beto/respuestas.csv ha cambiado", r.stderr)
+            self.assertEqual(arbol(clase), antes)
+            # With the filled form moved away, the class is written again as
+            # another kind: the sheet returned stays, the old problem goes,
+            # and so does a student no longer on the roster (all of whose
+            # files were KAVRO's), but not one holding something else.
+            os.rename(forma, os.path.join(carpeta, "beto.csv"))
+            with open(os.path.join(clase, "c3", "nota.txt"), "w") as f:
+                f.write("revisar")
+            corta = lista(carpeta, "id\nana\n")
+            r = ejecutar("--batch", corta, "--random", "kvd", "--course-key", CLAVE,
+                         "--out", clase)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            ahora = arbol(clase)
+            self.assertEqual(ahora["ana/devuelta.csv"], antes["ana/devuelta.csv"])
+            self.assertIn("ana/problema.kvd", ahora)
+            self.assertNotIn("ana/problema.kvc", ahora)
+            self.assertFalse(os.path.exists(os.path.join(clase, "beto")))
+            self.assertEqual(sorted(os.listdir(os.path.join(clase, "c3"))), ["nota.txt"])
+            self.assertEqual([v["id"] for v in self.variantes(clase)], ["ana"])
+            self.assertFalse([n for n in os.listdir(clase) if n.startswith(".")])
 
     def test_limite_de_tamano(self):
         # Over the process's file size limit, a class written again fails
@@ -402,6 +570,7 @@ class Clase(unittest.TestCase):
             self.assertEqual(r.returncode, 1, r.stderr)
             self.assertIn("File too large", r.stderr)
             self.assertEqual(arbol(clase), antes)
+            self.assertFalse([n for n in os.listdir(clase) if n.startswith(".")])
 
     def test_uso(self):
         casos = [
@@ -413,7 +582,19 @@ class Clase(unittest.TestCase):
             ("--grade con un fichero", ["--grade", "p.kvc"]),
             ("--grade-batch sin --output", ["--grade-batch", "d", "r"]),
             ("--follow-through solo", ["p.kvc", "--follow-through"]),
+            ("--one-optimal solo", ["p.kvc", "--one-optimal"]),
             ("--grade dos veces", ["--grade", "--grade", "p.kvc", "r.csv"]),
+            ("--fields desconocido", ["--grade", "p.kvc", "r.csv", "--fields", "f g"]),
+            ("--fields de la completa en la compacta", ["--grade", "p.kvc", "r.csv", "--fields",
+                                                        "c"]),
+            ("--fields con --grade-batch", ["--grade-batch", "d", "r", "--output", "n.csv",
+                                            "--fields", "f"]),
+            ("--feedback sin --batch", ["p.kvc", "--feedback", "verdict"]),
+            ("--feedback desconocido", ["--batch", "l.csv", "--random", "kvc", "--course-key",
+                                        "k", "--out", "d", "--feedback", "todo"]),
+            ("--entries al revés", ["--random", "kvc", "--seed", "1", "--entries", "9-3"]),
+            ("--entries sin guion", ["--random", "kvc", "--seed", "1", "--entries", "9"]),
+            ("--plans sin --random", ["p.kvc", "--plans", "2"]),
         ]
         for nombre, args in casos:
             with self.subTest(nombre):
@@ -421,7 +602,7 @@ class Clase(unittest.TestCase):
 
 
 class Calificar(unittest.TestCase):
-    """Grading of the loading example against a table of answers."""
+    """Grading of the loading example against tables of answers."""
 
     COLUMNAS = ["siguiente", "f_siguiente", "contribucion", "f", "optima"]
 
@@ -430,6 +611,8 @@ class Calificar(unittest.TestCase):
         cls.tmp = tempfile.mkdtemp()
         cls.problema = os.path.join(EJEMPLOS, "mochila.kvc")
         cls.llave = registros_csv(ejecutar(cls.problema, "--format", "csv").stdout)
+        cls.decisiones = sum(1 for k in cls.llave if k[2] != "*")
+        cls.estados = len(cls.llave) - cls.decisiones
 
     @classmethod
     def tearDownClass(cls):
@@ -444,44 +627,52 @@ class Calificar(unittest.TestCase):
         self.assertEqual(r.returncode, 0, r.stderr)
         with open(veredictos, encoding="utf-8") as f:
             filas = list(csv.DictReader(f))
-        nota = re.fullmatch(r"(?s).*Nota: (\d+)/(\d+)\n", r.stdout)
+        nota = re.fullmatch(r"(?s).*Nota: ([0-9.]+)/(\d+)\n", r.stdout)
         self.assertTrue(nota, r.stdout)
         return {(f["etapa"], f["estado"], f["decision"], f["campo"]): f for f in filas}, \
-            (int(nota.group(1)), int(nota.group(2)))
+            (float(nota.group(1)), int(nota.group(2)))
 
     def copia(self):
         return {k: dict(r) for k, r in self.llave.items()}
 
-    def test_la_clave_saca_todo(self):
-        veredictos, (a, t) = self.calificar(self.llave)
-        # Four fields per decision and two per state: the closing record has
-        # no siguiente, f_siguiente nor contribucion.
-        decisiones = sum(1 for k in self.llave if k[2] != "*")
-        self.assertEqual(t, 5 * decisiones + 2 * (len(self.llave) - decisiones))
-        self.assertEqual(a, t)
-        self.assertEqual({v["veredicto"] for v in veredictos.values()}, {"correcto"})
+    def test_la_clave_saca_todo_en_cada_disposicion(self):
+        # Compact by default: f per decision, f* and x* per state; the full
+        # layout adds e, fn+1 and c. The 0/1 "optima" of a decision's record
+        # is no entry.
+        for opciones, total in (((), self.decisiones + 2 * self.estados),
+                                (("--layout", "full"), 4 * self.decisiones + 2 * self.estados),
+                                (("--layout", "full", "--fields", "c,x*"),
+                                 self.decisiones + self.estados)):
+            with self.subTest(opciones=opciones):
+                veredictos, (a, t) = self.calificar(self.llave, None, *opciones)
+                self.assertEqual((a, t), (total, total))
+                self.assertEqual({v["veredicto"] for v in veredictos.values()}, {"correcto"})
 
     def test_cada_error_su_veredicto(self):
         decision = next(k for k, r in self.llave.items() if k[2] != "*" and r["f"] != "-")
         guion = next((k for k, r in self.llave.items() if k[2] != "*" and r["f"] == "-"), None)
         cierre = next(k for k, r in self.llave.items() if k[2] == "*" and " " not in r["optima"])
         casos = [
-            ("un número equivocado", decision, "f", str(int(self.llave[decision]["f"]) + 100),
-             "incorrecto"),
-            ("un guion donde va un número", decision, "contribucion", "-", "incorrecto"),
-            ("un campo vacío", decision, "siguiente", "", "falta"),
-            ("un x* equivocado", cierre, "optima", "99", "incorrecto"),
+            ("un número equivocado", decision, "f", "f", str(int(self.llave[decision]["f"]) + 100),
+             "incorrecto", ""),
+            ("un guion donde va un número", decision, "contribucion", "c", "-", "incorrecto",
+             "\"-\" mal puesto"),
+            ("un campo vacío", decision, "siguiente", "e", "", "falta", ""),
+            ("un x* equivocado", cierre, "optima", "x*", "99", "incorrecto", ""),
+            ("algo que no es un número", decision, "f", "f", "1o", "incorrecto",
+             "no es un número"),
         ]
         if guion:
-            casos.append(("un número donde va un guion", guion, "f", "5", "incorrecto"))
-        for nombre, clave, columna, valor, veredicto in casos:
+            casos.append(("un número donde va un guion", guion, "f", "f", "5", "incorrecto",
+                          "\"-\" mal puesto"))
+        for nombre, clave, columna, campo, valor, veredicto, detalle in casos:
             with self.subTest(nombre):
                 r = self.copia()
                 r[clave][columna] = valor
-                veredictos, (a, t) = self.calificar(r)
-                campo = columna
+                veredictos, (a, t) = self.calificar(r, None, "--layout", "full")
                 self.assertEqual(veredictos[clave + (campo,)]["veredicto"], veredicto)
                 self.assertEqual(veredictos[clave + (campo,)]["respuesta"], valor)
+                self.assertEqual(veredictos[clave + (campo,)]["detalle"], detalle)
                 self.assertEqual(a, t - 1)
 
     def test_x_como_conjunto(self):
@@ -492,15 +683,16 @@ class Calificar(unittest.TestCase):
                         None)
         self.assertIsNotNone(conjunto, "the example has a tie")
         decisiones = llave[conjunto]["optima"].split()
-        for nombre, respuesta, veredicto in (
-                ("en otro orden, con comas", ",".join(reversed(decisiones)), "correcto"),
-                ("repetida", " ".join(decisiones + decisiones[:1]), "correcto"),
-                ("solo una", decisiones[0], "incorrecto")):
+        for nombre, respuesta, opciones, veredicto in (
+                ("en otro orden, con comas", ",".join(reversed(decisiones)), (), "correcto"),
+                ("repetida", " ".join(decisiones + decisiones[:1]), (), "correcto"),
+                ("solo una", decisiones[0], (), "incorrecto"),
+                ("solo una, si basta", decisiones[0], ("--one-optimal",), "correcto")):
             with self.subTest(nombre):
                 r = {k: dict(v) for k, v in llave.items()}
                 r[conjunto]["optima"] = respuesta
-                veredictos, (a, t) = self.calificar(r, problema=problema)
-                self.assertEqual(veredictos[conjunto + ("optima",)]["veredicto"], veredicto)
+                veredictos, (a, t) = self.calificar(r, None, *opciones, problema=problema)
+                self.assertEqual(veredictos[conjunto + ("x*",)]["veredicto"], veredicto)
                 self.assertEqual(a, t if veredicto == "correcto" else t - 1)
 
     def test_arrastre(self):
@@ -521,17 +713,39 @@ class Calificar(unittest.TestCase):
         r[k]["f"] = str(int(reg["contribucion"]) + otro)
         for opciones, esperado in (((), "incorrecto"), (("--follow-through",), "arrastre")):
             with self.subTest(opciones=opciones):
-                veredictos, (a, t) = self.calificar(r, None, *opciones)
-                self.assertEqual(veredictos[cierre + ("f",)]["veredicto"], "incorrecto")
-                self.assertEqual(veredictos[k + ("f_siguiente",)]["veredicto"], esperado)
+                veredictos, (a, t) = self.calificar(r, None, "--layout", "full", *opciones)
+                self.assertEqual(veredictos[cierre + ("f*",)]["veredicto"], "incorrecto")
+                self.assertEqual(veredictos[k + ("fn+1",)]["veredicto"], esperado)
                 self.assertEqual(veredictos[k + ("f",)]["veredicto"], esperado)
                 self.assertEqual(veredictos[k + ("f",)]["esperado"], reg["f"])
                 self.assertEqual(a, t - (1 if opciones else 3))
 
-    def test_solo_las_columnas_de_la_cabecera(self):
-        veredictos, (a, t) = self.calificar(self.llave, ["optima", "f"])
-        self.assertEqual({k[3] for k in veredictos}, {"f", "optima"})
+    def test_la_cabecera_no_cambia_el_total(self):
+        # Columns left out are missing entries; a column added is ignored.
+        completa, (a, t) = self.calificar(self.llave, None, "--layout", "full")
         self.assertEqual(a, t)
+        for columnas in (["optima", "f"], ["f", "optima", "comentario"], ["siguiente"]):
+            with self.subTest(columnas=columnas):
+                r = {k: dict(v, comentario="bien") for k, v in self.llave.items()}
+                veredictos, (a2, t2) = self.calificar(r, columnas, "--layout", "full")
+                self.assertEqual(t2, t)
+                self.assertEqual(len(veredictos), t)
+                faltan = sum(1 for v in veredictos.values() if v["veredicto"] == "falta")
+                self.assertEqual(a2, t - faltan)
+                self.assertLess(a2, t)
+
+    def test_lo_que_guarda_una_hoja_de_calculo(self):
+        # ";" apart, a byte-order mark, CR LF: read as the same answers.
+        ruta = os.path.join(self.tmp, "hoja.csv")
+        with open(ruta, "w", encoding="utf-8-sig", newline="") as f:
+            w = csv.writer(f, delimiter=";", lineterminator="\r\n")
+            w.writerow(["etapa", "estado", "decision", "f", "optima"])
+            for (e, s, d), r in self.llave.items():
+                w.writerow([e, s, d, r["f"], r["optima"] if d == "*" else ""])
+        r = ejecutar("--grade", self.problema, ruta)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        total = self.decisiones + 2 * self.estados
+        self.assertTrue(r.stdout.endswith(f"Nota: {total}/{total}\n"), r.stdout)
 
     def test_respuestas_vacias_y_mal_formadas(self):
         ruta = os.path.join(self.tmp, "r.csv")
@@ -539,17 +753,13 @@ class Calificar(unittest.TestCase):
             f.write("etapa,estado,decision,f,optima\n")
         r = ejecutar("--grade", self.problema, ruta)
         self.assertEqual(r.returncode, 0, r.stderr)
-        decisiones = sum(1 for k in self.llave if k[2] != "*")
-        self.assertTrue(r.stdout.endswith(f"Nota: 0/{2 * len(self.llave)}\n"), r.stdout)
-        self.assertIn(f"falta: {2 * len(self.llave)}", r.stdout)
-        self.assertGreater(decisiones, 0)
-        primera = next(iter(self.llave.values()))
+        total = self.decisiones + 2 * self.estados
+        self.assertTrue(r.stdout.endswith(f"Nota: 0/{total}\n"), r.stdout)
+        self.assertIn(f"falta: {total}", r.stdout)
         casos = [
             ("un fichero de 0 bytes", "", "Línea 1"),
-            ("un texto donde va un número",
-             f"etapa,estado,decision,f\n{primera['etapa']},{primera['estado']},"
-             f"{primera['decision']},3\n{primera['etapa']},{primera['estado']},"
-             f"{primera['decision']},x\n", "Línea 3"),
+            ("ninguna columna de respuestas", "etapa,estado,decision,g\n1,5,0,3\n",
+             "Línea 1: la cabecera no nombra"),
             ("un registro que no está en la clave",
              "etapa,estado,f,decision\n1,999,4,0\n", "Línea 2, columna 2"),
         ]
@@ -562,42 +772,112 @@ class Calificar(unittest.TestCase):
                 self.assertIn(mensaje, r.stderr)
                 self.assertNotIn("Nota", r.stdout)
 
-    def test_grade_batch(self):
-        lista = os.path.join(self.tmp, "lista.csv")
-        with open(lista, "w", encoding="utf-8") as f:
-            f.write("id\nuno\ndos\ntres\n")
-        clase = os.path.join(self.tmp, "clase")
-        r = ejecutar("--batch", lista, "--random", "kvd", "--course-key", "k", "--out", clase)
+    def test_lo_revelado_no_puntua(self):
+        # The window's practice keeps its hints in an "ayuda" column: a value
+        # revealed earns nothing, one right after its derivation half.
+        ruta = os.path.join(self.tmp, "practica.csv")
+        with open(ruta, "w", encoding="utf-8", newline="") as f:
+            w = csv.writer(f, lineterminator="\r\n")
+            w.writerow(["etapa", "estado", "decision", "f", "optima", "ayuda"])
+            for (e, s, d), r in self.llave.items():
+                ayuda = "f*=3" if (e, d) == ("1", "*") else "f=2" if (e, d) == ("1", "1") else ""
+                w.writerow([e, s, d, r["f"], r["optima"] if d == "*" else "", ayuda])
+        r = ejecutar("--grade", self.problema, ruta)
+        total = self.decisiones + 2 * self.estados
+        self.assertTrue(r.stdout.endswith(f"Nota: {total - 1.5:g}/{total}\n"), r.stdout)
+
+    def clase(self, carpeta):
+        ruta = lista(carpeta, "id,nombre\nuno,=SUMA(A1)\ndos,Dos\ntres,Tres\ncuatro,C\n")
+        clase = os.path.join(carpeta, "clase")
+        r = ejecutar("--batch", ruta, "--random", "kvd", "--course-key", "k", "--out", clase,
+                     "--layout", "compact")
         self.assertEqual(r.returncode, 0, r.stderr)
-        respuestas = os.path.join(self.tmp, "respuestas")
-        os.makedirs(respuestas, exist_ok=True)
-        llave = registros_csv(ejecutar(os.path.join(clase, "uno", "problema.kvd"), "--format",
-                                       "csv").stdout)
-        # One field wrong: the grade out of 10, rounded half up to hundredths.
-        mal = {k: dict(v) for k, v in llave.items()}
-        ultimo = list(mal)[-1]
-        mal[ultimo]["f"] = str(int(mal[ultimo]["f"]) + 1)
-        escribir_csv(os.path.join(respuestas, "uno.csv"), mal, ["f", "optima"])
-        with open(os.path.join(respuestas, "tres.csv"), "w", encoding="utf-8") as f:
-            f.write("etapa,estado,decision,f\n1,1,*,x\n")
-        notas = os.path.join(self.tmp, "notas.csv")
-        r = ejecutar("--grade-batch", clase, respuestas, "--output", notas)
-        self.assertEqual(r.returncode, 1)
-        self.assertIn("tres: Línea 2", r.stderr)
-        with open(notas, encoding="utf-8") as f:
-            filas = list(csv.reader(f))
-        self.assertEqual(filas[0], ["id", "nota", "aciertos", "total"])
-        self.assertEqual([f[0] for f in filas[1:]], ["uno", "dos", "tres"])
-        total = 2 * len(llave)
-        centesimas = (2000 * (total - 1) + total) // (2 * total)
-        self.assertEqual(filas[1], ["uno", f"{centesimas // 100}.{centesimas % 100:02d}",
-                                    str(total - 1), str(total)])
-        self.assertEqual(filas[2][:2], ["dos", "falta"])
-        self.assertTrue(filas[3][1].startswith("error: Línea 2"), filas[3])
-        # Without the malformed file the run succeeds.
-        os.remove(os.path.join(respuestas, "tres.csv"))
-        self.assertEqual(ejecutar("--grade-batch", clase, respuestas, "--output", notas)
-                         .returncode, 0)
+        return clase
+
+    def test_grade_batch(self):
+        with tempfile.TemporaryDirectory() as carpeta:
+            clase = self.clase(carpeta)
+            respuestas = os.path.join(carpeta, "respuestas")
+            os.makedirs(respuestas)
+            llave = registros_csv(ejecutar(os.path.join(clase, "uno", "problema.kvd"),
+                                           "--format", "csv").stdout)
+            # One field wrong: the grade out of 10, rounded half up.
+            mal = {k: dict(v) for k, v in llave.items()}
+            ultimo = list(mal)[-1]
+            mal[ultimo]["f"] = str(int(mal[ultimo]["f"]) + 1)
+            escribir_csv(os.path.join(respuestas, "uno.csv"), mal, ["f", "optima"])
+            # A header with terminal escapes, and a record not in the key.
+            with open(os.path.join(respuestas, "tres.csv"), "w", encoding="utf-8") as f:
+                f.write("etapa,estado,decision,f,\x1b]0;x\x07\n1,99,*,x,\n")
+            # A link out of the folder, to a file it must never read.
+            secreto = os.path.join(carpeta, "secreto.txt")
+            with open(secreto, "w") as f:
+                f.write("root:x:0:0:secreto\n")
+            os.symlink(secreto, os.path.join(respuestas, "cuatro.csv"))
+            notas = os.path.join(carpeta, "notas.csv")
+            r = ejecutar("--grade-batch", clase, respuestas, "--output", notas)
+            self.assertEqual(r.returncode, 1)
+            self.assertIn("tres: Línea 2", r.stderr)
+            with open(notas, encoding="utf-8") as f:
+                texto = f.read()
+            self.assertNotIn("\x1b", texto)
+            self.assertNotIn("secreto", texto)
+            filas = list(csv.reader(io.StringIO(texto)))
+            self.assertEqual(filas[0], ["id", "nombre", "nota", "aciertos", "total", "estado"])
+            self.assertEqual([f[0] for f in filas[1:]], ["uno", "dos", "tres", "cuatro"])
+            total = sum(2 if d == "*" else 1 for (_, _, d) in llave)
+            centesimas = (2000 * (total - 1) + total) // (2 * total)
+            self.assertEqual(filas[1], ["uno", "'=SUMA(A1)",
+                                        f"{centesimas // 100}.{centesimas % 100:02d}",
+                                        str(total - 1), str(total), "entregado"])
+            self.assertEqual(filas[2][1:], ["Dos", "", "", filas[2][4], "falta"])
+            self.assertTrue(filas[3][5].startswith("error: Línea 2"), filas[3])
+            self.assertEqual(filas[3][2:4], ["", ""])
+            self.assertTrue(filas[4][5].startswith("error: No es un fichero normal"), filas[4])
+            # Without the bad files the run succeeds.
+            for f in ("tres.csv", "cuatro.csv"):
+                os.remove(os.path.join(respuestas, f))
+            self.assertEqual(ejecutar("--grade-batch", clase, respuestas, "--output", notas)
+                             .returncode, 0)
+
+    def test_grade_batch_rechaza(self):
+        with tempfile.TemporaryDirectory() as carpeta:
+            clase = self.clase(carpeta)
+            respuestas = os.path.join(carpeta, "respuestas")
+            os.makedirs(respuestas)
+            antes = arbol(clase)
+            # A folder of answers mistyped, or an output that would replace
+            # one of the inputs: exit 1 and nothing written.
+            for nombre, args in (
+                    ("sin carpeta de respuestas", [clase, os.path.join(carpeta, "respuesta")]),
+                    ("salida en la clase", [clase, respuestas, "--output",
+                                            os.path.join(clase, "variantes.csv")]),
+                    ("salida en las respuestas", [clase, respuestas, "--output",
+                                                  os.path.join(respuestas, "uno.csv")]),
+                    ("salida nueva en la clase", [clase, respuestas, "--output",
+                                                  os.path.join(clase, "dos", "notas.csv")])):
+                with self.subTest(nombre):
+                    if "--output" not in args:
+                        args += ["--output", os.path.join(carpeta, "notas.csv")]
+                    r = ejecutar("--grade-batch", *args)
+                    self.assertEqual(r.returncode, 1, r.stderr)
+                    self.assertEqual(arbol(clase), antes)
+                    self.assertEqual(os.listdir(respuestas), [])
+                    self.assertFalse(os.path.exists(os.path.join(carpeta, "notas.csv")))
+            # A problem changed since the class was written: its student is
+            # an error, never graded against the wrong data.
+            with open(os.path.join(clase, "dos", "problema.kvd"), "ab") as f:
+                f.write(b"\r\n")
+            notas = os.path.join(carpeta, "notas.csv")
+            r = ejecutar("--grade-batch", clase, respuestas, "--output", notas)
+            self.assertEqual(r.returncode, 1)
+            self.assertIn("dos: La huella", r.stderr)
+            # A FIFO in the answers folder is an error, read without blocking.
+            os.mkfifo(os.path.join(respuestas, "tres.csv"))
+            r = ejecutar("--grade-batch", clase, respuestas, "--output", notas)
+            with open(notas, encoding="utf-8") as f:
+                filas = list(csv.reader(f))
+            self.assertTrue(filas[3][5].startswith("error: No es un fichero normal"), filas[3])
 
 
 if __name__ == "__main__":

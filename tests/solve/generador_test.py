@@ -2,9 +2,10 @@
 """kavro-solve --random against the exercise recomputed as docs/generador.md
 describes it, written here again from that text alone.
 
-With no minimum asked, the first candidate of every kind is written, so the
-file must be exactly the first candidate's data, for every seed tried, the
-sizes drawn and the sizes given.
+With no minimum asked, the first candidate of every kind is written (for
+production planning, the first with two feasible plans or more, unless it has
+a single period), so the file must be exactly that candidate's data, for
+every seed tried, the sizes drawn and the sizes given.
 
     generador_test.py KAVRO_SOLVE
 """
@@ -90,7 +91,32 @@ def planprod(azar, filas):
     return lineas
 
 
-TIPOS = {"kvc": carga, "kvd": diligencia, "kvp": planprod}
+def planes_planprod(lineas):
+    """The feasible plans of a production candidate: productions x of each
+    period with I' = I + x - D within 0..W (0 after the last period)."""
+    periodos = [list(map(int, l.split("\t"))) for l in lineas[1:]]
+    cuenta = {0: 1}
+    for k, (p, d, w, *_) in enumerate(periodos):
+        nueva = {}
+        for i, veces in cuenta.items():
+            for x in range(p + 1):
+                j = i + x - d
+                if (j == 0) if k == len(periodos) - 1 else (0 <= j <= w):
+                    nueva[j] = nueva.get(j, 0) + veces
+        cuenta = nueva
+    return cuenta.get(0, 0)
+
+
+def planprod_con_decision(azar, filas):
+    """Production candidates drawn one after another until one leaves
+    something to decide."""
+    while True:
+        lineas = planprod(azar, filas)
+        if int(lineas[0]) == 1 or planes_planprod(lineas) >= 2:
+            return lineas
+
+
+TIPOS = {"kvc": carga, "kvd": diligencia, "kvp": planprod_con_decision}
 
 
 class Recalculado(unittest.TestCase):

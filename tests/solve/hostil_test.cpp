@@ -1121,7 +1121,7 @@ TEST_P(CitaHostil, SeCortaYSeEscapa) {
   const Resultado r = Solve(GetParam().argumentos(carpeta.Ruta()), carpeta.Ruta());
   EXPECT_EQ(r.estado, GetParam().estado);
   EXPECT_THAT(r.PrimeraLinea(), StartsWith(GetParam().primeraLinea));
-  EXPECT_LT(r.errores.size(), 1000u);
+  EXPECT_LT(r.errores.size(), 2000u);  // the quote and the usage, never the 100 KB
   EXPECT_FALSE(TieneControl(r.errores)) << r.errores;
 }
 

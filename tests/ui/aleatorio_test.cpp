@@ -3,6 +3,7 @@
 // fills, the same problem kavro-solve --random writes for the seed.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,8 +19,10 @@
 
 #include "comun_ventana.h"
 #include "documents/ficheros.h"
+#include "engine/entradas.h"
 #include "ui/dialogo_aleatorio.h"
 #include "ui/dialogos.h"
+#include "ui/panel_solucion.h"
 #include "ui/principal.h"
 #include "ui/rejilla.h"
 #include "workspace/pagina.h"
@@ -232,6 +235,49 @@ class AleatorioTest : public QObject {
     Accion()->trigger();
     QCOMPARE(Mostrado(tipo), esperado);
     QVERIFY(cajas_->vistas.isEmpty());
+  }
+
+  // A short exercise, practised at once: the length preset's range, the
+  // same exercise as kavro-solve --random --entries gives, and a practice
+  // of it with nothing of its solution shown.
+  void corto_y_a_practicar_ahora() {
+    ventana_->PageControl()->setCurrentIndex(static_cast<int>(kavro::Indice(T::Diligencia)));
+    int minimo = 0, maximo = 0;
+    Dialogos::FijarSiguienteRespuesta([&](QDialog& d) {
+      auto& dialogo = static_cast<DialogoProblemaAleatorio&>(d);
+      Elegir(dialogo, Eleccion{QStringLiteral("77")});
+      dialogo.Longitud()->setCurrentIndex(dialogo.Longitud()->findData(QStringLiteral("Corto")));
+      minimo = dialogo.EntradasMinimas()->value();
+      maximo = dialogo.EntradasMaximas()->value();
+      dialogo.BotonPracticar()->click();
+      return dialogo.result();
+    });
+    // The page's changes of an earlier test may go; then the practice's dialog.
+    if (espacio().Pagina(T::Diligencia).Modificada) {
+      Dialogos::FijarSiguienteRespuesta([](QDialog&) { return static_cast<int>(QMessageBox::No); });
+    }
+    Dialogos::FijarSiguienteRespuesta([](QDialog&) { return static_cast<int>(QDialog::Accepted); });
+    Accion()->trigger();
+    QCOMPARE(Dialogos::RespuestasPendientes(), 0);
+    QVERIFY(minimo > 0 && minimo <= maximo);
+    kavro::Practica* practica = ventana_->Panel(T::Diligencia)->PracticaActual();
+    QVERIFY(practica);
+    QVERIFY(!espacio().Pagina(T::Diligencia).Resuelto);
+    const int64_t entradas = kavro::EntradasDeDecision(practica->Solucion());
+    QVERIFY(entradas >= minimo && entradas <= maximo);
+    QProcess proceso;
+    proceso.start(QStringLiteral(KAVRO_SOLVE),
+                  {QStringLiteral("--random"), QStringLiteral("kvd"), QStringLiteral("--seed"),
+                   QStringLiteral("77"), QStringLiteral("--entries"),
+                   QStringLiteral("%1-%2").arg(minimo).arg(maximo)});
+    QVERIFY(proceso.waitForFinished(60000));
+    kavro::PaginaProblema pagina(T::Diligencia);
+    kavro::LeerProblemaDeBytes(pagina, proceso.readAllStandardOutput().toStdString());
+    for (int f = 1; f < pagina.rejilla.NumFilas(); ++f) {
+      for (int c = 1; c < pagina.rejilla.NumColumnas(); ++c) {
+        QCOMPARE(espacio().Pagina(T::Diligencia).rejilla.Celda(c, f), pagina.rejilla.Celda(c, f));
+      }
+    }
   }
 
   // A request no exercise meets shows the error and leaves the page.

@@ -5,10 +5,12 @@
 // respuestas...".
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -25,11 +27,11 @@
 #include "ui/vista_red.h"
 #include "ui/vista_tablas.h"
 
-using kavro::Campo;
 using kavro::Casilla;
 using kavro::Dialogos;
 using kavro::ModeloTablas;
 using kavro::PanelSolucion;
+using kavro::TipoColumna;
 using kavro::TMainForm;
 using kavro::Veredicto;
 using T = kavro::TipoProblema;
@@ -67,7 +69,11 @@ class PracticaTest : public QObject {
   // Types a text into the entry selected and presses Enter, as a student does.
   void Escribir(const QString& texto) {
     QTableView* tabla = Tablas()->Tabla();
-    QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : tabla, texto);
+    // A key at a time to the widget with the focus: the first opens the
+    // entry's editor, which takes the rest.
+    for (const QChar c : texto) {
+      QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : tabla, c);
+    }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCoreApplication::processEvents();  // the editor commits on the next turn
   }
@@ -108,22 +114,24 @@ class PracticaTest : public QObject {
     Escribir(QStringLiteral("-"));  // f2(1, 0): "-" where 0 goes
     QCOMPARE(QApplication::focusWidget(), Tablas()->Tabla());
     const kavro::Practica& p = *Practica();
-    QCOMPARE(p.VeredictoDe({2, 0, 1, Campo::Total}), Veredicto::Correcto);
-    QCOMPARE(p.VeredictoDe({2, 0, 2, Campo::Total}), Veredicto::Correcto);
-    QCOMPARE(p.VeredictoDe({2, 0, 0, Campo::Optimo}), Veredicto::Incorrecto);
-    QCOMPARE(p.VeredictoDe({2, 0, 0, Campo::Decisiones}), Veredicto::Correcto);
-    QCOMPARE(p.VeredictoDe({2, 1, 1, Campo::Total}), Veredicto::Guion);
+    QCOMPARE(p.VeredictoDe({2, 0, 1, TipoColumna::Total}), Veredicto::Correcto);
+    QCOMPARE(p.VeredictoDe({2, 0, 2, TipoColumna::Total}), Veredicto::Correcto);
+    QCOMPARE(p.VeredictoDe({2, 0, 0, TipoColumna::Optimo}), Veredicto::Incorrecto);
+    QCOMPARE(p.VeredictoDe({2, 0, 0, TipoColumna::Decisiones}), Veredicto::Correcto);
+    QCOMPARE(p.VeredictoDe({2, 1, 1, TipoColumna::Total}), Veredicto::Guion);
     // Marks that read in black and white.
     const auto texto = [&](const Casilla& c) {
       return Modelo()->IndiceDeCasilla(c).data().toString();
     };
-    QCOMPARE(texto({2, 0, 1, Campo::Total}), QStringLiteral("0 \u2713"));
-    QCOMPARE(texto({2, 0, 0, Campo::Optimo}), QStringLiteral("1 \u2717"));
-    QCOMPARE(texto({2, 1, 1, Campo::Total}), QStringLiteral("- \u2298"));
-    QCOMPARE(texto({2, 1, 2, Campo::Total}), QString());
-    // 3 right of 24 entries at stage 2, 5 at stage 1.
+    QCOMPARE(texto({2, 0, 1, TipoColumna::Total}), QStringLiteral("0 \u2713"));
+    QCOMPARE(texto({2, 0, 0, TipoColumna::Optimo}), QStringLiteral("1 \u2717"));
+    QCOMPARE(texto({2, 1, 1, TipoColumna::Total}), QStringLiteral("- \u2298"));
+    QCOMPARE(texto({2, 1, 2, TipoColumna::Total}), QString());
+    // 3 right of 24 entries at stage 2, 5 at stage 1: one line, the total
+    // and the stage in hand; every stage in its tooltip.
     QCOMPARE(Panel()->Puntos()->text(),
-             QStringLiteral("Etapa 2: 3/24 \u00B7 Etapa 1: 0/5  \u2014  Total: 3/29"));
+             QStringLiteral("Total: 3/29 \u00B7 Etapa 2: 3/24  \u2014  5 de 29 rellenas"));
+    QCOMPARE(Panel()->Puntos()->toolTip(), QStringLiteral("Etapa 2: 3/24\nEtapa 1: 0/5"));
   }
 
   // Selecting an entry asked: the line says what to do, then its verdict,
@@ -131,7 +139,7 @@ class PracticaTest : public QObject {
   // operands and blanks, its value; right after the hint it earns ½.
   void laEscaleraDePistas() {
     Practicar(1);
-    const QModelIndex f1 = Modelo()->IndiceDeCasilla({1, 0, 2, Campo::Total});
+    const QModelIndex f1 = Modelo()->IndiceDeCasilla({1, 0, 2, TipoColumna::Total});
     QVERIFY(f1.isValid());
     Tablas()->Tabla()->setCurrentIndex(f1);
     QVERIFY(Linea().startsWith(QStringLiteral("Escriba el valor")));
@@ -145,15 +153,17 @@ class PracticaTest : public QObject {
     Tablas()->Tabla()->setFocus();
     Escribir(QStringLiteral("7"));
     QCOMPARE(Modelo()->data(f1).toString(), QStringLiteral("7 \u2713\u00BD"));
-    QCOMPARE(Panel()->Puntos()->text(), QStringLiteral("Etapa 1: \u00BD/5"));
+    QCOMPARE(Panel()->Puntos()->text(),
+             QStringLiteral("Etapa 1: \u00BD/5  \u2014  1 de 5 rellenas"));
     // "Mostrar" reveals another entry: 0 points, no longer editable.
-    const QModelIndex optimo = Modelo()->IndiceDeCasilla({1, 0, 0, Campo::Optimo});
+    const QModelIndex optimo = Modelo()->IndiceDeCasilla({1, 0, 0, TipoColumna::Optimo});
     Tablas()->Tabla()->setCurrentIndex(optimo);
     Boton(QStringLiteral("Mostrar"))->click();
     QCOMPARE(Linea(), QStringLiteral("Revelada: 7. No puntúa."));
     QCOMPARE(optimo.data().toString(), QStringLiteral("7 \u25C6"));
     QVERIFY(!(Modelo()->flags(optimo) & Qt::ItemIsEditable));
-    QCOMPARE(Panel()->Puntos()->text(), QStringLiteral("Etapa 1: \u00BD/5"));
+    QCOMPARE(Panel()->Puntos()->text(),
+             QStringLiteral("Etapa 1: \u00BD/5  \u2014  2 de 5 rellenas"));
   }
 
   // While practising, no view, copy, save, print or export shows the
@@ -171,7 +181,7 @@ class PracticaTest : public QObject {
     // Stage 2 is given, stage 1 asked: no optimum line, no policies, no
     // entry of stage 1 shown, no derivation of it.
     QCOMPARE(Modelo()->FilaOptimo(), -1);
-    const QModelIndex f1 = Modelo()->IndiceDeCasilla({1, 0, 2, Campo::Total});
+    const QModelIndex f1 = Modelo()->IndiceDeCasilla({1, 0, 2, TipoColumna::Total});
     QCOMPARE(f1.data().toString(), QString());
     Tablas()->Tabla()->setCurrentIndex(f1);
     QVERIFY(!Linea().contains(QStringLiteral("= 7")));
@@ -202,19 +212,23 @@ class PracticaTest : public QObject {
     QTemporaryDir carpeta;
     const QString fichero = carpeta.filePath(QStringLiteral("ana.csv"));
     Practicar(1);
-    Tablas()->Tabla()->setCurrentIndex(Modelo()->IndiceDeCasilla({1, 0, 1, Campo::Total}));
+    Tablas()->Tabla()->setCurrentIndex(Modelo()->IndiceDeCasilla({1, 0, 1, TipoColumna::Total}));
     Escribir(QStringLiteral("4"));
     Escribir(QStringLiteral("8"));
+    // The dialog proposes a name beside the problem's.
+    QString propuesto;
     Dialogos::FijarSiguienteRespuesta([&](QDialog& d) {
-      static_cast<QFileDialog&>(d).selectFile(fichero);
+      auto& dialogo = static_cast<QFileDialog&>(d);
+      propuesto = dialogo.selectedFiles().value(0);
+      dialogo.selectFile(fichero);
       return QDialog::Accepted;
     });
     Boton(QStringLiteral("GuardarRespuestas"))->click();
+    QVERIFY2(propuesto.endsWith(QStringLiteral("/mochila-respuestas.csv")), qPrintable(propuesto));
     QFile csv(fichero);
     QVERIFY(csv.open(QIODevice::ReadOnly));
-    QCOMPARE(csv.readAll(),
-             QByteArray("etapa,estado,decision,siguiente,f_siguiente,contribucion,f,optima\r\n"
-                        "1,5,0,,,,4,\r\n1,5,1,,,,8,\r\n1,5,2,,,,,\r\n1,5,*,,,,,\r\n"));
+    QCOMPARE(csv.readAll(), QByteArray("etapa,estado,decision,f,optima\r\n"
+                                       "1,5,0,4,\r\n1,5,1,8,\r\n1,5,2,,\r\n1,5,*,,\r\n"));
     Boton(QStringLiteral("Practicar"))->click();  // saved: ends without asking
     QVERIFY(!Practica());
 
@@ -226,17 +240,16 @@ class PracticaTest : public QObject {
       auto& dialogo = static_cast<kavro::DialogoPractica&>(d);
       // Proposed from the file: stage 1, compact, f only.
       const kavro::OpcionesPractica o = dialogo.Opciones();
-      return o.etapa == 1 && o.total && !o.optimo && !o.decisiones ? QDialog::Accepted
-                                                                   : QDialog::Rejected;
+      return o.etapa == 1 && o.pedido.Nombres() == "f" ? QDialog::Accepted : QDialog::Rejected;
     });
     Accion("ArchivoCorregirRespuestas")->trigger();
     QVERIFY(Practica());
-    QCOMPARE(Practica()->VeredictoDe({1, 0, 1, Campo::Total}), Veredicto::Correcto);
-    QCOMPARE(Practica()->VeredictoDe({1, 0, 2, Campo::Total}), Veredicto::Incorrecto);
-    QCOMPARE(Panel()->Puntos()->text(), QStringLiteral("Etapa 1: 1/3"));
+    QCOMPARE(Practica()->VeredictoDe({1, 0, 1, TipoColumna::Total}), Veredicto::Correcto);
+    QCOMPARE(Practica()->VeredictoDe({1, 0, 2, TipoColumna::Total}), Veredicto::Incorrecto);
+    QCOMPARE(Panel()->Puntos()->text(), QStringLiteral("Etapa 1: 1/3  \u2014  2 de 3 rellenas"));
 
     // An answer changed and not saved: ending asks (Cancelar keeps it).
-    Tablas()->Tabla()->setCurrentIndex(Modelo()->IndiceDeCasilla({1, 0, 2, Campo::Total}));
+    Tablas()->Tabla()->setCurrentIndex(Modelo()->IndiceDeCasilla({1, 0, 2, TipoColumna::Total}));
     Tablas()->Tabla()->setFocus();
     Escribir(QStringLiteral("7"));
     Dialogos::FijarSiguienteRespuesta([](QDialog&) { return QMessageBox::Cancel; });
@@ -262,7 +275,95 @@ class PracticaTest : public QObject {
     QVERIFY(preguntado);
     QVERIFY(ventana_->isVisible());
     QVERIFY(Practica());
-    QVERIFY(Practica()->Respuesta({2, 0, 1, Campo::Total}));
+    QVERIFY(Practica()->Respuesta({2, 0, 1, TipoColumna::Total}));
+  }
+
+  // A commit moves on to the next entry still empty, past those filled;
+  // once none is left the entry stays and the line says so.
+  void trasConfirmarSeVaALaSiguienteVacia() {
+    Practicar(1);
+    const auto indice = [&](int decision, TipoColumna campo) {
+      return Modelo()->IndiceDeCasilla({1, 0, decision, campo});
+    };
+    Tablas()->Tabla()->setCurrentIndex(indice(2, TipoColumna::Total));
+    Escribir(QStringLiteral("7"));
+    QCOMPARE(Tablas()->Tabla()->currentIndex(), indice(3, TipoColumna::Total));
+    Tablas()->Tabla()->setCurrentIndex(indice(1, TipoColumna::Total));
+    Escribir(QStringLiteral("4"));  // x = 1 is filled: on to x = 2
+    QCOMPARE(Tablas()->Tabla()->currentIndex(), indice(3, TipoColumna::Total));
+    Escribir(QStringLiteral("6"));
+    Escribir(QStringLiteral("7"));
+    QCOMPARE(Tablas()->Tabla()->currentIndex(), indice(0, TipoColumna::Decisiones));
+    Escribir(QStringLiteral("1"));
+    QCOMPARE(Tablas()->Tabla()->currentIndex(), indice(0, TipoColumna::Decisiones));
+    QVERIFY2(Linea().endsWith(QStringLiteral("Todas las entradas están rellenas.")),
+             qPrintable(Linea()));
+    QVERIFY(Panel()->Puntos()->text().endsWith(QStringLiteral("todas las entradas rellenas")));
+  }
+
+  // What a wrong answer says beyond "Incorrecta": a text that is no number,
+  // and a tie given in part.
+  void unEmpateAMediasLoDice() {
+    Practicar(1);
+    Tablas()->Tabla()->setCurrentIndex(Modelo()->IndiceDeCasilla({1, 0, 1, TipoColumna::Total}));
+    Escribir(QStringLiteral("4a"));
+    Tablas()->Tabla()->setCurrentIndex(Modelo()->IndiceDeCasilla({1, 0, 1, TipoColumna::Total}));
+    QCOMPARE(Linea(), QStringLiteral("Incorrecta: no es un número ni \"-\"."));
+    kavro::Espacio& espacio = ventana_->espacio();
+    espacio.AbrirDocumento(KAVRO_EJEMPLOS "/diligencia.kvd");
+    ventana_->TBResolverClick();
+    Dialogos::FijarSiguienteRespuesta([](QDialog&) { return QDialog::Accepted; });
+    ventana_->Panel(T::Diligencia)->BotonPracticar()->click();
+    kavro::VistaTablas* tablas = ventana_->Panel(T::Diligencia)->Tablas();
+    // City 2 of stage 2 ties on 4 and 5.
+    tablas->Tabla()->setCurrentIndex(
+        tablas->Modelo()->IndiceDeCasilla({2, 0, 0, TipoColumna::Decisiones}));
+    tablas->Tabla()->setFocus();
+    Escribir(QStringLiteral("4"));
+    tablas->Tabla()->setCurrentIndex(
+        tablas->Modelo()->IndiceDeCasilla({2, 0, 0, TipoColumna::Decisiones}));
+    QVERIFY2(tablas->LineaDerivacion()->text().startsWith(
+                 QStringLiteral("Incorrecta: es óptima, pero no es la única")),
+             qPrintable(tablas->LineaDerivacion()->text()));
+  }
+
+  // The dialog proposes the choices last accepted, in this run and the next.
+  void elDialogoRecuerdaLoElegido() {
+    Dialogos::FijarSiguienteRespuesta([](QDialog& d) {
+      d.findChild<QRadioButton*>(QStringLiteral("PracticaCompleta"))->setChecked(true);
+      d.findChild<QCheckBox*>(QStringLiteral("PideSiguiente"))->setChecked(false);
+      return QDialog::Accepted;
+    });
+    Boton(QStringLiteral("Practicar"))->click();
+    QVERIFY(Practica());
+    QCOMPARE(Practica()->Opciones().pedido.Nombres(), std::string("fn+1 c f f* x*"));
+    Boton(QStringLiteral("Practicar"))->click();
+    QVERIFY(!Practica());
+    kavro::OpcionesPractica propuesta;
+    Dialogos::FijarSiguienteRespuesta([&](QDialog& d) {
+      propuesta = static_cast<kavro::DialogoPractica&>(d).Opciones();
+      return QDialog::Rejected;
+    });
+    Boton(QStringLiteral("Practicar"))->click();
+    QCOMPARE(propuesta.pedido.Nombres(), std::string("fn+1 c f f* x*"));
+  }
+
+  // A page that is not solved can be practised: the solve stays out of
+  // sight, before and after.
+  void sePracticaSinResolverAntes() {
+    kavro::Espacio& espacio = ventana_->espacio();
+    espacio.AbrirDocumento(KAVRO_EJEMPLOS "/produccion.kvp");
+    PanelSolucion* panel = ventana_->Panel(T::PlanProd);
+    QVERIFY(!espacio.Pagina(T::PlanProd).Resuelto);
+    QVERIFY(panel->BotonPracticar()->isEnabled());
+    Dialogos::FijarSiguienteRespuesta([](QDialog&) { return QDialog::Accepted; });
+    panel->BotonPracticar()->click();
+    QVERIFY(panel->PracticaActual());
+    QVERIFY(!espacio.Pagina(T::PlanProd).Resuelto);
+    QCOMPARE(panel->Tablas()->Modelo()->FilaOptimo(), -1);
+    panel->BotonPracticar()->click();  // nothing answered: ends at once
+    QVERIFY(!panel->PracticaActual());
+    QCOMPARE(panel->Tablas()->Modelo()->rowCount(), 0);
   }
 
   // Step by step in a practice: each step adds the stage it asks.
@@ -273,7 +374,7 @@ class PracticaTest : public QObject {
     QCOMPARE(Modelo()->FilaTitulo(1), -1);
     Panel()->Siguiente();
     QVERIFY(Modelo()->FilaTitulo(1) >= 0);
-    QVERIFY(Modelo()->flags(Modelo()->IndiceDeCasilla({1, 0, 2, Campo::Total})) &
+    QVERIFY(Modelo()->flags(Modelo()->IndiceDeCasilla({1, 0, 2, TipoColumna::Total})) &
             Qt::ItemIsEditable);
   }
 };

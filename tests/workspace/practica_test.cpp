@@ -20,8 +20,8 @@ using T = TipoProblema;
 // shows inventory 0; its decision x = 2 (column 3) totals 6.
 const std::vector<std::vector<std::string>> kPlanProd = {{"2", "1", "1", "3", "1", "1"},
                                                          {"1", "1", "0", "2", "2", "1"}};
-const Casilla kTotal{1, 0, 3, Campo::Total};
-const Casilla kOptimo{1, 0, 0, Campo::Optimo};
+const Casilla kTotal{1, 0, 3, TipoColumna::Total};
+const Casilla kOptimo{1, 0, 0, TipoColumna::Optimo};
 
 class PracticaEspacio : public ::testing::Test {
  protected:
@@ -106,7 +106,12 @@ TEST_F(PracticaEspacio, LasRespuestasSeGuardanSeReanudanYNoSePierden) {
   p.Confirmar(kTotal, "6");
   p.Confirmar(kOptimo, "5");
 
-  // Ending asks; Cancelar keeps the practice, Sí saves through the dialog.
+  // A hint shown is kept with the answers.
+  EXPECT_EQ(p.Pista(kOptimo), 2);
+  EXPECT_EQ(p.Total().medios, 2);
+
+  // Ending asks; Cancelar keeps the practice, Sí saves through the dialog,
+  // which proposes a name beside the problem's (none here).
   vista.respuestasGuardarCambios.push_back(Respuesta::Cancelar);
   EXPECT_FALSE(espacio.TerminarPractica());
   EXPECT_NE(espacio.PracticaDe(T::PlanProd), nullptr);
@@ -115,9 +120,10 @@ TEST_F(PracticaEspacio, LasRespuestasSeGuardanSeReanudanYNoSePierden) {
   EXPECT_TRUE(espacio.TerminarPractica());
   EXPECT_EQ(vista.preguntasGuardar,
             std::vector<std::string>(2, "¿Guardar las respuestas de la práctica?"));
+  EXPECT_EQ(vista.dialogosRespuestas.back(), "guardar|respuestas.csv");
   const std::string csv = ficheros.respuestas.at("ana.csv");
-  EXPECT_NE(csv.find("1,0,2,,,,6,\r\n"), std::string::npos) << csv;
-  EXPECT_NE(csv.find("1,0,*,,,,5,\r\n"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("1,0,2,6,,\r\n"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("1,0,*,5,,f*=2\r\n"), std::string::npos) << csv;
   EXPECT_EQ(csv.find("\n2,"), std::string::npos);  // only the stage practised
 
   // Opened on a page not practising: the file proposes its stage and fields,
@@ -127,11 +133,11 @@ TEST_F(PracticaEspacio, LasRespuestasSeGuardanSeReanudanYNoSePierden) {
   espacio.AbrirRespuestas();
   EXPECT_EQ(espacio.PracticaDe(T::PlanProd), nullptr);
   ASSERT_EQ(vista.propuestasPractica.size(), 2u);
-  const OpcionesPractica propuesta = vista.propuestasPractica.back();
+  ASSERT_TRUE(vista.propuestasPractica.back());
+  const OpcionesPractica propuesta = *vista.propuestasPractica.back();
   EXPECT_EQ(propuesta.etapa, 1);
-  EXPECT_TRUE(propuesta.total && propuesta.optimo);
-  EXPECT_FALSE(propuesta.decisiones);
-  EXPECT_EQ(propuesta.disposicion, Disposicion::Compacta);
+  EXPECT_EQ(propuesta.pedido.Nombres(), "f f*");
+  EXPECT_EQ(propuesta.pedido.DisposicionTablas(), Disposicion::Compacta);
 
   vista.respuestasFicheroRespuestas.push_back("ana.csv");
   vista.respuestasPractica.push_back(propuesta);
@@ -140,16 +146,17 @@ TEST_F(PracticaEspacio, LasRespuestasSeGuardanSeReanudanYNoSePierden) {
   ASSERT_NE(reanudada, nullptr);
   EXPECT_EQ(reanudada->VeredictoDe(kTotal), Veredicto::Correcto);
   EXPECT_EQ(reanudada->VeredictoDe(kOptimo), Veredicto::Incorrecto);
+  EXPECT_EQ(reanudada->Peldano(kOptimo), 2);  // the hint shown came back with it
   EXPECT_EQ(reanudada->Total().medios, 2);
 
   // A file that cannot be read changes nothing of the practice going on.
-  ficheros.respuestas["malo.csv"] = "etapa,estado,decision,f\n1,0,2,seis\n";
+  ficheros.respuestas["malo.csv"] = "etapa,estado,decision,f\n1,0,9,6\n";
   vista.respuestasFicheroRespuestas.push_back("malo.csv");
   try {
     espacio.AbrirRespuestas();
     ADD_FAILURE() << "read";
   } catch (const ErrorKavro& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("Línea 2, columna 4: 'seis'", 0), 0u) << e.what();
+    EXPECT_EQ(std::string(e.what()).rfind("Línea 2, columna 3:", 0), 0u) << e.what();
   }
   EXPECT_EQ(espacio.PracticaDe(T::PlanProd)->VeredictoDe(kTotal), Veredicto::Correcto);
 
@@ -158,6 +165,71 @@ TEST_F(PracticaEspacio, LasRespuestasSeGuardanSeReanudanYNoSePierden) {
   espacio.RespuestasCambiadas(T::PlanProd);
   vista.respuestasGuardarCambios.push_back(Respuesta::Cancelar);
   EXPECT_FALSE(espacio.PuedeSalir());
+}
+
+// A page that can be solved but is not: "Practicar" and "Corregir
+// respuestas" are offered, the practice solves out of sight, and the page
+// stays unsolved, its views never told of a solve.
+TEST(PracticaSinResolver, LaSolucionNuncaSeMuestra) {
+  prueba::VistaFalsa vista;
+  prueba::FicherosFalsos ficheros;
+  Espacio espacio{vista, ficheros};
+  espacio.Arrancar({});
+  espacio.MostrarPagina(T::PlanProd);
+  EXPECT_FALSE(vista.Habilitado(Comando::Practicar));  // an empty grid
+  vista.respuestasTexto.push_back("2");
+  espacio.CambiarTamano();
+  for (size_t f = 0; f < kPlanProd.size(); ++f) {
+    for (size_t c = 0; c < kPlanProd[f].size(); ++c) {
+      espacio.FijarCelda(T::PlanProd, static_cast<int>(c) + 1, static_cast<int>(f) + 1,
+                         kPlanProd[f][c]);
+    }
+  }
+  EXPECT_TRUE(vista.Habilitado(Comando::Practicar));
+  EXPECT_TRUE(vista.Habilitado(Comando::ArchivoCorregirRespuestas));
+  const size_t informes = vista.informesCambiados.size();
+  vista.respuestasPractica.push_back(OpcionesPractica{});
+  espacio.Practicar();
+  Practica* p = espacio.PracticaDe(T::PlanProd);
+  ASSERT_NE(p, nullptr);
+  EXPECT_FALSE(vista.propuestasPractica.back());  // the choices last made
+  EXPECT_FALSE(espacio.Pagina(T::PlanProd).Resuelto);
+  EXPECT_EQ(vista.informesCambiados.size(), informes);
+  EXPECT_EQ(p->Confirmar(kTotal, "6"), Veredicto::Correcto);
+  ASSERT_TRUE(espacio.TerminarPractica() || espacio.PracticaDe(T::PlanProd) == nullptr);
+
+  // Corregir respuestas on it: the same, from the file's answers.
+  ficheros.respuestas["r.csv"] = "etapa,estado,decision,f\n1,0,2,6\n";
+  vista.respuestasFicheroRespuestas.push_back("r.csv");
+  vista.respuestasPractica.push_back(OpcionesPractica{});
+  espacio.AbrirRespuestas();
+  ASSERT_NE(espacio.PracticaDe(T::PlanProd), nullptr);
+  EXPECT_EQ(espacio.PracticaDe(T::PlanProd)->VeredictoDe(kTotal), Veredicto::Correcto);
+  EXPECT_FALSE(espacio.Pagina(T::PlanProd).Resuelto);
+}
+
+// "Nuevo problema aleatorio..." with "Practicar ahora": the exercise is drawn
+// and practised at once, never shown solved.
+TEST(PracticaSinResolver, PracticarAhoraUnProblemaAleatorio) {
+  prueba::VistaFalsa vista;
+  prueba::FicherosFalsos ficheros;
+  Espacio espacio{vista, ficheros};
+  espacio.Arrancar({});
+  espacio.MostrarPagina(T::Diligencia);
+  vista.respuestasAleatorio.push_back(OpcionesGenerador{.semilla = 5});
+  vista.practicarAleatorio = true;
+  vista.respuestasPractica.push_back(OpcionesPractica{});
+  espacio.NuevoProblemaAleatorio();
+  ASSERT_NE(espacio.PracticaDe(T::Diligencia), nullptr);
+  EXPECT_FALSE(espacio.Pagina(T::Diligencia).Resuelto);
+  EXPECT_GT(espacio.PracticaDe(T::Diligencia)->Total().entradas, 0);
+}
+
+TEST(PracticaSinResolver, ElNombreQueSeProponeParaLasRespuestas) {
+  EXPECT_EQ(NombreRespuestasPropuesto(""), "respuestas.csv");
+  EXPECT_EQ(NombreRespuestasPropuesto("/home/ana/curso.2024/mochila.kvc"),
+            "/home/ana/curso.2024/mochila-respuestas.csv");
+  EXPECT_EQ(NombreRespuestasPropuesto("plan"), "plan-respuestas.csv");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/dialogo_aleatorio.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QValidator>
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -63,7 +65,11 @@ DialogoProblemaAleatorio::DialogoProblemaAleatorio(const PeticionAleatorio& peti
       infactibles_(Minimo("Infactibles", peticion.propuesta.infactibles, this)),
       sinSalida_(Minimo("SinSalida", peticion.propuesta.sinSalida, this)),
       semilla_(new QLineEdit(this)),
-      otraSemilla_(new QPushButton(tr("&Otra semilla"), this)) {
+      otraSemilla_(new QPushButton(tr("&Otra semilla"), this)),
+      longitud_(new QComboBox(this)),
+      entradasMinimas_(Minimo("EntradasMinimas", peticion.propuesta.entradasMinimas, this)),
+      entradasMaximas_(Minimo("EntradasMaximas", peticion.propuesta.entradasMaximas, this)),
+      problema_(peticion.problema) {
   setObjectName(QStringLiteral("DialogoAleatorio"));
   setWindowTitle(tr("Nuevo problema aleatorio"));
 
@@ -88,6 +94,32 @@ DialogoProblemaAleatorio::DialogoProblemaAleatorio(const PeticionAleatorio& peti
                  this);
   explicacion->setWordWrap(true);
 
+  // The length as the decision entries a student computes, one total per
+  // state and decision: presets measured on this kind's exercises.
+  longitud_->setObjectName(QStringLiteral("Longitud"));
+  longitud_->addItem(tr("Cualquiera"), QStringLiteral("Cualquiera"));
+  if (problema_) {
+    longitud_->addItem(tr("Corto"), QStringLiteral("Corto"));
+    longitud_->addItem(tr("Medio"), QStringLiteral("Medio"));
+    longitud_->addItem(tr("Largo"), QStringLiteral("Largo"));
+  }
+  longitud_->addItem(tr("Entre"), QStringLiteral("Entre"));
+  const bool acotado =
+      peticion.propuesta.entradasMinimas > 0 || peticion.propuesta.entradasMaximas > 0;
+  longitud_->setCurrentIndex(acotado ? longitud_->count() - 1 : 0);
+  auto* filaLongitud = new QHBoxLayout;
+  filaLongitud->addWidget(longitud_);
+  filaLongitud->addWidget(entradasMinimas_);
+  filaLongitud->addWidget(new QLabel(QStringLiteral("\u2013"), this));
+  filaLongitud->addWidget(entradasMaximas_);
+  filaLongitud->addWidget(new QLabel(tr("entradas"), this), 1);
+  connect(longitud_, &QComboBox::currentIndexChanged, this,
+          &DialogoProblemaAleatorio::MedirLongitud);
+  for (QSpinBox* caja : {filas_, empates_, infactibles_, sinSalida_}) {
+    connect(caja, &QSpinBox::valueChanged, this, &DialogoProblemaAleatorio::MedirLongitud);
+  }
+  MedirLongitud();
+
   auto* filaSemilla = new QHBoxLayout;
   filaSemilla->addWidget(semilla_, 1);
   filaSemilla->addWidget(otraSemilla_);
@@ -96,6 +128,11 @@ DialogoProblemaAleatorio::DialogoProblemaAleatorio(const PeticionAleatorio& peti
   campos->addRow(tr("Estados con &empate:"), empates_);
   campos->addRow(tr("Entradas &infactibles:"), infactibles_);
   campos->addRow(TraducirTexto("kavro::DescripcionTipo", peticion.sinSalida) + u':', sinSalida_);
+  auto* etiquetaLongitud = new QLabel(tr("&Longitud:"), this);
+  etiquetaLongitud->setBuddy(longitud_);
+  etiquetaLongitud->setToolTip(
+      tr("Las entradas de decisión de las tablas: un total por estado y decisión"));
+  campos->addRow(etiquetaLongitud, filaLongitud);
   // A row whose field is a layout takes its label's shortcut only through
   // a buddy of its own.
   auto* etiquetaSemilla = new QLabel(tr("&Semilla:"), this);
@@ -106,8 +143,15 @@ DialogoProblemaAleatorio::DialogoProblemaAleatorio(const PeticionAleatorio& peti
   connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
   QPushButton* aceptar = botones->button(QDialogButtonBox::Ok);
-  connect(semilla_, &QLineEdit::textChanged, aceptar,
-          [this, aceptar] { aceptar->setEnabled(semilla_->hasAcceptableInput()); });
+  // The exercise at once as a practice: nothing of its solution shows.
+  practicar_ = botones->addButton(tr("&Practicar ahora"), QDialogButtonBox::AcceptRole);
+  practicar_->setObjectName(QStringLiteral("PracticarAhora"));
+  practicar_->setToolTip(tr("Crear el problema y empezar a practicarlo sin ver la solución"));
+  connect(practicar_, &QPushButton::clicked, this, [this] { practicarAhora_ = true; });
+  connect(semilla_, &QLineEdit::textChanged, aceptar, [this, aceptar] {
+    aceptar->setEnabled(semilla_->hasAcceptableInput());
+    practicar_->setEnabled(semilla_->hasAcceptableInput());
+  });
 
   auto* columna = new QVBoxLayout(this);
   columna->addWidget(explicacion);
@@ -132,7 +176,33 @@ std::optional<OpcionesGenerador> DialogoProblemaAleatorio::Opciones() const {
   opciones.empates = empates_->value();
   opciones.infactibles = infactibles_->value();
   opciones.sinSalida = sinSalida_->value();
+  if (longitud_->currentData().toString() != QLatin1String("Cualquiera")) {
+    opciones.entradasMinimas = entradasMinimas_->value();
+    opciones.entradasMaximas = std::max(entradasMaximas_->value(), entradasMinimas_->value());
+  }
   return opciones;
+}
+
+void DialogoProblemaAleatorio::MedirLongitud() {
+  const QString eleccion = longitud_->currentData().toString();
+  const bool cualquiera = eleccion == QLatin1String("Cualquiera");
+  const bool entre = eleccion == QLatin1String("Entre");
+  entradasMinimas_->setEnabled(entre);
+  entradasMaximas_->setEnabled(entre);
+  if (cualquiera || entre || !problema_) return;
+  // Measured on the exercises these rows and minimums give: a third each.
+  OpcionesGenerador opciones;
+  opciones.filas = filas_->value() == filas_->minimum() ? 0 : filas_->value();
+  opciones.empates = empates_->value();
+  opciones.infactibles = infactibles_->value();
+  opciones.sinSalida = sinSalida_->value();
+  Tablero borrador;
+  const std::vector<RangoEntradas> tercios =
+      TercerasPartes(MuestraEntradas(*problema_, opciones, kMuestrasEntradas, borrador));
+  if (tercios.size() != 3) return;
+  const RangoEntradas r = tercios[static_cast<size_t>(longitud_->currentIndex() - 1)];
+  entradasMinimas_->setValue(r.minimo);
+  entradasMaximas_->setValue(r.maximo);
 }
 
 }  // namespace kavro

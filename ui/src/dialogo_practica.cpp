@@ -17,6 +17,24 @@ namespace kavro {
 namespace {
 
 constexpr const char* kUnaOptima = "practica/unaOptima";
+constexpr const char* kDisposicion = "practica/disposicion";
+constexpr const char* kCampos = "practica/campos";
+
+// The choices last made, remembered between runs; the defaults the first
+// time.
+OpcionesPractica Recordadas() {
+  QSettings ajustes;
+  OpcionesPractica o;
+  const std::optional<Disposicion> disposicion =
+      DisposicionDeNombre(ajustes.value(QLatin1String(kDisposicion)).toString().toStdString());
+  if (disposicion) {
+    const std::optional<Pedido> pedido =
+        LeerPedido(*disposicion, ajustes.value(QLatin1String(kCampos)).toString().toStdString());
+    o.pedido = pedido ? *pedido : Pedido(*disposicion);
+  }
+  o.unaOptima = ajustes.value(QLatin1String(kUnaOptima), false).toBool();
+  return o;
+}
 
 QCheckBox* CasillaMarcable(const QString& nombre, const QString& texto, bool marcada) {
   auto* c = new QCheckBox(texto);
@@ -27,10 +45,12 @@ QCheckBox* CasillaMarcable(const QString& nombre, const QString& texto, bool mar
 
 }  // namespace
 
-DialogoPractica::DialogoPractica(const OpcionesPractica& propuesta, int etapas, QWidget* padre)
+DialogoPractica::DialogoPractica(const std::optional<OpcionesPractica>& propuestaDada, int etapas,
+                                 QWidget* padre)
     : QDialog(padre) {
   setObjectName(QStringLiteral("DialogoPractica"));
   setWindowTitle(tr("Practicar"));
+  const OpcionesPractica propuesta = propuestaDada ? *propuestaDada : Recordadas();
   auto* columna = new QVBoxLayout(this);
 
   auto* formulario = new QFormLayout;
@@ -48,29 +68,36 @@ DialogoPractica::DialogoPractica(const OpcionesPractica& propuesta, int etapas, 
   compacta_->setObjectName(QStringLiteral("PracticaCompacta"));
   completa_ = new QRadioButton(tr("Completa (e, f*, c, f por decisión)"));
   completa_->setObjectName(QStringLiteral("PracticaCompleta"));
-  (propuesta.disposicion == Disposicion::Compacta ? compacta_ : completa_)->setChecked(true);
+  const Pedido& pedido = propuesta.pedido;
+  (pedido.DisposicionTablas() == Disposicion::Compacta ? compacta_ : completa_)->setChecked(true);
   filaDisposicion->addWidget(compacta_);
   filaDisposicion->addWidget(completa_);
   formulario->addRow(tr("Tablas:"), disposicion);
   columna->addLayout(formulario);
 
+  // In the full layout every field is offered; in the compact one, f, f*
+  // and x*. A field the layout lacks keeps its mark for when it is chosen.
+  const auto marcado = [&](TipoColumna c) { return pedido.Admite(c) ? pedido.Pide(c) : true; };
   auto* pedidos = new QGroupBox(tr("Se piden"));
   auto* listaPedidos = new QVBoxLayout(pedidos);
   total_ = CasillaMarcable(QStringLiteral("PideTotal"), tr("f: el total de cada decisión"),
-                           propuesta.total);
-  optimo_ = CasillaMarcable(
-      QStringLiteral("PideOptimo"),
-      tr("f*: el óptimo de cada estado (y el f* siguiente que copia cada decisión)"),
-      propuesta.optimo);
-  decisiones_ =
-      CasillaMarcable(QStringLiteral("PideDecisiones"),
-                      tr("x*: las decisiones óptimas de cada estado"), propuesta.decisiones);
+                           marcado(TipoColumna::Total));
+  optimo_ = CasillaMarcable(QStringLiteral("PideOptimo"), tr("f*: el óptimo de cada estado"),
+                            marcado(TipoColumna::Optimo));
+  decisiones_ = CasillaMarcable(QStringLiteral("PideDecisiones"),
+                                tr("x*: las decisiones óptimas de cada estado"),
+                                marcado(TipoColumna::Decisiones));
   siguiente_ = CasillaMarcable(QStringLiteral("PideSiguiente"),
-                               tr("e: el estado al que lleva cada decisión"), propuesta.siguiente);
+                               tr("e: el estado al que lleva cada decisión"),
+                               marcado(TipoColumna::Siguiente));
+  fSiguiente_ = CasillaMarcable(
+      QStringLiteral("PideFSiguiente"),
+      tr("f*\u2099\u208A\u2081: el óptimo de la etapa siguiente que copia cada decisión"),
+      marcado(TipoColumna::FSiguiente));
   contribucion_ =
       CasillaMarcable(QStringLiteral("PideContribucion"), tr("c: la contribución de cada decisión"),
-                      propuesta.contribucion);
-  for (QCheckBox* c : {total_, optimo_, decisiones_, siguiente_, contribucion_}) {
+                      marcado(TipoColumna::Contribucion));
+  for (QCheckBox* c : {total_, optimo_, decisiones_, siguiente_, fSiguiente_, contribucion_}) {
     listaPedidos->addWidget(c);
     connect(c, &QCheckBox::toggled, this, &DialogoPractica::Actualizar);
   }
@@ -79,15 +106,12 @@ DialogoPractica::DialogoPractica(const OpcionesPractica& propuesta, int etapas, 
   unaOptima_ =
       CasillaMarcable(QStringLiteral("UnaOptima"),
                       tr("Opción del profesor: en un empate, basta con una decisión óptima en x*"),
-                      QSettings().value(QLatin1String(kUnaOptima), false).toBool());
+                      propuesta.unaOptima);
   columna->addWidget(unaOptima_);
 
   botones_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   botones_->button(QDialogButtonBox::Ok)->setText(tr("Empezar"));
-  connect(botones_, &QDialogButtonBox::accepted, this, [this] {
-    QSettings().setValue(QLatin1String(kUnaOptima), unaOptima_->isChecked());
-    accept();
-  });
+  connect(botones_, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(botones_, &QDialogButtonBox::rejected, this, &QDialog::reject);
   columna->addWidget(botones_);
   connect(compacta_, &QRadioButton::toggled, this, &DialogoPractica::Actualizar);
@@ -95,25 +119,31 @@ DialogoPractica::DialogoPractica(const OpcionesPractica& propuesta, int etapas, 
 }
 
 void DialogoPractica::Actualizar() {
-  // e and c are columns of the full layout only.
+  // e, fₙ₊₁ and c are columns of the full layout only.
   const bool completa = completa_->isChecked();
-  siguiente_->setEnabled(completa);
-  contribucion_->setEnabled(completa);
+  for (QCheckBox* c : {siguiente_, fSiguiente_, contribucion_}) c->setEnabled(completa);
+  botones_->button(QDialogButtonBox::Ok)->setEnabled(!Opciones().pedido.Vacio());
+}
+
+void DialogoPractica::Recordar() const {
   const OpcionesPractica o = Opciones();
-  const bool algo = o.total || o.optimo || o.decisiones || o.siguiente || o.contribucion;
-  botones_->button(QDialogButtonBox::Ok)->setEnabled(algo);
+  QSettings ajustes;
+  ajustes.setValue(QLatin1String(kUnaOptima), o.unaOptima);
+  ajustes.setValue(QLatin1String(kDisposicion),
+                   QString::fromLatin1(NombreDisposicion(o.pedido.DisposicionTablas())));
+  ajustes.setValue(QLatin1String(kCampos), QString::fromStdString(o.pedido.Nombres()));
 }
 
 OpcionesPractica DialogoPractica::Opciones() const {
   OpcionesPractica o;
   o.etapa = etapa_->currentData().toInt();
-  o.disposicion = completa_->isChecked() ? Disposicion::Completa : Disposicion::Compacta;
-  o.total = total_->isChecked();
-  o.optimo = optimo_->isChecked();
-  o.decisiones = decisiones_->isChecked();
-  const bool completa = o.disposicion == Disposicion::Completa;
-  o.siguiente = completa && siguiente_->isChecked();
-  o.contribucion = completa && contribucion_->isChecked();
+  o.pedido = Pedido(completa_->isChecked() ? Disposicion::Completa : Disposicion::Compacta);
+  o.pedido.Fijar(TipoColumna::Total, total_->isChecked());
+  o.pedido.Fijar(TipoColumna::Optimo, optimo_->isChecked());
+  o.pedido.Fijar(TipoColumna::Decisiones, decisiones_->isChecked());
+  o.pedido.Fijar(TipoColumna::Siguiente, siguiente_->isChecked());
+  o.pedido.Fijar(TipoColumna::FSiguiente, fSiguiente_->isChecked());
+  o.pedido.Fijar(TipoColumna::Contribucion, contribucion_->isChecked());
   o.unaOptima = unaOptima_->isChecked();
   return o;
 }

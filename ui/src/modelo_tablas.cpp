@@ -90,7 +90,7 @@ void ModeloTablas::FijarPractica(Practica* practica) {
   // goes with it.
   tablero_ = practica_ ? &practica_->Solucion() : nullptr;
   politicas_ = nullptr;
-  if (practica_) disposicion_ = practica_->Opciones().disposicion;
+  if (practica_) disposicion_ = practica_->Opciones().pedido.DisposicionTablas();
   pasos_ = {};
   politica_ = -1;
   camino_.clear();
@@ -120,30 +120,9 @@ std::optional<Casilla> ModeloTablas::CasillaDe(int fila, int columna) const {
     return std::nullopt;
   }
   const ColumnaEtapa col = Tabla(b->etapa).Columna(columna);
-  Casilla c{b->etapa, fila - b->inicio - 3, col.decision, Campo::Total};
-  switch (col.tipo) {
-    case TipoColumna::Estado:
-      return std::nullopt;
-    case TipoColumna::Siguiente:
-      c.campo = Campo::Siguiente;
-      break;
-    case TipoColumna::FSiguiente:
-      c.campo = Campo::FSiguiente;
-      break;
-    case TipoColumna::Contribucion:
-      c.campo = Campo::Contribucion;
-      break;
-    case TipoColumna::Total:
-      c.campo = Campo::Total;
-      break;
-    case TipoColumna::Optimo:
-      c.campo = Campo::Optimo;
-      break;
-    case TipoColumna::Decisiones:
-      c.campo = Campo::Decisiones;
-      break;
-  }
-  return c;
+  if (col.tipo == TipoColumna::Estado) return std::nullopt;
+  // The table's column is the entry's field: one set of names.
+  return Casilla{b->etapa, fila - b->inicio - 3, DeDecision(col.tipo) ? col.decision : 0, col.tipo};
 }
 
 QModelIndex ModeloTablas::IndiceDeCasilla(const Casilla& casilla) const {

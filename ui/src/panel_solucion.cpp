@@ -156,9 +156,11 @@ PanelSolucion::PanelSolucion(const PaginaProblema& pagina, const QString& sufijo
   columnaPractica->setSpacing(1);
   auto* filaPractica = new QHBoxLayout;
   columnaPractica->addLayout(filaPractica);
+  // One line whatever the stages: the total and the stage of the entry in
+  // hand; every stage's score in its tooltip.
   puntos_ = new QLabel;
   puntos_->setObjectName(QStringLiteral("PuntosPractica") + sufijo);
-  puntos_->setWordWrap(true);
+  puntos_->setWordWrap(false);
   puntos_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   filaPractica->addWidget(puntos_, 1);
   auto* leyenda =
@@ -238,6 +240,7 @@ PanelSolucion::PanelSolucion(const PaginaProblema& pagina, const QString& sufijo
     ActualizarPuntos();
     emit RespuestasCambiadas();
   });
+  connect(tablas_, &VistaTablas::EtapaElegida, this, [this] { ActualizarPuntos(); });
   MostrarVista(Vista::Tablas);
 }
 
@@ -301,6 +304,7 @@ void PanelSolucion::FijarPractica(Practica* practica) {
 void PanelSolucion::ActualizarPuntos() {
   if (!practica_) {
     puntos_->clear();
+    puntos_->setToolTip(QString());
     return;
   }
   // "7½/12": halves as ½.
@@ -309,15 +313,32 @@ void PanelSolucion::ActualizarPuntos() {
     if (p.medios % 2 != 0) s = (p.medios == 1 ? QString() : s) + QStringLiteral("\u00BD");
     return s + u'/' + QString::number(p.entradas);
   };
+  const Practica::Puntos total = practica_->Total();
+  QString linea = tr("Total: %1").arg(texto(total));
+  if (practica_->Etapas().size() > 1) {
+    const int etapa = tablas_->EtapaElegidaPractica();
+    if (etapa > 0)
+      linea += QStringLiteral(" \u00B7 ") +
+               tr("Etapa %1: %2").arg(etapa).arg(texto(practica_->Puntuacion(etapa)));
+  } else {
+    const int etapa = practica_->Etapas().front();
+    linea = tr("Etapa %1: %2").arg(etapa).arg(texto(practica_->Puntuacion(etapa)));
+  }
+  linea += total.respondidas >= total.entradas
+               ? QStringLiteral("  \u2014  ") + tr("todas las entradas rellenas")
+               : QStringLiteral("  \u2014  ") +
+                     tr("%1 de %2 rellenas").arg(total.respondidas).arg(total.entradas);
+  puntos_->setText(linea);
+  // Every stage's score, at most a screenful.
   QStringList partes;
   for (int n : practica_->Etapas()) {
+    if (partes.size() == 40) {
+      partes << QStringLiteral("\u2026");
+      break;
+    }
     partes << tr("Etapa %1: %2").arg(n).arg(texto(practica_->Puntuacion(n)));
   }
-  QString linea = partes.join(QStringLiteral(" \u00B7 "));
-  if (practica_->Etapas().size() > 1) {
-    linea += QStringLiteral("  \u2014  ") + tr("Total: %1").arg(texto(practica_->Total()));
-  }
-  puntos_->setText(linea);
+  puntos_->setToolTip(partes.join(u'\n'));
 }
 
 void PanelSolucion::InformeCambiado() {
@@ -390,9 +411,15 @@ void PanelSolucion::FijarAumento(double factor) {
   frasePaso_->setFont(fuente);
 }
 
+void PanelSolucion::HabilitarPracticar(bool habilitado) {
+  practicable_ = habilitado;
+  ActualizarControles();
+}
+
 void PanelSolucion::ActualizarControles() {
   compacta_->setVisible(VistaActual() == Vista::Tablas && !practica_);
-  practicar_->setEnabled(etapas_ > 0);
+  // A practice needs no solve on screen: the workspace solves out of sight.
+  practicar_->setEnabled(etapas_ > 0 || practicable_ || practica_ != nullptr);
   const bool conPasos = etapas_ > 0 && (VistaActual() != Vista::Texto || practica_);
   pasoAPaso_->setEnabled(conPasos);
   {

@@ -293,6 +293,8 @@ QAction* TMainForm::AccionDe(Comando comando) const {
       return ArchivoCorregirRespuestas;
     case Comando::ArchivoNuevoAleatorio:
       return ArchivoNuevoAleatorio;
+    case Comando::Practicar:  // a button of each page's panel
+      break;
   }
   return nullptr;
 }

@@ -48,6 +48,10 @@ constexpr int kMaximoRecientes = 8;
 }  // namespace
 
 void TMainForm::Habilitar(Comando comando, bool habilitado) {
+  if (comando == Comando::Practicar) {
+    paginas_.at(Indice(espacio_.TipoActivo())).panel->HabilitarPracticar(habilitado);
+    return;
+  }
   AccionDe(comando)->setEnabled(habilitado);
 }
 
@@ -235,10 +239,12 @@ std::optional<std::string> TMainForm::DialogoGuardarSolucion(std::string_view no
   return Elegido(dialogo, ultimoGuardarSolucion_);
 }
 
-std::optional<OpcionesGenerador> TMainForm::DialogoAleatorio(const PeticionAleatorio& peticion) {
+std::optional<RespuestaAleatorio> TMainForm::DialogoAleatorio(const PeticionAleatorio& peticion) {
   DialogoProblemaAleatorio dialogo(peticion, this);
   if (Dialogos::Ejecutar(dialogo) != QDialog::Accepted) return std::nullopt;
-  return dialogo.Opciones();
+  const std::optional<OpcionesGenerador> opciones = dialogo.Opciones();
+  if (!opciones) return std::nullopt;
+  return RespuestaAleatorio{*opciones, dialogo.PracticarAhora()};
 }
 
 Idioma TMainForm::IdiomaDocumentos() const {
@@ -425,11 +431,11 @@ void TMainForm::CopiarInforme(TipoProblema tipo, std::string_view texto) {
   QGuiApplication::clipboard()->setText(TextoQt(texto));
 }
 
-std::optional<OpcionesPractica> TMainForm::DialogoPractica(TipoProblema,
-                                                           const OpcionesPractica& propuesta,
-                                                           int etapas) {
+std::optional<OpcionesPractica> TMainForm::DialogoPractica(
+    TipoProblema, const std::optional<OpcionesPractica>& propuesta, int etapas) {
   kavro::DialogoPractica dialogo(propuesta, etapas, this);
   if (Dialogos::Ejecutar(dialogo) != QDialog::Accepted) return std::nullopt;
+  dialogo.Recordar();
   return dialogo.Opciones();
 }
 

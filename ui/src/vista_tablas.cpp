@@ -221,24 +221,16 @@ void TablaEtapas::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
   QTableView::closeEditor(editor, adelante ? QAbstractItemDelegate::NoHint : pista);
   if (conFoco && !hasFocus()) setFocus(Qt::OtherFocusReason);
   if (!adelante) return;
+  const Practica* practica = modelo_->PracticaMostrada();
   const QModelIndex actual = currentIndex();
-  const int columnas = modelo_->columnCount();
-  // A bounded search: the next entry asked is in this row or a few below.
-  int fila = actual.row(), columna = actual.column() + 1;
-  for (int vistas = 0; vistas < 64 * std::max(columnas, 1) && fila < modelo_->rowCount();
-       ++vistas) {
-    if (columna >= columnas) {
-      ++fila;
-      columna = 0;
-      continue;
-    }
-    const QModelIndex i = modelo_->index(fila, columna);
-    if (modelo_->flags(i) & Qt::ItemIsEditable) {
+  const std::optional<Casilla> c = modelo_->CasillaDe(actual.row(), actual.column());
+  if (!practica || !c) return;
+  if (const std::optional<Casilla> siguiente = practica->SiguienteVacia(*c)) {
+    const QModelIndex i = modelo_->IndiceDeCasilla(*siguiente);
+    if (i.isValid()) {
       setCurrentIndex(i);
       scrollTo(i);
-      return;
     }
-    ++columna;
   }
 }
 
@@ -406,7 +398,10 @@ VistaTablas::VistaTablas(QWidget* padre)
                             if (actual.isValid()) tabla_->scrollTo(actual);
                           });
   connect(tabla_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex& actual) { Elegida(actual); });
+          [this](const QModelIndex& actual) {
+            Elegida(actual);
+            emit EtapaElegida();
+          });
   connect(modelo_, &ModeloTablas::RespuestaConfirmada, this, [this] {
     Elegida(tabla_->currentIndex());
     emit PracticaCambiada();
@@ -462,6 +457,12 @@ void VistaTablas::Revelar() {
   emit PracticaCambiada();
 }
 
+int VistaTablas::EtapaElegidaPractica() const {
+  const QModelIndex actual = tabla_->currentIndex();
+  const std::optional<Casilla> c = modelo_->CasillaDe(actual.row(), actual.column());
+  return c ? c->etapa : 0;
+}
+
 void VistaTablas::LineaPractica(const Casilla& casilla) {
   const Practica* practica = modelo_->PracticaMostrada();
   modelo_->FijarFilaResaltada(-1);
@@ -470,6 +471,17 @@ void VistaTablas::LineaPractica(const Casilla& casilla) {
     linea_->setText(tr("Un dato de la práctica: no se pide."));
     return;
   }
+  LineaVeredicto(casilla);
+  // Nothing left to fill: said once every entry has an answer.
+  const Practica::Puntos total = practica->Total();
+  if (total.respondidas >= total.entradas && total.entradas > 0) {
+    linea_->setText(linea_->text() + QStringLiteral("  ") +
+                    tr("Todas las entradas están rellenas."));
+  }
+}
+
+void VistaTablas::LineaVeredicto(const Casilla& casilla) {
+  const Practica* practica = modelo_->PracticaMostrada();
   const int peldano = practica->Peldano(casilla);
   const std::string* respuesta = practica->Respuesta(casilla);
   if (peldano >= 3) {
@@ -503,7 +515,19 @@ void VistaTablas::LineaPractica(const Casilla& casilla) {
              "infactible, un estado sin decisión factible). «Pista» muestra por qué."));
       break;
     case Veredicto::Incorrecto:
-      linea_->setText(tr("Incorrecta. «Pista» muestra cómo se calcula."));
+      switch (practica->MotivoDe(casilla)) {
+        case Motivo::NoEsNumero:
+          linea_->setText(tr("Incorrecta: no es un número ni \"-\"."));
+          break;
+        case Motivo::EmpateIncompleto:
+          linea_->setText(
+              tr("Incorrecta: es óptima, pero no es la única. En un empate, x* lleva todas las "
+                 "decisiones óptimas (\"1 2\"). «Pista» muestra los totales."));
+          break;
+        case Motivo::Ninguno:
+          linea_->setText(tr("Incorrecta. «Pista» muestra cómo se calcula."));
+          break;
+      }
       break;
     case Veredicto::Falta:
       break;
@@ -544,9 +568,11 @@ void VistaTablas::FijarDisposicion(Disposicion disposicion) {
 }
 
 void VistaTablas::Olvidar() {
-  linea_->setText(modelo_->rowCount() > 0
-                      ? tr("Elija una entrada de una tabla para ver cómo se calculó.")
-                      : QString());
+  // A practice shows no derivation: the line says what to do instead.
+  linea_->setText(modelo_->rowCount() == 0 ? QString()
+                  : modelo_->PracticaMostrada()
+                      ? tr("Elija una entrada vacía y escriba su valor; «Pista» ayuda.")
+                      : tr("Elija una entrada de una tabla para ver cómo se calculó."));
   modelo_->FijarFilaResaltada(-1);
   emit CeldasUsadas({});
 }

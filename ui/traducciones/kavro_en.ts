@@ -216,10 +216,6 @@
         <translation>f: the total of each decision</translation>
     </message>
     <message>
-        <source>f*: el óptimo de cada estado (y el f* siguiente que copia cada decisión)</source>
-        <translation>f*: the optimum of each state (and the next stage&apos;s f* each decision copies)</translation>
-    </message>
-    <message>
         <source>x*: las decisiones óptimas de cada estado</source>
         <translation>x*: the optimal decisions of each state</translation>
     </message>
@@ -238,6 +234,14 @@
     <message>
         <source>Empezar</source>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>f*: el óptimo de cada estado</source>
+        <translation>f*: the optimum of each state</translation>
+    </message>
+    <message>
+        <source>f*ₙ₊₁: el óptimo de la etapa siguiente que copia cada decisión</source>
+        <translation>f*ₙ₊₁: the next stage&apos;s optimum each decision copies</translation>
     </message>
 </context>
 <context>
@@ -269,6 +273,46 @@
     <message>
         <source>Un problema al azar para esta página. La misma semilla con las mismas opciones da siempre el mismo problema, también con kavro-solve --random.</source>
         <translation>A random problem for this page. The same seed with the same options always gives the same problem, with kavro-solve --random too.</translation>
+    </message>
+    <message>
+        <source>Cualquiera</source>
+        <translation>Any</translation>
+    </message>
+    <message>
+        <source>Corto</source>
+        <translation>Short</translation>
+    </message>
+    <message>
+        <source>Medio</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Long</translation>
+    </message>
+    <message>
+        <source>Entre</source>
+        <translation>Between</translation>
+    </message>
+    <message>
+        <source>entradas</source>
+        <translation>entries</translation>
+    </message>
+    <message>
+        <source>&amp;Longitud:</source>
+        <translation>&amp;Length:</translation>
+    </message>
+    <message>
+        <source>Las entradas de decisión de las tablas: un total por estado y decisión</source>
+        <translation>The decision entries of the tables: a total per state and decision</translation>
+    </message>
+    <message>
+        <source>&amp;Practicar ahora</source>
+        <translation>&amp;Practise now</translation>
+    </message>
+    <message>
+        <source>Crear el problema y empezar a practicarlo sin ver la solución</source>
+        <translation>Make the problem and start practising it without seeing the solution</translation>
     </message>
 </context>
 <context>
@@ -392,7 +436,7 @@
         <source>La solución está oculta mientras practica.
 Termine la práctica («Practicar») para verla.</source>
         <translation>The solution is hidden while you practise.
-End the practice («Practise») to see it.</translation>
+End the practice (“Practise”) to see it.</translation>
     </message>
     <message>
         <source>Etapa %1: %2</source>
@@ -401,6 +445,14 @@ End the practice («Practise») to see it.</translation>
     <message>
         <source>Total: %1</source>
         <translation>Total: %1</translation>
+    </message>
+    <message>
+        <source>todas las entradas rellenas</source>
+        <translation>every entry filled in</translation>
+    </message>
+    <message>
+        <source>%1 de %2 rellenas</source>
+        <translation>%1 of %2 filled in</translation>
     </message>
 </context>
 <context>
@@ -762,11 +814,11 @@ End the practice («Practise») to see it.</translation>
     </message>
     <message>
         <source>Incorrecta: falta el valor. «Pista» muestra cómo se calcula.</source>
-        <translation>Wrong: the value is missing. «Hint» shows how it is computed.</translation>
+        <translation>Wrong: the value is missing. “Hint” shows how it is computed.</translation>
     </message>
     <message>
         <source>Escriba el valor de esta entrada y pulse Intro (&quot;-&quot; si no existe; x* como &quot;1 2&quot; si empatan). «Pista» ayuda.</source>
-        <translation>Type the value of this entry and press Enter (&quot;-&quot; if it does not exist; x* as &quot;1 2&quot; for a tie). «Hint» helps.</translation>
+        <translation>Type the value of this entry and press Enter (&quot;-&quot; if it does not exist; x* as &quot;1 2&quot; for a tie). “Hint” helps.</translation>
     </message>
     <message>
         <source>Correcta, tras una pista: vale ½.</source>
@@ -782,11 +834,27 @@ End the practice («Practise») to see it.</translation>
     </message>
     <message>
         <source>Incorrecta: &quot;-&quot; va solo donde la entrada no existe (una decisión infactible, un estado sin decisión factible). «Pista» muestra por qué.</source>
-        <translation>Wrong: &quot;-&quot; goes only where the entry does not exist (an infeasible decision, a state without a feasible decision). «Hint» shows why.</translation>
+        <translation>Wrong: &quot;-&quot; goes only where the entry does not exist (an infeasible decision, a state without a feasible decision). “Hint” shows why.</translation>
     </message>
     <message>
         <source>Incorrecta. «Pista» muestra cómo se calcula.</source>
-        <translation>Wrong. «Hint» shows how it is computed.</translation>
+        <translation>Wrong. “Hint” shows how it is computed.</translation>
+    </message>
+    <message>
+        <source>Todas las entradas están rellenas.</source>
+        <translation>Every entry is filled in.</translation>
+    </message>
+    <message>
+        <source>Incorrecta: no es un número ni &quot;-&quot;.</source>
+        <translation>Wrong: not a number nor &quot;-&quot;.</translation>
+    </message>
+    <message>
+        <source>Incorrecta: es óptima, pero no es la única. En un empate, x* lleva todas las decisiones óptimas (&quot;1 2&quot;). «Pista» muestra los totales.</source>
+        <translation>Wrong: it is optimal, but not the only one. In a tie, x* holds every optimal decision (&quot;1 2&quot;). “Hint” shows the totals.</translation>
+    </message>
+    <message>
+        <source>Elija una entrada vacía y escriba su valor; «Pista» ayuda.</source>
+        <translation>Choose an empty entry and type its value; “Hint” helps.</translation>
     </message>
 </context>
 <context>
@@ -1092,10 +1160,6 @@ End the practice («Practise») to see it.</translation>
         <translation>Line %1: it has %2 fields and the header %3</translation>
     </message>
     <message>
-        <source>Línea %1, columna %2: &apos;%3&apos; no es un número ni &quot;-&quot;</source>
-        <translation>Line %1, column %2: &apos;%3&apos; is neither a number nor &quot;-&quot;</translation>
-    </message>
-    <message>
         <source>Línea %1, columna %2: la etapa %3, estado %4, decisión %5 no está en las tablas del problema</source>
         <translation>Line %1, column %2: stage %3, state %4, decision %5 is not in the problem&apos;s tables</translation>
     </message>
@@ -1110,6 +1174,18 @@ End the practice («Practise») to see it.</translation>
     <message>
         <source>Línea %1: una comilla sin cerrar</source>
         <translation>Line %1: a quote left open</translation>
+    </message>
+    <message>
+        <source>El fichero de respuestas es demasiado grande: %1 (%2 bytes; máximo 256 MiB)</source>
+        <translation>The answers file is too large: %1 (%2 bytes; at most 256 MiB)</translation>
+    </message>
+    <message>
+        <source>Línea 1: la cabecera no nombra ninguna columna de respuestas (siguiente, f_siguiente, contribucion, f u optima)</source>
+        <translation>Line 1: the header names no answers column (siguiente, f_siguiente, contribucion, f or optima)</translation>
+    </message>
+    <message>
+        <source>Línea %1, columna %2: la ayuda &apos;%3&apos; no se entiende (campo=2 o campo=3, como f=2 x*=3)</source>
+        <translation>Line %1, column %2: the help &apos;%3&apos; does not read (field=2 or field=3, as f=2 x*=3)</translation>
     </message>
 </context>
 <context>

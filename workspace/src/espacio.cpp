@@ -115,9 +115,11 @@ void Espacio::NuevoProblemaAleatorio() {
   const TipoProblema tipo = activa_;
   if (!sorteables_[Indice(tipo)]) return;
   const DescripcionTipo& d = Descripcion(tipo);
-  const std::optional<OpcionesGenerador> opciones = vista_.DialogoAleatorio(
-      {d.botonTamano, d.sinSalida, d.problema->FilasMinimasSorteo(), aleatorios_[Indice(tipo)]});
-  if (!opciones) return;
+  const std::optional<RespuestaAleatorio> respuesta =
+      vista_.DialogoAleatorio({d.botonTamano, d.sinSalida, d.problema->FilasMinimasSorteo(),
+                               aleatorios_[Indice(tipo)], d.problema});
+  if (!respuesta) return;
+  const OpcionesGenerador* opciones = &respuesta->opciones;
   if (!FilasGenerables(*d.problema, opciones->filas)) {
     throw ErrorKavro(mensajes::TamanoFueraDeRango());
   }
@@ -129,10 +131,14 @@ void Espacio::NuevoProblemaAleatorio() {
       Generar(nueva.problema(), *opciones, nueva.tableroSiguiente);
   if (!ejercicio) throw ErrorKavro(mensajes::SinEjercicio(kIntentosGenerador));
   if (!PuedeDejar(tipo)) return;
+  // A practice of the page going on would go on checking the old exercise.
+  if (respuesta->practicar && PracticaDe(tipo) && !TerminarPractica()) return;
   PonerEjercicio(nueva, *ejercicio);
   nueva.Modificada = true;
   Pagina(tipo) = std::move(nueva);
   PaginaCambiada(tipo);
+  // "Practicar ahora": the exercise is solved out of sight.
+  if (respuesta->practicar) Practicar();
 }
 
 void Espacio::AbrirProblema() {
@@ -332,7 +338,9 @@ void Espacio::ActualizarComandos() {
   vista_.Habilitar(Comando::ArchivoImprimir, resuelto);
   vista_.Habilitar(Comando::ArchivoCopiarSolucion, resuelto);
   vista_.Habilitar(Comando::ArchivoExportar, resuelto);
-  vista_.Habilitar(Comando::ArchivoCorregirRespuestas, pagina.Resuelto);
+  const bool practicable = PracticaDe(activa_) || PuedePracticar();
+  vista_.Habilitar(Comando::ArchivoCorregirRespuestas, practicable);
+  vista_.Habilitar(Comando::Practicar, practicable);
   vista_.Habilitar(Comando::ArchivoNuevoAleatorio, sorteables_[Indice(activa_)]);
   ActualizarTitulo();
 }

@@ -1,38 +1,54 @@
 // A class set: one exercise per student of a roster, drawn from a seed that
 // the course's key and the student's id give, with the student's sheet, its
-// key, the form of answers to return and one quiz for the whole class; and
-// the grading of the answers returned. docs/clase.md describes the files.
+// key, the form of answers to return and one quiz for the whole class.
+// docs/clase.md describes the files; documents/calificacion.h grades them.
 //
-//   roster     a CSV (UTF-8, RFC 4180 quotes within a line): a header naming
-//              at least "id", maybe "nombre" and "email", in any order,
-//              other columns ignored; then a record per student. Ids are
-//              unique and safe as a folder's name (IdSeguro).
+//   roster     a CSV (UTF-8, RFC 4180 quotes within a line; "," or ";" as
+//              the separator): a header naming at least "id", maybe
+//              "nombre" and "email", in any order, other columns ignored;
+//              then a record per student, at most kMaximoAlumnos. Ids are
+//              unique and safe as a folder's name (IdSeguro), and none is a
+//              name the class folder uses for itself.
 //   seed       the first 8 bytes, big-endian, of SHA-256(KEY "\n" id): what
 //              `printf '%s\n%s' KEY ID | sha256sum | cut -c1-16` prints, read
 //              as hexadecimal.
 //   DIR/<id>/  problema.kvX (the exercise, as --random --seed writes it),
-//              enunciado.html and .tex (blank stage tables), clave.html and
-//              .tex (solved), respuestas.csv (the answers' CSV with its value
-//              fields empty)
-//   DIR        variantes.csv ("id,semilla,huella", the roster's order; huella
-//              the first 16 hexadecimal digits of SHA-256 of the problem
-//              file, equal for equal data), moodle.xml (a Cloze question per
+//              enunciado.html and .tex (the tables with the entries asked
+//              left empty), clave.html and .tex (solved), respuestas.csv (the
+//              form: a cell per entry asked)
+//   DIR        clase.csv (what the class asks: kind, layout, fields, ...),
+//              variantes.csv ("id,nombre,semilla,huella,entradas", the
+//              roster's order; huella the first 16 hexadecimal digits of
+//              SHA-256 of the problem file), moodle.xml (a Cloze question per
 //              student, checked as Moodle's import checks before it is
-//              written).
+//              written), ficheros.sha256 (every file KAVRO wrote, as
+//              sha256sum lists them).
 //
-// Every file goes through the save routine (documents/disco.h) and depends
-// only on the roster, the key and the options, so a second run writes the
-// same bytes. Cost: per student a draw and a solve of a hand-sized problem
-// and its documents, linear in the stage tables' cells.
+// The folder is written as one transaction: everything under a fresh
+// temporary folder, flushed, then swapped in; on any failure every step is
+// undone and nothing of the new class remains. Writing a class again over
+// its folder keeps every file KAVRO did not write (a returned sheet, the
+// teacher's notes) and removes its own stale ones (a problem file of another
+// kind, the files of a student no longer on the roster); a file of KAVRO's
+// that was changed since (ficheros.sha256 says) is never replaced: the
+// class is refused, naming it. A folder that is neither empty nor a KAVRO
+// class is refused.
+//
+// Every file depends only on the roster, the key and the options, so a
+// second run writes the same bytes. Cost: per student a draw and a solve of
+// a hand-sized problem and its documents; the quiz is written as it is
+// made, so memory is bounded by one student.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "documents/exportar.h"
 #include "engine/correccion.h"
+#include "engine/entradas.h"
 #include "engine/generador.h"
 #include "workspace/pagina.h"
 #include "workspace/tipos.h"
@@ -51,11 +67,14 @@ struct Alumno {
 // (so never ".", ".." nor an option).
 inline constexpr size_t kMaximoId = 64;
 bool IdSeguro(std::string_view id);
+// The most students a roster may hold.
+inline constexpr size_t kMaximoAlumnos = 5000;
 
 // The roster's students in its order. Throws ErrorKavro naming the line:
 // no header, no "id" column or a repeated column, a record with another
 // number of fields than the header or an unclosed quote, text that is not
-// UTF-8, an empty, unsafe or repeated id, no student at all.
+// UTF-8, an empty, unsafe, repeated or reserved id (a name the class folder
+// uses, ClaseReservado), no student at all, more than kMaximoAlumnos.
 std::vector<Alumno> LeerLista(std::string_view texto);
 
 // SHA-256 of `bytes`, 32 bytes.
@@ -65,17 +84,43 @@ uint64_t SemillaAlumno(std::string_view clave, std::string_view id);
 // The first 16 hexadecimal digits of SHA-256 of a problem file's bytes.
 std::string Huella(std::string_view bytes);
 
+// What a wrong answer's feedback in the quiz says: the entry's derivation
+// with its numbers (which shows the value), or only that it is wrong.
+enum class Retroalimentacion : uint8_t { Derivacion, Veredicto };
+
 struct OpcionesClase {
   TipoProblema tipo = TipoProblema::Carga;
   std::string clave;
-  OpcionesGenerador generador;  // its seed is each student's
+  // Its seed is each student's. With no bound on entries, the class's own
+  // (RangoDeClase over the options' sample).
+  OpcionesGenerador generador;
   OpcionesExportacion exportacion;
+  // The fields asked; its layout is the exports'.
+  Pedido pedido;
+  Retroalimentacion retroalimentacion = Retroalimentacion::Derivacion;
 };
 
-// Writes the class set of `alumnos` into `carpeta` (made when missing; a
-// student's folder that exists must be a folder, not a link). Throws
-// ErrorKavro on the first failure: a student for whom no exercise meets the
-// options (naming the id), a quiz that would not import, a write.
+// What a class folder records of itself in clase.csv.
+struct RegistroClase {
+  TipoProblema tipo = TipoProblema::Carga;
+  Pedido pedido;
+};
+// The files the class folder holds for itself, which no id may be.
+inline constexpr std::string_view kFicherosClase[] = {"clase.csv", "variantes.csv", "moodle.xml",
+                                                      "ficheros.sha256"};
+// Whether `nombre` is one of them (in any case: a folder on a FAT stick
+// makes no difference between "Moodle.xml" and "moodle.xml").
+bool ClaseReservado(std::string_view nombre);
+
+// Reads DIR/clase.csv; throws ErrorKavro when it is missing or does not read.
+RegistroClase LeerRegistroClase(const std::string& carpeta);
+
+// Writes the class set of `alumnos` into `carpeta`, as said above. Throws
+// ErrorKavro on the first failure, with nothing of the new class left: a
+// folder that is not a class, an id that is a name the folder already
+// holds for something else, a file of KAVRO's changed since, a student for
+// whom no exercise meets the options (naming the id), a quiz that would not
+// import, a write.
 void EscribirClase(const std::string& carpeta, const std::vector<Alumno>& alumnos,
                    const OpcionesClase& opciones);
 
@@ -101,47 +146,15 @@ struct CampoCloze {
 };
 // The fields of a question's text, checked as Moodle's import checks them:
 // each parses, has an answer, a NUMERICAL answer is a number (or "*") and
-// some answer earns 100 %. Throws ErrorKavro naming the field on a breach.
+// some answer earns 100 % (a MULTIRESPONSE field's positive answers 100 %
+// together). Throws ErrorKavro naming the field on a breach.
 std::vector<CampoCloze> LeerCloze(std::string_view texto);
 
-// ---- Grading -----------------------------------------------------------------------
-
-// One graded field of the key.
-struct EntradaCalificada {
-  int etapa = 0;
-  int64_t estado = 0;
-  std::string decision;  // the decision, or "*" for the closing record
-  std::string_view campo;
-  std::string esperado;
-  std::string respuesta;
-  std::string_view veredicto;  // correcto, arrastre, incorrecto, falta
-  bool acierto = false;
-};
-struct Calificacion {
-  std::vector<EntradaCalificada> entradas;
-  int64_t aciertos = 0;
-  int64_t total = 0;
-};
-
-// Grades the answers `correccion` holds: for every record of the key, in
-// the CSV's order, every column of `columnas` the record has (the closing
-// record has only "f", f*(n), and "optima", x*(n)). Arrastre is "arrastre"
-// and earns the field only with `arrastre`, else it is "incorrecto"; Guion
-// is "incorrecto".
-Calificacion Calificar(const Correccion& correccion, const std::vector<std::string>& columnas,
-                       bool arrastre);
-// The value columns of the answers' CSV, in its order.
-const std::vector<std::string>& ColumnasRespuestas();
-// "etapa,estado,decision,campo,esperado,respuesta,veredicto", a record per
-// entry, CR LF.
-std::string VeredictosCsv(const Calificacion& calificacion);
-
-// Grades every student of `carpeta`'s variantes.csv, in its order, against
-// `carpetaRespuestas`/<id>.csv and answers "id,nota,aciertos,total" (nota
-// out of 10, two decimals): a student without a file "falta,0,T" (T the
-// fields of a full answer), a malformed file "error: MESSAGE" with empty
-// counts, its message added to `errores` ("id: MESSAGE").
-std::string CalificarClase(const std::string& carpeta, const std::string& carpetaRespuestas,
-                           bool arrastre, std::vector<std::string>& errores);
+// The answers a tied x* field takes as right: every order of the set, its
+// members apart by a space, a comma or both ("4 5", "5,4", "5, 4"); up to
+// kMaximoEmpateCloze decisions, beyond which the field is a MULTIRESPONSE
+// of the stage's decisions.
+inline constexpr size_t kMaximoEmpateCloze = 5;
+std::vector<std::string> OrdenesDeEmpate(const std::vector<int64_t>& decisiones);
 
 }  // namespace kavro

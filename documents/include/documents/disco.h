@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/errores.h"
 #include "workspace/ficheros.h"
 
 namespace kavro {
@@ -93,6 +94,13 @@ class GuardadoEnLote {
 // the version read. Throws ErrorKavro "No es un fichero normal: NAME", "El
 // fichero es demasiado grande: ..." or "Cannot open file "NAME". REASON".
 std::string LeerFicheroProblema(const std::string& nombre, SelloFichero* sello = nullptr);
+
+// The bytes of a regular file of at most `maximo` bytes, read as a problem
+// file is (the open never blocks); with `sinEnlace` a link is refused as not
+// a regular file, never followed. A larger file throws `demasiado(bytes)`.
+std::string LeerFicheroRegular(const std::string& nombre, int64_t maximo, bool sinEnlace,
+                               const std::function<ErrorKavro(int64_t bytes)>& demasiado,
+                               SelloFichero* sello = nullptr);
 
 // The seal of a file as it is now (links followed); nothing when it does not
 // exist.

@@ -93,11 +93,13 @@
 // a stage split for print, twice its cells).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "documents/escapado.h"
+#include "engine/entradas.h"
 #include "engine/idioma.h"
 #include "engine/informe.h"
 #include "engine/red.h"
@@ -116,12 +118,14 @@ std::string ExportarLatex(const PaginaProblema& pagina, const OpcionesExportacio
 // A handout for one reader, besides the options: lines under the title, a
 // term and its value as plain text ("Alumno", "Ana Ruiz"; each writer
 // escapes them), and whether it is a sheet to fill in: its stage tables keep
-// their state and decision headers and leave every value cell empty ("-"
-// too), and neither the network (whose states carry their optima) nor the
-// answer is written.
+// their state and decision headers and leave empty the value cells of the
+// fields `pedido` asks ("-" too; every value cell without a `pedido`), the
+// other cells filled in, and neither the network (whose states carry their
+// optima) nor the answer is written.
 struct Hoja {
   std::vector<std::pair<std::string, std::string>> ficha;
   bool enBlanco = false;
+  std::optional<Pedido> pedido;
 };
 std::string ExportarHtml(const PaginaProblema& pagina, const OpcionesExportacion& opciones,
                          const Hoja& hoja);

@@ -257,7 +257,12 @@ Mensaje RespuestasSinColumnasClave();
 Mensaje RespuestasColumnaDesconocida(int columna, std::string_view nombre);
 Mensaje RespuestasColumnaRepetida(int columna, std::string_view nombre);
 Mensaje RespuestasCampos(int64_t linea, int64_t campos, int64_t cabecera);
-Mensaje RespuestasNoEsNumero(int64_t linea, int columna, std::string_view texto);
+// An answers file is read whole up to a bound that the largest problem's
+// answers fit in.
+inline constexpr int64_t kMaximoBytesRespuestas = int64_t{256} * 1024 * 1024;
+Mensaje RespuestasDemasiadoGrandes(std::string_view fichero, int64_t bytes);
+Mensaje RespuestasSinColumnasValor();
+Mensaje RespuestasAyudaMal(int64_t linea, int columna, std::string_view texto);
 Mensaje RespuestasSinEntrada(int64_t linea, int columna, std::string_view etapa,
                              std::string_view estado, std::string_view decision);
 Mensaje RespuestasRepetida(int64_t linea, int64_t primera);
@@ -306,7 +311,22 @@ std::string ClozeCampos(std::string_view id, int64_t leidos, int64_t escritos);
 std::string ClozeMal(int campo, std::string_view motivo);
 std::string VariantesMal(std::string_view fichero, int64_t linea);
 std::string SinProblemaAlumno(std::string_view carpeta);
+std::string ListaIdReservado(int64_t linea, std::string_view id);
+std::string ListaDemasiados(size_t maximo);
+std::string ClaseNoEsCarpeta(std::string_view carpeta);
+std::string ClaseNoVaciaNiClase(std::string_view carpeta);
+std::string ClaseListaMal(std::string_view fichero, int64_t linea);
+std::string ClaseIdOcupado(std::string_view id);
+std::string ClaseFicheroAjeno(std::string_view fichero);
+std::string ClaseFicheroCambiado(std::string_view fichero);
+std::string ClaseSinRegistro(std::string_view fichero);
+std::string HuellaDistinta(std::string_view fichero);
+std::string RespuestasNoEsCarpeta(std::string_view carpeta);
+std::string SalidaDentroDeCarpeta(std::string_view fichero, std::string_view carpeta);
+std::string CamposDesconocidos(std::string_view nombre, std::string_view disposicion);
+std::string EntradasMal(std::string_view valor);
 std::string SoloConBatch(std::string_view opcion);
+std::string SoloCon(std::string_view opcion, std::string_view modos);
 std::string NoVaCon(std::string_view opcion, std::string_view otra);
 
 }  // namespace mensajes

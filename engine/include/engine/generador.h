@@ -47,6 +47,13 @@ struct OpcionesGenerador {
   int empates = 0;
   int infactibles = 0;
   int sinSalida = 0;
+  // Bounds on the decision entries of the tables (RasgosEjercicio::entradas);
+  // a maximum of 0 bounds nothing above.
+  int entradasMinimas = 0;
+  int entradasMaximas = 0;
+  // The fewest feasible plans; 0 for the kind's own minimum
+  // (Problema::PlanesMinimosSorteo: two for production planning, else one).
+  int planes = 0;
 };
 
 // What a solve shows that makes an exercise harder, counted over the states
@@ -59,7 +66,14 @@ struct RasgosEjercicio {
   int sinSalida = 0;
   bool optimoEmpatado = false;  // more than one optimal policy
   bool inicioFactible = false;  // the initial state has a feasible decision
+  // The decision entries of the tables: a total per state shown and
+  // decision, what a student computes (engine/entradas.h).
+  int64_t entradas = 0;
+  // The feasible plans from the initial state to the end (counted up to
+  // kPlanesContados).
+  int planes = 0;
 };
+inline constexpr int kPlanesContados = 1000000;
 
 // A problem page's contents: the data cells row by row (row i, column j at
 // (i - 1) * columnas + j - 1, both from 1) and the maximum load's text
@@ -83,6 +97,25 @@ bool SorteaEjercicios(const Problema& tipo);
 
 // The features of the solve in `tablero`, whose data are the kind's.
 RasgosEjercicio MedirRasgos(const Problema& tipo, const Tablero& tablero);
+
+// The decision entries of the exercises the options draw with the seeds 0,
+// 1, ..., muestras - 1 (their own seed and bounds on entries aside), sorted:
+// what a class's default spread and the window's size presets are taken
+// from, the same on every machine.
+std::vector<int64_t> MuestraEntradas(const Problema& tipo, OpcionesGenerador opciones, int muestras,
+                                     Tablero& tablero);
+// The default bounds of a class's exercises: the sample's median, less and
+// more 15 % (rounded inwards), so that every variant is within a quarter of
+// the class's median.
+struct RangoEntradas {
+  int minimo = 0;
+  int maximo = 0;
+};
+RangoEntradas RangoDeClase(const std::vector<int64_t>& muestra);
+// Short, middle and long exercises for the options: the sample's thirds,
+// from its least to its most entries, each a range of its own.
+std::vector<RangoEntradas> TercerasPartes(const std::vector<int64_t>& muestra);
+inline constexpr int kMuestrasEntradas = 201;
 
 // Draws candidates from the seed until one has a feasible start and every
 // minimum; a candidate whose solve is refused is skipped. Nothing after

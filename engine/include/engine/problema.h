@@ -116,6 +116,9 @@ class Problema {
   virtual bool Sortear(Azar& azar, int filas, bool sinSalida, Tablero& tablero) const;
   // The fewest data rows a drawn exercise may have.
   virtual int FilasMinimasSorteo() const { return 1; }
+  // The fewest feasible plans a drawn exercise has unless asked otherwise
+  // (a plan alone leaves nothing to decide).
+  virtual int PlanesMinimosSorteo() const { return 1; }
   // The dead ends of a solve counted from the kind's data (the stagecoach's
   // cities without an arc leaving them); none to count the states of the
   // stage tables without a feasible decision.

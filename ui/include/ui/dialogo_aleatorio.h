@@ -1,8 +1,12 @@
 // "Nuevo problema aleatorio": the size of the exercise, the minimums of
-// what makes it harder (ties, infeasible entries, dead ends) and its seed.
+// what makes it harder (ties, infeasible entries, dead ends), its length
+// (the decision entries of its tables: any, short, middle, long, measured
+// on the kind's exercises of those options, or a range typed) and its seed.
 // The seed is any unsigned 64-bit number, typed as decimal digits; it starts
 // drawn afresh and "Otra semilla" draws another. A seed and the options give
-// the same exercise as kavro-solve --random with them.
+// the same exercise as kavro-solve --random with them (--entries MIN-MAX
+// for the length). "Practicar ahora" accepts and asks for a practice of the
+// exercise at once, solved out of sight.
 #pragma once
 
 #include <QDialog>
@@ -11,6 +15,7 @@
 #include "engine/generador.h"
 #include "workspace/vista.h"
 
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -29,6 +34,14 @@ class DialogoProblemaAleatorio : public QDialog {
   QSpinBox* SinSalida() const { return sinSalida_; }
   QLineEdit* Semilla() const { return semilla_; }
   QPushButton* OtraSemilla() const { return otraSemilla_; }
+  // The length: "Cualquiera", "Corto", "Medio", "Largo", "Entre"; the range
+  // of entries it stands for.
+  QComboBox* Longitud() const { return longitud_; }
+  QSpinBox* EntradasMinimas() const { return entradasMinimas_; }
+  QSpinBox* EntradasMaximas() const { return entradasMaximas_; }
+  QPushButton* BotonPracticar() const { return practicar_; }
+  // Whether it was accepted with "Practicar ahora".
+  bool PracticarAhora() const { return practicarAhora_; }
 
   // The options chosen; nothing while the seed field holds no number
   // ("Aceptar" is offered only while it holds one).
@@ -44,6 +57,15 @@ class DialogoProblemaAleatorio : public QDialog {
   QSpinBox* sinSalida_;
   QLineEdit* semilla_;
   QPushButton* otraSemilla_;
+  QComboBox* longitud_;
+  QSpinBox* entradasMinimas_;
+  QSpinBox* entradasMaximas_;
+  QPushButton* practicar_ = nullptr;
+  const Problema* problema_;
+  bool practicarAhora_ = false;
+
+  // The range of the length chosen, measured on the options as they stand.
+  void MedirLongitud();
 };
 
 }  // namespace kavro

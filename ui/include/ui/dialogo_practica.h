@@ -1,11 +1,14 @@
 // "Practicar": what the student practises. One stage or every stage from the
 // last, the layout of the tables, and the fields asked: f, f* and x*, and in
-// the full layout e and c too. Below, the teacher's option kept between runs
-// ("practica/unaOptima"): an x* with a single optimal decision of a tie is
-// right too.
+// the full layout e, fₙ₊₁ and c too. Below, the teacher's option: an x* with
+// a single optimal decision of a tie is right too. The choices accepted are
+// kept between runs ("practica/disposicion", "practica/campos",
+// "practica/unaOptima") and proposed the next time, unless the caller
+// proposes its own (an answers file's).
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 #include "engine/practica.h"
 
@@ -20,10 +23,13 @@ class DialogoPractica : public QDialog {
   Q_OBJECT
  public:
   // `etapas`: the stages of the solve, to choose from.
-  DialogoPractica(const OpcionesPractica& propuesta, int etapas, QWidget* padre = nullptr);
+  DialogoPractica(const std::optional<OpcionesPractica>& propuesta, int etapas,
+                  QWidget* padre = nullptr);
 
   // The choice as it stands (the teacher's option included).
   OpcionesPractica Opciones() const;
+  // Keeps the choice as it stands, to be proposed the next time.
+  void Recordar() const;
 
  private:
   void Actualizar();
@@ -35,6 +41,7 @@ class DialogoPractica : public QDialog {
   QCheckBox* optimo_;
   QCheckBox* decisiones_;
   QCheckBox* siguiente_;
+  QCheckBox* fSiguiente_;
   QCheckBox* contribucion_;
   QCheckBox* unaOptima_;
   QDialogButtonBox* botones_;

@@ -101,6 +101,9 @@ class PanelSolucion : public QWidget {
   // The page's practice (nullptr: none, the page's solve shown again).
   void FijarPractica(Practica* practica);
   Practica* PracticaActual() const { return practica_; }
+  // Whether "Practicar" is offered: the workspace's answer (a page that is
+  // solved or can be solved out of sight).
+  void HabilitarPracticar(bool habilitado);
 
  signals:
   // "Compacta" was toggled: the layout asked for the window's tables.
@@ -143,6 +146,7 @@ class PanelSolucion : public QWidget {
   QLabel* puntos_;
   QLabel* oculta_;  // "Texto" and "Red" while practising
   Practica* practica_ = nullptr;
+  bool practicable_ = false;
   Vista vista_ = Vista::Tablas;
 
   int etapas_ = 0;  // of the solve shown; 0: nothing shown

@@ -93,7 +93,7 @@ class TMainForm : public QMainWindow, public Vista {
   std::optional<std::string> PedirTexto(std::string_view titulo, std::string_view pregunta,
                                         std::string_view defecto) override;
   Respuesta PreguntarGuardarCambios(const Mensaje& pregunta) override;
-  std::optional<OpcionesGenerador> DialogoAleatorio(const PeticionAleatorio& peticion) override;
+  std::optional<RespuestaAleatorio> DialogoAleatorio(const PeticionAleatorio& peticion) override;
   Idioma IdiomaDocumentos() const override;
   bool Confirmar(const Mensaje& pregunta) override;
   std::optional<std::string> DialogoAbrir(const std::vector<std::string>& filtros) override;
@@ -113,7 +113,7 @@ class TMainForm : public QMainWindow, public Vista {
   void ImprimirRed(TipoProblema tipo) override;
   void CopiarInforme(TipoProblema tipo, std::string_view texto) override;
   std::optional<OpcionesPractica> DialogoPractica(TipoProblema tipo,
-                                                  const OpcionesPractica& propuesta,
+                                                  const std::optional<OpcionesPractica>& propuesta,
                                                   int etapas) override;
   void PracticaCambiada(TipoProblema tipo) override;
   std::optional<std::string> DialogoRespuestas(bool guardar, std::string_view nombre) override;

@@ -87,9 +87,10 @@ class TablaEtapas : public QTableView {
  protected:
   void scrollContentsBy(int dx, int dy) override;
   void resizeEvent(QResizeEvent* evento) override;
-  // A practice's answer committed with Enter or Tab: the next entry to fill
-  // (to the right, then the rows below) becomes the current one, so that
-  // the next number typed goes there.
+  // A practice's answer committed with Enter or Tab: the next entry still
+  // empty (to the right, then the rows below, then from the first stage
+  // practised again) becomes the current one, so that the next number typed
+  // goes there; with none left the entry stays current.
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista) override;
   bool viewportEvent(QEvent* evento) override;
   // A press or a drag on the blank between the tables leaves the selection
@@ -131,6 +132,8 @@ class VistaTablas : public QWidget {
   // all of them.
   void PedirPista();
   void Revelar();
+  // The stage of the practice's entry selected; 0 when none is.
+  int EtapaElegidaPractica() const;
 
   // Selects an entry (or a policy's row) and brings it into view, as a click
   // would, without telling back EntradaSeleccionada or PoliticaSeleccionada.
@@ -149,12 +152,16 @@ class VistaTablas : public QWidget {
   void CeldasUsadas(const std::vector<kavro::Lugar>& celdas);
   // A practice's answer was committed or a hint climbed.
   void PracticaCambiada();
+  // Another entry or row was selected.
+  void EtapaElegida();
 
  private:
   void Elegida(const QModelIndex& actual);
   void Olvidar();
-  // The line for an entry of a stage practised.
+  // The line for an entry of a stage practised: its verdict or hint, and
+  // whether every entry is filled.
   void LineaPractica(const Casilla& casilla);
+  void LineaVeredicto(const Casilla& casilla);
 
   ModeloTablas* modelo_;
   TablaEtapas* tabla_;

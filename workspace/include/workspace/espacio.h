@@ -93,12 +93,14 @@ class Espacio {
   void FijarCelda(TipoProblema tipo, int columna, int fila, std::string_view texto);
   void FijarCargaMaxima(TipoProblema tipo, std::string_view texto);
 
-  // Practice on the active page's solve (engine/practica.h): "Practicar"
-  // asks what to practise and turns the page's tables into tables to fill
-  // in. The practice keeps its own copy of the solve, so a page solved
-  // again, emptied or opened anew checks the same tables until it ends.
-  // While a page practises, no view, copy, save, print or export gives its
-  // solution away.
+  // Practice on the active page (engine/practica.h): "Practicar" asks what
+  // to practise and turns the page's tables into tables to fill in. It is
+  // offered on a page that is solved or can be: a page whose solve is not
+  // of the data on screen is solved out of sight, so that the answers never
+  // show before the student starts. The practice keeps its own copy of the
+  // solve, so a page solved again, emptied or opened anew checks the same
+  // tables until it ends. While a page practises, no view, copy, save,
+  // print or export gives its solution away.
   void Practicar();
   // Ends the active page's practice, asking first about answers not saved;
   // false when the user cancelled.
@@ -179,7 +181,18 @@ class Espacio {
   std::vector<std::unique_ptr<PracticaPagina>> practicas_;
   // Whether a page's unsaved answers may go (as PuedeDejar).
   bool PuedeDejarRespuestas(TipoProblema tipo);
-  void EmpezarPractica(const OpcionesPractica& opciones);
+  // Whether the active page can be practised: solved, or solvable.
+  bool PuedePracticar();
+  // A new practice's own solve of the active page (the page's, or one made
+  // out of sight); nothing when the page's structure is refused (the
+  // warning is shown).
+  std::unique_ptr<PracticaPagina> SolucionParaPracticar();
+  void EmpezarPractica(std::unique_ptr<PracticaPagina> nueva, const OpcionesPractica& opciones);
 };
+
+// The name "Guardar respuestas..." proposes: the problem file's, up to its
+// first dot, and "-respuestas.csv" ("mochila.kvc": "mochila-respuestas.csv"),
+// or "respuestas.csv" for a page without a file.
+std::string NombreRespuestasPropuesto(const std::string& problema);
 
 }  // namespace kavro

@@ -35,6 +35,7 @@ enum class Comando {
   ArchivoExportar,
   ArchivoCorregirRespuestas,
   ArchivoNuevoAleatorio,
+  Practicar,  // the practice's button of the page in front
 };
 
 // Where an export goes: the file chosen, the format it is written in and
@@ -54,6 +55,15 @@ struct PeticionAleatorio {
   std::string_view sinSalida;  // the dead ends' caption
   int filasMinimas = 1;
   OpcionesGenerador propuesta;
+  // The kind, whose exercises the dialog's length presets are measured on.
+  const Problema* problema = nullptr;
+};
+
+// The random-problem dialog's answer: the options, and whether a practice
+// of the new exercise begins at once ("Practicar ahora").
+struct RespuestaAleatorio {
+  OpcionesGenerador opciones;
+  bool practicar = false;
 };
 
 // The views of a solve in a page's report area.
@@ -122,7 +132,7 @@ class Vista {
   // filasMinimas to kFilasMaximasGenerador), the minimums and the seed,
   // starting from `propuesta` but with a seed drawn afresh; the options
   // accepted, or nothing when cancelled.
-  virtual std::optional<OpcionesGenerador> DialogoAleatorio(const PeticionAleatorio& peticion) = 0;
+  virtual std::optional<RespuestaAleatorio> DialogoAleatorio(const PeticionAleatorio& peticion) = 0;
 
   // The language the window speaks, which exports and printed documents
   // follow.
@@ -153,13 +163,13 @@ class Vista {
   // text.
   virtual void CopiarInforme(TipoProblema tipo, std::string_view texto) = 0;
 
-  // Practice: the dialog of what to practise (the proposal filled in, and
-  // the number of stages to choose from; nothing when cancelled); a page's
-  // practice began, was read anew or ended; the answers' file dialog (save
-  // or open), proposing `nombre` unless it is empty.
-  virtual std::optional<OpcionesPractica> DialogoPractica(TipoProblema tipo,
-                                                          const OpcionesPractica& propuesta,
-                                                          int etapas) = 0;
+  // Practice: the dialog of what to practise (the proposal filled in, or
+  // with none the choices last made, and the number of stages to choose
+  // from; nothing when cancelled); a page's practice began, was read anew or
+  // ended; the answers' file dialog (save or open), proposing `nombre`
+  // unless it is empty.
+  virtual std::optional<OpcionesPractica> DialogoPractica(
+      TipoProblema tipo, const std::optional<OpcionesPractica>& propuesta, int etapas) = 0;
   virtual void PracticaCambiada(TipoProblema tipo) = 0;
   virtual std::optional<std::string> DialogoRespuestas(bool guardar, std::string_view nombre) = 0;
 };
