@@ -262,7 +262,10 @@ std::string PreguntaCloze(const Alumno& alumno, uint64_t semilla, const PaginaPr
   std::string texto = "<p><strong>" + EscaparHtml(alumno.id) + "</strong>";
   if (!alumno.nombre.empty()) texto += " — " + EscaparHtml(alumno.nombre);
   texto += std::string(kSemillaNombre.En(idioma)) + std::to_string(semilla) + ")</p>\n";
-  SeccionModeloHtml(texto, p, idioma);
+  // The quiz shows the tables to fill in, never the network: its legend
+  // says only that.
+  SeccionModeloHtml(texto, p, idioma,
+                    {opciones.disposicion == Disposicion::Completa, false, false});
   SeccionDatosHtml(texto, p, idioma);
   texto = SinLlaves(texto);
   texto += "<p>" + EscaparHtml(kRellene.En(idioma)) + "</p>\n";

@@ -58,8 +58,8 @@ HUELLAS = {
     "c3/problema.kvc": "84d5bb67dd16c64099b3e459c1bf956ad5fd362b7807a19cda164d2d6a868f60",
     "c3/respuestas.csv": "86c9a57bb40dcf75f89acfdddf4b7d0b0798ea9c38bf2bb9c6b447cb06d46ee1",
     "clase.csv": "eabd99185c2798d866c40fafd950bd47e6756e85b2e76efef58d763415a87faa",
-    "ficheros.sha256": "a5ffe2d6681c15504bad5d2a2ebb70067cc3a66cb5de6d2b68937ff318dec330",
-    "moodle.xml": "3688086df5ff1cb46f3a3323c4f39d979f5b73208a8b2f084f660ec05f34f876",
+    "ficheros.sha256": "1bca8a87a66ee52ca0f9a3c046584892b6e0cd35e620e0ff7b9a9c792f30d94a",
+    "moodle.xml": "0cad78019af4382a9b264411a601eb0b06b18bc3e8df98e9cb92d2f598d42a28",
     "variantes.csv": "6ca0f29a9c346a92b34a3404d56b64f1634bb1e80704628359632a912851f20b",
 }
 
@@ -358,6 +358,10 @@ class Clase(unittest.TestCase):
                 # A retry after feedback costs.
                 self.assertGreater(float(q.find("penalty").text), 0)
                 texto = q.find("questiontext/text").text
+                # The quiz has no network, nor values in bold: its legend
+                # says nothing of them.
+                self.assertNotIn("En la red", texto)
+                self.assertNotIn("<dt>negrita</dt>", texto)
                 campos = leer_cloze(texto)
                 llave = registros_csv(ejecutar(os.path.join(self.dir, v["id"], "problema.kvc"),
                                                "--format", "csv").stdout)
