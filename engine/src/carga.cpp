@@ -195,7 +195,7 @@ class TipoCarga final : public Problema {
   bool ConCargaMaxima() const override { return true; }
   int ColumnasDatos(int) const override { return 3; }
   std::string Cabecera(int columna) const override {
-    if (columna == 0) return QT_TRANSLATE_NOOP("kavro::textos", "Item");
+    if (columna == 0) return std::string(mensajes::kEsquinaCarga.es);
     return std::string(mensajes::ColumnaCarga(columna));
   }
   Diagnostico Diagnosticar(const Rejilla& rejilla, std::string_view cargaMaxima,

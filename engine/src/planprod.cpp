@@ -255,7 +255,7 @@ class TipoPlanProd final : public Problema {
   Sentido Objetivo() const override { return Sentido::Minimizar; }
   int ColumnasDatos(int) const override { return 6; }
   std::string Cabecera(int columna) const override {
-    if (columna == 0) return QT_TRANSLATE_NOOP("kavro::textos", "n");
+    if (columna == 0) return std::string(mensajes::kEsquinaPlanProd.es);
     return std::string(mensajes::ColumnaPlanProd(columna));
   }
   Diagnostico Diagnosticar(const Rejilla& rejilla, std::string_view,

@@ -381,7 +381,7 @@ class VentanaTest : public QObject {
     QCOMPARE(caja.icono, QMessageBox::Critical);
     QCOMPARE(caja.titulo, QStringLiteral("KAVRO"));
     QCOMPARE(caja.texto,
-             QStringLiteral("'abc' is not a valid integer value\nFila 2, columna Valor."));
+             QStringLiteral("'abc' no es un número entero válido\nFila 2, columna Valor."));
     QCOMPARE(caja.botones, 1);
     QVERIFY(!Accion("TBCopiar")->isEnabled());
 
@@ -445,7 +445,7 @@ class VentanaTest : public QObject {
     Tamano(QStringLiteral("dos"));
     QCOMPARE(cajas_->vistas.size(), 2);
     QCOMPARE(cajas_->vistas[0].texto, Q(kavro::mensajes::TamanoFueraDeRango().Texto()) + u'.');
-    QCOMPARE(cajas_->vistas[1].texto, QStringLiteral("'dos' is not a valid integer value."));
+    QCOMPARE(cajas_->vistas[1].texto, QStringLiteral("'dos' no es un número entero válido."));
     QCOMPARE(Modelo(T::Diligencia)->rowCount(), 7);
   }
 
@@ -947,7 +947,8 @@ class VentanaTest : public QObject {
     sinFichero.FormCreate({carpeta.filePath(QStringLiteral("falta.kvp")).toStdString()});
     QCOMPARE(cajas_->vistas.size(), 1);
     QCOMPARE(cajas_->vistas.first().icono, QMessageBox::Critical);
-    QVERIFY(cajas_->vistas.first().texto.startsWith(QStringLiteral("Cannot open file")));
+    QVERIFY(
+        cajas_->vistas.first().texto.startsWith(QStringLiteral("No se puede abrir el fichero")));
     QCOMPARE(sinFichero.Matriz(T::PlanProd)->Modelo()->Esquina(), QStringLiteral("n"));
   }
 

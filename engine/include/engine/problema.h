@@ -70,7 +70,7 @@ class Problema {
   // The grid: its data columns for `filas` data rows (a fixed number, or
   // one per row for a square matrix), and the header of column `columna`,
   // 0 being the row numbers' column. Headers are the program's own texts
-  // (translated by the window, context "kavro::textos").
+  // (engine/errores.h gives them in both languages: mensajes::TextoFijo).
   virtual int ColumnasDatos(int filas) const = 0;
   virtual std::string Cabecera(int columna) const = 0;
   // A data value as the exported data table writes it (a missing arc of
