@@ -163,7 +163,7 @@ std::string PreguntaCloze(const Alumno& alumno, uint64_t semilla, const PaginaPr
     } else {
       s += "NUMERICAL:=" + esperado + ":0";
     }
-    s += "~%0%*#" + TextoCloze(derivacion.Texto.Texto()) + "}</td>";
+    s += "~%0%*#" + TextoCloze(derivacion.Texto.Texto(idioma)) + "}</td>";
     ++campos;
   };
 

@@ -16,7 +16,6 @@
 
 namespace kavro {
 
-using exportar_comun::NombreTipo;
 using exportar_comun::Numero;
 using exportar_comun::Texto;
 
@@ -187,7 +186,8 @@ void EtapaLatex(std::string& s, const TablaEtapa& tabla, Idioma idioma, bool enB
 // start, and the optimal decisions of each policy listed, a row a policy.
 std::string PoliticasLatex(const PaginaProblema& p, Idioma idioma) {
   std::string s;
-  if (!p.Explicacion.Vacio()) s += "\\noindent " + EscaparLatex(p.Explicacion.Texto()) + "\\par\n";
+  if (!p.Explicacion.Vacio())
+    s += "\\noindent " + EscaparLatex(p.Explicacion.Texto(idioma)) + "\\par\n";
   const TablasSolucion tablas(p.tablero, &p.politicas);
   if (tablas.NumPoliticas() == 0) return s;
   Titulo(s, kPoliticas.En(idioma));
@@ -206,7 +206,8 @@ std::string PoliticasLatex(const PaginaProblema& p, Idioma idioma) {
     s += " \\\\\n";
   }
   CerrarTabla(s, larga);
-  if (tablas.Truncado()) s += "\\noindent " + EscaparLatex(tablas.LineaOmitidas()) + "\\par\n";
+  if (tablas.Truncado())
+    s += "\\noindent " + EscaparLatex(tablas.LineaOmitidas(idioma)) + "\\par\n";
   return s;
 }
 
@@ -220,7 +221,7 @@ std::string ExportarLatex(const PaginaProblema& p, const OpcionesExportacion& op
                           const Hoja& hoja) {
   const Tablero& t = p.tablero;
   const Idioma idioma = opciones.idioma;
-  std::string s = "% KAVRO: " + EscaparLatex(NombreTipo(p.tipo)) + "\n" +
+  std::string s = "% KAVRO: " + EscaparLatex(p.problema().Modelo(idioma).Titulo) + "\n" +
                   std::string(kNecesita.En(idioma)) + "\\usepackage{booktabs,longtable,amsmath}\n";
   if (!hoja.ficha.empty()) {
     s += "\\par\\noindent";

@@ -389,7 +389,7 @@ class Libro {
       SinValor(h, 1, 1);
     }
     int r = 2;
-    if (!p_.Explicacion.Vacio()) Cadena(h, r++, 0, p_.Explicacion.Texto(), nullptr);
+    if (!p_.Explicacion.Vacio()) Cadena(h, r++, 0, p_.Explicacion.Texto(idioma_), nullptr);
     if (tablas.NumPoliticas() == 0) return;
     ++r;
     const int etapas = p_.politicas.NumEtapas();
@@ -400,7 +400,7 @@ class Libro {
              f_.cabecera);
       for (int n = 1; n <= etapas; ++n) Valor(h, r, n, tablas.DecisionPolitica(i, n));
     }
-    if (tablas.Truncado()) Cadena(h, ++r, 0, tablas.LineaOmitidas(), nullptr);
+    if (tablas.Truncado()) Cadena(h, ++r, 0, tablas.LineaOmitidas(idioma_), nullptr);
     // After a blank row, the answer of the first policies in the problem's
     // terms: each its title, its summary, its table and its total.
     r += 2;

@@ -606,9 +606,10 @@ Mensaje DatosCambiados() {
                    "The data have changed since the last solve"));
 }
 
-std::string PoliticasOmitidas(std::string_view total, int mostradas) {
-  return "Hay " + std::string(total) + " políticas óptimas; se muestran las primeras " +
-         std::to_string(mostradas);
+Mensaje PoliticasOmitidas(std::string_view total, int mostradas) {
+  return Mensaje(P("Hay %1 políticas óptimas; se muestran las primeras %2",
+                   "There are %1 optimal policies; the first %2 are shown"),
+                 {Texto(total), Numero(mostradas)});
 }
 
 std::string UsoSolve() {

@@ -158,9 +158,9 @@ std::string TablasSolucion::TextoOptimo() const {
   return optimo ? std::to_string(*optimo) : std::string(kSinValor);
 }
 
-std::string TablasSolucion::LineaOmitidas() const {
+std::string TablasSolucion::LineaOmitidas(Idioma idioma) const {
   if (!Truncado()) return {};
-  return mensajes::PoliticasOmitidas(pol_->Total(), kMaximoPoliticas);
+  return mensajes::PoliticasOmitidas(pol_->Total(), kMaximoPoliticas).Texto(idioma);
 }
 
 }  // namespace kavro

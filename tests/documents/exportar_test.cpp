@@ -597,8 +597,8 @@ TEST(Exportar, UnTextoHostilLlegaEscapado) {
 TEST(Exportar, LatexUnaTablaPorEtapaConSusPaquetes) {
   const auto p = Ejemplo(TipoProblema::Carga, "mochila.kvc");
   const std::string latex = ExportarLatex(*p);
-  EXPECT_TRUE(
-      latex.starts_with("% KAVRO: Carga\n% Necesita \\usepackage{booktabs,longtable,amsmath}\n"))
+  EXPECT_TRUE(latex.starts_with(
+      "% KAVRO: Problema de carga\n% Necesita \\usepackage{booktabs,longtable,amsmath}\n"))
       << latex;
   // The data, two stages, the policies and the one policy's answer; all short.
   EXPECT_EQ(Apariciones(latex, "\\begin{tabular}"), 5u);

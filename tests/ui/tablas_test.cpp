@@ -187,7 +187,7 @@ class TablasTest : public QObject {
         kavro::prueba::Lineas(espacio().Pagina(T::Carga).informe);
     QCOMPARE(Texto(T::Carga, ultima, 0), Q(informe.back()));
     QCOMPARE(Texto(T::Carga, ultima, 0),
-             Q(kavro::mensajes::PoliticasOmitidas("16384", kavro::kMaximoPoliticas)));
+             Q(kavro::mensajes::PoliticasOmitidas("16384", kavro::kMaximoPoliticas).Texto()));
   }
 
   void aspectoDeLasCeldas_data() {

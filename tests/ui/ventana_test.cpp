@@ -600,13 +600,13 @@ class VentanaTest : public QObject {
         {QStringLiteral("CSV (*.csv)"), QStringLiteral("tabla.csv"),
          QStringLiteral("etapa,estado,decision,siguiente,f_siguiente,contribucion,f,optima\r\n")},
         {QStringLiteral("Página web (*.html)"), QStringLiteral("apuntes.tex"),
-         QStringLiteral("% KAVRO: Plan. Prod.\n")},
+         QStringLiteral("% KAVRO: Problema de planificaci")},
         {QStringLiteral("Página web (*.html)"), QStringLiteral("datos.dat"),
          QStringLiteral("<!DOCTYPE html>\n")},
         {QStringLiteral("LaTeX (*.tex)"), QStringLiteral("compactas.tex"),
-         QStringLiteral("% KAVRO: Plan. Prod.\n"), 1, false},
+         QStringLiteral("% KAVRO: Problema de planificaci"), 1, false},
         {QStringLiteral("LaTeX (*.tex)"), QStringLiteral("desde_compactas.tex"),
-         QStringLiteral("% KAVRO: Plan. Prod.\n"), 0, true, true},
+         QStringLiteral("% KAVRO: Problema de planificaci"), 0, true, true},
     };
     QStringList filtros;
     QString filtroPropuesto, sufijo, propuesta;

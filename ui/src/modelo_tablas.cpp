@@ -5,6 +5,7 @@
 
 #include "engine/anchos.h"
 #include "engine/tabla_etapa.h"
+#include "ui/texto.h"
 
 namespace kavro {
 namespace {
@@ -236,7 +237,7 @@ void ModeloTablas::Medir() {
     for (int n = 1; n <= etapas; ++n) {
       anchoPolitica_ = std::max(anchoPolitica_, medidas_[static_cast<size_t>(n - 1)].decision);
     }
-    omitidas_ = TablasSolucion(t, politicas_).LineaOmitidas();
+    omitidas_ = TablasSolucion(t, politicas_).LineaOmitidas(IdiomaVentana());
   }
 }
 

@@ -41,11 +41,10 @@
 // The HTML and the LaTeX write their stage tables in the options' layout
 // (full or compact, engine/tabla_etapa.h) and their own texts (titles,
 // captions, headers, the model and the answer, the network's key and
-// headings) in the options' language; the text report and the CSV
-// read the report, which is always the full layout in Spanish. The grid's
-// own headers of a matrix's data, the network's labels, the explanation and
-// the line under the policies table that counts the policies left out are
-// the engine's, in Spanish.
+// headings), the explanation of a start without a feasible decision and
+// the line that counts the policies left out, in the options' language; the
+// text report and the CSV read the report, which is always the full layout
+// in Spanish.
 //
 // A stage wider than the page is cut into parts of consecutive decisions
 // (TablaEtapa::Partes), each repeating the state column, the last one ending

@@ -315,8 +315,9 @@ Mensaje GuardarCambiosPlanProd();
 Mensaje DatosCambiados();
 Mensaje GuardarRespuestas();
 
-// Report lines: part of the report, never translated.
-std::string PoliticasOmitidas(std::string_view total, int mostradas);
+// The line under the policies when only the first are listed: the report
+// writes its Spanish (Texto()), a view or a document its language's.
+Mensaje PoliticasOmitidas(std::string_view total, int mostradas);
 
 // The command-line solver: for scripts, never translated.
 std::string UsoSolve();

@@ -70,6 +70,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/idioma.h"
 #include "engine/politicas.h"
 #include "engine/tablero.h"
 
@@ -325,9 +326,10 @@ class TablasSolucion {
   }
   // More policies than kMaximoPoliticas: only the first are listed.
   bool Truncado() const { return pol_ && pol_->Truncado(); }
-  // "Hay N políticas óptimas; se muestran las primeras 10000", counted over
-  // the tableau (linear in its cells); empty when every policy is listed.
-  std::string LineaOmitidas() const;
+  // "Hay N políticas óptimas; se muestran las primeras 10000" (the
+  // report's line, in Spanish), or the same in a language, counted over the
+  // tableau (linear in its cells); empty when every policy is listed.
+  std::string LineaOmitidas(Idioma idioma = Idioma::Es) const;
 
  private:
   const Tablero& t_;
