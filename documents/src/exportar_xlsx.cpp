@@ -316,11 +316,16 @@ class Libro {
       for (int d = 1; d <= tabla.NumDecisiones(); ++d) {
         const TablaEtapa::GrupoCeldas grupo = fila.Grupo(d);
         const int c0 = tabla.Grupo(d).primera;
-        const int definidas = grupo.Definidas();
-        for (int k = definidas; k < kColumnasGrupo; ++k) SinValor(h, r, c0 + k);
-        if (definidas == 0) continue;
+        for (int k = 0; k < kColumnasGrupo; ++k) {
+          if (!grupo.Definida(k)) SinValor(h, r, c0 + k);
+        }
+        if (grupo.Tipo() == CeldaTabla::Tipo::Infactible) continue;
         Valor(h, r, c0, grupo.Valor(0));
-        if (definidas < kColumnasGrupo) continue;
+        // A dead end: its contribution, and "-" for f* and f.
+        if (grupo.Tipo() == CeldaTabla::Tipo::SinPlan) {
+          Valor(h, r, c0 + 2, grupo.Valor(2));
+          continue;
+        }
         siguiente.clear();
         if (ultima) {
           siguiente += '0';

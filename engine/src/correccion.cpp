@@ -84,7 +84,7 @@ ValorLeido Clave(const Correccion& k, const Casilla& c) {
       return v;
     }
     const int k4 = static_cast<int>(c.campo);  // the four entries in order
-    if (k4 < g.Definidas()) {
+    if (g.Definida(k4)) {
       v.numeros.push_back(g.Valor(k4));
     } else {
       v.guion = true;

@@ -96,7 +96,7 @@ CeldaEtapa TablaEtapa::GrupoCeldas::operator[](int k) const {
   celda.tipo = kEntradas[entrada];
   const bool optima = Optima();
   if (optima) celda.marcas |= CeldaEtapa::DecisionOptima;
-  if (entrada >= Definidas()) {
+  if (!Definida(entrada)) {
     celda.marcas |= CeldaEtapa::Indefinida;
     return celda;
   }

@@ -195,7 +195,8 @@ TEST(Exportar, CsvSinPlanFactibleGuionesComoLasTablas) {
             "2,1,1,-,-,-,-,0\r\n"
             "2,1,*,,,,-,-\r\n"
             "1,0,0,-,-,-,-,0\r\n"
-            "1,0,1,0,-,-,-,0\r\n"
+            // Into state 0 of period 2, a dead end: its real c, M + V·1 + A·0.
+            "1,0,1,0,-,2,-,0\r\n"
             "1,0,*,,,,-,-\r\n");
 }
 

@@ -63,6 +63,9 @@ const Casilla kX2Empate{2, 0, 0, Campo::Decisiones};
 const Casilla kProdF1x2{1, 0, 3, Campo::Total};
 const Casilla kProdFSig1x2{1, 0, 3, Campo::FSiguiente};
 const Casilla kProdF2De1{2, 1, 0, Campo::Optimo};
+// The dead end 4 → 8: stage 3, city 4 (row 0), x = 8 (column 2).
+const Casilla kCallejonC{3, 0, 2, Campo::Contribucion};
+const Casilla kCallejonF{3, 0, 2, Campo::Total};
 
 INSTANTIATE_TEST_SUITE_P(
     EjemplosResueltos, Veredictos,
@@ -175,7 +178,32 @@ INSTANTIATE_TEST_SUITE_P(
                       {{kProdF2De1, "1"}, {kProdFSig1x2, "2"}},
                       {kProdF1x2, "8"},
                       false,
-                      V::Arrastre}),
+                      V::Arrastre},
+        // Into a dead end: c is the real distance, f is "-" as f*4(8) is.
+        CasoVeredicto{"callejon: su c es la distancia",
+                      &prueba::kDiligenciaCallejon,
+                      {},
+                      {kCallejonC, "9"},
+                      false,
+                      V::Correcto},
+        CasoVeredicto{"callejon: c como guion",
+                      &prueba::kDiligenciaCallejon,
+                      {},
+                      {kCallejonC, "-"},
+                      false,
+                      V::Guion},
+        CasoVeredicto{"callejon: f es guion",
+                      &prueba::kDiligenciaCallejon,
+                      {{kCallejonC, "9"}},
+                      {kCallejonF, "-"},
+                      false,
+                      V::Correcto},
+        CasoVeredicto{"callejon: f como c",
+                      &prueba::kDiligenciaCallejon,
+                      {{kCallejonC, "9"}},
+                      {kCallejonF, "9"},
+                      false,
+                      V::Guion}),
     [](const testing::TestParamInfo<CasoVeredicto>& i) {
       std::string nombre = i.param.nombre;
       for (char& c : nombre) {
@@ -195,6 +223,13 @@ TEST(Correccion, LaClaveSeEscribeComoElCsv) {
   EXPECT_FALSE(k.Existe({1, 0, 3, Campo::Total}));
   const Tablero m = Resuelto(prueba::kMochila);
   EXPECT_EQ(Correccion(m).Esperado({2, 1, 2, Campo::Total}), "-");
+  // A dead end's key: its state and real c, "-" for f*4 and f3.
+  const Tablero c = Resuelto(prueba::kDiligenciaCallejon);
+  const Correccion callejon(c);
+  EXPECT_EQ(callejon.Esperado({3, 0, 2, Campo::Siguiente}), "8");
+  EXPECT_EQ(callejon.Esperado({3, 0, 2, Campo::FSiguiente}), "-");
+  EXPECT_EQ(callejon.Esperado(kCallejonC), "9");
+  EXPECT_EQ(callejon.Esperado(kCallejonF), "-");
 }
 
 OpcionesPractica Completa() {

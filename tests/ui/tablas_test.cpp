@@ -820,6 +820,31 @@ class TablasTest : public QObject {
     QCOMPARE(Modelo(T::PlanProd)->rowCount(), 0);
   }
 
+  // A decision into a dead end shows its real contribution, and "-" for
+  // the next stage's optimum and its total, as the checker expects them.
+  void callejonConSuContribucion() {
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("callejon.kvd"));
+    QFile fichero(ruta);
+    QVERIFY(fichero.open(QIODevice::WriteOnly));
+    // City 8 has no road on: 4 → 8 (9) and 5 → 8 (8) lead nowhere.
+    fichero.write(
+        "9\r\n\t2\t3\t\t\t\t\t\t\r\n\t\t\t6\t4\t4\t\t\t\r\n\t\t\t1\t8\t1\t\t\t\r\n"
+        "\t\t\t\t\t\t2\t9\t\r\n\t\t\t\t\t\t4\t8\t\r\n\t\t\t\t\t\t\t6\t\r\n"
+        "\t\t\t\t\t\t\t\t5\r\n\t\t\t\t\t\t\t\t\r\n\t\t\t\t\t\t\t\t\r\n");
+    fichero.close();
+    espacio().AbrirDocumento(ruta.toStdString());
+    ventana_->TBResolverClick();
+    QVERIFY(espacio().Pagina(T::Diligencia).Resuelto);
+    const int fila = Modelo(T::Diligencia)->FilaDe(3, 1);  // city 4 at stage 3
+    QCOMPARE(Texto(T::Diligencia, fila, 0), QStringLiteral("4"));
+    // Decision 8, the second: e₄, f*₄, c₃, f₃ in columns 5 to 8.
+    QCOMPARE(Texto(T::Diligencia, fila, 5), QStringLiteral("8"));
+    QCOMPARE(Texto(T::Diligencia, fila, 6), QStringLiteral("-"));
+    QCOMPARE(Texto(T::Diligencia, fila, 7), QStringLiteral("9"));
+    QCOMPARE(Texto(T::Diligencia, fila, 8), QStringLiteral("-"));
+  }
+
   void copiarMuestraElTexto() {
     Resolver(T::Carga);
     ventana_->TBCopiarClick();
