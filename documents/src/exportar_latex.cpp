@@ -221,7 +221,7 @@ std::string ExportarLatex(const PaginaProblema& p, const OpcionesExportacion& op
                           const Hoja& hoja) {
   const Tablero& t = p.tablero;
   const Idioma idioma = opciones.idioma;
-  std::string s = "% KAVRO: " + EscaparLatex(p.problema().Modelo(idioma).Titulo) + "\n" +
+  std::string s = "% KAVRO: " + EscaparLatex(p.problema().Modelo(idioma, nullptr).Titulo) + "\n" +
                   std::string(kNecesita.En(idioma)) + "\\usepackage{booktabs,longtable,amsmath}\n";
   if (!hoja.ficha.empty()) {
     s += "\\par\\noindent";

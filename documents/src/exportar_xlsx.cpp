@@ -49,12 +49,6 @@ constexpr TextoBilingue kMaximizar{"maximizar", "maximise"};
 constexpr TextoBilingue kMinimizar{"minimizar", "minimise"};
 constexpr TextoBilingue kCargaMaxima{"Carga máxima", "Maximum load"};
 constexpr TextoBilingue kOptimo{"Óptimo", "Optimum"};
-constexpr TextoBilingue kEtapas{"Etapas", "Stages"};
-constexpr TextoBilingue kEstados{"Estados", "States"};
-constexpr TextoBilingue kDecisiones{"Decisiones", "Decisions"};
-constexpr TextoBilingue kRecurrencia{"Recurrencia", "Recurrence"};
-constexpr TextoBilingue kTransicion{"Transición", "Transition"};
-constexpr TextoBilingue kFrontera{"Condición final", "Boundary condition"};
 constexpr TextoBilingue kColumnas{"Datos", "Data"};
 constexpr TextoBilingue kLeyenda{"Leyenda", "Legend"};
 constexpr TextoBilingue kRespuesta{"Respuesta", "Answer"};
@@ -204,7 +198,7 @@ class Libro {
     lxw_worksheet* h = Hoja(std::string(kModelo.En(idioma_)));
     const std::string& fichero = p_.NombreFichero;
     const size_t barra = fichero.rfind('/');
-    const TextoModelo modelo = p_.problema().Modelo(idioma_);
+    const TextoModelo modelo = p_.problema().Modelo(idioma_, &p_.tablero);
     Cadena(h, 0, 0, modelo.Titulo, f_.titulo);
     Cadena(h, 1, 0, kFichero.En(idioma_), f_.cabecera);
     Cadena(h, 1, 1, barra == std::string::npos ? fichero : fichero.substr(barra + 1), nullptr);
@@ -216,17 +210,19 @@ class Libro {
     // What was solved, in words and formulas, then the data's meanings and
     // the legend of the stage sheets.
     int r = 4;
-    const auto linea = [&](TextoBilingue rotulo, const std::string& texto) {
+    const auto linea = [&](ParteModelo parte, const std::string& texto) {
       if (texto.empty()) return;
-      Cadena(h, r, 0, rotulo.En(idioma_), f_.cabecera);
+      Cadena(h, r, 0, NombreParte(parte, idioma_), f_.cabecera);
       Cadena(h, r++, 1, texto, nullptr);
     };
-    linea(kEtapas, modelo.Etapas);
-    linea(kEstados, modelo.Estados);
-    linea(kDecisiones, modelo.Decisiones);
-    linea(kRecurrencia, modelo.Recurrencia.texto);
-    linea(kTransicion, modelo.Transicion.texto);
-    linea(kFrontera, modelo.Frontera.texto);
+    linea(ParteModelo::Etapas, modelo.Etapas);
+    linea(ParteModelo::Estados, modelo.Estados);
+    linea(ParteModelo::Decisiones, modelo.Decisiones);
+    linea(ParteModelo::Contribucion, modelo.Contribucion.texto);
+    linea(ParteModelo::Transicion, modelo.Transicion.texto);
+    linea(ParteModelo::Recurrencia, modelo.Recurrencia.texto);
+    linea(ParteModelo::Frontera, modelo.Frontera.texto);
+    for (const std::string& etapa : modelo.PorEtapa) linea(ParteModelo::PorEtapa, etapa);
     ++r;
     Cadena(h, r++, 0, kColumnas.En(idioma_), f_.titulo);
     for (const ColumnaModelo& c : modelo.Columnas) {

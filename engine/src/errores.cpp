@@ -14,6 +14,8 @@ Argumento Numero(int64_t n) { return {std::to_string(n), false, 0, {}}; }
 Argumento Texto(std::string_view t) { return {std::string(t), false, 0, {}}; }
 // A text the user typed or a file held: quoted only in part when long.
 Argumento Citado(std::string_view t) { return {Cita(t), false, 0, {}}; }
+// A stage as a formula's index: "₂".
+Argumento Indice(int64_t n) { return {Subindice(n), false, 0, {}}; }
 Argumento Motivo(int codigo) { return {mensajes::MotivoSistema(codigo), false, codigo, {}}; }
 // A column's name: a fixed text of the program, or a city's number.
 Argumento Columna(std::string_view nombre) {
@@ -53,6 +55,19 @@ std::string_view HastaCaracteres(std::string_view utf8, size_t maximo) {
 std::string Cita(std::string_view texto) {
   const std::string_view cita = HastaCaracteres(texto, kMaximoCita);
   return cita.size() == texto.size() ? std::string(texto) : std::string(cita) + "…";
+}
+
+std::string Subindice(int64_t n) {
+  std::string s;
+  for (char c : std::to_string(n)) {
+    if (c == '-') {
+      s += "\u208B";  // ₋
+    } else {
+      s += "\xE2\x82";  // U+2080 + d
+      s += static_cast<char>(0x80 + (c - '0'));
+    }
+  }
+  return s;
 }
 
 std::string Componer(std::string_view plantilla, const std::vector<std::string>& argumentos) {
@@ -307,90 +322,78 @@ Mensaje RutasEnElLimite(int64_t limite) {
 
 // How an entry was computed.
 
-Mensaje DerivacionCarga(int n, std::string_view estado, std::string_view x,
-                        std::string_view contribucion, std::string_view siguiente,
-                        std::string_view total, std::string_view valor, std::string_view resto) {
-  return Mensaje(P("f%1(%2, x%1 = %3) = c%1 + f*%4(e%4) = %5 + %6 = %7,  c%1 = %8,  e%4 = %9",
-                   "f%1(%2, x%1 = %3) = c%1 + f*%4(e%4) = %5 + %6 = %7,  c%1 = %8,  e%4 = %9"),
-                 {Numero(n), Texto(estado), Texto(x), Numero(n + 1), Texto(contribucion),
-                  Texto(siguiente), Texto(total), Texto(valor), Texto(resto)});
-}
-Mensaje DerivacionDiligencia(int n, std::string_view estado, std::string_view x,
-                             std::string_view contribucion, std::string_view siguiente,
-                             std::string_view total) {
-  return Mensaje(P("f%1(%2, x%1 = %3) = d(%2, %3) + f*%4(%3) = %5 + %6 = %7",
-                   "f%1(%2, x%1 = %3) = d(%2, %3) + f*%4(%3) = %5 + %6 = %7"),
-                 {Numero(n), Texto(estado), Texto(x), Numero(n + 1), Texto(contribucion),
-                  Texto(siguiente), Texto(total)});
-}
-Mensaje DerivacionPlanProd(int n, std::string_view estado, std::string_view x,
+Mensaje DerivacionDecision(int n, std::string_view estado, std::string_view x,
                            std::string_view contribucion, std::string_view siguiente,
                            std::string_view total, std::string_view coste,
-                           std::string_view inventario, bool montaje) {
-  return Mensaje(montaje ? P("f%1(%2, x%1 = %3) = c%1 + f*%4(I') = %5 + %6 = %7,  c%1 = M + V·x + "
-                             "A·I' = %8,  I' = I + x − D = %9",
-                             "f%1(%2, x%1 = %3) = c%1 + f*%4(I') = %5 + %6 = %7,  c%1 = M + V·x + "
-                             "A·I' = %8,  I' = I + x − D = %9")
-                         : P("f%1(%2, x%1 = %3) = c%1 + f*%4(I') = %5 + %6 = %7,  c%1 = V·x + A·I' "
-                             "= %8,  I' = I + x − D = %9",
-                             "f%1(%2, x%1 = %3) = c%1 + f*%4(I') = %5 + %6 = %7,  c%1 = V·x + A·I' "
-                             "= %8,  I' = I + x − D = %9"),
-                 {Numero(n), Texto(estado), Texto(x), Numero(n + 1), Texto(contribucion),
-                  Texto(siguiente), Texto(total), Texto(coste), Texto(inventario)});
+                           std::string_view transicion) {
+  return Mensaje(P("f%1(%2, x%1 = %3) = c%1 + f*%4(e%4) = %5 + %6 = %7,  c%1 = %8,  e%4 = %9",
+                   "f%1(%2, x%1 = %3) = c%1 + f*%4(e%4) = %5 + %6 = %7,  c%1 = %8,  e%4 = %9"),
+                 {Indice(n), Texto(estado), Texto(x), Indice(n + 1), Texto(contribucion),
+                  Texto(siguiente), Texto(total), Texto(coste), Texto(transicion)});
 }
-Mensaje CargaNoCabe(int n, std::string_view estado, std::string_view x, std::string_view peso) {
-  return Mensaje(
-      P("f%1(%2, x%1 = %3) no es factible: el peso %4 supera la capacidad libre, %2",
-        "f%1(%2, x%1 = %3) is not feasible: the weight %4 exceeds the free capacity, %2"),
-      {Numero(n), Texto(estado), Texto(x), Texto(peso)});
-}
-Mensaje SinArco(int n, std::string_view estado, std::string_view x) {
-  return Mensaje(P("f%1(%2, x%1 = %3) no es factible: no hay arco de la ciudad %2 a la ciudad %3",
-                   "f%1(%2, x%1 = %3) is not feasible: there is no arc from city %2 to city %3"),
-                 {Numero(n), Texto(estado), Texto(x)});
-}
-Mensaje InventarioNegativo(int n, std::string_view estado, std::string_view x,
-                           std::string_view inventario) {
-  return Mensaje(
-      P("f%1(%2, x%1 = %3) no es factible: I' = I + x − D = %4 < 0, la demanda no se cubre",
-        "f%1(%2, x%1 = %3) is not feasible: I' = I + x − D = %4 < 0, the demand is not met"),
-      {Numero(n), Texto(estado), Texto(x), Texto(inventario)});
-}
-Mensaje InventarioSobreAlmacen(int n, std::string_view estado, std::string_view x,
-                               std::string_view inventario, std::string_view almacen) {
-  return Mensaje(P("f%1(%2, x%1 = %3) no es factible: I' = I + x − D = %4 > %5, más de lo que "
-                   "guarda el almacén (W%1)",
-                   "f%1(%2, x%1 = %3) is not feasible: I' = I + x − D = %4 > %5, more than the "
-                   "warehouse holds (W%1)"),
-                 {Numero(n), Texto(estado), Texto(x), Texto(inventario), Texto(almacen)});
-}
-Mensaje InventarioAlFinal(int n, std::string_view estado, std::string_view x,
-                          std::string_view inventario) {
-  return Mensaje(P("f%1(%2, x%1 = %3) no es factible: I' = I + x − D = %4 > 0, y el plan debe "
-                   "terminar sin inventario",
-                   "f%1(%2, x%1 = %3) is not feasible: I' = I + x − D = %4 > 0, and the plan must "
-                   "end with no inventory"),
-                 {Numero(n), Texto(estado), Texto(x), Texto(inventario)});
+Mensaje DerivacionSinPlan(int n, std::string_view estado, std::string_view x,
+                          std::string_view contribucion, std::string_view coste,
+                          std::string_view transicion, std::string_view siguiente) {
+  return Mensaje(P("f%1(%2, x%1 = %3) = c%1 + f*%4(e%4) = %5 + - = -,  c%1 = %6,  e%4 = %7,  "
+                   "f*%4(%8) = -: el estado %8 de la etapa %9 no tiene ninguna decisión factible",
+                   "f%1(%2, x%1 = %3) = c%1 + f*%4(e%4) = %5 + - = -,  c%1 = %6,  e%4 = %7,  "
+                   "f*%4(%8) = -: state %8 of stage %9 has no feasible decision"),
+                 {Indice(n), Texto(estado), Texto(x), Indice(n + 1), Texto(contribucion),
+                  Texto(coste), Texto(transicion), Texto(siguiente), Numero(n + 1)});
 }
 Mensaje DecisionSinPlan(int n, std::string_view estado, std::string_view x,
                         std::string_view siguiente) {
+  return Mensaje(P("f%1(%2, x%1 = %3) = -: el estado %4 de la etapa %5 no tiene ninguna "
+                   "decisión factible",
+                   "f%1(%2, x%1 = %3) = -: state %4 of stage %5 has no feasible decision"),
+                 {Indice(n), Texto(estado), Texto(x), Texto(siguiente), Numero(n + 1)});
+}
+Mensaje CargaNoCabe(int n, std::string_view estado, std::string_view x, std::string_view peso) {
+  return Mensaje(P("f%1(%2, x%1 = %3) no es factible: el peso %4 supera la capacidad libre, "
+                   "e%1 = %2",
+                   "f%1(%2, x%1 = %3) is not feasible: the weight %4 exceeds the free capacity, "
+                   "e%1 = %2"),
+                 {Indice(n), Texto(estado), Texto(x), Texto(peso)});
+}
+Mensaje SinArco(int n, std::string_view estado, std::string_view x) {
+  return Mensaje(P("f%1(%2, x%1 = %3) no es factible: no hay camino de la ciudad %2 a la ciudad %3",
+                   "f%1(%2, x%1 = %3) is not feasible: there is no road from city %2 to city %3"),
+                 {Indice(n), Texto(estado), Texto(x)});
+}
+Mensaje InventarioNegativo(int n, std::string_view estado, std::string_view x,
+                           std::string_view inventario) {
+  return Mensaje(P("f%1(%2, x%1 = %3) no es factible: e%4 = %5 < 0, la demanda no se cubre",
+                   "f%1(%2, x%1 = %3) is not feasible: e%4 = %5 < 0, the demand is not met"),
+                 {Indice(n), Texto(estado), Texto(x), Indice(n + 1), Texto(inventario)});
+}
+Mensaje InventarioSobreAlmacen(int n, std::string_view estado, std::string_view x,
+                               std::string_view inventario, std::string_view almacen) {
   return Mensaje(
-      P("f%1(%2, x%1 = %3) no sigue: el estado %4 de la etapa %5 no tiene ninguna decisión "
-        "factible",
-        "f%1(%2, x%1 = %3) goes no further: state %4 of stage %5 has no feasible decision"),
-      {Numero(n), Texto(estado), Texto(x), Texto(siguiente), Numero(n + 1)});
+      P("f%1(%2, x%1 = %3) no es factible: e%4 = %5 > W%1 = %6, más de lo que guarda "
+        "el almacén",
+        "f%1(%2, x%1 = %3) is not feasible: e%4 = %5 > W%1 = %6, more than the "
+        "storage holds"),
+      {Indice(n), Texto(estado), Texto(x), Indice(n + 1), Texto(inventario), Texto(almacen)});
+}
+Mensaje InventarioAlFinal(int n, std::string_view estado, std::string_view x,
+                          std::string_view inventario) {
+  return Mensaje(P("f%1(%2, x%1 = %3) no es factible: e%4 = %5 > 0, y el plan debe terminar sin "
+                   "inventario",
+                   "f%1(%2, x%1 = %3) is not feasible: e%4 = %5 > 0, and the plan must end with "
+                   "no stock"),
+                 {Indice(n), Texto(estado), Texto(x), Indice(n + 1), Texto(inventario)});
 }
 Mensaje OptimoFila(int n, std::string_view estado, bool maximizar, std::string_view totales,
                    std::string_view optimo, std::string_view decisiones) {
   return Mensaje(
       maximizar ? P("f*%1(%2) = max(%3) = %4, x*%1 = %5", "f*%1(%2) = max(%3) = %4, x*%1 = %5")
                 : P("f*%1(%2) = min(%3) = %4, x*%1 = %5", "f*%1(%2) = min(%3) = %4, x*%1 = %5"),
-      {Numero(n), Texto(estado), Texto(totales), Texto(optimo), Texto(decisiones)});
+      {Indice(n), Texto(estado), Texto(totales), Texto(optimo), Texto(decisiones)});
 }
 Mensaje FilaSinDecision(int n, std::string_view estado) {
   return Mensaje(P("f*%1(%2): el estado no tiene ninguna decisión factible",
                    "f*%1(%2): the state has no feasible decision"),
-                 {Numero(n), Texto(estado)});
+                 {Indice(n), Texto(estado)});
 }
 Mensaje FilaEnElLimite(int n, std::string_view estado, bool maximizar, std::string_view totales,
                        std::string_view limite) {
@@ -402,7 +405,68 @@ Mensaje FilaEnElLimite(int n, std::string_view estado, bool maximizar, std::stri
                                "partida de la búsqueda del mínimo",
                                "f*%1(%2): no total (%3) falls below %4, the starting value of the "
                                "search for the minimum"),
-                 {Numero(n), Texto(estado), Texto(totales), Texto(limite)});
+                 {Indice(n), Texto(estado), Texto(totales), Texto(limite)});
+}
+
+Mensaje PasoEtapa(int n, bool ultima) {
+  return Mensaje(
+      ultima ? P("Etapa %1: para cada estado e%2 y cada decisión x%2, el total es f%2(e%2, x%2) = "
+                 "c%2 + f*%3(e%3), con f*%3 = 0 tras la última etapa (la condición de contorno).",
+                 "Stage %1: for every state e%2 and every decision x%2, the total is f%2(e%2, x%2) "
+                 "= c%2 + f*%3(e%3), with f*%3 = 0 after the last stage (the boundary condition).")
+             : P("Etapa %1: para cada estado e%2 y cada decisión x%2, el total es f%2(e%2, x%2) = "
+                 "c%2 + f*%3(e%3), con f*%3 de la etapa %4, ya calculada.",
+                 "Stage %1: for every state e%2 and every decision x%2, the total is f%2(e%2, x%2) "
+                 "= c%2 + f*%3(e%3), with f*%3 from stage %4, already computed."),
+      {Numero(n), Indice(n), Indice(int64_t{n} + 1), Numero(int64_t{n} + 1)});
+}
+Mensaje PasoEjemplo(int n, bool primera, std::string_view estado, std::string_view derivacion) {
+  return Mensaje(primera ? P("En la primera fila, e%1 = %2: %3.", "In the first row, e%1 = %2: %3.")
+                         : P("En la primera fila con una decisión factible, e%1 = %2: %3.",
+                             "In the first row with a feasible decision, e%1 = %2: %3."),
+                 {Indice(n), Texto(estado), Texto(derivacion)});
+}
+Mensaje PasoOptimo(int n, bool maximizar, std::string_view optimo) {
+  return Mensaje(maximizar
+                     ? P("Cada fila se queda con su máximo, f*%1(e%1), y las decisiones que lo "
+                         "alcanzan, x*%1: %2.",
+                         "Each row keeps its maximum, f*%1(e%1), and the decisions that reach "
+                         "it, x*%1: %2.")
+                     : P("Cada fila se queda con su mínimo, f*%1(e%1), y las decisiones que lo "
+                         "alcanzan, x*%1: %2.",
+                         "Each row keeps its minimum, f*%1(e%1), and the decisions that reach "
+                         "it, x*%1: %2."),
+                 {Indice(n), Texto(optimo)});
+}
+Mensaje PasoSinFactibles(int n) {
+  return Mensaje(P("Ningún estado de la etapa %1 tiene una decisión factible: f*%2 es \"-\" en "
+                   "todas las filas.",
+                   "No state of stage %1 has a feasible decision: f*%2 is \"-\" in every row."),
+                 {Numero(n), Indice(n)});
+}
+Mensaje PasoOptimoProblema(std::string_view estado, std::string_view optimo) {
+  return Mensaje(P("Desde el estado inicial, e₁ = %1, se siguen las decisiones óptimas etapa a "
+                   "etapa: el óptimo del problema es f*₁(%1) = %2.",
+                   "From the initial state, e₁ = %1, the optimal decisions are followed stage by "
+                   "stage: the problem's optimum is f*₁(%1) = %2."),
+                 {Texto(estado), Texto(optimo)});
+}
+Mensaje PasoPolitica(std::string_view decisiones, std::string_view respuesta) {
+  return Mensaje(P("La política óptima es %1. %2", "The optimal policy is %1. %2"),
+                 {Texto(decisiones), Texto(respuesta)});
+}
+Mensaje PasoPoliticas(std::string_view total, std::string_view decisiones,
+                      std::string_view respuesta) {
+  return Mensaje(P("Hay %1 políticas óptimas; la primera es %2. %3",
+                   "There are %1 optimal policies; the first is %2. %3"),
+                 {Texto(total), Texto(decisiones), Texto(respuesta)});
+}
+Mensaje PasoSinPolitica(std::string_view estado) {
+  return Mensaje(P("El estado inicial, e₁ = %1, no tiene ninguna decisión factible: no hay "
+                   "política óptima.",
+                   "The initial state, e₁ = %1, has no feasible decision: there is no optimal "
+                   "policy."),
+                 {Texto(estado)});
 }
 
 Mensaje NoSePuedeAbrir(std::string_view fichero, int codigo) {

@@ -221,7 +221,7 @@ std::span<const EntradaClaveRed> ClaveDibujoRed(bool ventana) {
       {TrazoArcoRed(RolRed::kOrdinario), false, {"Arco no óptimo", "Non-optimal arc"}},
       {TrazoNodoRed(RolRed::kOrdinario),
        true,
-       {"Estado e sobre su óptimo f*", "State s over its optimum f*"}},
+       {"Estado eₙ sobre su óptimo f*ₙ(eₙ)", "State eₙ over its optimum f*ₙ(eₙ)"}},
       {TrazoArcoRed(RolRed::kElegida),
        false,
        {"Política elegida en la tabla de políticas", "Policy chosen in the policy table"}},

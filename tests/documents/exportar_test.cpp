@@ -530,13 +530,13 @@ TEST(Exportar, SvgLeyendaEnSuIdioma) {
   const auto p = Ejemplo(TipoProblema::Diligencia, "diligencia.kvd");
   const Red red = ConstruirRed(p->tablero, p->politicas);
   const std::vector<std::string> es = {
-      "<title>Red de etapas</title>",  ">Etapa 1<",     ">Final<",
-      ">Arco de una política óptima<", ">Arco óptimo<", ">Arco no óptimo<",
-      ">Estado e sobre su óptimo f*<"};
+      "<title>Red de etapas</title>",       ">Etapa 1<",     ">Final<",
+      ">Arco de una política óptima<",      ">Arco óptimo<", ">Arco no óptimo<",
+      ">Estado eₙ sobre su óptimo f*ₙ(eₙ)<"};
   const std::vector<std::string> en = {
-      "<title>Stage network</title>", ">Stage 1<",     ">Final<",
-      ">Arc on an optimal policy<",   ">Optimal arc<", ">Non-optimal arc<",
-      ">State s over its optimum f*<"};
+      "<title>Stage network</title>",       ">Stage 1<",     ">Final<",
+      ">Arc on an optimal policy<",         ">Optimal arc<", ">Non-optimal arc<",
+      ">State eₙ over its optimum f*ₙ(eₙ)<"};
   const std::string svgEs = SvgRed(red), svgEn = SvgRed(red, Idioma::En);
   EXPECT_EQ(svgEs, SvgRed(red, Idioma::Es));
   for (size_t i = 0; i < es.size(); ++i) {

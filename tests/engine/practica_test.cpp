@@ -278,7 +278,7 @@ TEST(Practica, LaEscaleraDePistasYLaPuntuacion) {
   EXPECT_EQ(p.LineaPista({1, 0, 3, Campo::Siguiente}).Texto(), "e₂ = 5 − 2·2 = ?");
   EXPECT_EQ(p.LineaPista({1, 0, 3, Campo::FSiguiente}).Texto(), "f*₂(1) = ?");
   // A "-" of the key: the derivation's reason.
-  EXPECT_NE(p.LineaPista({2, 0, 2, Campo::Total}).Texto().find("f2(0, x2 = 1)"), std::string::npos);
+  EXPECT_NE(p.LineaPista({2, 0, 2, Campo::Total}).Texto().find("f₂(0, x₂ = 1)"), std::string::npos);
 
   // Score: stage 1 has 3 decisions × 4 fields (e2, f*2, c1, f1) + f* + x*.
   const Practica::Puntos uno = p.Puntuacion(1);

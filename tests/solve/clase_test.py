@@ -35,25 +35,25 @@ LISTA = ("email,id,nombre\r\n"
 # The class folder of LISTA with --random kvc and no other option: the
 # SHA-256 of each file, to catch any change of what is written.
 HUELLAS = {
-    "ana/clave.html": "df307959412ae70d6de3136391f40b2bb10713a82ea0488e09742fe3ddd5c955",
-    "ana/clave.tex": "7489dc82f266c2bcd29f7e0103b768dfb52f495714cb4f64f5faf56380ece4dc",
-    "ana/enunciado.html": "8f3d2524cb18907fa5eab7b6089af1c6bb974c9a3977d1527725000f3d9ecdc9",
-    "ana/enunciado.tex": "7c1cc3002ad74a87ff5a4e449df2d7f1201de2d6f89111bd2813a54adb5873d0",
+    "ana/clave.html": "e7e7f404bf5acb830c82240a2a9ed412d208c0a6b60f41a5105b0f24a80b1f33",
+    "ana/clave.tex": "6bc5e81a83b9719e55436c021262dee1f8da5744bd9eeb5ae87a4fc8b72785c2",
+    "ana/enunciado.html": "8201f274e9da0b1d14a22217ae73bcf38ff1443a9067a6582e8fc101c944480d",
+    "ana/enunciado.tex": "1b0cba6837e2275f30ddd2bad3091e3f857de246585d627eec4fef8c0ca5fc02",
     "ana/problema.kvc": "4db913e79abd92a5eb993491e6b369c62dca56bc79c5aa899a3a913b546998fe",
     "ana/respuestas.csv": "eb63aa9920a21b859420ab2fdece565d80df5cf1e5dcac2db2c51e1a59a867b0",
-    "beto/clave.html": "3c68f8deda0b94b096c5628d9ed5b68a0defa8ca725abe68135cb1b050dc2071",
-    "beto/clave.tex": "734cef494b940f4ca882305c3b7b1c5c71069d082dd40e85715c62dba6b7b4b3",
-    "beto/enunciado.html": "c9c76385381bc7f1d03cb1f273493f37ea06242910fd9a6342618fb134da46f8",
-    "beto/enunciado.tex": "0105041dd6fd685c718daea7b73c62c77a704629f3e30da35401315fd51f4be4",
+    "beto/clave.html": "305ce0ecf0f96d2a9ec23f0e45ff2be5c4348ae6687a858ade571ff5782a1354",
+    "beto/clave.tex": "09d82ff12de252ca46e998bf8f16359940126996be78a81c39a04260f0d7d50d",
+    "beto/enunciado.html": "44d979b176885fa8099cb7611123fdf7ff0eecf53e7aba7a84cd48e3a4d4cc9b",
+    "beto/enunciado.tex": "97b0541317005276426ec4acd2c6a7e18dea140e1d90fe52036cd2183c6d93da",
     "beto/problema.kvc": "c32681da08a10f2c85bcf2ea143f530c9e34285b7a05e912f0c7114297335c5d",
     "beto/respuestas.csv": "5191b571d4568c0f76b971d86164f948849e549fadbf39d3e10548544666c307",
-    "c3/clave.html": "95c6ea22a08d17bd0665109c14d2dc948eb9d1c5f6a3a64a3ebc5a76e491007d",
-    "c3/clave.tex": "f2b05edfd8cfa5696237e63eea77537f4c2b5e28d73c6a242eb126d868ede14f",
-    "c3/enunciado.html": "13d4bc7f0cb5fcddd139e48941cb932ca62f13c7c24ca6cd98d7e4756969e6ed",
-    "c3/enunciado.tex": "922627a07fa77987fe04753dafd1ef82a47633178f26677c2d57f5ea40d9ad6f",
+    "c3/clave.html": "56cc63033dfc42642d3485a8dd62ca7e7fee6db7989f829499ce31e3501f5662",
+    "c3/clave.tex": "1eca502394904a5d9f6c7a4b3a33d624b386adc76748fca70860034b6ae2bea9",
+    "c3/enunciado.html": "56b5432e4ae813beb27944da382d42b037cb732937be61e8741e1711d5175bb0",
+    "c3/enunciado.tex": "4a5df48c8c75e83ec6224dc47b858fad4dad247af91a1dfa38a0c6b634bdd077",
     "c3/problema.kvc": "84d5bb67dd16c64099b3e459c1bf956ad5fd362b7807a19cda164d2d6a868f60",
     "c3/respuestas.csv": "86c9a57bb40dcf75f89acfdddf4b7d0b0798ea9c38bf2bb9c6b447cb06d46ee1",
-    "moodle.xml": "e3f7affdd876ddec39d03200d0080996ce626db8033ddf8984cd628e08a706a3",
+    "moodle.xml": "cf502e865188b9561e1d2105690b44449e19cdb0fec6bc9a3ee15c0616087ec6",
     "variantes.csv": "bfbd390615fdc49c0db2fca7433fbfd81cbcef0434aa9e61c738a33e03bfc30a",
 }
 
@@ -298,7 +298,7 @@ class Clase(unittest.TestCase):
                         else:
                             self.assertEqual(correctas, [valor])
                     # A wrong answer's feedback is the entry's derivation.
-                    self.assertRegex(erroneas[0], r"^f\*?\d+\(")
+                    self.assertRegex(erroneas[0], r"^f\*?[₀-₉]+\(")
                 solucion = q.find("generalfeedback/text").text
                 self.assertIn("<table", solucion)
                 self.assertEqual(leer_cloze(solucion), [])

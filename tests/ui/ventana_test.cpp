@@ -776,7 +776,7 @@ class VentanaTest : public QObject {
     // window's own while no policy or arc is chosen.
     const QString dibujo = TextoPdf(red);
     for (const char* esperado : {"Etapa 1", "Etapa 2", "Final", "Arco de una política óptima",
-                                 "Arco no óptimo", "Estado e sobre su óptimo f*"}) {
+                                 "Arco no óptimo", "Estado eₙ sobre su óptimo f*ₙ(eₙ)"}) {
       QVERIFY2(dibujo.contains(QString::fromUtf8(esperado)), qPrintable(dibujo));
     }
     QVERIFY(!dibujo.contains(QStringLiteral("Política elegida")));

@@ -48,8 +48,9 @@ void TMainForm::CrearVer() {
     const Pagina& p = paginas_.at(Indice(tipo));
     ModeloRejilla* modelo = p.modelo;
     modelo->FijarAyuda([this, tipo, modelo](Qt::Orientation orientacion, int seccion) {
-      return AyudaCabecera(espacio_.Pagina(tipo).problema().Modelo(IdiomaDocumentos()), orientacion,
-                           seccion, modelo->headerData(seccion, orientacion).toString());
+      return AyudaCabecera(espacio_.Pagina(tipo).problema().Modelo(IdiomaDocumentos(), nullptr),
+                           orientacion, seccion,
+                           modelo->headerData(seccion, orientacion).toString());
     });
     MatrizRejilla* matriz = p.matriz;
     new ControlZoom(matriz, matriz->viewport(), QStringLiteral("zoom/datos"),
@@ -79,7 +80,7 @@ void TMainForm::MostrarDatos(bool visibles) {
 void TMainForm::AyudaModeloClick() {
   if (!dialogoModelo_) dialogoModelo_ = new DialogoModelo(this);
   const TextoModelo modelo =
-      espacio_.Pagina(espacio_.TipoActivo()).problema().Modelo(IdiomaDocumentos());
+      espacio_.Pagina(espacio_.TipoActivo()).problema().Modelo(IdiomaDocumentos(), nullptr);
   dialogoModelo_->Mostrar(modelo, IdiomaDocumentos());
   dialogoModelo_->show();
   dialogoModelo_->raise();

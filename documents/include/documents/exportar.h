@@ -117,6 +117,13 @@ std::string ExportarLatex(const PaginaProblema& pagina, const OpcionesExportacio
                           const Hoja& hoja);
 std::string ExportarXlsx(const PaginaProblema& pagina, const OpcionesExportacion& opciones = {});
 
+// The page's model and data as the window's "Modelo" view shows them: its
+// title, then the HTML page's model and data sections, with the numbers
+// the page's grid holds now (engine/modelo.h); while the grid cannot be read
+// (a value missing or not a number), the model without numbers and a note
+// that says so.
+std::string ModeloHtml(const PaginaProblema& pagina, Idioma idioma);
+
 // The stage network as one <svg> element, usable inline in HTML or as an
 // SVG file, drawn from the network's geometry (engine/geometria_red.h), as
 // the window draws it: the columns 1..N+1 from left to right, each in the

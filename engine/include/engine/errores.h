@@ -137,6 +137,8 @@ int64_t Caracteres(std::string_view utf8);
 std::string_view HastaCaracteres(std::string_view utf8, size_t maximo);
 // `texto` cut to kMaximoCita characters, "…" marking the cut.
 std::string Cita(std::string_view texto);
+// An index as a formula writes it, in subscript digits: 12 gives "₁₂".
+std::string Subindice(int64_t n);
 
 namespace mensajes {
 
@@ -216,27 +218,31 @@ Mensaje EtapaSinDecision(int etapa, std::string_view estados, int numero);
 Mensaje PlanesEnElLimite(int64_t limite);
 Mensaje RutasEnElLimite(int64_t limite);
 
-// How an entry of a stage table was computed (engine/derivacion.h). The
-// arguments are numbers and formulas of numbers, written as the derivation
-// shows them; `n` is the stage, `estado` and `x` the row's state and the
-// column's decision.
-// A feasible decision, by problem: `contribucion` and `siguiente` are the
-// entry's two terms; the loading's `valor` ("3·1 = 3") and `resto` ("5 −
-// 2·1 = 3"), the production's `coste` ("3 + 1·2 + 1·1 = 6") and `inventario`
-// ("0 + 2 − 1 = 1").
-Mensaje DerivacionCarga(int n, std::string_view estado, std::string_view x,
-                        std::string_view contribucion, std::string_view siguiente,
-                        std::string_view total, std::string_view valor, std::string_view resto);
-Mensaje DerivacionDiligencia(int n, std::string_view estado, std::string_view x,
-                             std::string_view contribucion, std::string_view siguiente,
-                             std::string_view total);
-Mensaje DerivacionPlanProd(int n, std::string_view estado, std::string_view x,
+// How an entry of a stage table was computed (engine/derivacion.h), in the
+// one notation of every kind: "fₙ(e, xₙ = x) = cₙ + f*ₙ₊₁(eₙ₊₁) = c + f =
+// total,  cₙ = <cost> = c,  eₙ₊₁ = <transition> = e'", indices as
+// subscripts. The arguments are numbers and formulas of numbers, written as
+// the derivation shows them; `n` is the stage, `estado` and `x` the row's
+// state and the column's decision; `coste` and `transicion` are the kind's
+// clauses after "cₙ = " and "eₙ₊₁ = " ("3·1 = 3" and "5 − 2·1 = 3";
+// "d(1, 3) = 4" and "x₁ = 3"; "M₁ + V₁·x₁ + A₁·e₂ = 3 + 1·2 + 1·1 = 6" and
+// "e₁ + x₁ − D₁ = 0 + 2 − 1 = 1").
+Mensaje DerivacionDecision(int n, std::string_view estado, std::string_view x,
                            std::string_view contribucion, std::string_view siguiente,
                            std::string_view total, std::string_view coste,
-                           std::string_view inventario, bool montaje);
+                           std::string_view transicion);
+// A decision into `siguiente`, a state of stage n + 1 without a feasible
+// decision (a dead end): its contribution is real, and f*ₙ₊₁, so fₙ, is "-".
+Mensaje DerivacionSinPlan(int n, std::string_view estado, std::string_view x,
+                          std::string_view contribucion, std::string_view coste,
+                          std::string_view transicion, std::string_view siguiente);
+// The same reason alone, for a kind that gives no clauses.
+Mensaje DecisionSinPlan(int n, std::string_view estado, std::string_view x,
+                        std::string_view siguiente);
 // An infeasible decision: the weight ("2·3 = 6") over the free capacity;
-// no arc between two cities; the inventory left ("0 + 0 − 1 = −1") below 0,
-// over the period's storage `almacen`, or above 0 after the last period.
+// no road between two cities; the next inventory (`inventario`, "e₁ + x₁ −
+// D₁ = 0 + 0 − 1 = −1") below 0, over the period's storage `almacen`, or
+// above 0 after the last period.
 Mensaje CargaNoCabe(int n, std::string_view estado, std::string_view x, std::string_view peso);
 Mensaje SinArco(int n, std::string_view estado, std::string_view x);
 Mensaje InventarioNegativo(int n, std::string_view estado, std::string_view x,
@@ -245,10 +251,6 @@ Mensaje InventarioSobreAlmacen(int n, std::string_view estado, std::string_view 
                                std::string_view inventario, std::string_view almacen);
 Mensaje InventarioAlFinal(int n, std::string_view estado, std::string_view x,
                           std::string_view inventario);
-// A decision whose next state (`siguiente`, at stage n + 1) has no feasible
-// decision.
-Mensaje DecisionSinPlan(int n, std::string_view estado, std::string_view x,
-                        std::string_view siguiente);
 // The optimum of a row: the feasible totals ("7, 6, 5"), the best and the
 // decisions reaching it ("1, 2"); a row without a feasible decision; a row
 // whose totals (`totales`) all stay at the optimum search's starting value
@@ -258,6 +260,25 @@ Mensaje OptimoFila(int n, std::string_view estado, bool maximizar, std::string_v
 Mensaje FilaSinDecision(int n, std::string_view estado);
 Mensaje FilaEnElLimite(int n, std::string_view estado, bool maximizar, std::string_view totales,
                        std::string_view limite);
+
+// What a step of "Paso a paso" computed (engine/paso_a_paso.h). Stage `n`:
+// the recurrence it applies (`ultima`: from the boundary condition, else
+// from stage n + 1); an entry of its first row with its numbers
+// (`derivacion`, the derivation's line of state `estado`); the optimum of
+// that row kept (`optimo`, its line "f*₂(3) = max(11, 9) = 11, x*₂ = 1");
+// no state of the stage with a feasible decision.
+Mensaje PasoEtapa(int n, bool ultima);
+// `primera`: the table's first row; else the first with a feasible decision.
+Mensaje PasoEjemplo(int n, bool primera, std::string_view estado, std::string_view derivacion);
+Mensaje PasoOptimo(int n, bool maximizar, std::string_view optimo);
+Mensaje PasoSinFactibles(int n);
+// The last step: the optimum from the initial state `estado`; the policies
+// and the first's answer in the problem's terms (`respuesta`); or none.
+Mensaje PasoOptimoProblema(std::string_view estado, std::string_view optimo);
+Mensaje PasoPolitica(std::string_view decisiones, std::string_view respuesta);
+Mensaje PasoPoliticas(std::string_view total, std::string_view decisiones,
+                      std::string_view respuesta);
+Mensaje PasoSinPolitica(std::string_view estado);
 
 // Files. `codigo` is the errno of the system's reason.
 Mensaje NoSePuedeAbrir(std::string_view fichero, int codigo);
