@@ -2,16 +2,18 @@
 // be hidden ("Ver › Datos del problema", F9, remembered) and zoomed as the
 // report views are (ControlZoom, "zoom/datos", shared by the three grids),
 // their headers say what each column holds, and "Ayuda › Modelo del
-// problema" (F1) states the model of the page in front.
+// problema" (F1) brings the page in front's "Modelo" view to the front.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTextBrowser>
 
 #include "ajustes.h"
 #include "ui/ayuda_modelo.h"
+#include "ui/panel_solucion.h"
 #include "ui/principal.h"
 #include "ui/rejilla.h"
 #include "ui/zoom.h"
@@ -56,9 +58,6 @@ void TMainForm::CrearVer() {
     new ControlZoom(matriz, matriz->viewport(), QStringLiteral("zoom/datos"),
                     [matriz](int porcentaje) { matriz->AplicarZoom(porcentaje); });
   }
-  connect(pageControl1_, &QTabWidget::currentChanged, this, [this] {
-    if (dialogoModelo_ && dialogoModelo_->isVisible()) AyudaModeloClick();
-  });
 
   const bool visibles = Ajustes().value(kDatosVisibles, true).toBool();
   VerDatos->setChecked(visibles);
@@ -78,12 +77,9 @@ void TMainForm::MostrarDatos(bool visibles) {
 }
 
 void TMainForm::AyudaModeloClick() {
-  if (!dialogoModelo_) dialogoModelo_ = new DialogoModelo(this);
-  const TextoModelo modelo =
-      espacio_.Pagina(espacio_.TipoActivo()).problema().Modelo(IdiomaDocumentos(), nullptr);
-  dialogoModelo_->Mostrar(modelo, IdiomaDocumentos());
-  dialogoModelo_->show();
-  dialogoModelo_->raise();
+  PanelSolucion* panel = Panel(espacio_.TipoActivo());
+  panel->MostrarVista(PanelSolucion::Vista::Modelo);
+  panel->Modelo()->setFocus(Qt::ShortcutFocusReason);
 }
 
 }  // namespace kavro

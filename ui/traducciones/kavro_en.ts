@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="es">
 <context>
+    <name>kavro::AyudaModelo</name>
+    <message>
+        <source>%1 %2: los datos de la etapa %2</source>
+        <translation>%1 %2: the data of stage %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: el origen de los caminos de esta fila; cada columna es un destino</source>
+        <translation>%1 %2: where the roads of this row start; each column is a destination</translation>
+    </message>
+    <message>
+        <source>Columna j = %1. %2: %3</source>
+        <translation>Column j = %1. %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>kavro::DescripcionTipo</name>
     <message>
         <source>Problema de Carga</source>
@@ -116,65 +131,6 @@
     <message>
         <source>&amp;Impresora:</source>
         <translation>&amp;Printer:</translation>
-    </message>
-</context>
-<context>
-    <name>kavro::DialogoModelo</name>
-    <message>
-        <source>%1 %2: los datos de la etapa %2</source>
-        <translation>%1 %2: the data of stage %2</translation>
-    </message>
-    <message>
-        <source>%1 %2: el origen de los caminos de esta fila; cada columna es un destino</source>
-        <translation>%1 %2: where the roads of this row start; each column is a destination</translation>
-    </message>
-    <message>
-        <source>Columna j = %1. %2: %3</source>
-        <translation>Column j = %1. %2: %3</translation>
-    </message>
-    <message>
-        <source>Objetivo</source>
-        <translation>Objective</translation>
-    </message>
-    <message>
-        <source>Datos</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>Modelo</source>
-        <translation>Model</translation>
-    </message>
-    <message>
-        <source>Etapas</source>
-        <translation>Stages</translation>
-    </message>
-    <message>
-        <source>Estado</source>
-        <translation>State</translation>
-    </message>
-    <message>
-        <source>Decisión</source>
-        <translation>Decision</translation>
-    </message>
-    <message>
-        <source>Recurrencia</source>
-        <translation>Recurrence</translation>
-    </message>
-    <message>
-        <source>Transición</source>
-        <translation>Transition</translation>
-    </message>
-    <message>
-        <source>Condición de contorno</source>
-        <translation>Boundary condition</translation>
-    </message>
-    <message>
-        <source>Las tablas de etapas</source>
-        <translation>The stage tables</translation>
-    </message>
-    <message>
-        <source>Modelo del problema</source>
-        <translation>Problem model</translation>
     </message>
 </context>
 <context>
@@ -325,18 +281,6 @@
         <translation>Tables as in the textbook: one f per decision, then f* and x*</translation>
     </message>
     <message>
-        <source>Se trazan las políticas óptimas desde el estado inicial.</source>
-        <translation>The optimal policies are traced from the initial state.</translation>
-    </message>
-    <message>
-        <source>Etapa %1: f*%2(e) para cada estado e, a partir de la condición de contorno f*%3</source>
-        <translation>Stage %1: f*%2(e) for every state e, from the boundary condition f*%3</translation>
-    </message>
-    <message>
-        <source>Etapa %1: f*%2(e) para cada estado e, a partir de f*%3</source>
-        <translation>Stage %1: f*%2(e) for every state e, from f*%3</translation>
-    </message>
-    <message>
         <source>El informe tal como se guarda: bajo cada decisión, la columna fₙ₊₁ es el óptimo f*ₙ₊₁ de la etapa siguiente; f*ₙ y x*ₙ, los de la etapa</source>
         <translation>The report as it is saved: under each decision, the column fₙ₊₁ is the next stage&apos;s optimum f*ₙ₊₁; f*ₙ and x*ₙ are the stage&apos;s own</translation>
     </message>
@@ -397,6 +341,26 @@ End the practice («Practise») to see it.</translation>
     <message>
         <source>Total: %1</source>
         <translation>Total: %1</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>El modelo del problema con sus propios datos: etapas, estados, decisiones, contribución, transición, recurrencia y condición de contorno (Ayuda › Modelo del problema, F1)</source>
+        <translation>The problem&apos;s model with its own data: stages, states, decisions, contribution, transition, recurrence and boundary condition (Help › Problem model, F1)</translation>
+    </message>
+    <message>
+        <source>Paso anterior (%1)</source>
+        <translation>Previous step (%1)</translation>
+    </message>
+    <message>
+        <source>Paso siguiente (%1)</source>
+        <translation>Next step (%1)</translation>
+    </message>
+    <message>
+        <source>Todas las etapas de la práctica están a la vista.</source>
+        <translation>Every stage of the practice is in view.</translation>
     </message>
 </context>
 <context>
@@ -668,16 +632,8 @@ End the practice («Practise») to see it.</translation>
         <translation>Final</translation>
     </message>
     <message>
-        <source>Etapa %1: de %2 a %3, x%1 = %4, contribución %5</source>
-        <translation>Stage %1: from %2 to %3, x%1 = %4, contribution %5</translation>
-    </message>
-    <message>
         <source>Estado final %1</source>
         <translation>Final state %1</translation>
-    </message>
-    <message>
-        <source>Etapa %1, estado %2: f*%1(%2) = %3</source>
-        <translation>Stage %1, state %2: f*%1(%2) = %3</translation>
     </message>
     <message>
         <source>No hay ninguna red que guardar.</source>
@@ -716,6 +672,14 @@ End the practice («Practise») to see it.</translation>
 %2</source>
         <translation>The drawing could not be saved to %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Etapa %1: de %2 a %3, x%4 = %5, c%4 = %6</source>
+        <translation>Stage %1: from %2 to %3, x%4 = %5, c%4 = %6</translation>
+    </message>
+    <message>
+        <source>Etapa %1, estado e%2 = %3: f*%2(%3) = %4</source>
+        <translation>Stage %1, state e%2 = %3: f*%2(%3) = %4</translation>
     </message>
 </context>
 <context>

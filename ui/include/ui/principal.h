@@ -29,7 +29,6 @@ class QDialog;
 
 namespace kavro {
 
-class DialogoModelo;
 class MatrizRejilla;
 class MemoInforme;
 class ModeloRejilla;
@@ -64,9 +63,6 @@ class TMainForm : public QMainWindow, public Vista {
   QLabel* MarcaDesfasado(TipoProblema tipo) const { return paginas_.at(Indice(tipo)).desfasado; }
   QLabel* Explicacion(TipoProblema tipo) const { return paginas_.at(Indice(tipo)).explicacion; }
   QMenu* MenuRecientes() const { return recientes_; }
-  // "Ayuda › Modelo del problema": the model of the page in front (null
-  // until first asked for).
-  DialogoModelo* Modelo() const { return dialogoModelo_; }
 
   // Vista
   void Habilitar(Comando comando, bool habilitado) override;
@@ -216,7 +212,6 @@ class TMainForm : public QMainWindow, public Vista {
   QAction* AyudaAcercaDe = nullptr;
   QAction* AyudaModelo = nullptr;
   QAction* VerDatos = nullptr;
-  DialogoModelo* dialogoModelo_ = nullptr;
   QToolBar* toolBar1_ = nullptr;
   QMenu* archivoMenu_ = nullptr;
   QMenu* recientes_ = nullptr;
