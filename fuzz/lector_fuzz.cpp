@@ -36,6 +36,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "documents/codificacion.h"
 #include "documents/exportar.h"
@@ -46,6 +47,7 @@
 #include "engine/errores.h"
 #include "engine/etapas.h"
 #include "engine/explicacion.h"
+#include "engine/paso_a_paso.h"
 #include "engine/red.h"
 #include "engine/tabla_etapa.h"
 #include "marcado.h"
@@ -244,6 +246,21 @@ void ComprobarDerivaciones(const PaginaProblema& p, size_t semilla) {
   }
 }
 
+// Every step of "Paso a paso" says something in both languages: each stage
+// its recurrence first, the last step the optimum or that there is none.
+void ComprobarPasos(const PaginaProblema& p) {
+  const Tablero& t = p.tablero;
+  for (const kavro::Idioma idioma : {kavro::Idioma::Es, kavro::Idioma::En}) {
+    for (int paso = 1; paso <= t.NumEtapas() + 1; ++paso) {
+      const std::vector<std::string> frases = kavro::FrasesPaso(t, p.politicas, paso, idioma);
+      Comprobar(!frases.empty() && !frases.front().empty(), "paso sin frases");
+      Comprobar(paso > t.NumEtapas() || frases.size() >= 2, "etapa sin ejemplo ni razón");
+    }
+    Comprobar(kavro::FrasesPaso(t, p.politicas, t.NumEtapas() + 2, idioma).empty(),
+              "paso fuera de rango con frases");
+  }
+}
+
 void ComprobarRed(const PaginaProblema& p, size_t maximoArcos) {
   const Tablero& t = p.tablero;
   const kavro::Red red = kavro::ConstruirRed(t, p.politicas, maximoArcos);
@@ -428,6 +445,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
 
   ComprobarExplicacion(pagina);
   ComprobarDerivaciones(pagina, std::hash<std::string_view>{}(bytes));
+  ComprobarPasos(pagina);
   ComprobarRed(pagina, kavro::kMaximoArcosRed);
   ComprobarRed(pagina, 3);
   ComprobarExportaciones(pagina);

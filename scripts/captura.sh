@@ -14,10 +14,11 @@
 #                            stagecoach page (its seed is drawn afresh each run);
 #   docs/captura-red-20.png  the stage network of a 20-city stagecoach in layers, its
 #                            labels readable at this size, the key under it;
-#   docs/captura-modelo.png  "Ayuda › Modelo del problema" (F1) over the solved
-#                            examples/mochila.kvc;
+#   docs/captura-modelo.png  the "Modelo" view (F1) of the solved examples/mochila.kvc,
+#                            with its own numbers;
 #   docs/captura-pasos.png   examples/diligencia.kvd step by step at its second step,
-#                            the sentence that says what it computed;
+#                            the sentences that say how its totals were formed;
+#   docs/captura-pasos-final.png  the same at its last step: the optimum and the route;
 #   docs/captura-practica.png  examples/mochila.kvc practised: stage 2 typed in, its
 #                            verdicts marked, and the hint of a wrong total of stage 1;
 #   docs/captura-red-sin-salida.png  the stage network of a stagecoach with dead ends
@@ -122,10 +123,12 @@ awk 'function capa(n) { return n == 1 ? 0 : n <= 7 ? 1 : n <= 13 ? 2 : n <= 19 ?
     }
   }' > "$carpeta/veinte.kvd"
 captura C.UTF-8 "$carpeta/veinte.kvd" "$raiz/docs/captura-red-20.png" F5 clic:479:105
-captura C.UTF-8 "$raiz/examples/mochila.kvc" "$raiz/docs/captura-modelo.png" F5 F1 pantalla
+captura C.UTF-8 "$raiz/examples/mochila.kvc" "$raiz/docs/captura-modelo.png" F5 F1
 # "Paso a paso", then "Siguiente", at the right of the report area's buttons.
 captura C.UTF-8 "$raiz/examples/diligencia.kvd" "$raiz/docs/captura-pasos.png" F5 \
   clic:1011:105 clic:1239:105
+captura C.UTF-8 "$raiz/examples/diligencia.kvd" "$raiz/docs/captura-pasos-final.png" F5 \
+  clic:1011:105 clic:1239:105 clic:1239:105 clic:1239:105
 
 # "Practicar" and its dialog accepted; stage 2 typed in (two mistakes), then
 # the total of x1 = 1 at stage 1 typed wrong, selected again, and "Pista".

@@ -113,6 +113,20 @@ constexpr TextoBilingue kRellene{
     "Fill in the boxes of the stage tables: a number, or \"-\" where the entry does not exist; "
     "under x* the optimal decisions apart by spaces, in any order."};
 
+// The kind's short name in the quiz's language, as a category and a
+// question's name read it.
+std::string NombreTipoQuiz(TipoProblema tipo, Idioma idioma) {
+  switch (tipo) {
+    case TipoProblema::Carga:
+      return idioma == Idioma::En ? "Loading" : "Carga";
+    case TipoProblema::Diligencia:
+      return idioma == Idioma::En ? "Stagecoach" : "Diligencia";
+    case TipoProblema::PlanProd:
+      break;
+  }
+  return idioma == Idioma::En ? "Production" : "Plan. Prod.";
+}
+
 // The category of a class's questions: the kind and a fingerprint of the
 // course key and what is asked, so that two quizzes (another kind, other
 // fields, another key) never share a category or a question's id number.
@@ -122,7 +136,7 @@ std::string Categoria(const OpcionesClase& opciones) {
   semilla += '\n';
   semilla += NombreDisposicion(opciones.pedido.DisposicionTablas());
   semilla += '\n' + opciones.pedido.Nombres();
-  return "$course$/top/KAVRO/" + std::string(Descripcion(opciones.tipo).nombre) + ' ' +
+  return "$course$/top/KAVRO/" + NombreTipoQuiz(opciones.tipo, opciones.exportacion.idioma) + ' ' +
          Huella(semilla).substr(0, 8);
 }
 
@@ -226,7 +240,7 @@ std::string PreguntaCloze(const Alumno& alumno, uint64_t semilla, const PaginaPr
         clase.retroalimentacion == Retroalimentacion::Veredicto
             ? TextoCloze(kIncorrecto.En(idioma))
             : TextoCloze(
-                  Derivar(t, tabla.Etapa(), tabla.FilaTablero(fila), c.decision).Texto.Texto());
+                  Derivar(t, tabla.Etapa(), tabla.FilaTablero(fila), c.decision).Texto.Texto(idioma));
     s += "<td>{1:";
     if (esperado.guion) {
       s += "SHORTANSWER:=-";
@@ -285,7 +299,7 @@ std::string PreguntaCloze(const Alumno& alumno, uint64_t semilla, const PaginaPr
   if (static_cast<int64_t>(leidos.size()) != campos || campos != ContarEntradas(t, clase.pedido)) {
     throw Error(mensajes::ClozeCampos(alumno.id, static_cast<int64_t>(leidos.size()), campos));
   }
-  const std::string nombre = alumno.id + " · " + std::string(Descripcion(clase.tipo).nombre) +
+  const std::string nombre = alumno.id + " · " + NombreTipoQuiz(clase.tipo, idioma) +
                              std::string(kSemillaNombre.En(idioma)) + std::to_string(semilla) + ")";
   return "<question type=\"cloze\">\n<name><text>" + EscaparXml(nombre) +
          "</text></name>\n<questiontext format=\"html\"><text>" + EscaparXml(texto) +

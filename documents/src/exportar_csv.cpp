@@ -38,10 +38,9 @@ void CsvEtapa(std::string& s, const TablaEtapa& tabla) {
       const TablaEtapa::GrupoCeldas grupo = fila.Grupo(c);
       s += prefijo;
       Numero(s, tabla.Decision(c));
-      const int definidas = grupo.Definidas();
       for (int k = 0; k < kColumnasGrupo; ++k) {
         s += ',';
-        if (k < definidas) {
+        if (grupo.Definida(k)) {
           Numero(s, grupo.Valor(k));
         } else {
           s += kSinValor;

@@ -221,7 +221,7 @@ std::string PoliticasHtml(const PaginaProblema& p, const OpcionesExportacion& op
   const Idioma idioma = opciones.idioma;
   std::string s;
   if (!p.Explicacion.Vacio())
-    s += "<p class=\"nota\">" + EscaparHtml(p.Explicacion.Texto()) + "</p>\n";
+    s += "<p class=\"nota\">" + EscaparHtml(p.Explicacion.Texto(idioma)) + "</p>\n";
   const TablasSolucion tablas(p.tablero, &p.politicas);
   if (tablas.NumPoliticas() == 0) return s;
   const int etapas = p.politicas.NumEtapas();
@@ -235,7 +235,8 @@ std::string PoliticasHtml(const PaginaProblema& p, const OpcionesExportacion& op
     s += "</tr>\n";
   }
   s += "</tbody>\n</table>\n";
-  if (tablas.Truncado()) s += "<p class=\"nota\">" + EscaparHtml(tablas.LineaOmitidas()) + "</p>\n";
+  if (tablas.Truncado())
+    s += "<p class=\"nota\">" + EscaparHtml(tablas.LineaOmitidas(idioma)) + "</p>\n";
   return s;
 }
 

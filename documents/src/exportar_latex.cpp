@@ -16,7 +16,6 @@
 
 namespace kavro {
 
-using exportar_comun::NombreTipo;
 using exportar_comun::Numero;
 using exportar_comun::Texto;
 
@@ -200,7 +199,8 @@ void EtapaLatex(std::string& s, const TablaEtapa& tabla, Idioma idioma, const Pe
 // start, and the optimal decisions of each policy listed, a row a policy.
 std::string PoliticasLatex(const PaginaProblema& p, Idioma idioma) {
   std::string s;
-  if (!p.Explicacion.Vacio()) s += "\\noindent " + EscaparLatex(p.Explicacion.Texto()) + "\\par\n";
+  if (!p.Explicacion.Vacio())
+    s += "\\noindent " + EscaparLatex(p.Explicacion.Texto(idioma)) + "\\par\n";
   const TablasSolucion tablas(p.tablero, &p.politicas);
   if (tablas.NumPoliticas() == 0) return s;
   Titulo(s, kPoliticas.En(idioma));
@@ -219,7 +219,8 @@ std::string PoliticasLatex(const PaginaProblema& p, Idioma idioma) {
     s += " \\\\\n";
   }
   CerrarTabla(s, larga);
-  if (tablas.Truncado()) s += "\\noindent " + EscaparLatex(tablas.LineaOmitidas()) + "\\par\n";
+  if (tablas.Truncado())
+    s += "\\noindent " + EscaparLatex(tablas.LineaOmitidas(idioma)) + "\\par\n";
   return s;
 }
 
@@ -272,9 +273,9 @@ std::vector<std::string> Necesita(const TextoLatex& t) {
   return lineas;
 }
 
-// "% KAVRO: Carga", and the engine when it is LuaLaTeX.
+// "% KAVRO: Problema de carga", and the engine when it is LuaLaTeX.
 std::string PrimeraLinea(const PaginaProblema& p, const TextoLatex& t, Idioma idioma) {
-  std::string s = "% KAVRO: " + EscaparLatex(NombreTipo(p.tipo));
+  std::string s = "% KAVRO: " + EscaparLatex(p.problema().Modelo(idioma, nullptr).Titulo);
   if (t.lualatex) s += kLuaLatex.En(idioma);
   return s + "\n";
 }

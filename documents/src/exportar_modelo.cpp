@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "documents/escapado.h"
+#include "documents/exportar.h"
 #include "documents/utf.h"
 #include "engine/modelo.h"
+#include "engine/problema.h"
 #include "exportar_comun.h"
 
 namespace kavro {
@@ -80,6 +82,10 @@ std::optional<std::string_view> SignoLatex(char32_t c) {
       return "\\ensuremath{-}";
     case U'·':
       return "\\ensuremath{\\cdot}";
+    case U'∈':
+      return "\\ensuremath{\\in}";
+    case U'×':
+      return "\\ensuremath{\\times}";
     default:
       return std::nullopt;
   }
@@ -256,44 +262,57 @@ void TablaRespuestaLatex(std::string& s, const TablaRespuesta& r) {
 // ---- HTML sections ---------------------------------------------------------
 
 std::string TituloDocumento(const PaginaProblema& p, Idioma idioma) {
-  return TituloModelo(p, p.problema().Modelo(idioma));
+  return TituloModelo(p, p.problema().Modelo(idioma, nullptr));
 }
 
-void SeccionModeloHtml(std::string& s, const PaginaProblema& p, Idioma idioma,
-                       MuestraLeyenda muestra) {
-  const TextoModelo m = p.problema().Modelo(idioma);
+void SeccionModeloHtml(std::string& s, const Problema& problema, const Tablero* datos,
+                       Idioma idioma, MuestraLeyenda muestra) {
+  const TextoModelo m = problema.Modelo(idioma, datos);
+  const auto parte = [idioma](ParteModelo p) { return NombreParte(p, idioma); };
   // The page's <h1> carries the title; the section is headed by what it is.
-  s += "<section id=\"modelo\">\n<h2>" + Html(En(idioma, "Modelo", "Model")) + "</h2>\n";
-  s += "<p><strong>" + Html(En(idioma, "Objetivo", "Objective")) + ":</strong> " +
-       Html(m.Objetivo) + "</p>\n<dl>\n";
-  DefinicionHtml(s, En(idioma, "Etapas", "Stages"), m.Etapas);
-  DefinicionHtml(s, En(idioma, "Estados", "States"), m.Estados);
-  DefinicionHtml(s, En(idioma, "Decisiones", "Decisions"), m.Decisiones);
+  s += "<section id=\"modelo\">\n<h2>" + Html(parte(ParteModelo::Modelo)) + "</h2>\n";
+  s += "<p><strong>" + Html(parte(ParteModelo::Objetivo)) + ":</strong> " + Html(m.Objetivo) +
+       "</p>\n<dl>\n";
+  DefinicionHtml(s, parte(ParteModelo::Etapas), m.Etapas);
+  DefinicionHtml(s, parte(ParteModelo::Estados), m.Estados);
+  DefinicionHtml(s, parte(ParteModelo::Decisiones), m.Decisiones);
   s += "</dl>\n<dl class=\"formulas\">\n";
-  DefinicionHtml(s, En(idioma, "Recurrencia", "Recurrence"), m.Recurrencia.texto);
-  DefinicionHtml(s, En(idioma, "Transición", "Transition"), m.Transicion.texto);
-  DefinicionHtml(s, En(idioma, "Condición de contorno", "Boundary condition"), m.Frontera.texto);
-  s += "</dl>\n<h3>" + Html(En(idioma, "Leyenda", "Legend")) + "</h3>\n<dl class=\"leyenda\">\n";
+  DefinicionHtml(s, parte(ParteModelo::Contribucion), m.Contribucion.texto);
+  DefinicionHtml(s, parte(ParteModelo::Transicion), m.Transicion.texto);
+  DefinicionHtml(s, parte(ParteModelo::Recurrencia), m.Recurrencia.texto);
+  DefinicionHtml(s, parte(ParteModelo::Frontera), m.Frontera.texto);
+  s += "</dl>\n";
+  if (!m.PorEtapa.empty()) {
+    s += "<h3>" + Html(parte(ParteModelo::PorEtapa)) + "</h3>\n<ul class=\"etapas\">\n";
+    for (const std::string& linea : m.PorEtapa) s += "<li>" + Html(linea) + "</li>\n";
+    s += "</ul>\n";
+  }
+  s += "<h3>" + Html(parte(ParteModelo::Leyenda)) + "</h3>\n<dl class=\"leyenda\">\n";
   for (const EntradaLeyenda& e : Leyenda(idioma, muestra)) {
     DefinicionHtml(s, e.simbolo, e.significado);
   }
   s += "</dl>\n</section>\n";
 }
 
-void SeccionDatosHtml(std::string& s, const PaginaProblema& p, Idioma idioma) {
-  const TextoModelo m = p.problema().Modelo(idioma);
-  const MatrizDatos& datos = p.tablero.DatosProblema;
-  s += "<section id=\"datos\">\n<h2>" + Html(En(idioma, "Datos", "Data")) + "</h2>\n";
-  if (p.problema().ConCargaMaxima()) {
+void SeccionModeloHtml(std::string& s, const PaginaProblema& p, Idioma idioma,
+                       MuestraLeyenda muestra) {
+  SeccionModeloHtml(s, p.problema(), &p.tablero, idioma, muestra);
+}
+
+void SeccionDatosHtml(std::string& s, const Problema& problema, const Tablero& t, Idioma idioma) {
+  const TextoModelo m = problema.Modelo(idioma, nullptr);
+  const MatrizDatos& datos = t.DatosProblema;
+  s += "<section id=\"datos\">\n<h2>" + Html(NombreParte(ParteModelo::Datos, idioma)) + "</h2>\n";
+  if (problema.ConCargaMaxima()) {
     s += "<p>W = ";
-    Numero(s, p.tablero.CargaMaxima);
+    Numero(s, t.CargaMaxima);
     s += ". " + Html(m.CargaMaxima) + "</p>\n";
   }
   s += "<table class=\"datos\">\n<thead><tr><th>" + Html(m.Fila) + "</th>";
   for (int c = 1; c <= datos.Columnas(); ++c) {
     const bool propia = m.PorColumna && static_cast<size_t>(c) <= m.Columnas.size();
     s += "<th>" +
-         Html(propia ? m.Columnas[static_cast<size_t>(c) - 1].nombre : p.problema().Cabecera(c)) +
+         Html(propia ? m.Columnas[static_cast<size_t>(c) - 1].nombre : problema.Cabecera(c)) +
          "</th>";
   }
   s += "</tr></thead>\n<tbody>\n";
@@ -302,7 +321,7 @@ void SeccionDatosHtml(std::string& s, const PaginaProblema& p, Idioma idioma) {
     Numero(s, f);
     s += "</th>";
     for (int c = 1; c <= datos.Columnas(); ++c) {
-      s += "<td>" + Html(p.problema().TextoDato(datos(f, c))) + "</td>";
+      s += "<td>" + Html(problema.TextoDato(datos(f, c))) + "</td>";
     }
     s += "</tr>\n";
   }
@@ -311,10 +330,46 @@ void SeccionDatosHtml(std::string& s, const PaginaProblema& p, Idioma idioma) {
   s += "</dl>\n</section>\n";
 }
 
+void SeccionDatosHtml(std::string& s, const PaginaProblema& p, Idioma idioma) {
+  SeccionDatosHtml(s, p.problema(), p.tablero, idioma);
+}
+
+std::string ModeloHtml(const PaginaProblema& p, Idioma idioma) {
+  Tablero datos;
+  bool leidos = true;
+  try {
+    p.problema().LeerDatos(datos, p.rejilla, p.cargaMaxima);
+  } catch (const ErrorKavro&) {
+    leidos = false;
+  }
+  std::string s = "<h1>" + Html(TituloDocumento(p, idioma)) + "</h1>\n";
+  if (leidos) {
+    SeccionModeloHtml(s, p.problema(), &datos, idioma);
+    SeccionDatosHtml(s, p.problema(), datos, idioma);
+    return s;
+  }
+  s += "<p class=\"nota\">" +
+       Html(En(idioma,
+               "Los datos de la página aún no se pueden leer (falta un dato o alguno no es un "
+               "número entero): este es el modelo sin sus números.",
+               "The page's data cannot be read yet (a value is missing or is not a whole "
+               "number): this is the model without its numbers.")) +
+       "</p>\n";
+  SeccionModeloHtml(s, p.problema(), nullptr, idioma);
+  const TextoModelo m = p.problema().Modelo(idioma, nullptr);
+  s += "<section id=\"datos\">\n<h2>" + Html(NombreParte(ParteModelo::Datos, idioma)) +
+       "</h2>\n<dl class=\"columnas\">\n";
+  if (!m.CargaMaxima.empty()) DefinicionHtml(s, "W", m.CargaMaxima);
+  for (const ColumnaModelo& c : m.Columnas) DefinicionHtml(s, c.nombre, c.significado);
+  s += "</dl>\n</section>\n";
+  return s;
+}
+
 void SeccionRespuestaHtml(std::string& s, const PaginaProblema& p, Idioma idioma,
                           std::string_view resumen) {
-  s += "<section id=\"respuesta\">\n<h2>" + Html(En(idioma, "Respuesta", "Answer")) + "</h2>\n";
-  s += "<p>" + Html(En(idioma, "Óptimo", "Optimum")) +
+  s += "<section id=\"respuesta\">\n<h2>" + Html(NombreParte(ParteModelo::Respuesta, idioma)) +
+       "</h2>\n";
+  s += "<p>" + Html(NombreParte(ParteModelo::Optimo, idioma)) +
        ": f*<sub>1</sub> = " + Html(TextoOptimo(p.tablero, idioma)) + "</p>\n";
   s += resumen;
   const size_t escritas = std::min(p.politicas.Num(), kPoliticasRespuesta);
@@ -330,16 +385,24 @@ void SeccionRespuestaHtml(std::string& s, const PaginaProblema& p, Idioma idioma
 // ---- LaTeX parts -----------------------------------------------------------
 
 void ModeloLatex(std::string& s, const PaginaProblema& p, Idioma idioma, MuestraLeyenda muestra) {
-  const TextoModelo m = p.problema().Modelo(idioma);
+  const TextoModelo m = p.problema().Modelo(idioma, &p.tablero);
+  const auto parte = [idioma](ParteModelo p) { return NombreParte(p, idioma); };
   TituloModeloLatex(s, p, m);
-  ParrafoLatex(s, En(idioma, "Objetivo", "Objective"), m.Objetivo);
-  ParrafoLatex(s, En(idioma, "Etapas", "Stages"), m.Etapas);
-  ParrafoLatex(s, En(idioma, "Estados", "States"), m.Estados);
-  ParrafoLatex(s, En(idioma, "Decisiones", "Decisions"), m.Decisiones);
-  FormulaLatex(s, En(idioma, "Recurrencia", "Recurrence"), m.Recurrencia);
-  FormulaLatex(s, En(idioma, "Transición", "Transition"), m.Transicion);
-  FormulaLatex(s, En(idioma, "Condición de contorno", "Boundary condition"), m.Frontera);
-  TituloLatex(s, En(idioma, "Leyenda", "Legend"));
+  ParrafoLatex(s, parte(ParteModelo::Objetivo), m.Objetivo);
+  ParrafoLatex(s, parte(ParteModelo::Etapas), m.Etapas);
+  ParrafoLatex(s, parte(ParteModelo::Estados), m.Estados);
+  ParrafoLatex(s, parte(ParteModelo::Decisiones), m.Decisiones);
+  FormulaLatex(s, parte(ParteModelo::Contribucion), m.Contribucion);
+  FormulaLatex(s, parte(ParteModelo::Transicion), m.Transicion);
+  FormulaLatex(s, parte(ParteModelo::Recurrencia), m.Recurrencia);
+  FormulaLatex(s, parte(ParteModelo::Frontera), m.Frontera);
+  if (!m.PorEtapa.empty()) {
+    TituloLatex(s, parte(ParteModelo::PorEtapa));
+    s += "\\begin{itemize}\n";
+    for (const std::string& linea : m.PorEtapa) s += "\\item " + Latex(linea) + "\n";
+    s += "\\end{itemize}\n";
+  }
+  TituloLatex(s, parte(ParteModelo::Leyenda));
   std::vector<std::pair<std::string, std::string>> leyenda;
   for (EntradaLeyenda& e : Leyenda(idioma, muestra)) {
     leyenda.emplace_back(std::move(e.simbolo), std::move(e.significado));
@@ -348,9 +411,9 @@ void ModeloLatex(std::string& s, const PaginaProblema& p, Idioma idioma, Muestra
 }
 
 void DatosLatex(std::string& s, const PaginaProblema& p, Idioma idioma) {
-  const TextoModelo m = p.problema().Modelo(idioma);
+  const TextoModelo m = p.problema().Modelo(idioma, nullptr);
   const MatrizDatos& datos = p.tablero.DatosProblema;
-  TituloLatex(s, En(idioma, "Datos", "Data"));
+  TituloLatex(s, NombreParte(ParteModelo::Datos, idioma));
   if (p.problema().ConCargaMaxima()) {
     s += "\\noindent $W = ";
     Numero(s, p.tablero.CargaMaxima);
@@ -388,8 +451,8 @@ void DatosLatex(std::string& s, const PaginaProblema& p, Idioma idioma) {
 
 void RespuestaLatex(std::string& s, const PaginaProblema& p, Idioma idioma,
                     std::string_view resumen) {
-  TituloLatex(s, En(idioma, "Respuesta", "Answer"));
-  s += "\\noindent " + Latex(En(idioma, "Óptimo", "Optimum")) + ": $f^*_1 = $ " +
+  TituloLatex(s, NombreParte(ParteModelo::Respuesta, idioma));
+  s += "\\noindent " + Latex(NombreParte(ParteModelo::Optimo, idioma)) + ": $f^*_1 = $ " +
        Latex(TextoOptimo(p.tablero, idioma)) + "\\par\n";
   s += resumen;
   const size_t escritas = std::min(p.politicas.Num(), kPoliticasRespuesta);

@@ -5,7 +5,9 @@
 // problem's terms (engine/modelo.h), in HTML and in LaTeX.
 //
 // The HTML parts are <section> elements (ids "modelo", "datos" and
-// "respuesta"); the LaTeX parts need only booktabs, longtable and amsmath.
+// "respuesta"), which the window's "Modelo" view shows too (ModeloHtml,
+// documents/exportar.h); the LaTeX parts need only booktabs, longtable and
+// amsmath.
 // Every text is escaped for its format.
 #pragma once
 
@@ -25,9 +27,16 @@ inline constexpr size_t kPoliticasRespuesta = 30;
 // never saved).
 std::string TituloDocumento(const PaginaProblema& pagina, Idioma idioma);
 
+// The model with the numbers of the page's solve, and its data; the
+// legend lists only what the document shows.
 void SeccionModeloHtml(std::string& s, const PaginaProblema& pagina, Idioma idioma,
                        MuestraLeyenda muestra = {});
 void SeccionDatosHtml(std::string& s, const PaginaProblema& pagina, Idioma idioma);
+// The same of any data (`datos` nullptr: the model without numbers).
+void SeccionModeloHtml(std::string& s, const Problema& problema, const Tablero* datos,
+                       Idioma idioma, MuestraLeyenda muestra = {});
+void SeccionDatosHtml(std::string& s, const Problema& problema, const Tablero& datos,
+                      Idioma idioma);
 // `resumen`, already HTML, follows the optimum, before each policy's answer.
 void SeccionRespuestaHtml(std::string& s, const PaginaProblema& pagina, Idioma idioma,
                           std::string_view resumen = {});

@@ -53,12 +53,6 @@ constexpr TextoBilingue kMaximizar{"maximizar", "maximise"};
 constexpr TextoBilingue kMinimizar{"minimizar", "minimise"};
 constexpr TextoBilingue kCargaMaxima{"Carga máxima", "Maximum load"};
 constexpr TextoBilingue kOptimo{"Óptimo", "Optimum"};
-constexpr TextoBilingue kEtapas{"Etapas", "Stages"};
-constexpr TextoBilingue kEstados{"Estados", "States"};
-constexpr TextoBilingue kDecisiones{"Decisiones", "Decisions"};
-constexpr TextoBilingue kRecurrencia{"Recurrencia", "Recurrence"};
-constexpr TextoBilingue kTransicion{"Transición", "Transition"};
-constexpr TextoBilingue kFrontera{"Condición final", "Boundary condition"};
 constexpr TextoBilingue kColumnas{"Datos", "Data"};
 constexpr TextoBilingue kLeyenda{"Leyenda", "Legend"};
 constexpr TextoBilingue kRespuesta{"Respuesta", "Answer"};
@@ -310,7 +304,7 @@ class Libro {
     lxw_worksheet* h = NuevaHoja(std::string(kModelo.En(idioma_)));
     const std::string& fichero = p_.NombreFichero;
     const size_t barra = fichero.rfind('/');
-    const TextoModelo modelo = p_.problema().Modelo(idioma_);
+    const TextoModelo modelo = p_.problema().Modelo(idioma_, &p_.tablero);
     Cadena(h, 0, 0, modelo.Titulo, f_.titulo);
     Cadena(h, 1, 0, kFichero.En(idioma_), f_.cabecera);
     Cadena(h, 1, 1, barra == std::string::npos ? fichero : fichero.substr(barra + 1), nullptr);
@@ -322,17 +316,19 @@ class Libro {
     // What was solved, in words and formulas, then the data's meanings and
     // the legend of the stage sheets.
     int r = 4;
-    const auto linea = [&](TextoBilingue rotulo, const std::string& texto) {
+    const auto linea = [&](ParteModelo parte, const std::string& texto) {
       if (texto.empty()) return;
-      Cadena(h, r, 0, rotulo.En(idioma_), f_.cabecera);
+      Cadena(h, r, 0, NombreParte(parte, idioma_), f_.cabecera);
       Cadena(h, r++, 1, texto, nullptr);
     };
-    linea(kEtapas, modelo.Etapas);
-    linea(kEstados, modelo.Estados);
-    linea(kDecisiones, modelo.Decisiones);
-    linea(kRecurrencia, modelo.Recurrencia.texto);
-    linea(kTransicion, modelo.Transicion.texto);
-    linea(kFrontera, modelo.Frontera.texto);
+    linea(ParteModelo::Etapas, modelo.Etapas);
+    linea(ParteModelo::Estados, modelo.Estados);
+    linea(ParteModelo::Decisiones, modelo.Decisiones);
+    linea(ParteModelo::Contribucion, modelo.Contribucion.texto);
+    linea(ParteModelo::Transicion, modelo.Transicion.texto);
+    linea(ParteModelo::Recurrencia, modelo.Recurrencia.texto);
+    linea(ParteModelo::Frontera, modelo.Frontera.texto);
+    for (const std::string& etapa : modelo.PorEtapa) linea(ParteModelo::PorEtapa, etapa);
     ++r;
     Cadena(h, r++, 0, kColumnas.En(idioma_), f_.titulo);
     for (const ColumnaModelo& c : modelo.Columnas) {
@@ -445,8 +441,6 @@ class Libro {
       for (int d = 1; d <= tabla.NumDecisiones(); ++d) {
         const TablaEtapa::GrupoCeldas grupo = fila.Grupo(d);
         const int c0 = tabla.Grupo(d).primera;
-        const int definidas = grupo.Definidas();
-        for (int k = definidas; k < kColumnasGrupo; ++k) SinValor(h, r, c0 + k);
         celdaSiguiente.clear();
         Referencia(celdaSiguiente, r, c0);
         celdaFSiguiente.clear();
@@ -454,7 +448,12 @@ class Libro {
         celdaC.clear();
         Referencia(celdaC, r, c0 + 2);
         const std::string& decision = decisiones[static_cast<size_t>(d)];
-        for (int k = 0; k < definidas; ++k) {
+        // A dead end has e and its real c, and "-" for f* and f.
+        for (int k = 0; k < kColumnasGrupo; ++k) {
+          if (!grupo.Definida(k)) {
+            SinValor(h, r, c0 + k);
+            continue;
+          }
           const int64_t v = grupo.Valor(k);
           formula_.clear();
           switch (k) {
@@ -590,7 +589,7 @@ class Libro {
       SinValor(h, 1, 1);
     }
     int r = 2;
-    if (!p_.Explicacion.Vacio()) Cadena(h, r++, 0, p_.Explicacion.Texto(), nullptr);
+    if (!p_.Explicacion.Vacio()) Cadena(h, r++, 0, p_.Explicacion.Texto(idioma_), nullptr);
     if (tablas.NumPoliticas() == 0) return;
     ++r;
     const int etapas = p_.politicas.NumEtapas();
@@ -601,7 +600,7 @@ class Libro {
              f_.cabecera);
       for (int n = 1; n <= etapas; ++n) Valor(h, r, n, tablas.DecisionPolitica(i, n));
     }
-    if (tablas.Truncado()) Cadena(h, ++r, 0, tablas.LineaOmitidas(), nullptr);
+    if (tablas.Truncado()) Cadena(h, ++r, 0, tablas.LineaOmitidas(idioma_), nullptr);
     // After a blank row, the answer of the first policies in the problem's
     // terms: each its title, its summary, its table and its total.
     r += 2;
@@ -683,7 +682,7 @@ void ComprobarTamano(const Tablero& t) {
         const TablaEtapa::LectorFila fila = tabla.Leer(f);
         int64_t totales = 0;
         for (int d = 1; d <= tabla.NumDecisiones(); ++d) {
-          totales += fila.Grupo(d).Definidas() == kColumnasGrupo ? 1 : 0;
+          totales += fila.Grupo(d).Tipo() == CeldaTabla::Tipo::Completa ? 1 : 0;
         }
         if (totales > static_cast<int64_t>(kDecisionesPorParte)) {
           partes = std::max<int64_t>(partes, (totales + kDecisionesPorParte - 1) /

@@ -133,12 +133,9 @@ Derivacion DerivarCarga(const EntradaDerivada& en) {
       d.Celdas = {Lugar::Celda(kPeso, en.n)};
       return d;
     case CeldaTabla::Tipo::SinPlan:
-      d.Texto = en.SinPlan();
-      break;
     case CeldaTabla::Tipo::Completa:
-      d.Texto = mensajes::DerivacionCarga(en.n, en.e, en.xs, en.Contribucion(), en.Siguiente(),
-                                          en.Total(), Igual(Producto(valor, en.x), valor * en.x),
-                                          Igual(Resta(en.e, pesoX), en.celda.estado));
+      d.Texto = en.Texto(Igual(Producto(valor, en.x), valor * en.x),
+                         Igual(Resta(en.e, pesoX), en.celda.estado));
       break;
   }
   d.FilaSiguiente = en.FilaSiguiente();
@@ -148,10 +145,12 @@ Derivacion DerivarCarga(const EntradaDerivada& en) {
   return d;
 }
 
-constexpr ColumnaBilingue kColumnasCarga[] = {
-    {{"Peso", "Weight"}, {"peso de una unidad del artículo", "the weight of one copy of the item"}},
-    {{"Valor", "Value"}, {"valor de una unidad del artículo", "the value of one copy of the item"}},
-    {{"MaxN", "MaxN"},
+constexpr ColumnaBilingue kColumnasModeloCarga[] = {
+    {mensajes::kColumnasCarga[0],
+     {"peso de una unidad del artículo", "the weight of one copy of the item"}},
+    {mensajes::kColumnasCarga[1],
+     {"valor de una unidad del artículo", "the value of one copy of the item"}},
+    {mensajes::kColumnasCarga[2],
      {"número máximo de unidades del artículo", "the most copies of the item that may be loaded"}},
 };
 
@@ -159,34 +158,78 @@ constexpr ModeloBilingue kModeloCarga = {
     .Titulo = {"Problema de carga", "Loading problem"},
     .Fila = {"Artículo", "Item"},
     .PorColumna = true,
-    .Columnas = kColumnasCarga,
+    .Columnas = kColumnasModeloCarga,
     .CargaMaxima = {"Carga máxima W: el peso total que admite el transporte.",
                     "Maximum load W: the most total weight the carrier takes."},
     .Objetivo = {"Maximizar el valor cargado sin superar la carga máxima W.",
                  "Maximise the value loaded without exceeding the maximum load W."},
-    .Etapas = {"Etapa n: el artículo n (n = 1, …, N), resueltas del último al primero.",
-               "Stage n: item n (n = 1, …, N), solved from the last to the first."},
-    .Estados = {"s: la capacidad libre al decidir el artículo n, de 0 a W; al empezar, s = W.",
-                "s: the free capacity when item n is decided, 0 to W; at the start, s = W."},
+    .Etapas = {"Etapa n = 1, …, N: el artículo n de los N, resueltas del último al primero.",
+               "Stage n = 1, …, N: item n of the N, solved from the last to the first."},
+    .Estados = {"eₙ: la carga que queda libre al decidir el artículo n, de 0 a W; al empezar, "
+                "e₁ = W.",
+                "eₙ: the load left free when item n is decided, 0 to W; at the start, e₁ = W."},
     .Decisiones = {"xₙ: las unidades del artículo n que se cargan, de 0 a MaxNₙ, con "
-                   "Pesoₙ·xₙ ≤ s.",
-                   "xₙ: the copies of item n loaded, 0 to MaxNₙ, with Weightₙ·xₙ ≤ s."},
-    .Recurrencia = {{"fₙ(s) = máx sobre xₙ de { Valorₙ·xₙ + f*ₙ₊₁(s − Pesoₙ·xₙ) }",
-                     "fₙ(s) = max over xₙ of { Valueₙ·xₙ + f*ₙ₊₁(s − Weightₙ·xₙ) }"},
-                    {"f_n(s) = \\max_{0 \\le x_n \\le \\mathrm{MaxN}_n} \\bigl\\{ "
-                     "\\mathrm{Valor}_n\\, x_n + f^*_{n+1}(s - \\mathrm{Peso}_n\\, x_n) \\bigr\\}",
-                     "f_n(s) = \\max_{0 \\le x_n \\le \\mathrm{MaxN}_n} \\bigl\\{ "
-                     "\\mathrm{Value}_n\\, x_n + f^*_{n+1}(s - \\mathrm{Weight}_n\\, x_n) "
-                     "\\bigr\\}"}},
-    .Transicion = {{"s' = s − Pesoₙ·xₙ, factible cuando s' ≥ 0",
-                    "s' = s − Weightₙ·xₙ, feasible when s' ≥ 0"},
-                   {"s' = s - \\mathrm{Peso}_n\\, x_n \\ge 0",
-                    "s' = s - \\mathrm{Weight}_n\\, x_n \\ge 0"}},
-    .Frontera = {{"f*ₙ₊₁(s) = 0 tras el último artículo (n = N); el óptimo es f*₁(W)",
-                  "f*ₙ₊₁(s) = 0 after the last item (n = N); the optimum is f*₁(W)"},
-                 {"f^*_{N+1}(s) = 0, \\qquad \\text{\\'{o}ptimo} = f^*_1(W)",
-                  "f^*_{N+1}(s) = 0, \\qquad \\text{optimum} = f^*_1(W)"}},
+                   "Pesoₙ·xₙ ≤ eₙ.",
+                   "xₙ: the copies of item n loaded, 0 to MaxNₙ, with Weightₙ·xₙ ≤ eₙ."},
+    .Contribucion = {{"cₙ = Valorₙ·xₙ, el valor de lo que se carga",
+                      "cₙ = Valueₙ·xₙ, the value of what is loaded"},
+                     {"c_n = \\mathrm{Valor}_n\\, x_n", "c_n = \\mathrm{Value}_n\\, x_n"}},
+    .Transicion = {{"eₙ₊₁ = eₙ − Pesoₙ·xₙ, factible cuando eₙ₊₁ ≥ 0",
+                    "eₙ₊₁ = eₙ − Weightₙ·xₙ, feasible when eₙ₊₁ ≥ 0"},
+                   {"e_{n+1} = e_n - \\mathrm{Peso}_n\\, x_n \\ge 0",
+                    "e_{n+1} = e_n - \\mathrm{Weight}_n\\, x_n \\ge 0"}},
+    .Recurrencia = {},
+    .Frontera = {{"f*ₙ₊₁(eₙ₊₁) = 0 tras el último artículo (n = N); el óptimo del problema es "
+                  "f*₁(W)",
+                  "f*ₙ₊₁(eₙ₊₁) = 0 after the last item (n = N); the problem's optimum is f*₁(W)"},
+                 {"f^*_{N+1}(e_{N+1}) = 0, \\qquad \\text{\\'{o}ptimo} = f^*_1(W)",
+                  "f^*_{N+1}(e_{N+1}) = 0, \\qquad \\text{optimum} = f^*_1(W)"}},
 };
+
+// The model with the page's numbers: N and W, and each item's cₙ, eₙ₊₁ and
+// the copies that may be loaded.
+TextoModelo ModeloCarga(Idioma idioma, const Tablero* datos) {
+  ModeloBilingue m = kModeloCarga;
+  m.Recurrencia = Recurrencia(Sentido::Maximizar);
+  TextoModelo t = EnIdioma(m, idioma);
+  if (datos == nullptr) return t;
+  const int items = datos->DatosProblema.Filas();
+  const std::string w = formula::Num(datos->CargaMaxima);
+  const std::string siguiente = Subindice(int64_t{items} + 1);
+  t.Etapas = ConNumeros({"Etapa n = 1, …, N: el artículo n, con N = %1 artículos; se resuelven "
+                         "del último al primero.",
+                         "Stage n = 1, …, N: item n, with N = %1 items; solved from the last "
+                         "to the first."},
+                        idioma, {std::to_string(items)});
+  t.Estados = ConNumeros({"eₙ: la carga que queda libre al decidir el artículo n, de 0 a W = %1; "
+                          "al empezar, e₁ = %1.",
+                          "eₙ: the load left free when item n is decided, 0 to W = %1; at the "
+                          "start, e₁ = %1."},
+                         idioma, {w});
+  t.Frontera.texto = ConNumeros({"f*%1(e%1) = 0 tras el último artículo (N = %2); el óptimo del "
+                                 "problema es f*₁(%3)",
+                                 "f*%1(e%1) = 0 after the last item (N = %2); the problem's "
+                                 "optimum is f*₁(%3)"},
+                                idioma, {siguiente, std::to_string(items), w});
+  t.Frontera.latex = ConNumeros({"f^*_{%1}(e_{%1}) = 0, \\qquad \\text{\\'{o}ptimo} = f^*_1(%2)",
+                                 "f^*_{%1}(e_{%1}) = 0, \\qquad \\text{optimum} = f^*_1(%2)"},
+                                idioma, {std::to_string(items + 1), w});
+  for (int n = 1; n <= items; ++n) {
+    if (n > kEtapasModelo) {
+      t.PorEtapa.emplace_back("\u2026");
+      break;
+    }
+    const int64_t peso = Peso(*datos, n), maxN = MaxN(*datos, n);
+    const int64_t hasta =
+        std::max<int64_t>(peso > 0 ? std::min<int64_t>(datos->CargaMaxima / peso, maxN) : maxN, 0);
+    const std::string sn = Subindice(n), s1 = Subindice(int64_t{n} + 1);
+    t.PorEtapa.push_back("n = " + std::to_string(n) + ": c" + sn + " = " +
+                         formula::Op(Valor(*datos, n)) + "\u00B7x" + sn + ",  e" + s1 + " = e" +
+                         sn + " \u2212 " + formula::Op(peso) + "\u00B7x" + sn + ",  0 \u2264 x" +
+                         sn + " \u2264 " + formula::Num(hasta));
+  }
+  return t;
+}
 
 class TipoCarga final : public Problema {
  public:
@@ -195,7 +238,7 @@ class TipoCarga final : public Problema {
   bool ConCargaMaxima() const override { return true; }
   int ColumnasDatos(int) const override { return 3; }
   std::string Cabecera(int columna) const override {
-    if (columna == 0) return QT_TRANSLATE_NOOP("kavro::textos", "Item");
+    if (columna == 0) return std::string(mensajes::kEsquinaCarga.es);
     return std::string(mensajes::ColumnaCarga(columna));
   }
   Diagnostico Diagnosticar(const Rejilla& rejilla, std::string_view cargaMaxima,
@@ -229,7 +272,9 @@ class TipoCarga final : public Problema {
     return true;
   }
   Mensaje PreguntaGuardar() const override { return mensajes::GuardarCambiosCarga(); }
-  TextoModelo Modelo(Idioma idioma) const override { return EnIdioma(kModeloCarga, idioma); }
+  TextoModelo Modelo(Idioma idioma, const Tablero* datos) const override {
+    return ModeloCarga(idioma, datos);
+  }
   // The items loaded (x > 0), their copies, weight and value.
   TablaRespuesta Responder(const Tablero& t, std::span<const Paso> camino,
                            Idioma idioma) const override {
@@ -239,6 +284,7 @@ class TipoCarga final : public Problema {
                    std::string(TextoBilingue{"Peso", "Weight"}.En(idioma)),
                    std::string(TextoBilingue{"Valor", "Value"}.En(idioma))};
     int64_t peso = 0, valor = 0;
+    std::vector<std::string> cargados;
     for (const Paso& p : camino) {
       const int64_t x = t.DecisionColumna(p.etapa, p.columna);
       if (x == 0) continue;
@@ -248,15 +294,22 @@ class TipoCarga final : public Problema {
       valor += valorX;
       r.Filas.push_back({std::to_string(p.etapa), std::to_string(x), std::to_string(pesoX),
                          std::to_string(valorX)});
+      cargados.push_back(ConNumeros({"el artículo %1 × %2", "item %1 × %2"}, idioma,
+                                    {std::to_string(p.etapa), std::to_string(x)}));
     }
     r.Total = {"Total", "", std::to_string(peso), std::to_string(valor)};
-    r.Resumen = std::string(TextoBilingue{"Peso total ", "Total weight "}.En(idioma)) +
-                std::to_string(peso) +
-                std::string(TextoBilingue{" de una carga máxima de ", " of a maximum load of "}.En(
-                    idioma)) +
-                std::to_string(t.CargaMaxima) +
-                std::string(TextoBilingue{"; valor total ", "; total value "}.En(idioma)) +
-                std::to_string(valor) + ".";
+    r.Resumen = ConNumeros(cargados.empty()
+                               ? TextoBilingue{"No se carga nada: peso total %2 de una carga "
+                                               "máxima de %3; valor total %4.",
+                                               "Nothing is loaded: total weight %2 of a maximum "
+                                               "load of %3; total value %4."}
+                               : TextoBilingue{"Se carga %1: peso total %2 de una carga máxima "
+                                               "de %3; valor total %4.",
+                                               "Load %1: total weight %2 of a maximum load of %3; "
+                                               "total value %4."},
+                           idioma,
+                           {Enumeracion(cargados, idioma), std::to_string(peso),
+                            std::to_string(t.CargaMaxima), std::to_string(valor)});
     return r;
   }
 };

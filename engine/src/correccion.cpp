@@ -187,7 +187,7 @@ ValorLeido Correccion::Clave(const Casilla& c) const {
   if (DeDecision(c.campo)) {
     const TablaEtapa::GrupoCeldas g = tabla.Leer(c.fila).Grupo(c.decision);
     const int k = EntradaDelGrupo(c.campo);
-    return k < g.Definidas() ? Numero(g.Valor(k)) : Guion();
+    return g.Definida(k) ? Numero(g.Valor(k)) : Guion();
   }
   const std::optional<int64_t> optimo = tabla.Optimo(c.fila);
   if (!optimo) return Guion();
@@ -292,7 +292,7 @@ std::optional<Correccion::OptimoPropio> Correccion::OptimoDeLaFila(int etapa, in
     std::optional<ValorLeido> propio;
     if (const std::string* r = Respuesta(total)) {
       propio = LeerValor(*r, false);
-    } else if (lector.Grupo(d).Definidas() > 0) {
+    } else if (lector.Grupo(d).Tipo() != CeldaTabla::Tipo::Infactible) {
       propio = TotalCalculado(total);
     } else {
       propio = Guion();  // an infeasible decision the student left alone
@@ -312,7 +312,7 @@ std::optional<Correccion::OptimoPropio> Correccion::OptimoDeLaFila(int etapa, in
 std::optional<ValorLeido> Correccion::ValorArrastre(const Casilla& c) const {
   // A decision the key has no e for has no operands of its own.
   if (DeDecision(c.campo) &&
-      TablaEtapa(t_, c.etapa).Leer(c.fila).Grupo(c.decision).Definidas() == 0) {
+      TablaEtapa(t_, c.etapa).Leer(c.fila).Grupo(c.decision).Tipo() == CeldaTabla::Tipo::Infactible) {
     return std::nullopt;
   }
   switch (c.campo) {

@@ -49,6 +49,14 @@ int EntradaDerivada::FilaSiguiente() const {
 std::string EntradaDerivada::Contribucion() const { return Num(celda.contribucion); }
 std::string EntradaDerivada::Siguiente() const { return Op(celda.fsiguiente); }
 std::string EntradaDerivada::Total() const { return Num(celda.fsiguiente + celda.contribucion); }
+Mensaje EntradaDerivada::Texto(std::string_view coste, std::string_view transicion) const {
+  if (celda.tipo == CeldaTabla::Tipo::SinPlan) {
+    return mensajes::DerivacionSinPlan(n, e, xs, Contribucion(), coste, transicion,
+                                       Num(celda.estado));
+  }
+  return mensajes::DerivacionDecision(n, e, xs, Contribucion(), Siguiente(), Total(), coste,
+                                      transicion);
+}
 Mensaje EntradaDerivada::SinPlan() const {
   return mensajes::DecisionSinPlan(n, e, xs, Num(celda.estado));
 }

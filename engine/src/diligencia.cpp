@@ -113,11 +113,9 @@ Derivacion DerivarDiligencia(const EntradaDerivada& en) {
       d.Texto = mensajes::SinArco(en.n, en.e, en.xs);
       break;
     case CeldaTabla::Tipo::SinPlan:
-      d.Texto = en.SinPlan();
-      break;
     case CeldaTabla::Tipo::Completa:
-      d.Texto = mensajes::DerivacionDiligencia(en.n, en.e, en.xs, en.Contribucion(), en.Siguiente(),
-                                               en.Total());
+      d.Texto = en.Texto(formula::Igual("d(" + en.e + ", " + en.xs + ")", en.celda.contribucion),
+                         "x" + Subindice(en.n) + " = " + en.xs);
       break;
   }
   d.FilaSiguiente = en.FilaSiguiente();
@@ -138,28 +136,108 @@ constexpr ModeloBilingue kModeloDiligencia = {
     .PorColumna = false,
     .Columnas = kColumnasDiligencia,
     .CargaMaxima = {},
-    .Objetivo = {"Minimizar la longitud de la ruta de la ciudad 1 a la última ciudad N.",
-                 "Minimise the length of the route from city 1 to the last city N."},
-    .Etapas = {"Etapa n: el tramo n de la ruta; las ciudades se agrupan en etapas de la ruta "
-               "por los caminos que llegan a ellas.",
-               "Stage n: leg n of the route; the cities are grouped into route stages by the "
-               "roads that reach them."},
-    .Estados = {"e: la ciudad en la que empieza el tramo n; en la etapa 1, la ciudad 1.",
-                "e: the city where leg n starts; at stage 1, city 1."},
-    .Decisiones = {"xₙ: la ciudad de la etapa siguiente a la que se va, si hay camino d(e, xₙ).",
-                   "xₙ: the city of the next stage to go to, when there is a road d(e, xₙ)."},
-    .Recurrencia = {{"fₙ(e) = mín sobre xₙ de { d(e, xₙ) + f*ₙ₊₁(xₙ) }",
-                     "fₙ(e) = min over xₙ of { d(e, xₙ) + f*ₙ₊₁(xₙ) }"},
-                    {"f_n(e) = \\min_{x_n} \\bigl\\{ d(e, x_n) + f^*_{n+1}(x_n) \\bigr\\}",
-                     "f_n(e) = \\min_{x_n} \\bigl\\{ d(e, x_n) + f^*_{n+1}(x_n) \\bigr\\}"}},
-    .Transicion = {{"e' = xₙ", "e' = xₙ"}, {"e' = x_n", "e' = x_n"}},
-    .Frontera = {{"f*ₙ₊₁(N) = 0 en la última etapa (n = S), que solo lleva a la ciudad N; el "
-                  "óptimo es f*₁(1)",
-                  "f*ₙ₊₁(N) = 0 at the last stage (n = S), which only leads to city N; the "
-                  "optimum is f*₁(1)"},
+    .Objetivo = {"Minimizar la longitud de la ruta de la ciudad 1 a la última ciudad, N.",
+                 "Minimise the length of the route from city 1 to the last city, N."},
+    .Etapas = {"Etapa n = 1, …, S: el tramo n de la ruta. Las ciudades se agrupan en S etapas "
+               "por los caminos que llegan a ellas: la etapa 1 sale de la ciudad 1 y la etapa S "
+               "llega a la ciudad N.",
+               "Stage n = 1, …, S: leg n of the route. The cities are grouped into S stages by "
+               "the roads that reach them: stage 1 leaves city 1 and stage S reaches city N."},
+    .Estados = {"eₙ: la ciudad en la que empieza el tramo n; e₁ = 1.",
+                "eₙ: the city where leg n starts; e₁ = 1."},
+    .Decisiones = {"xₙ: la ciudad de la etapa siguiente a la que se va, si hay camino de eₙ a "
+                   "xₙ.",
+                   "xₙ: the city of the next stage to go to, when there is a road from eₙ to "
+                   "xₙ."},
+    .Contribucion = {{"cₙ = d(eₙ, xₙ), la distancia de la ciudad eₙ a la ciudad xₙ",
+                      "cₙ = d(eₙ, xₙ), the distance from city eₙ to city xₙ"},
+                     {"c_n = d(e_n, x_n)", "c_n = d(e_n, x_n)"}},
+    .Transicion = {{"eₙ₊₁ = xₙ: el tramo siguiente empieza donde acaba este",
+                    "eₙ₊₁ = xₙ: the next leg starts where this one ends"},
+                   {"e_{n+1} = x_n", "e_{n+1} = x_n"}},
+    .Recurrencia = {},
+    .Frontera = {{"f*ₙ₊₁(N) = 0 tras la última etapa (n = S), que llega a la ciudad N; el óptimo "
+                  "del problema es f*₁(1)",
+                  "f*ₙ₊₁(N) = 0 after the last stage (n = S), which reaches city N; the "
+                  "problem's optimum is f*₁(1)"},
                  {"f^*_{S+1}(N) = 0, \\qquad \\text{\\'{o}ptimo} = f^*_1(1)",
                   "f^*_{S+1}(N) = 0, \\qquad \\text{optimum} = f^*_1(1)"}},
 };
+
+// "{2, 3}": a stage's cities.
+std::string Ciudades(std::span<const int32_t> ciudades) {
+  std::string s = "{";
+  for (size_t i = 0; i < ciudades.size(); ++i) {
+    if (i > 0) s += ", ";
+    s += std::to_string(ciudades[i]);
+  }
+  return s + "}";
+}
+
+// The model with the page's numbers: N, the route stages S and, stage by
+// stage, its cities and the distances of its roads.
+TextoModelo ModeloDiligencia(Idioma idioma, const Tablero* datos) {
+  ModeloBilingue m = kModeloDiligencia;
+  m.Recurrencia = Recurrencia(Sentido::Minimizar);
+  TextoModelo t = EnIdioma(m, idioma);
+  if (datos == nullptr) return t;
+  const MatrizDatos& d = datos->DatosProblema;
+  const std::string n = std::to_string(d.Filas());
+  t.Objetivo = ConNumeros({"Minimizar la longitud de la ruta de la ciudad 1 a la última ciudad, "
+                           "N = %1.",
+                           "Minimise the length of the route from city 1 to the last city, "
+                           "N = %1."},
+                          idioma, {n});
+  const RutaEtapas ruta = CalcularEtapas(d);
+  if (!ruta.Valido || d.Filas() == 0) return t;
+  const int s = ruta.NumEtapas();
+  t.Etapas = ConNumeros({"Etapa n = 1, …, S: el tramo n de la ruta. Las ciudades se agrupan en "
+                         "S = %1 etapas por los caminos que llegan a ellas: la etapa 1 sale de la "
+                         "ciudad 1 y la etapa %1 llega a la ciudad %2.",
+                         "Stage n = 1, …, S: leg n of the route. The cities are grouped into "
+                         "S = %1 stages by the roads that reach them: stage 1 leaves city 1 and "
+                         "stage %1 reaches city %2."},
+                        idioma, {std::to_string(s), n});
+  t.Frontera.texto = ConNumeros({"f*%1(%2) = 0 tras la última etapa (S = %3), que llega a la "
+                                 "ciudad %2; el óptimo del problema es f*₁(1)",
+                                 "f*%1(%2) = 0 after the last stage (S = %3), which reaches city "
+                                 "%2; the problem's optimum is f*₁(1)"},
+                                idioma, {Subindice(s + 1), n, std::to_string(s)});
+  t.Frontera.latex = ConNumeros({"f^*_{%1}(%2) = 0, \\qquad \\text{\\'{o}ptimo} = f^*_1(1)",
+                                 "f^*_{%1}(%2) = 0, \\qquad \\text{optimum} = f^*_1(1)"},
+                                idioma, {std::to_string(s + 1), n});
+  const std::vector<int32_t> primera = {1};
+  for (int e = 1; e <= s; ++e) {
+    if (e > kEtapasModelo) {
+      t.PorEtapa.emplace_back("\u2026");
+      break;
+    }
+    const std::vector<int32_t>& desde = e == 1 ? primera : ruta.etapas[static_cast<size_t>(e - 2)];
+    const std::vector<int32_t>& hasta = ruta.etapas[static_cast<size_t>(e - 1)];
+    const std::string se = Subindice(e);
+    std::string linea = "n = " + std::to_string(e) + ": ";
+    linea += e == 1 ? "e" + se + " = 1" : "e" + se + " \u2208 " + Ciudades(desde);
+    linea += ",  x" + se + " \u2208 " + Ciudades(hasta) + ",  c" + se + " = d(e" + se + ", x" + se +
+             "): ";
+    // The roads of the stage, the first dozen.
+    int caminos = 0;
+    for (int32_t i : desde) {
+      for (int32_t j : hasta) {
+        if (j > d.Columnas() || d(i, j) == -1) continue;
+        if (caminos++ == kEtapasModelo) {
+          linea += ", \u2026";
+          break;
+        }
+        if (caminos > 1) linea += ", ";
+        linea +=
+            "d(" + std::to_string(i) + ", " + std::to_string(j) + ") = " + formula::Num(d(i, j));
+      }
+      if (caminos > kEtapasModelo) break;
+    }
+    t.PorEtapa.push_back(std::move(linea));
+  }
+  return t;
+}
 
 class TipoDiligencia final : public Problema {
  public:
@@ -243,7 +321,9 @@ class TipoDiligencia final : public Problema {
     return sinSalida;
   }
   Mensaje PreguntaGuardar() const override { return mensajes::GuardarCambiosDiligencia(); }
-  TextoModelo Modelo(Idioma idioma) const override { return EnIdioma(kModeloDiligencia, idioma); }
+  TextoModelo Modelo(Idioma idioma, const Tablero* datos) const override {
+    return ModeloDiligencia(idioma, datos);
+  }
   // The route, its legs and their distances: a step goes from its state's
   // city to its decision's.
   TablaRespuesta Responder(const Tablero& t, std::span<const Paso> camino,

@@ -6,13 +6,22 @@
 namespace kavro {
 namespace {
 
-Argumento Numero(int64_t n) { return {std::to_string(n), false}; }
-Argumento Texto(std::string_view t) { return {std::string(t), false}; }
+using P = PlantillaMensaje;
+// The English of a message that kavro-solve writes as scripts know it.
+constexpr bool kGuionEnIngles = true;
+
+Argumento Numero(int64_t n) { return {std::to_string(n), false, 0, {}}; }
+Argumento Texto(std::string_view t) { return {std::string(t), false, 0, {}}; }
 // A text the user typed or a file held: quoted only in part when long.
-Argumento Citado(std::string_view t) { return {Cita(t), false}; }
-Argumento Motivo(int codigo) { return {mensajes::MotivoSistema(codigo), false, codigo}; }
+Argumento Citado(std::string_view t) { return {Cita(t), false, 0, {}}; }
+// A stage as a formula's index: "₂".
+Argumento Indice(int64_t n) { return {Subindice(n), false, 0, {}}; }
+Argumento Motivo(int codigo) { return {mensajes::MotivoSistema(codigo), false, codigo, {}}; }
 // A column's name: a fixed text of the program, or a city's number.
-Argumento Columna(std::string_view nombre) { return {std::string(nombre), true}; }
+Argumento Columna(std::string_view nombre) {
+  const std::string_view en = mensajes::TextoFijo(nombre, Idioma::En);
+  return {std::string(nombre), true, 0, en == nombre ? std::string() : std::string(en)};
+}
 
 std::string TextoDe(const Mensaje& mensaje, const Mensaje& detalle) {
   std::string texto = mensaje.Texto();
@@ -48,6 +57,19 @@ std::string Cita(std::string_view texto) {
   return cita.size() == texto.size() ? std::string(texto) : std::string(cita) + "…";
 }
 
+std::string Subindice(int64_t n) {
+  std::string s;
+  for (char c : std::to_string(n)) {
+    if (c == '-') {
+      s += "\u208B";  // ₋
+    } else {
+      s += "\xE2\x82";  // U+2080 + d
+      s += static_cast<char>(0x80 + (c - '0'));
+    }
+  }
+  return s;
+}
+
 std::string Componer(std::string_view plantilla, const std::vector<std::string>& argumentos) {
   std::string texto;
   texto.reserve(plantilla.size() + 16 * argumentos.size());
@@ -67,11 +89,27 @@ std::string Componer(std::string_view plantilla, const std::vector<std::string>&
   return texto;
 }
 
+std::string_view Argumento::En(Idioma idioma) const {
+  if (idioma == Idioma::En && !en.empty()) return en;
+  return texto;
+}
+
 std::string Mensaje::Texto() const {
   std::vector<std::string> textos;
   textos.reserve(argumentos_.size());
   for (const Argumento& a : argumentos_) textos.push_back(a.texto);
   return Componer(Plantilla(), textos);
+}
+
+std::string Mensaje::Texto(Idioma idioma) const {
+  std::vector<std::string> textos;
+  textos.reserve(argumentos_.size());
+  for (const Argumento& a : argumentos_) {
+    textos.push_back(a.errorSistema != 0 ? mensajes::MotivoSistema(a.errorSistema, idioma)
+                                         : std::string(a.En(idioma)));
+  }
+  const char* plantilla = PlantillaEn(idioma);
+  return Componer(plantilla ? plantilla : PlantillaEn(Idioma::Es), textos);
 }
 
 ErrorKavro::ErrorKavro(Mensaje mensaje, Mensaje detalle, Lugar lugar)
@@ -80,132 +118,141 @@ ErrorKavro::ErrorKavro(Mensaje mensaje, Mensaje detalle, Lugar lugar)
       detalle_(std::move(detalle)),
       lugar_(lugar) {}
 
-// Every template is marked with QT_TRANSLATE_NOOP, written out in full (Qt
-// Linguist does not expand macros), so that the window's translation finds it.
+// Every template in Spanish and in English, one beside the other.
 namespace mensajes {
 
-Mensaje Otro(std::string_view texto) { return Mensaje("%1", {Texto(texto)}); }
-Mensaje SinMemoria() { return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Out of memory")); }
+Mensaje Otro(std::string_view texto) { return Mensaje(P("%1", "%1"), {Texto(texto)}); }
+Mensaje SinMemoria() {
+  return Mensaje(P("No hay memoria suficiente", "Out of memory", kGuionEnIngles));
+}
 
 Mensaje NoEsEntero(std::string_view texto) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "'%1' is not a valid integer value"),
-                 {Citado(texto)});
+  return Mensaje(
+      P("'%1' no es un número entero válido", "'%1' is not a valid integer value", kGuionEnIngles),
+      {Citado(texto)});
 }
 
 Mensaje NoHayDatos() {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "No hay datos que resolver"));
+  return Mensaje(P("No hay datos que resolver", "There is no data to solve"));
 }
 Mensaje CargaMaximaNegativa() {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "La carga máxima no puede ser negativa"));
+  return Mensaje(P("La carga máxima no puede ser negativa", "The maximum load cannot be negative"));
 }
 Mensaje PesoNegativo(int item) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "El peso del item %1 no puede ser negativo"),
-                 {Numero(item)});
+  return Mensaje(
+      P("El peso del item %1 no puede ser negativo", "The weight of item %1 cannot be negative"),
+      {Numero(item)});
 }
 Mensaje MaxNNegativo(int item) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "MaxN del item %1 no puede ser negativo"),
+  return Mensaje(P("MaxN del item %1 no puede ser negativo", "MaxN of item %1 cannot be negative"),
                  {Numero(item)});
 }
 Mensaje PnNegativo(int periodo) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Pn del período %1 no puede ser negativo"),
+  return Mensaje(P("Pn del período %1 no puede ser negativo", "Pn of period %1 cannot be negative"),
                  {Numero(periodo)});
 }
 Mensaje WnNegativo(int periodo) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Wn del período %1 no puede ser negativo"),
+  return Mensaje(P("Wn del período %1 no puede ser negativo", "Wn of period %1 cannot be negative"),
                  {Numero(periodo)});
 }
 Mensaje DivisionPorCero() {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Floating point division by zero"));
+  return Mensaje(P("División por cero", "Floating point division by zero", kGuionEnIngles));
 }
 Mensaje OperacionInvalida() {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Invalid floating point operation"));
+  return Mensaje(P("Operación no válida", "Invalid floating point operation", kGuionEnIngles));
 }
 Mensaje DemasiadoGrande(std::string_view celdas) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
-                                   "El problema es demasiado grande: %1 celdas (máximo 1000000)"),
+  return Mensaje(P("El problema es demasiado grande: %1 celdas (máximo 1000000)",
+                   "The problem is too large: %1 cells (at most 1000000)"),
                  {Texto(celdas)});
 }
 
 Mensaje LugarCelda(int fila, std::string_view columna) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Fila %1, columna %2"),
-                 {Numero(fila), {std::string(columna), true}});
+  return Mensaje(P("Fila %1, columna %2", "Row %1, column %2"), {Numero(fila), Columna(columna)});
 }
-Mensaje LugarCargaMaxima() { return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Carga máxima")); }
+Mensaje LugarCargaMaxima() { return Mensaje(P("Carga máxima", "Maximum load")); }
 
 Mensaje AvisoGrafo(int ciudades) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
-                                   "El grafo no está completo desde la ciudad 1 a la ciudad %1 o "
-                                   "alguna ciudad pertenece a más de una etapa."),
+  return Mensaje(P("El grafo no está completo desde la ciudad 1 a la ciudad %1 o alguna ciudad "
+                   "pertenece a más de una etapa.",
+                   "The graph does not lead from city 1 to city %1, or some city belongs to more "
+                   "than one stage."),
                  {Numero(ciudades)});
 }
 
 // Column names.
 
 std::string_view ColumnaCarga(int columna) {
-  static constexpr const char* kNombres[] = {QT_TRANSLATE_NOOP("kavro::textos", "Peso"),
-                                             QT_TRANSLATE_NOOP("kavro::textos", "Valor"),
-                                             QT_TRANSLATE_NOOP("kavro::textos", "MaxN")};
-  return columna >= 1 && columna <= 3 ? kNombres[columna - 1] : "";
+  return columna >= 1 && columna <= 3 ? kColumnasCarga[columna - 1].es : "";
 }
 std::string_view ColumnaPlanProd(int columna) {
-  static constexpr const char* kNombres[] = {
-      QT_TRANSLATE_NOOP("kavro::textos", "Pn"), QT_TRANSLATE_NOOP("kavro::textos", "Dn"),
-      QT_TRANSLATE_NOOP("kavro::textos", "Wn"), QT_TRANSLATE_NOOP("kavro::textos", "Mn"),
-      QT_TRANSLATE_NOOP("kavro::textos", "Vn"), QT_TRANSLATE_NOOP("kavro::textos", "An")};
-  return columna >= 1 && columna <= 6 ? kNombres[columna - 1] : "";
+  return columna >= 1 && columna <= 6 ? kColumnasPlanProd[columna - 1].es : "";
+}
+
+std::string_view TextoFijo(std::string_view texto, Idioma idioma) {
+  for (const TextoBilingue& t : kColumnasCarga) {
+    if (t.es == texto) return t.En(idioma);
+  }
+  for (const TextoBilingue& t : kColumnasPlanProd) {
+    if (t.es == texto) return t.En(idioma);
+  }
+  for (const TextoBilingue& t : {kEsquinaCarga, kEsquinaPlanProd}) {
+    if (t.es == texto) return t.En(idioma);
+  }
+  return texto;
 }
 
 // The weight-0 errors.
 
 Mensaje PesaCero(int item) {
-  return Mensaje(
-      QT_TRANSLATE_NOOP("kavro::mensajes", "El item %1 pesa 0: cada item debe pesar al menos 1."),
-      {Numero(item)});
+  return Mensaje(P("El item %1 pesa 0: cada item debe pesar al menos 1.",
+                   "Item %1 weighs 0: every item must weigh at least 1."),
+                 {Numero(item)});
 }
 
 // Why a page cannot be solved.
 
 Mensaje FaltaCargaMaxima() {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Falta la carga máxima"));
+  return Mensaje(P("Falta la carga máxima", "The maximum load is missing"));
 }
 Mensaje CargaMaximaNoEntera() {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "La carga máxima no es un número entero"));
+  return Mensaje(
+      P("La carga máxima no es un número entero", "The maximum load is not a whole number"));
 }
 Mensaje FaltaDato(int fila, std::string_view columna) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Falta el dato de la fila %1, columna %2"),
-                 {Numero(fila), Columna(columna)});
+  return Mensaje(
+      P("Falta el dato de la fila %1, columna %2", "The value in row %1, column %2 is missing"),
+      {Numero(fila), Columna(columna)});
 }
 Mensaje DatoNoEntero(int fila, std::string_view columna) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
-                                   "El dato de la fila %1, columna %2 no es un número entero"),
+  return Mensaje(P("El dato de la fila %1, columna %2 no es un número entero",
+                   "The value in row %1, column %2 is not a whole number"),
                  {Numero(fila), Columna(columna)});
 }
 
 // What stops the route stages.
 
 Mensaje CiudadEnDosEtapas(int ciudad, int etapa, int otraEtapa) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
-                                   "La ciudad %1 pertenecería a la etapa %2 y a la etapa %3."),
+  return Mensaje(P("La ciudad %1 pertenecería a la etapa %2 y a la etapa %3.",
+                   "City %1 would belong to stage %2 and to stage %3."),
                  {Numero(ciudad), Numero(etapa), Numero(otraEtapa)});
 }
 Mensaje SinLlegadaTrasEtapa(int etapa, std::string_view ciudades, int numero, int ultima) {
   return Mensaje(numero == 1
-                     ? QT_TRANSLATE_NOOP("kavro::mensajes",
-                                         "Tras la etapa %1 (ciudad %2) no se puede llegar a la "
-                                         "ciudad %3.")
-                     : QT_TRANSLATE_NOOP("kavro::mensajes",
-                                         "Tras la etapa %1 (ciudades %2) no se puede llegar a la "
-                                         "ciudad %3."),
+                     ? P("Tras la etapa %1 (ciudad %2) no se puede llegar a la ciudad %3.",
+                         "After stage %1 (city %2) city %3 cannot be reached.")
+                     : P("Tras la etapa %1 (ciudades %2) no se puede llegar a la ciudad %3.",
+                         "After stage %1 (cities %2) city %3 cannot be reached."),
                  {Numero(etapa), Texto(ciudades), Numero(ultima)});
 }
 Mensaje UltimaConOtras(int ultima, int etapa, std::string_view otras, int numero) {
-  return Mensaje(numero == 1 ? QT_TRANSLATE_NOOP("kavro::mensajes",
-                                                 "La ciudad %1 está en la etapa %2 con otra ciudad "
-                                                 "(%3) y la ruta no sigue.")
-                             : QT_TRANSLATE_NOOP("kavro::mensajes",
-                                                 "La ciudad %1 está en la etapa %2 con otras "
-                                                 "ciudades (%3) y la ruta no sigue."),
-                 {Numero(ultima), Numero(etapa), Texto(otras)});
+  return Mensaje(
+      numero == 1
+          ? P("La ciudad %1 está en la etapa %2 con otra ciudad (%3) y la ruta no sigue.",
+              "City %1 is in stage %2 with another city (%3) and the route goes no further.")
+          : P("La ciudad %1 está en la etapa %2 con otras ciudades (%3) y la ruta no sigue.",
+              "City %1 is in stage %2 with other cities (%3) and the route goes no further."),
+      {Numero(ultima), Numero(etapa), Texto(otras)});
 }
 
 // Why the start state has no feasible decision.
@@ -213,166 +260,224 @@ Mensaje UltimaConOtras(int ultima, int etapa, std::string_view otras, int numero
 Mensaje DemandaSinCapacidad(int periodo, int64_t demanda, int64_t capacidad) {
   if (periodo == 1) {
     return Mensaje(
-        QT_TRANSLATE_NOOP("kavro::mensajes",
-                          "En el período 1 no se puede cubrir la demanda: es %1 y solo se "
-                          "pueden producir %2."),
+        P("En el período 1 no se puede cubrir la demanda: es %1 y solo se pueden producir %2.",
+          "In period 1 the demand cannot be met: it is %1 and at most %2 can be produced."),
         {Numero(demanda), Numero(capacidad)});
   }
-  return Mensaje(
-      QT_TRANSLATE_NOOP("kavro::mensajes",
-                        "En el período %1 no se puede cubrir la demanda: los períodos 1 a "
-                        "%1 piden %2 y solo se pueden producir %3."),
-      {Numero(periodo), Numero(demanda), Numero(capacidad)});
+  return Mensaje(P("En el período %1 no se puede cubrir la demanda: los períodos 1 a %1 piden %2 y "
+                   "solo se pueden producir %3.",
+                   "In period %1 the demand cannot be met: periods 1 to %1 ask for %2 and at most "
+                   "%3 can be produced."),
+                 {Numero(periodo), Numero(demanda), Numero(capacidad)});
 }
 Mensaje DemandaSinAlmacen(int periodo, int64_t faltan, int periodoAlmacen, int64_t almacen) {
-  return Mensaje(
-      QT_TRANSLATE_NOOP("kavro::mensajes",
-                        "En el período %1 no se puede cubrir la demanda: habría que traer "
-                        "%2 del período %3, y su almacén (Wn) solo guarda %4."),
-      {Numero(periodo), Numero(faltan), Numero(periodoAlmacen), Numero(almacen)});
+  return Mensaje(P("En el período %1 no se puede cubrir la demanda: habría que traer %2 del "
+                   "período %3, y su almacén (Wn) solo guarda %4.",
+                   "In period %1 the demand cannot be met: %2 would have to come from period %3, "
+                   "whose storage (Wn) holds only %4."),
+                 {Numero(periodo), Numero(faltan), Numero(periodoAlmacen), Numero(almacen)});
 }
 Mensaje InventarioSobrante(int periodo, int64_t sobra, int64_t almacen) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
-                                   "En el período %1 sobra inventario: aun sin producir terminaría "
-                                   "con %2 y el almacén (Wn) solo guarda %3."),
+  return Mensaje(P("En el período %1 sobra inventario: aun sin producir terminaría con %2 y el "
+                   "almacén (Wn) solo guarda %3.",
+                   "In period %1 there is too much stock: even producing nothing it would end with "
+                   "%2, and the storage (Wn) holds only %3."),
                  {Numero(periodo), Numero(sobra), Numero(almacen)});
 }
 Mensaje InventarioFinalSobrante(int periodo, int64_t sobra) {
-  return Mensaje(
-      QT_TRANSLATE_NOOP("kavro::mensajes",
-                        "En el período %1, el último, sobra inventario: aun sin producir "
-                        "terminaría con %2, y el plan debe terminar sin inventario."),
-      {Numero(periodo), Numero(sobra)});
+  return Mensaje(P("En el período %1, el último, sobra inventario: aun sin producir terminaría con "
+                   "%2, y el plan debe terminar sin inventario.",
+                   "In period %1, the last, there is too much stock: even producing nothing it "
+                   "would end with %2, and the plan must end with no stock."),
+                 {Numero(periodo), Numero(sobra)});
 }
 Mensaje EtapaSinDecision(int etapa, std::string_view estados, int numero) {
-  return Mensaje(numero == 1 ? QT_TRANSLATE_NOOP("kavro::mensajes",
-                                                 "En la etapa %1 el único estado al que se llega, "
-                                                 "%2, no tiene ninguna decisión factible.")
-                             : QT_TRANSLATE_NOOP("kavro::mensajes",
-                                                 "En la etapa %1 ninguno de los estados a los que "
-                                                 "se llega (%2) tiene una decisión factible."),
+  return Mensaje(numero == 1
+                     ? P("En la etapa %1 el único estado al que se llega, %2, no tiene ninguna "
+                         "decisión factible.",
+                         "At stage %1 the only state reached, %2, has no feasible decision.")
+                     : P("En la etapa %1 ninguno de los estados a los que se llega (%2) tiene una "
+                         "decisión factible.",
+                         "At stage %1 none of the states reached (%2) has a feasible decision."),
                  {Numero(etapa), Texto(estados)});
 }
 Mensaje PlanesEnElLimite(int64_t limite) {
-  return Mensaje(limite >= 0 ? QT_TRANSLATE_NOOP("kavro::mensajes",
-                                                 "Todos los planes completos suman %1 o más, y "
-                                                 "ningún total así se toma como óptimo.")
-                             : QT_TRANSLATE_NOOP("kavro::mensajes",
-                                                 "Todos los planes completos suman %1 o menos, y "
-                                                 "ningún total así se toma como óptimo."),
-                 {Numero(limite)});
+  return Mensaje(
+      limite >= 0
+          ? P("Todos los planes completos suman %1 o más, y ningún total así se toma como óptimo.",
+              "Every complete plan adds up to %1 or more, and no such total is taken as an "
+              "optimum.")
+          : P("Todos los planes completos suman %1 o menos, y ningún total así se toma como "
+              "óptimo.",
+              "Every complete plan adds up to %1 or less, and no such total is taken as an "
+              "optimum."),
+      {Numero(limite)});
 }
 Mensaje RutasEnElLimite(int64_t limite) {
   return Mensaje(
-      QT_TRANSLATE_NOOP("kavro::mensajes",
-                        "Todas las rutas completas suman %1 o más, y ningún total así se "
-                        "toma como óptimo."),
+      P("Todas las rutas completas suman %1 o más, y ningún total así se toma como óptimo.",
+        "Every complete route adds up to %1 or more, and no such total is taken as an optimum."),
       {Numero(limite)});
 }
 
 // How an entry was computed.
 
-Mensaje DerivacionCarga(int n, std::string_view estado, std::string_view x,
-                        std::string_view contribucion, std::string_view siguiente,
-                        std::string_view total, std::string_view valor, std::string_view resto) {
-  return Mensaje(
-      QT_TRANSLATE_NOOP("kavro::mensajes",
-                        "f%1(%2, x%1 = %3) = c%1 + f*%4(e%4) = %5 + %6 = %7,  c%1 = %8,  "
-                        "e%4 = %9"),
-      {Numero(n), Texto(estado), Texto(x), Numero(n + 1), Texto(contribucion), Texto(siguiente),
-       Texto(total), Texto(valor), Texto(resto)});
-}
-Mensaje DerivacionDiligencia(int n, std::string_view estado, std::string_view x,
-                             std::string_view contribucion, std::string_view siguiente,
-                             std::string_view total) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
-                                   "f%1(%2, x%1 = %3) = d(%2, %3) + f*%4(%3) = %5 + %6 = %7"),
-                 {Numero(n), Texto(estado), Texto(x), Numero(n + 1), Texto(contribucion),
-                  Texto(siguiente), Texto(total)});
-}
-Mensaje DerivacionPlanProd(int n, std::string_view estado, std::string_view x,
+Mensaje DerivacionDecision(int n, std::string_view estado, std::string_view x,
                            std::string_view contribucion, std::string_view siguiente,
                            std::string_view total, std::string_view coste,
-                           std::string_view inventario, bool montaje) {
-  return Mensaje(montaje ? QT_TRANSLATE_NOOP("kavro::mensajes",
-                                             "f%1(%2, x%1 = %3) = c%1 + f*%4(I') = %5 + %6 = %7,  "
-                                             "c%1 = M + V·x + A·I' = %8,  I' = I + x − D = %9")
-                         : QT_TRANSLATE_NOOP("kavro::mensajes",
-                                             "f%1(%2, x%1 = %3) = c%1 + f*%4(I') = %5 + %6 = %7,  "
-                                             "c%1 = V·x + A·I' = %8,  I' = I + x − D = %9"),
-                 {Numero(n), Texto(estado), Texto(x), Numero(n + 1), Texto(contribucion),
-                  Texto(siguiente), Texto(total), Texto(coste), Texto(inventario)});
+                           std::string_view transicion) {
+  return Mensaje(P("f%1(%2, x%1 = %3) = c%1 + f*%4(e%4) = %5 + %6 = %7,  c%1 = %8,  e%4 = %9",
+                   "f%1(%2, x%1 = %3) = c%1 + f*%4(e%4) = %5 + %6 = %7,  c%1 = %8,  e%4 = %9"),
+                 {Indice(n), Texto(estado), Texto(x), Indice(n + 1), Texto(contribucion),
+                  Texto(siguiente), Texto(total), Texto(coste), Texto(transicion)});
 }
-Mensaje CargaNoCabe(int n, std::string_view estado, std::string_view x, std::string_view peso) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
-                                   "f%1(%2, x%1 = %3) no es factible: el peso %4 supera la "
-                                   "capacidad libre, %2"),
-                 {Numero(n), Texto(estado), Texto(x), Texto(peso)});
-}
-Mensaje SinArco(int n, std::string_view estado, std::string_view x) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
-                                   "f%1(%2, x%1 = %3) no es factible: no hay arco de la ciudad %2 "
-                                   "a la ciudad %3"),
-                 {Numero(n), Texto(estado), Texto(x)});
-}
-Mensaje InventarioNegativo(int n, std::string_view estado, std::string_view x,
-                           std::string_view inventario) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
-                                   "f%1(%2, x%1 = %3) no es factible: I' = I + x − D = %4 < 0, "
-                                   "la demanda no se cubre"),
-                 {Numero(n), Texto(estado), Texto(x), Texto(inventario)});
-}
-Mensaje InventarioSobreAlmacen(int n, std::string_view estado, std::string_view x,
-                               std::string_view inventario, std::string_view almacen) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
-                                   "f%1(%2, x%1 = %3) no es factible: I' = I + x − D = %4 > %5, "
-                                   "más de lo que guarda el almacén (W%1)"),
-                 {Numero(n), Texto(estado), Texto(x), Texto(inventario), Texto(almacen)});
-}
-Mensaje InventarioAlFinal(int n, std::string_view estado, std::string_view x,
-                          std::string_view inventario) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
-                                   "f%1(%2, x%1 = %3) no es factible: I' = I + x − D = %4 > 0, y "
-                                   "el plan debe terminar sin inventario"),
-                 {Numero(n), Texto(estado), Texto(x), Texto(inventario)});
+Mensaje DerivacionSinPlan(int n, std::string_view estado, std::string_view x,
+                          std::string_view contribucion, std::string_view coste,
+                          std::string_view transicion, std::string_view siguiente) {
+  return Mensaje(P("f%1(%2, x%1 = %3) = c%1 + f*%4(e%4) = %5 + - = -,  c%1 = %6,  e%4 = %7,  "
+                   "f*%4(%8) = -: el estado %8 de la etapa %9 no tiene ninguna decisión factible",
+                   "f%1(%2, x%1 = %3) = c%1 + f*%4(e%4) = %5 + - = -,  c%1 = %6,  e%4 = %7,  "
+                   "f*%4(%8) = -: state %8 of stage %9 has no feasible decision"),
+                 {Indice(n), Texto(estado), Texto(x), Indice(n + 1), Texto(contribucion),
+                  Texto(coste), Texto(transicion), Texto(siguiente), Numero(n + 1)});
 }
 Mensaje DecisionSinPlan(int n, std::string_view estado, std::string_view x,
                         std::string_view siguiente) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
-                                   "f%1(%2, x%1 = %3) no sigue: el estado %4 de la etapa %5 no "
-                                   "tiene ninguna decisión factible"),
-                 {Numero(n), Texto(estado), Texto(x), Texto(siguiente), Numero(n + 1)});
+  return Mensaje(P("f%1(%2, x%1 = %3) = -: el estado %4 de la etapa %5 no tiene ninguna "
+                   "decisión factible",
+                   "f%1(%2, x%1 = %3) = -: state %4 of stage %5 has no feasible decision"),
+                 {Indice(n), Texto(estado), Texto(x), Texto(siguiente), Numero(n + 1)});
+}
+Mensaje CargaNoCabe(int n, std::string_view estado, std::string_view x, std::string_view peso) {
+  return Mensaje(P("f%1(%2, x%1 = %3) no es factible: el peso %4 supera la capacidad libre, "
+                   "e%1 = %2",
+                   "f%1(%2, x%1 = %3) is not feasible: the weight %4 exceeds the free capacity, "
+                   "e%1 = %2"),
+                 {Indice(n), Texto(estado), Texto(x), Texto(peso)});
+}
+Mensaje SinArco(int n, std::string_view estado, std::string_view x) {
+  return Mensaje(P("f%1(%2, x%1 = %3) no es factible: no hay camino de la ciudad %2 a la ciudad %3",
+                   "f%1(%2, x%1 = %3) is not feasible: there is no road from city %2 to city %3"),
+                 {Indice(n), Texto(estado), Texto(x)});
+}
+Mensaje InventarioNegativo(int n, std::string_view estado, std::string_view x,
+                           std::string_view inventario) {
+  return Mensaje(P("f%1(%2, x%1 = %3) no es factible: e%4 = %5 < 0, la demanda no se cubre",
+                   "f%1(%2, x%1 = %3) is not feasible: e%4 = %5 < 0, the demand is not met"),
+                 {Indice(n), Texto(estado), Texto(x), Indice(n + 1), Texto(inventario)});
+}
+Mensaje InventarioSobreAlmacen(int n, std::string_view estado, std::string_view x,
+                               std::string_view inventario, std::string_view almacen) {
+  return Mensaje(
+      P("f%1(%2, x%1 = %3) no es factible: e%4 = %5 > W%1 = %6, más de lo que guarda "
+        "el almacén",
+        "f%1(%2, x%1 = %3) is not feasible: e%4 = %5 > W%1 = %6, more than the "
+        "storage holds"),
+      {Indice(n), Texto(estado), Texto(x), Indice(n + 1), Texto(inventario), Texto(almacen)});
+}
+Mensaje InventarioAlFinal(int n, std::string_view estado, std::string_view x,
+                          std::string_view inventario) {
+  return Mensaje(P("f%1(%2, x%1 = %3) no es factible: e%4 = %5 > 0, y el plan debe terminar sin "
+                   "inventario",
+                   "f%1(%2, x%1 = %3) is not feasible: e%4 = %5 > 0, and the plan must end with "
+                   "no stock"),
+                 {Indice(n), Texto(estado), Texto(x), Indice(n + 1), Texto(inventario)});
 }
 Mensaje OptimoFila(int n, std::string_view estado, bool maximizar, std::string_view totales,
                    std::string_view optimo, std::string_view decisiones) {
-  return Mensaje(maximizar
-                     ? QT_TRANSLATE_NOOP("kavro::mensajes", "f*%1(%2) = max(%3) = %4, x*%1 = %5")
-                     : QT_TRANSLATE_NOOP("kavro::mensajes", "f*%1(%2) = min(%3) = %4, x*%1 = %5"),
-                 {Numero(n), Texto(estado), Texto(totales), Texto(optimo), Texto(decisiones)});
+  return Mensaje(
+      maximizar ? P("f*%1(%2) = max(%3) = %4, x*%1 = %5", "f*%1(%2) = max(%3) = %4, x*%1 = %5")
+                : P("f*%1(%2) = min(%3) = %4, x*%1 = %5", "f*%1(%2) = min(%3) = %4, x*%1 = %5"),
+      {Indice(n), Texto(estado), Texto(totales), Texto(optimo), Texto(decisiones)});
 }
 Mensaje FilaSinDecision(int n, std::string_view estado) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
-                                   "f*%1(%2): el estado no tiene ninguna decisión factible"),
-                 {Numero(n), Texto(estado)});
+  return Mensaje(P("f*%1(%2): el estado no tiene ninguna decisión factible",
+                   "f*%1(%2): the state has no feasible decision"),
+                 {Indice(n), Texto(estado)});
 }
 Mensaje FilaEnElLimite(int n, std::string_view estado, bool maximizar, std::string_view totales,
                        std::string_view limite) {
-  return Mensaje(maximizar ? QT_TRANSLATE_NOOP("kavro::mensajes",
-                                               "f*%1(%2): ningún total (%3) supera %4, el valor "
-                                               "de partida de la búsqueda del máximo")
-                           : QT_TRANSLATE_NOOP("kavro::mensajes",
-                                               "f*%1(%2): ningún total (%3) queda por debajo de "
-                                               "%4, el valor de partida de la búsqueda del mínimo"),
-                 {Numero(n), Texto(estado), Texto(totales), Texto(limite)});
+  return Mensaje(maximizar ? P("f*%1(%2): ningún total (%3) supera %4, el valor de partida de la "
+                               "búsqueda del máximo",
+                               "f*%1(%2): no total (%3) exceeds %4, the starting value of the "
+                               "search for the maximum")
+                           : P("f*%1(%2): ningún total (%3) queda por debajo de %4, el valor de "
+                               "partida de la búsqueda del mínimo",
+                               "f*%1(%2): no total (%3) falls below %4, the starting value of the "
+                               "search for the minimum"),
+                 {Indice(n), Texto(estado), Texto(totales), Texto(limite)});
+}
+
+Mensaje PasoEtapa(int n, bool ultima) {
+  return Mensaje(
+      ultima ? P("Etapa %1: para cada estado e%2 y cada decisión x%2, el total es f%2(e%2, x%2) = "
+                 "c%2 + f*%3(e%3), con f*%3 = 0 tras la última etapa (la condición de contorno).",
+                 "Stage %1: for every state e%2 and every decision x%2, the total is f%2(e%2, x%2) "
+                 "= c%2 + f*%3(e%3), with f*%3 = 0 after the last stage (the boundary condition).")
+             : P("Etapa %1: para cada estado e%2 y cada decisión x%2, el total es f%2(e%2, x%2) = "
+                 "c%2 + f*%3(e%3), con f*%3 de la etapa %4, ya calculada.",
+                 "Stage %1: for every state e%2 and every decision x%2, the total is f%2(e%2, x%2) "
+                 "= c%2 + f*%3(e%3), with f*%3 from stage %4, already computed."),
+      {Numero(n), Indice(n), Indice(int64_t{n} + 1), Numero(int64_t{n} + 1)});
+}
+Mensaje PasoEjemplo(int n, bool primera, std::string_view estado, std::string_view derivacion) {
+  return Mensaje(primera ? P("En la primera fila, e%1 = %2: %3.", "In the first row, e%1 = %2: %3.")
+                         : P("En la primera fila con una decisión factible, e%1 = %2: %3.",
+                             "In the first row with a feasible decision, e%1 = %2: %3."),
+                 {Indice(n), Texto(estado), Texto(derivacion)});
+}
+Mensaje PasoOptimo(int n, bool maximizar, std::string_view optimo) {
+  return Mensaje(maximizar
+                     ? P("Cada fila se queda con su máximo, f*%1(e%1), y las decisiones que lo "
+                         "alcanzan, x*%1: %2.",
+                         "Each row keeps its maximum, f*%1(e%1), and the decisions that reach "
+                         "it, x*%1: %2.")
+                     : P("Cada fila se queda con su mínimo, f*%1(e%1), y las decisiones que lo "
+                         "alcanzan, x*%1: %2.",
+                         "Each row keeps its minimum, f*%1(e%1), and the decisions that reach "
+                         "it, x*%1: %2."),
+                 {Indice(n), Texto(optimo)});
+}
+Mensaje PasoSinFactibles(int n) {
+  return Mensaje(P("Ningún estado de la etapa %1 tiene una decisión factible: f*%2 es \"-\" en "
+                   "todas las filas.",
+                   "No state of stage %1 has a feasible decision: f*%2 is \"-\" in every row."),
+                 {Numero(n), Indice(n)});
+}
+Mensaje PasoOptimoProblema(std::string_view estado, std::string_view optimo) {
+  return Mensaje(P("Desde el estado inicial, e₁ = %1, se siguen las decisiones óptimas etapa a "
+                   "etapa: el óptimo del problema es f*₁(%1) = %2.",
+                   "From the initial state, e₁ = %1, the optimal decisions are followed stage by "
+                   "stage: the problem's optimum is f*₁(%1) = %2."),
+                 {Texto(estado), Texto(optimo)});
+}
+Mensaje PasoPolitica(std::string_view decisiones, std::string_view respuesta) {
+  return Mensaje(P("La política óptima es %1. %2", "The optimal policy is %1. %2"),
+                 {Texto(decisiones), Texto(respuesta)});
+}
+Mensaje PasoPoliticas(std::string_view total, std::string_view decisiones,
+                      std::string_view respuesta) {
+  return Mensaje(P("Hay %1 políticas óptimas; la primera es %2. %3",
+                   "There are %1 optimal policies; the first is %2. %3"),
+                 {Texto(total), Texto(decisiones), Texto(respuesta)});
+}
+Mensaje PasoSinPolitica(std::string_view estado) {
+  return Mensaje(P("El estado inicial, e₁ = %1, no tiene ninguna decisión factible: no hay "
+                   "política óptima.",
+                   "The initial state, e₁ = %1, has no feasible decision: there is no optimal "
+                   "policy."),
+                 {Texto(estado)});
 }
 
 Mensaje NoSePuedeAbrir(std::string_view fichero, int codigo) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Cannot open file \"%1\". %2"),
-                 {Texto(fichero), Motivo(codigo)});
+  return Mensaje(
+      P("No se puede abrir el fichero \"%1\". %2", "Cannot open file \"%1\". %2", kGuionEnIngles),
+      {Texto(fichero), Motivo(codigo)});
 }
 Mensaje NoSePuedeCrear(std::string_view fichero, int codigo) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Cannot create file \"%1\". %2"),
-                 {Texto(fichero), Motivo(codigo)});
+  return Mensaje(
+      P("No se puede crear el fichero \"%1\". %2", "Cannot create file \"%1\". %2", kGuionEnIngles),
+      {Texto(fichero), Motivo(codigo)});
 }
 
 std::string MotivoSistema(int codigo) {
@@ -381,217 +486,222 @@ std::string MotivoSistema(int codigo) {
   return "Error " + std::to_string(codigo);
 }
 
-const char* MotivoSistemaTraducible(int codigo) {
+std::string MotivoSistema(int codigo, Idioma idioma) {
+  if (idioma == Idioma::En) return MotivoSistema(codigo);
+  // The reasons a file operation commonly meets; any other stays as the
+  // system gives it, in English.
   switch (codigo) {
     case ENOSPC:
-      return QT_TRANSLATE_NOOP("kavro::sistema", "No queda espacio en el dispositivo");
+      return "No queda espacio en el dispositivo";
     case EDQUOT:
-      return QT_TRANSLATE_NOOP("kavro::sistema", "Se ha excedido la cuota de disco");
+      return "Se ha excedido la cuota de disco";
     case EFBIG:
-      return QT_TRANSLATE_NOOP("kavro::sistema", "Fichero demasiado grande");
+      return "Fichero demasiado grande";
     case EIO:
-      return QT_TRANSLATE_NOOP("kavro::sistema", "Error de entrada/salida");
+      return "Error de entrada/salida";
     case EACCES:
-      return QT_TRANSLATE_NOOP("kavro::sistema", "Permiso denegado");
+      return "Permiso denegado";
     case EPERM:
-      return QT_TRANSLATE_NOOP("kavro::sistema", "Operación no permitida");
+      return "Operación no permitida";
     case EROFS:
-      return QT_TRANSLATE_NOOP("kavro::sistema", "Sistema de ficheros de sólo lectura");
+      return "Sistema de ficheros de sólo lectura";
     case ENOENT:
-      return QT_TRANSLATE_NOOP("kavro::sistema", "No existe el fichero o el directorio");
+      return "No existe el fichero o el directorio";
     case ENOTDIR:
-      return QT_TRANSLATE_NOOP("kavro::sistema", "No es un directorio");
+      return "No es un directorio";
     case EISDIR:
-      return QT_TRANSLATE_NOOP("kavro::sistema", "Es un directorio");
+      return "Es un directorio";
     case ENAMETOOLONG:
-      return QT_TRANSLATE_NOOP("kavro::sistema", "Nombre de fichero demasiado largo");
+      return "Nombre de fichero demasiado largo";
     case ELOOP:
-      return QT_TRANSLATE_NOOP("kavro::sistema", "Demasiados niveles de enlaces simbólicos");
+      return "Demasiados niveles de enlaces simbólicos";
     case EMFILE:
     case ENFILE:
-      return QT_TRANSLATE_NOOP("kavro::sistema", "Demasiados ficheros abiertos");
+      return "Demasiados ficheros abiertos";
     case ENOMEM:
-      return QT_TRANSLATE_NOOP("kavro::sistema", "No hay memoria suficiente");
+      return "No hay memoria suficiente";
     case EBUSY:
     case ETXTBSY:
-      return QT_TRANSLATE_NOOP("kavro::sistema", "El fichero o el dispositivo está ocupado");
+      return "El fichero o el dispositivo está ocupado";
     case ENXIO:
     case ENODEV:
-      return QT_TRANSLATE_NOOP("kavro::sistema", "No existe el dispositivo");
+      return "No existe el dispositivo";
     case EPIPE:
-      return QT_TRANSLATE_NOOP("kavro::sistema", "Nadie lee del otro extremo");
+      return "Nadie lee del otro extremo";
     default:
-      return nullptr;
+      return MotivoSistema(codigo);
   }
 }
 
 Mensaje NoEsFicheroNormal(std::string_view fichero) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "No es un fichero normal: %1"),
-                 {Texto(fichero)});
+  return Mensaje(P("No es un fichero normal: %1", "Not a regular file: %1"), {Texto(fichero)});
 }
 Mensaje FicheroDemasiadoGrande(std::string_view fichero, int64_t bytes) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
-                                   "El fichero es demasiado grande: %1 (%2 bytes; máximo 4 MiB)"),
+  return Mensaje(P("El fichero es demasiado grande: %1 (%2 bytes; máximo 4 MiB)",
+                   "The file is too large: %1 (%2 bytes; at most 4 MiB)"),
                  {Texto(fichero), Numero(bytes)});
 }
 Mensaje TextoDemasiadoLargo(int fila, std::string_view columna, int64_t caracteres) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
-                                   "Fila %1, columna %2: el texto tiene %3 caracteres (máximo %4)"),
+  return Mensaje(P("Fila %1, columna %2: el texto tiene %3 caracteres (máximo %4)",
+                   "Row %1, column %2: the text has %3 characters (at most %4)"),
                  {Numero(fila), Columna(columna), Numero(caracteres), Numero(kMaximoCaracteres)});
 }
 Mensaje CargaMaximaDemasiadoLarga(int64_t caracteres) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
-                                   "Carga máxima: el texto tiene %1 caracteres (máximo %2)"),
+  return Mensaje(P("Carga máxima: el texto tiene %1 caracteres (máximo %2)",
+                   "Maximum load: the text has %1 characters (at most %2)"),
                  {Numero(caracteres), Numero(kMaximoCaracteres)});
 }
 Mensaje FicheroCambiadoEnDisco(std::string_view fichero) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
-                                   "El fichero %1 ha cambiado desde que se abrió o se guardó. "
-                                   "¿Reemplazarlo?"),
+  return Mensaje(P("El fichero %1 ha cambiado desde que se abrió o se guardó. ¿Reemplazarlo?",
+                   "The file %1 has changed since it was opened or saved. Replace it?"),
                  {Texto(fichero)});
 }
 Mensaje IndiceFueraDeRango(int indice) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "List index out of bounds (%1)"),
+  return Mensaje(P("Índice de lista fuera de los límites (%1)", "List index out of bounds (%1)",
+                   kGuionEnIngles),
                  {Numero(indice)});
 }
 Mensaje FilasFueraDeRango(std::string_view numero) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Número de filas fuera de rango: %1"),
+  return Mensaje(P("Número de filas fuera de rango: %1", "Number of rows out of range: %1"),
                  {Citado(numero)});
 }
 Mensaje TipoDesconocido(std::string_view fichero) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Tipo de fichero desconocido: %1"),
-                 {Texto(fichero)});
+  return Mensaje(P("Tipo de fichero desconocido: %1", "Unknown file type: %1"), {Texto(fichero)});
 }
 
 Mensaje EtapaConDemasiadasFilas(int etapa, int64_t filas, int64_t maximo) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
-                                   "La etapa %1 tiene %2 filas y una hoja de cálculo admite %3"),
+  return Mensaje(P("La etapa %1 tiene %2 filas y una hoja de cálculo admite %3",
+                   "Stage %1 has %2 rows and a spreadsheet takes %3"),
                  {Numero(etapa), Numero(filas), Numero(maximo)});
 }
 Mensaje EtapaConDemasiadasColumnas(int etapa, int64_t columnas, int64_t maximo) {
-  return Mensaje(
-      QT_TRANSLATE_NOOP("kavro::mensajes",
-                        "La etapa %1 necesita %2 columnas y una hoja de cálculo admite %3"),
-      {Numero(etapa), Numero(columnas), Numero(maximo)});
+  return Mensaje(P("La etapa %1 necesita %2 columnas y una hoja de cálculo admite %3",
+                   "Stage %1 needs %2 columns and a spreadsheet takes %3"),
+                 {Numero(etapa), Numero(columnas), Numero(maximo)});
 }
 Mensaje XlsxNoDisponible(std::string_view biblioteca, std::string_view motivo) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
-                                   "No se puede cargar la biblioteca de hojas de cálculo %1: %2"),
+  return Mensaje(P("No se puede cargar la biblioteca de hojas de cálculo %1: %2",
+                   "Cannot load the spreadsheet library %1: %2"),
                  {Texto(biblioteca), Texto(motivo)});
 }
 Mensaje XlsxSinComprobar() {
-  return Mensaje(QT_TRANSLATE_NOOP(
-      "kavro::mensajes",
-      "La biblioteca de hojas de cálculo no escribió a través del programa: el libro no se guarda "
-      "porque no se pudo comprobar"));
+  return Mensaje(
+      P("La biblioteca de hojas de cálculo no escribió a través del programa: el libro no se "
+        "guarda porque no se pudo comprobar",
+        "The spreadsheet library did not write through the program: the workbook is not saved "
+        "because it could not be checked"));
 }
 
 Mensaje ImpresoraNoDisponible() {
   return Mensaje(
-      QT_TRANSLATE_NOOP("kavro::mensajes", "No se puede imprimir en la impresora elegida"));
+      P("No se puede imprimir en la impresora elegida", "Cannot print on the chosen printer"));
 }
 
 Mensaje TamanoFueraDeRango() {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "El número debe estar entre 1 y 100"));
+  return Mensaje(P("El número debe estar entre 1 y 100", "The number must be between 1 and 100"));
 }
 
 Mensaje SinEjercicio(int intentos) {
-  return Mensaje(
-      QT_TRANSLATE_NOOP("kavro::mensajes",
-                        "No se encontró un problema con esas condiciones en %1 intentos"),
-      {Numero(intentos)});
+  return Mensaje(P("No se encontró un problema con esas condiciones en %1 intentos",
+                   "No problem meeting those conditions was found in %1 tries"),
+                 {Numero(intentos)});
 }
 
 Mensaje RespuestasSinCabecera() {
-  return Mensaje(
-      QT_TRANSLATE_NOOP("kavro::mensajes", "Línea 1: falta la cabecera del fichero de respuestas"));
+  return Mensaje(P("Línea 1: falta la cabecera del fichero de respuestas",
+                   "Line 1: the answers file has no header"));
 }
 
 Mensaje RespuestasSinColumnasClave() {
-  return Mensaje(QT_TRANSLATE_NOOP(
-      "kavro::mensajes", "Línea 1: la cabecera debe tener las columnas etapa, estado y decision"));
+  return Mensaje(P("Línea 1: la cabecera debe tener las columnas etapa, estado y decision",
+                   "Line 1: the header must have the columns etapa, estado and decision"));
 }
 
 Mensaje RespuestasColumnaDesconocida(int columna, std::string_view nombre) {
   return Mensaje(
-      QT_TRANSLATE_NOOP("kavro::mensajes", "Línea 1, columna %1: columna desconocida '%2'"),
+      P("Línea 1, columna %1: columna desconocida '%2'", "Line 1, column %1: unknown column '%2'"),
       {Numero(columna), Citado(nombre)});
 }
 
 Mensaje RespuestasColumnaRepetida(int columna, std::string_view nombre) {
-  return Mensaje(
-      QT_TRANSLATE_NOOP("kavro::mensajes", "Línea 1, columna %1: la columna '%2' está repetida"),
-      {Numero(columna), Citado(nombre)});
+  return Mensaje(P("Línea 1, columna %1: la columna '%2' está repetida",
+                   "Line 1, column %1: the column '%2' is repeated"),
+                 {Numero(columna), Citado(nombre)});
 }
 
 Mensaje RespuestasCampos(int64_t linea, int64_t campos, int64_t cabecera) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Línea %1: tiene %2 campos y la cabecera %3"),
+  return Mensaje(P("Línea %1: tiene %2 campos y la cabecera %3",
+                   "Line %1: it has %2 fields and the header %3"),
                  {Numero(linea), Numero(campos), Numero(cabecera)});
 }
 
 Mensaje RespuestasDemasiadoGrandes(std::string_view fichero, int64_t bytes) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
-                                   "El fichero de respuestas es demasiado grande: %1 (%2 bytes; "
-                                   "máximo 256 MiB)"),
+  return Mensaje(P("El fichero de respuestas es demasiado grande: %1 (%2 bytes; máximo 256 MiB)",
+                   "The answers file is too large: %1 (%2 bytes; at most 256 MiB)"),
                  {Texto(fichero), Numero(bytes)});
 }
 
 Mensaje RespuestasSinColumnasValor() {
-  return Mensaje(QT_TRANSLATE_NOOP(
-      "kavro::mensajes",
-      "Línea 1: la cabecera no nombra ninguna columna de respuestas (siguiente, f_siguiente, "
-      "contribucion, f u optima)"));
+  return Mensaje(
+      P("Línea 1: la cabecera no nombra ninguna columna de respuestas (siguiente, f_siguiente, "
+        "contribucion, f u optima)",
+        "Line 1: the header names no answers column (siguiente, f_siguiente, contribucion, f or "
+        "optima)"));
 }
 
 Mensaje RespuestasAyudaMal(int64_t linea, int columna, std::string_view texto) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
-                                   "Línea %1, columna %2: la ayuda '%3' no se entiende (campo=2 "
-                                   "o campo=3, como f=2 x*=3)"),
+  return Mensaje(P("Línea %1, columna %2: la ayuda '%3' no se entiende (campo=2 o campo=3, como "
+                   "f=2 x*=3)",
+                   "Line %1, column %2: the hints '%3' cannot be read (field=2 or field=3, as in "
+                   "f=2 x*=3)"),
                  {Numero(linea), Numero(columna), Citado(texto)});
 }
 
 Mensaje RespuestasSinEntrada(int64_t linea, int columna, std::string_view etapa,
                              std::string_view estado, std::string_view decision) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes",
-                                   "Línea %1, columna %2: la etapa %3, estado %4, decisión %5 "
-                                   "no está en las tablas del problema"),
-                 {Numero(linea), Numero(columna), Citado(etapa), Citado(estado), Citado(decision)});
+  return Mensaje(
+      P("Línea %1, columna %2: la etapa %3, estado %4, decisión %5 no está en las tablas del "
+        "problema",
+        "Line %1, column %2: stage %3, state %4, decision %5 is not in the problem's tables"),
+      {Numero(linea), Numero(columna), Citado(etapa), Citado(estado), Citado(decision)});
 }
 
 Mensaje RespuestasRepetida(int64_t linea, int64_t primera) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Línea %1: repite la entrada de la línea %2"),
-                 {Numero(linea), Numero(primera)});
+  return Mensaje(
+      P("Línea %1: repite la entrada de la línea %2", "Line %1: it repeats the entry of line %2"),
+      {Numero(linea), Numero(primera)});
 }
 
 Mensaje RespuestasComillaAbierta(int64_t linea) {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "Línea %1: una comilla sin cerrar"),
+  return Mensaje(P("Línea %1: una comilla sin cerrar", "Line %1: a quote left open"),
                  {Numero(linea)});
 }
 
 Mensaje GuardarRespuestas() {
-  return Mensaje(QT_TRANSLATE_NOOP("kavro::mensajes", "¿Guardar las respuestas de la práctica?"));
+  return Mensaje(P("¿Guardar las respuestas de la práctica?", "Save the practice's answers?"));
 }
 
 Mensaje GuardarCambiosCarga() {
   return Mensaje(
-      QT_TRANSLATE_NOOP("kavro::mensajes", "¿Guardar los cambios del problema de Carga?"));
+      P("¿Guardar los cambios del problema de Carga?", "Save the changes to the loading problem?"));
 }
 Mensaje GuardarCambiosDiligencia() {
-  return Mensaje(
-      QT_TRANSLATE_NOOP("kavro::mensajes", "¿Guardar los cambios del problema de Diligencia?"));
+  return Mensaje(P("¿Guardar los cambios del problema de Diligencia?",
+                   "Save the changes to the stagecoach problem?"));
 }
 Mensaje GuardarCambiosPlanProd() {
-  return Mensaje(
-      QT_TRANSLATE_NOOP("kavro::mensajes", "¿Guardar los cambios del problema de Plan. Prod.?"));
+  return Mensaje(P("¿Guardar los cambios del problema de Plan. Prod.?",
+                   "Save the changes to the production planning problem?"));
 }
 Mensaje DatosCambiados() {
-  return Mensaje(
-      QT_TRANSLATE_NOOP("kavro::mensajes", "Los datos han cambiado desde la última resolución"));
+  return Mensaje(P("Los datos han cambiado desde la última resolución",
+                   "The data have changed since the last solve"));
 }
 
-std::string PoliticasOmitidas(std::string_view total, int mostradas) {
-  return "Hay " + std::string(total) + " políticas óptimas; se muestran las primeras " +
-         std::to_string(mostradas);
+Mensaje PoliticasOmitidas(std::string_view total, int mostradas) {
+  return Mensaje(P("Hay %1 políticas óptimas; se muestran las primeras %2",
+                   "There are %1 optimal policies; the first %2 are shown"),
+                 {Texto(total), Numero(mostradas)});
 }
 
 std::string UsoSolve() {

@@ -255,16 +255,19 @@ void Redactor::FilaEstado(const TablaEtapa& tabla, int f, const Anchos& a) {
   for (int c = 1; c <= decisiones; ++c) {
     const TablaEtapa::GrupoCeldas grupo = fila.Grupo(c);
     // The report of a million cells spends most of its time here: each
-    // count of defined sub-columns is written without a test per cell.
-    switch (grupo.Definidas()) {
-      case 0:
+    // kind of cell is written without a test per entry.
+    switch (grupo.Tipo()) {
+      case CeldaTabla::Tipo::Infactible:
         p = Copiar(p, guiones);
         break;
-      case 1:
+      case CeldaTabla::Tipo::SinPlan:
+        // A dead end: its state and contribution, "-" for f* and f.
         *p++ = '\t';
-        p = Copiar(Numero(p, grupo.Valor(0)), guiones.substr(kGuion));
+        p = Copiar(Numero(p, grupo.Valor(0)), guiones.substr(0, kGuion));
+        *p++ = '\t';
+        p = Copiar(Numero(p, grupo.Valor(2)), guiones.substr(0, kGuion));
         break;
-      default:
+      case CeldaTabla::Tipo::Completa:
 #pragma GCC unroll 4
         for (int k = 0; k < kColumnasGrupo; ++k) {
           *p++ = '\t';

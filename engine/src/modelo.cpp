@@ -1,7 +1,9 @@
 #include "engine/modelo.h"
 
+#include <iterator>
 #include <vector>
 
+#include "engine/errores.h"
 #include "engine/geometria_red.h"
 #include "engine/problema.h"
 
@@ -21,10 +23,65 @@ TextoModelo EnIdioma(const ModeloBilingue& m, Idioma idioma) {
   t.Etapas = en(m.Etapas);
   t.Estados = en(m.Estados);
   t.Decisiones = en(m.Decisiones);
-  t.Recurrencia = formula(m.Recurrencia);
+  t.Contribucion = formula(m.Contribucion);
   t.Transicion = formula(m.Transicion);
+  t.Recurrencia = formula(m.Recurrencia);
   t.Frontera = formula(m.Frontera);
   return t;
+}
+
+FormulaBilingue Recurrencia(Sentido sentido) {
+  if (sentido == Sentido::Maximizar) {
+    return {{"fₙ(eₙ, xₙ) = cₙ + f*ₙ₊₁(eₙ₊₁);  f*ₙ(eₙ) = max sobre xₙ de fₙ(eₙ, xₙ)",
+             "fₙ(eₙ, xₙ) = cₙ + f*ₙ₊₁(eₙ₊₁);  f*ₙ(eₙ) = max over xₙ of fₙ(eₙ, xₙ)"},
+            {"f_n(e_n, x_n) = c_n + f^*_{n+1}(e_{n+1}), \\qquad f^*_n(e_n) = \\max_{x_n} "
+             "f_n(e_n, x_n)",
+             "f_n(e_n, x_n) = c_n + f^*_{n+1}(e_{n+1}), \\qquad f^*_n(e_n) = \\max_{x_n} "
+             "f_n(e_n, x_n)"}};
+  }
+  return {{"fₙ(eₙ, xₙ) = cₙ + f*ₙ₊₁(eₙ₊₁);  f*ₙ(eₙ) = min sobre xₙ de fₙ(eₙ, xₙ)",
+           "fₙ(eₙ, xₙ) = cₙ + f*ₙ₊₁(eₙ₊₁);  f*ₙ(eₙ) = min over xₙ of fₙ(eₙ, xₙ)"},
+          {"f_n(e_n, x_n) = c_n + f^*_{n+1}(e_{n+1}), \\qquad f^*_n(e_n) = \\min_{x_n} "
+           "f_n(e_n, x_n)",
+           "f_n(e_n, x_n) = c_n + f^*_{n+1}(e_{n+1}), \\qquad f^*_n(e_n) = \\min_{x_n} "
+           "f_n(e_n, x_n)"}};
+}
+
+std::string ConNumeros(TextoBilingue plantilla, Idioma idioma,
+                       const std::vector<std::string>& argumentos) {
+  return Componer(plantilla.En(idioma), argumentos);
+}
+
+std::string_view NombreParte(ParteModelo parte, Idioma idioma) {
+  static constexpr TextoBilingue kNombres[] = {
+      {"Modelo", "Model"},
+      {"Objetivo", "Objective"},
+      {"Etapas", "Stages"},
+      {"Estados", "States"},
+      {"Decisiones", "Decisions"},
+      {"Contribución", "Contribution"},
+      {"Transición", "Transition"},
+      {"Recurrencia", "Recurrence"},
+      {"Condición de contorno", "Boundary condition"},
+      {"Con los datos de este problema", "With this problem's data"},
+      {"Datos", "Data"},
+      {"Leyenda", "Legend"},
+      {"Respuesta", "Answer"},
+      {"Óptimo", "Optimum"},
+  };
+  static_assert(std::size(kNombres) == static_cast<size_t>(ParteModelo::Optimo) + 1);
+  return kNombres[static_cast<size_t>(parte)].En(idioma);
+}
+
+std::string Enumeracion(const std::vector<std::string>& partes, Idioma idioma) {
+  std::string s;
+  for (size_t i = 0; i < partes.size(); ++i) {
+    if (i > 0) {
+      s += i + 1 == partes.size() ? std::string(TextoBilingue{" y ", " and "}.En(idioma)) : ", ";
+    }
+    s += partes[i];
+  }
+  return s;
 }
 
 std::string EtiquetaPolitica(size_t k, Idioma idioma) {
@@ -54,31 +111,38 @@ std::vector<EntradaLeyenda> Leyenda(Idioma idioma, MuestraLeyenda muestra) {
     ParteLeyenda parte = ParteLeyenda::Letra;
   };
   static constexpr Entrada kLeyenda[] = {
-      {{"e", "e"},
-       {"Estado: en la columna de la etapa n, el estado al empezarla; bajo una decisión, el "
-        "estado al que lleva en la etapa n + 1.",
-        "State: in the column of stage n, the state it starts from; under a decision, the "
-        "state it leads to at stage n + 1."}},
-      {{"c", "c"},
-       {"Contribución inmediata de la decisión en la etapa n.",
-        "The decision's immediate contribution at stage n."},
+      {{"eₙ", "eₙ"},
+       {"El estado de la etapa n, en la primera columna de su tabla; bajo una decisión, eₙ₊₁ "
+        "es el estado al que lleva en la etapa n + 1.",
+        "The state of stage n, in the first column of its table; under a decision, eₙ₊₁ is "
+        "the state it leads to at stage n + 1."}},
+      {{"xₙ", "xₙ"},
+       {"Una decisión de la etapa n: cada grupo de columnas de la tabla es una.",
+        "A decision of stage n: each group of the table's columns is one."}},
+      {{"cₙ", "cₙ"},
+       {"La contribución inmediata de la decisión xₙ en el estado eₙ.",
+        "The immediate contribution of decision xₙ in state eₙ."},
        ParteLeyenda::LetraCompleta},
-      {{"f", "f"},
-       {"Total de la decisión: su contribución más el óptimo f* de la etapa siguiente en el "
-        "estado al que lleva.",
-        "The decision's total: its contribution plus the next stage's optimum f* in the state "
-        "it leads to."}},
-      {{"f*", "f*"},
-       {"Óptimo de un estado: el mejor total entre sus decisiones factibles; f*₁ es el óptimo "
-        "del problema.",
-        "A state's optimum: the best total among its feasible decisions; f*₁ is the problem's "
+      {{"fₙ", "fₙ"},
+       {"fₙ(eₙ, xₙ) = cₙ + f*ₙ₊₁(eₙ₊₁): el total de la decisión, su contribución más el "
+        "óptimo de la etapa siguiente en el estado al que lleva.",
+        "fₙ(eₙ, xₙ) = cₙ + f*ₙ₊₁(eₙ₊₁): the decision's total, its contribution plus the next "
+        "stage's optimum in the state it leads to."}},
+      {{"f*ₙ", "f*ₙ"},
+       {"f*ₙ(eₙ): el óptimo del estado, el mejor de sus totales fₙ(eₙ, xₙ); bajo una decisión, "
+        "f*ₙ₊₁(eₙ₊₁) es el de la etapa siguiente, y f*₁ del estado inicial es el óptimo del "
+        "problema.",
+        "f*ₙ(eₙ): the state's optimum, the best of its totals fₙ(eₙ, xₙ); under a decision, "
+        "f*ₙ₊₁(eₙ₊₁) is the next stage's, and f*₁ of the initial state is the problem's "
         "optimum."}},
-      {{"x*", "x*"},
-       {"Decisiones óptimas de un estado: las que alcanzan f*.",
-        "A state's optimal decisions: those that reach f*."}},
+      {{"x*ₙ", "x*ₙ"},
+       {"Las decisiones óptimas del estado: las que alcanzan f*ₙ(eₙ).",
+        "The state's optimal decisions: those that reach f*ₙ(eₙ)."}},
       {{"-", "-"},
-       {"Decisión infactible, o sin plan desde el estado al que lleva.",
-        "An infeasible decision, or one with no plan from the state it leads to."},
+       {"Una entrada que no existe: las de una decisión infactible, o f*ₙ₊₁ y fₙ de una decisión "
+        "que lleva a un estado sin ninguna decisión factible (su cₙ sí existe).",
+        "An entry that does not exist: those of an infeasible decision, or f*ₙ₊₁ and fₙ of a "
+        "decision that leads to a state without any feasible decision (its cₙ does exist)."},
        ParteLeyenda::Valores},
       {{"negrita", "bold"},
        {"Total óptimo de su estado.", "The optimal total of its state."},

@@ -119,9 +119,9 @@ using formula::Producto;
 using formula::Resta;
 using formula::Suma;
 
-// Production, period n: state I (inventory at the start), x produced;
-// I' = I + x − D, c = M·[x > 0] + V·x + A·I'. Feasible when 0 <= I' <= W(n),
-// or I' = 0 after the last period.
+// Production, period n: state eₙ (inventory at the start), xₙ produced;
+// eₙ₊₁ = eₙ + xₙ − Dₙ, cₙ = Mₙ·[xₙ > 0] + Vₙ·xₙ + Aₙ·eₙ₊₁. Feasible when
+// 0 <= eₙ₊₁ <= Wₙ, or eₙ₊₁ = 0 after the last period.
 Derivacion DerivarPlanProd(const EntradaDerivada& en) {
   const MatrizDatos& datos = en.t.DatosProblema;
   if (en.n > datos.Filas()) return {};
@@ -129,8 +129,10 @@ Derivacion DerivarPlanProd(const EntradaDerivada& en) {
   const int64_t demanda = datos(n, kD), montaje = datos(n, kM), unitario = datos(n, kV),
                 mantener = datos(n, kA);
   const int64_t resto = en.estado + en.x - demanda;
-  const std::string inventario =
-      Igual(Resta(Suma(en.e, en.xs), Op(demanda)), resto);  // I + x − D = I'
+  const std::string sn = Subindice(n), siguiente = Subindice(n + 1);
+  // eₙ + xₙ − Dₙ = e + x − D = eₙ₊₁
+  const std::string inventario = "e" + sn + " + x" + sn + " \u2212 D" + sn + " = " +
+                                 Igual(Resta(Suma(en.e, en.xs), Op(demanda)), resto);
   Derivacion d;
   switch (en.celda.tipo) {
     case CeldaTabla::Tipo::Infactible:
@@ -146,15 +148,16 @@ Derivacion DerivarPlanProd(const EntradaDerivada& en) {
       }
       return d;
     case CeldaTabla::Tipo::SinPlan:
-      d.Texto = en.SinPlan();
-      break;
     case CeldaTabla::Tipo::Completa: {
+      // The setup cost only when something is produced.
       const bool conMontaje = en.x > 0;
+      std::string simbolos = "V" + sn + "\u00B7x" + sn + " + A" + sn + "\u00B7e" + siguiente;
       std::string coste = Suma(Producto(unitario, en.x), Producto(mantener, en.celda.estado));
-      if (conMontaje) coste = Suma(Num(montaje), coste);
-      d.Texto = mensajes::DerivacionPlanProd(n, en.e, en.xs, en.Contribucion(), en.Siguiente(),
-                                             en.Total(), Igual(coste, en.celda.contribucion),
-                                             inventario, conMontaje);
+      if (conMontaje) {
+        simbolos = "M" + sn + " + " + simbolos;
+        coste = Suma(Num(montaje), coste);
+      }
+      d.Texto = en.Texto(simbolos + " = " + Igual(coste, en.celda.contribucion), inventario);
       break;
     }
   }
@@ -223,31 +226,77 @@ constexpr ModeloBilingue kModeloPlanProd = {
     .Columnas = kColumnasPlanProd,
     .CargaMaxima = {},
     .Objetivo = {"Minimizar el coste total, empezando y terminando sin inventario.",
-                 "Minimise the total cost, starting and ending with no inventory."},
-    .Etapas = {"Etapa n: el periodo n (n = 1, …, N), resueltos del último al primero.",
-               "Stage n: period n (n = 1, …, N), solved from the last to the first."},
-    .Estados = {"I: el inventario al empezar el periodo n; 0 en el periodo 1, de 0 a Wₙ₋₁ "
-                "después.",
-                "I: the inventory at the start of period n; 0 in period 1, 0 to Wₙ₋₁ after it."},
+                 "Minimise the total cost, starting and ending with no stock."},
+    .Etapas = {"Etapa n = 1, …, N: el periodo n de los N, resueltos del último al primero.",
+               "Stage n = 1, …, N: period n of the N, solved from the last to the first."},
+    .Estados = {"eₙ: el inventario al empezar el periodo n; e₁ = 0, y después de 0 a Wₙ₋₁.",
+                "eₙ: the stock at the start of period n; e₁ = 0, and after it 0 to Wₙ₋₁."},
     .Decisiones = {"xₙ: las unidades producidas en el periodo n, de 0 a Pₙ.",
                    "xₙ: the units produced in period n, 0 to Pₙ."},
-    .Recurrencia = {{"fₙ(I) = mín sobre xₙ de { Mₙ·[xₙ > 0] + Vₙ·xₙ + Aₙ·I' + f*ₙ₊₁(I') }",
-                     "fₙ(I) = min over xₙ of { Mₙ·[xₙ > 0] + Vₙ·xₙ + Aₙ·I' + f*ₙ₊₁(I') }"},
-                    {"f_n(I) = \\min_{0 \\le x_n \\le P_n} \\bigl\\{ M_n [x_n > 0] + V_n x_n + "
-                     "A_n I' + f^*_{n+1}(I') \\bigr\\}",
-                     "f_n(I) = \\min_{0 \\le x_n \\le P_n} \\bigl\\{ M_n [x_n > 0] + V_n x_n + "
-                     "A_n I' + f^*_{n+1}(I') \\bigr\\}"}},
-    .Transicion = {{"I' = I + xₙ − Dₙ, factible cuando 0 ≤ I' ≤ Wₙ (I' = 0 en el último periodo)",
-                    "I' = I + xₙ − Dₙ, feasible when 0 ≤ I' ≤ Wₙ (I' = 0 in the last period)"},
-                   {"I' = I + x_n - D_n, \\qquad 0 \\le I' \\le W_n \\quad (I' = 0 "
-                    "\\text{ si } n = N)",
-                    "I' = I + x_n - D_n, \\qquad 0 \\le I' \\le W_n \\quad (I' = 0 "
-                    "\\text{ if } n = N)"}},
-    .Frontera = {{"f*ₙ₊₁(0) = 0 tras el último periodo (n = N); el óptimo es f*₁(0)",
-                  "f*ₙ₊₁(0) = 0 after the last period (n = N); the optimum is f*₁(0)"},
+    .Contribucion = {{"cₙ = Mₙ·[xₙ > 0] + Vₙ·xₙ + Aₙ·eₙ₊₁: la preparación si se produce, la "
+                      "producción y el almacén",
+                      "cₙ = Mₙ·[xₙ > 0] + Vₙ·xₙ + Aₙ·eₙ₊₁: the setup when anything is produced, "
+                      "the production and the storage"},
+                     {"c_n = M_n [x_n > 0] + V_n x_n + A_n e_{n+1}",
+                      "c_n = M_n [x_n > 0] + V_n x_n + A_n e_{n+1}"}},
+    .Transicion = {{"eₙ₊₁ = eₙ + xₙ − Dₙ, factible cuando 0 ≤ eₙ₊₁ ≤ Wₙ (eₙ₊₁ = 0 en el último "
+                    "periodo)",
+                    "eₙ₊₁ = eₙ + xₙ − Dₙ, feasible when 0 ≤ eₙ₊₁ ≤ Wₙ (eₙ₊₁ = 0 in the last "
+                    "period)"},
+                   {"e_{n+1} = e_n + x_n - D_n, \\qquad 0 \\le e_{n+1} \\le W_n \\quad "
+                    "(e_{N+1} = 0)",
+                    "e_{n+1} = e_n + x_n - D_n, \\qquad 0 \\le e_{n+1} \\le W_n \\quad "
+                    "(e_{N+1} = 0)"}},
+    .Recurrencia = {},
+    .Frontera = {{"f*ₙ₊₁(0) = 0 tras el último periodo (n = N); el óptimo del problema es f*₁(0)",
+                  "f*ₙ₊₁(0) = 0 after the last period (n = N); the problem's optimum is f*₁(0)"},
                  {"f^*_{N+1}(0) = 0, \\qquad \\text{\\'{o}ptimo} = f^*_1(0)",
                   "f^*_{N+1}(0) = 0, \\qquad \\text{optimum} = f^*_1(0)"}},
 };
+
+// The model with the page's numbers: N, and each period's cₙ, eₙ₊₁ and the
+// bounds of xₙ and eₙ₊₁.
+TextoModelo ModeloPlanProd(Idioma idioma, const Tablero* datos) {
+  ModeloBilingue m = kModeloPlanProd;
+  m.Recurrencia = Recurrencia(Sentido::Minimizar);
+  TextoModelo t = EnIdioma(m, idioma);
+  if (datos == nullptr) return t;
+  const int periodos = datos->DatosProblema.Filas();
+  if (datos->DatosProblema.Columnas() < kA) return t;
+  t.Etapas = ConNumeros({"Etapa n = 1, …, N: el periodo n, con N = %1 periodos; se resuelven "
+                         "del último al primero.",
+                         "Stage n = 1, …, N: period n, with N = %1 periods; solved from the "
+                         "last to the first."},
+                        idioma, {std::to_string(periodos)});
+  t.Frontera.texto =
+      ConNumeros({"f*%1(0) = 0 tras el último periodo (N = %2); el óptimo del "
+                  "problema es f*₁(0)",
+                  "f*%1(0) = 0 after the last period (N = %2); the problem's "
+                  "optimum is f*₁(0)"},
+                 idioma, {Subindice(int64_t{periodos} + 1), std::to_string(periodos)});
+  t.Frontera.latex = ConNumeros({"f^*_{%1}(0) = 0, \\qquad \\text{\\'{o}ptimo} = f^*_1(0)",
+                                 "f^*_{%1}(0) = 0, \\qquad \\text{optimum} = f^*_1(0)"},
+                                idioma, {std::to_string(periodos + 1)});
+  for (int n = 1; n <= periodos; ++n) {
+    if (n > kEtapasModelo) {
+      t.PorEtapa.emplace_back("\u2026");
+      break;
+    }
+    const std::string sn = Subindice(n), s1 = Subindice(int64_t{n} + 1);
+    std::string linea = "n = " + std::to_string(n) + ": c" + sn + " = " +
+                        formula::Op(Dato(*datos, n, kM)) + "\u00B7[x" + sn + " > 0] + " +
+                        formula::Op(Dato(*datos, n, kV)) + "\u00B7x" + sn + " + " +
+                        formula::Op(Dato(*datos, n, kA)) + "\u00B7e" + s1 + ",  e" + s1 + " = e" +
+                        sn + " + x" + sn + " \u2212 " + formula::Op(Dato(*datos, n, kD));
+    linea += n == periodos ? " = 0" : "";
+    linea += ",  0 \u2264 x" + sn + " \u2264 " + formula::Num(Dato(*datos, n, kP));
+    if (n < periodos) {
+      linea += ",  0 \u2264 e" + s1 + " \u2264 " + formula::Num(Dato(*datos, n, kW));
+    }
+    t.PorEtapa.push_back(std::move(linea));
+  }
+  return t;
+}
 
 class TipoPlanProd final : public Problema {
  public:
@@ -255,7 +304,7 @@ class TipoPlanProd final : public Problema {
   Sentido Objetivo() const override { return Sentido::Minimizar; }
   int ColumnasDatos(int) const override { return 6; }
   std::string Cabecera(int columna) const override {
-    if (columna == 0) return QT_TRANSLATE_NOOP("kavro::textos", "n");
+    if (columna == 0) return std::string(mensajes::kEsquinaPlanProd.es);
     return std::string(mensajes::ColumnaPlanProd(columna));
   }
   Diagnostico Diagnosticar(const Rejilla& rejilla, std::string_view,
@@ -301,7 +350,9 @@ class TipoPlanProd final : public Problema {
     return true;
   }
   Mensaje PreguntaGuardar() const override { return mensajes::GuardarCambiosPlanProd(); }
-  TextoModelo Modelo(Idioma idioma) const override { return EnIdioma(kModeloPlanProd, idioma); }
+  TextoModelo Modelo(Idioma idioma, const Tablero* datos) const override {
+    return ModeloPlanProd(idioma, datos);
+  }
   // Per period: the production, the stock it closes with and its cost.
   TablaRespuesta Responder(const Tablero& t, std::span<const Paso> camino,
                            Idioma idioma) const override {
@@ -311,6 +362,7 @@ class TipoPlanProd final : public Problema {
                    std::string(TextoBilingue{"Inventario final", "Closing stock"}.En(idioma)),
                    std::string(TextoBilingue{"Coste", "Cost"}.En(idioma))};
     int64_t producido = 0, coste = 0;
+    std::vector<std::string> plan;
     for (const Paso& p : camino) {
       const CeldaTabla celda = t.Celda(p.etapa, p.fila, p.columna);
       const int64_t x = t.DecisionColumna(p.etapa, p.columna);
@@ -318,8 +370,12 @@ class TipoPlanProd final : public Problema {
       coste += celda.contribucion;
       r.Filas.push_back({std::to_string(p.etapa), std::to_string(x), std::to_string(celda.estado),
                          std::to_string(celda.contribucion)});
+      plan.push_back(ConNumeros({"%1 en el periodo %2", "%1 in period %2"}, idioma,
+                                {std::to_string(x), std::to_string(p.etapa)}));
     }
     r.Total = {"Total", std::to_string(producido), "", std::to_string(coste)};
+    r.Resumen = ConNumeros({"Producir %1; coste total %2.", "Produce %1; total cost %2."}, idioma,
+                           {Enumeracion(plan, idioma), std::to_string(coste)});
     return r;
   }
 };

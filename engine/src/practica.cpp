@@ -127,7 +127,7 @@ Mensaje Practica::LineaPista(const Casilla& c) const {
       std::string texto;
       if (clave_.Respuesta(total) || Preguntada(total)) {
         texto = valor(total);
-      } else if (lector.Grupo(d).Definidas() > 0) {
+      } else if (lector.Grupo(d).Tipo() != CeldaTabla::Tipo::Infactible) {
         const std::optional<ValorLeido> v = clave_.TotalCalculado(total);
         texto = !v         ? std::string(kPregunta)
                 : v->guion ? std::string(kSinValor)

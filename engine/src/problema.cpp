@@ -19,7 +19,7 @@ Mensaje Problema::TotalesEnElLimite() const {
   return mensajes::PlanesEnElLimite(Objetivo() == Sentido::Maximizar ? -kCentinela : kCentinela);
 }
 
-TextoModelo Problema::Modelo(Idioma idioma) const {
+TextoModelo Problema::Modelo(Idioma idioma, const Tablero*) const {
   const bool maximo = Objetivo() == Sentido::Maximizar;
   ModeloBilingue m;
   m.Titulo = {Nombre(), Nombre()};
@@ -30,29 +30,26 @@ TextoModelo Problema::Modelo(Idioma idioma) const {
                                       "Minimise the sum of the stages' contributions."};
   m.Etapas = {"Etapa n = 1, …, N, resueltas de la última a la primera.",
               "Stage n = 1, …, N, solved from the last to the first."};
-  m.Estados = {"e: el estado al empezar la etapa n; el inicial es el último de la etapa 1.",
-               "e: the state at the start of stage n; the initial one is stage 1's last."};
+  m.Estados = {"eₙ: el estado al empezar la etapa n; el inicial es el último de la etapa 1.",
+               "eₙ: the state at the start of stage n; the initial one is stage 1's last."};
   m.Decisiones = {"xₙ: la decisión tomada en la etapa n.", "xₙ: the decision taken at stage n."};
-  m.Recurrencia = {
-      maximo ? TextoBilingue{"fₙ(e) = máx sobre xₙ de { cₙ(e, xₙ) + f*ₙ₊₁(e') }",
-                             "fₙ(e) = max over xₙ of { cₙ(e, xₙ) + f*ₙ₊₁(e') }"}
-             : TextoBilingue{"fₙ(e) = mín sobre xₙ de { cₙ(e, xₙ) + f*ₙ₊₁(e') }",
-                             "fₙ(e) = min over xₙ of { cₙ(e, xₙ) + f*ₙ₊₁(e') }"},
-      maximo
-          ? TextoBilingue{"f_n(e) = \\max_{x_n} \\bigl\\{ c_n(e, x_n) + f^*_{n+1}(e') \\bigr\\}",
-                          "f_n(e) = \\max_{x_n} \\bigl\\{ c_n(e, x_n) + f^*_{n+1}(e') \\bigr\\}"}
-          : TextoBilingue{"f_n(e) = \\min_{x_n} \\bigl\\{ c_n(e, x_n) + f^*_{n+1}(e') \\bigr\\}",
-                          "f_n(e) = \\min_{x_n} \\bigl\\{ c_n(e, x_n) + f^*_{n+1}(e') \\bigr\\}"}};
-  m.Transicion = {{"e' = el estado de la etapa n + 1 al que lleva xₙ desde e",
-                   "e' = the state of stage n + 1 that xₙ leads to from e"},
-                  {"e' = t_n(e, x_n)", "e' = t_n(e, x_n)"}};
-  m.Frontera = {{"f*ₙ₊₁(e') = 0 tras la última etapa (n = N); el óptimo es f*₁ del estado inicial",
-                 "f*ₙ₊₁(e') = 0 after the last stage (n = N); the optimum is f*₁ of the initial "
-                 "state"},
-                {"f^*_{N+1}(e') = 0", "f^*_{N+1}(e') = 0"}};
+  m.Contribucion = {{"cₙ = cₙ(eₙ, xₙ), la contribución de xₙ en el estado eₙ",
+                     "cₙ = cₙ(eₙ, xₙ), the contribution of xₙ in state eₙ"},
+                    {"c_n = c_n(e_n, x_n)", "c_n = c_n(e_n, x_n)"}};
+  m.Transicion = {{"eₙ₊₁ = tₙ(eₙ, xₙ), el estado de la etapa n + 1 al que lleva xₙ desde eₙ",
+                   "eₙ₊₁ = tₙ(eₙ, xₙ), the state of stage n + 1 that xₙ leads to from eₙ"},
+                  {"e_{n+1} = t_n(e_n, x_n)", "e_{n+1} = t_n(e_n, x_n)"}};
+  m.Recurrencia = kavro::Recurrencia(Objetivo());
+  m.Frontera = {{"f*ₙ₊₁(eₙ₊₁) = 0 tras la última etapa (n = N); el óptimo del problema es f*₁ "
+                 "del estado inicial",
+                 "f*ₙ₊₁(eₙ₊₁) = 0 after the last stage (n = N); the problem's optimum is f*₁ of "
+                 "the initial state"},
+                {"f^*_{N+1}(e_{N+1}) = 0", "f^*_{N+1}(e_{N+1}) = 0"}};
   TextoModelo texto = EnIdioma(m, idioma);
   // A data row is what the grid's corner calls it, when it calls it anything.
-  if (std::string fila = Cabecera(0); !fila.empty()) texto.Fila = std::move(fila);
+  if (const std::string fila = Cabecera(0); !fila.empty()) {
+    texto.Fila = std::string(mensajes::TextoFijo(fila, idioma));
+  }
   return texto;
 }
 

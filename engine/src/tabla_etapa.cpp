@@ -96,7 +96,7 @@ CeldaEtapa TablaEtapa::GrupoCeldas::operator[](int k) const {
   celda.tipo = kEntradas[entrada];
   const bool optima = Optima();
   if (optima) celda.marcas |= CeldaEtapa::DecisionOptima;
-  if (entrada >= Definidas()) {
+  if (!Definida(entrada)) {
     celda.marcas |= CeldaEtapa::Indefinida;
     return celda;
   }
@@ -158,9 +158,9 @@ std::string TablasSolucion::TextoOptimo() const {
   return optimo ? std::to_string(*optimo) : std::string(kSinValor);
 }
 
-std::string TablasSolucion::LineaOmitidas() const {
+std::string TablasSolucion::LineaOmitidas(Idioma idioma) const {
   if (!Truncado()) return {};
-  return mensajes::PoliticasOmitidas(pol_->Total(), kMaximoPoliticas);
+  return mensajes::PoliticasOmitidas(pol_->Total(), kMaximoPoliticas).Texto(idioma);
 }
 
 }  // namespace kavro

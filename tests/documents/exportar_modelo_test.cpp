@@ -160,9 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "mochila.kvc",
                  Idioma::Es,
                  {"<h2>Modelo</h2>",
-                  "f<sub>n</sub>(s) = máx sobre x<sub>n</sub> de { Valor<sub>n</sub>·x<sub>n</sub>"
-                  " + f*<sub>n+1</sub>(s − Peso<sub>n</sub>·x<sub>n</sub>) }",
-                  "<dt>x*</dt>", "<p>W = 5. Carga máxima W:",
+                  "<dt>Contribución</dt><dd>c<sub>n</sub> = Valor<sub>n</sub>·x<sub>n</sub>",
+                  "f<sub>n</sub>(e<sub>n</sub>, x<sub>n</sub>) = c<sub>n</sub> + "
+                  "f*<sub>n+1</sub>(e<sub>n+1</sub>);  f*<sub>n</sub>(e<sub>n</sub>) = max sobre "
+                  "x<sub>n</sub> de f<sub>n</sub>(e<sub>n</sub>, x<sub>n</sub>)",
+                  "<li>n = 1: c<sub>1</sub> = 3·x<sub>1</sub>,  e<sub>2</sub> = e<sub>1</sub> − "
+                  "2·x<sub>1</sub>,  0 ≤ x<sub>1</sub> ≤ 2</li>",
+                  "<dt>x*<sub>n</sub></dt>", "<p>W = 5. Carga máxima W:",
                   "<thead><tr><th>Artículo</th><th>Peso</th><th>Valor</th><th>MaxN</th></tr>",
                   "<tr><th>1</th><td>2</td><td>3</td><td>2</td></tr>", "<dt>MaxN</dt>",
                   "<p>Óptimo: f*<sub>1</sub> = 7</p>", "<h3>Política 1</h3>",
@@ -183,17 +187,18 @@ INSTANTIATE_TEST_SUITE_P(
              "<tr><td>1</td><td>1 → 3</td><td>4</td></tr>",
              "<tr><td>2</td><td>3 → 4</td><td>3</td></tr>",
              "<tr><td>3</td><td>4 → 6</td><td>1</td></tr>", "<th>Total</th><th></th><th>8</th>"}},
-        CasoHtml{"produccion_es",
-                 TipoProblema::PlanProd,
-                 "produccion.kvp",
-                 Idioma::Es,
-                 {"<h2>Modelo</h2>", "I&#39; = I + x<sub>n</sub> − D<sub>n</sub>",
-                  "<thead><tr><th>Periodo</th><th>Pn</th><th>Dn</th>",
-                  "<p>Óptimo: f*<sub>1</sub> = 6</p>",
-                  "<th>Periodo</th><th>Producción</th><th>Inventario final</th><th>Coste</th>",
-                  "<tr><td>1</td><td>2</td><td>1</td><td>6</td></tr>",
-                  "<tr><td>2</td><td>0</td><td>0</td><td>0</td></tr>",
-                  "<th>Total</th><th>2</th><th></th><th>6</th>"}}),
+        CasoHtml{
+            "produccion_es",
+            TipoProblema::PlanProd,
+            "produccion.kvp",
+            Idioma::Es,
+            {"<h2>Modelo</h2>", "e<sub>n+1</sub> = e<sub>n</sub> + x<sub>n</sub> − D<sub>n</sub>",
+             "<thead><tr><th>Periodo</th><th>Pn</th><th>Dn</th>",
+             "<p>Óptimo: f*<sub>1</sub> = 6</p>",
+             "<th>Periodo</th><th>Producción</th><th>Inventario final</th><th>Coste</th>",
+             "<tr><td>1</td><td>2</td><td>1</td><td>6</td></tr>",
+             "<tr><td>2</td><td>0</td><td>0</td><td>0</td></tr>",
+             "<th>Total</th><th>2</th><th></th><th>6</th>"}}),
     [](const testing::TestParamInfo<CasoHtml>& i) { return std::string(i.param.nombre); });
 
 TEST(SeccionesHtml, ElNombreDelFicheroLlegaEscapado) {
@@ -347,8 +352,8 @@ TEST_P(LeyendaDelDocumento, ListaSoloLoQueMuestra) {
 }
 
 // Words of the entries: the network's colours, c, the "-" and the bold.
-const std::string kRed = "En la red", kC = "Contribuci", kGuion = "infactible",
-                  kNegrita = "negrita", kOptimo = "mejor total";
+const std::string kRed = "En la red", kC = "inmediata de la decisi", kGuion = "infactible",
+                  kNegrita = "negrita", kOptimo = "el mejor de sus totales";
 
 INSTANTIATE_TEST_SUITE_P(Documentos, LeyendaDelDocumento,
                          ::testing::Values(CasoLeyenda{"la_pagina_web_con_su_red",

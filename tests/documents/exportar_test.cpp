@@ -231,7 +231,8 @@ TEST(Exportar, CsvSinPlanFactibleGuionesComoLasTablas) {
             "2,1,1,-,-,-,-,0\r\n"
             "2,1,*,,,,-,-\r\n"
             "1,0,0,-,-,-,-,0\r\n"
-            "1,0,1,0,-,-,-,0\r\n"
+            // Into state 0 of period 2, a dead end: its real c, M + V·1 + A·0.
+            "1,0,1,0,-,2,-,0\r\n"
             "1,0,*,,,,-,-\r\n");
 }
 
@@ -605,13 +606,13 @@ TEST(Exportar, SvgLeyendaEnSuIdioma) {
   const auto p = Ejemplo(TipoProblema::Diligencia, "diligencia.kvd");
   const Red red = ConstruirRed(p->tablero, p->politicas);
   const std::vector<std::string> es = {
-      "<title>Red de etapas</title>",  ">Etapa 1<",     ">Final<",
-      ">Arco de una política óptima<", ">Arco óptimo<", ">Arco no óptimo<",
-      ">Estado e sobre su óptimo f*<"};
+      "<title>Red de etapas</title>",       ">Etapa 1<",     ">Final<",
+      ">Arco de una política óptima<",      ">Arco óptimo<", ">Arco no óptimo<",
+      ">Estado eₙ sobre su óptimo f*ₙ(eₙ)<"};
   const std::vector<std::string> en = {
-      "<title>Stage network</title>", ">Stage 1<",     ">Final<",
-      ">Arc on an optimal policy<",   ">Optimal arc<", ">Non-optimal arc<",
-      ">State s over its optimum f*<"};
+      "<title>Stage network</title>",       ">Stage 1<",     ">Final<",
+      ">Arc on an optimal policy<",         ">Optimal arc<", ">Non-optimal arc<",
+      ">State eₙ over its optimum f*ₙ(eₙ)<"};
   const std::string svgEs = SvgRed(red), svgEn = SvgRed(red, Idioma::En);
   EXPECT_EQ(svgEs, SvgRed(red, Idioma::Es));
   for (size_t i = 0; i < es.size(); ++i) {
@@ -673,8 +674,8 @@ TEST(Exportar, UnTextoHostilLlegaEscapado) {
 TEST(Exportar, LatexUnaTablaPorEtapaConSusPaquetes) {
   const auto p = Ejemplo(TipoProblema::Carga, "mochila.kvc");
   const std::string latex = ExportarLatex(*p);
-  EXPECT_TRUE(
-      latex.starts_with("% KAVRO: Carga\n% Necesita \\usepackage{booktabs,longtable,amsmath}\n"))
+  EXPECT_TRUE(latex.starts_with(
+      "% KAVRO: Problema de carga\n% Necesita \\usepackage{booktabs,longtable,amsmath}\n"))
       << latex;
   // The data, two stages, the policies and the one policy's answer; all short.
   EXPECT_EQ(Apariciones(latex, "\\begin{tabular}"), 5u);

@@ -51,7 +51,7 @@ TEST(Diligencia, UnCallejonSinSalidaNoSeElige) {
   ASSERT_TRUE(r.Valido);
   ASSERT_EQ(r.NumEtapas, 2);
   EXPECT_EQ(TextoEtapa(t, 2), (Etapa{"2 | 4,0,5,5 | 5 | 4", "3 | -,-,-,- | - | -"}));
-  EXPECT_EQ(TextoEtapa(t, 1), (Etapa{"1 | 2,5,5,10 | 3,-,-,- | 10 | 2"}));
+  EXPECT_EQ(TextoEtapa(t, 1), (Etapa{"1 | 2,5,5,10 | 3,-,1,- | 10 | 2"}));
 }
 
 TEST(Diligencia, UnArcoQueFaltaCambiaElOrdenDeLaEtapa) {

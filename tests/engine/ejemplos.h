@@ -32,5 +32,12 @@ inline const Resolver kDiligencia =
     Diligencia(6, {A(1, 2, "2"), A(1, 3, "4"), A(2, 4, "7"), A(2, 5, "4"), A(3, 4, "3"),
                    A(3, 5, "2"), A(4, 6, "1"), A(5, 6, "4")});
 inline const Resolver kProduccion = PlanProd({{2, 1, 1, 3, 1, 1}, {1, 1, 0, 2, 2, 1}});
+// A stagecoach with a dead end (kavro-solve --random kvd --seed
+// 12602420112383113660 --ties 1 --dead-ends 1): city 8 has no road on, so
+// 4 → 8 (distance 9) and 5 → 8 (8) at stage 3 lead nowhere.
+inline const Resolver kDiligenciaCallejon =
+    Diligencia(9, {A(1, 2, "2"), A(1, 3, "3"), A(2, 4, "6"), A(2, 5, "4"), A(2, 6, "4"),
+                   A(3, 4, "1"), A(3, 5, "8"), A(3, 6, "1"), A(4, 7, "2"), A(4, 8, "9"),
+                   A(5, 7, "4"), A(5, 8, "8"), A(6, 8, "6"), A(7, 9, "5")});
 
 }  // namespace kavro::prueba

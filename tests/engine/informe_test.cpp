@@ -122,8 +122,9 @@ TEST(Informe, TablaHechaAMano) {
     t.FijarDecisionColumna(1, c, c - 1);
     t.FijarCelda(1, 1, c, 0, contribucion[c - 1]);
   }
-  // State 1 of stage 2 has no feasible decision: only the Estado shows, and
-  // the contribution of 42 must not count.
+  // State 1 of stage 2 has no feasible decision: the decision into it shows
+  // its state and its contribution of 42, which never counts, and "-" for
+  // f2 and f1.
   t.FijarCelda(1, 1, 4, 1, 42);
   t.SeleccionarOptimos(1, Sentido::Maximizar);
 
@@ -137,7 +138,7 @@ TEST(Informe, TablaHechaAMano) {
       "x1\t0\t\t\t\t1\t\t\t\t2\t\t\t\t3\t\t\t\t4\t\t\t\t5\t\t\t",
       "e1\te2\tf2\tc1\tf1\te2\tf2\tc1\tf1\te2\tf2\tc1\tf1\te2\tf2\tc1\tf1\te2\tf2\tc1\tf1"
       "\te2\tf2\tc1\tf1\tf*1\tx*1",
-      "6\t0\t-3\t5\t2\t0\t-3\t1\t-2\t0\t-3\t5\t2\t1\t-\t-\t-\t0\t-3\t-8\t-11\t0\t-3\t5\t2\t2"
+      "6\t0\t-3\t5\t2\t0\t-3\t1\t-2\t0\t-3\t5\t2\t1\t-\t42\t-\t0\t-3\t-8\t-11\t0\t-3\t5\t2\t2"
       "\t0,2,5",
       "",
       "f*1\t2",

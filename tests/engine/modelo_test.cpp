@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       &prueba::kMochila,
                       Idioma::Es,
                       {"Política 1",
-                       "Peso total 5 de una carga máxima de 5; valor total 7.",
+                       "Se carga el artículo 1 × 1 y el artículo 2 × 1: peso total 5 de una carga "
+                       "máxima de 5; valor total 7.",
                        {"Artículo", "Unidades", "Peso", "Valor"},
                        {{"1", "1", "2", "3"}, {"2", "1", "3", "4"}},
                        {"Total", "", "5", "7"}}},
@@ -60,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       &prueba::kMochila,
                       Idioma::En,
                       {"Policy 1",
-                       "Total weight 5 of a maximum load of 5; total value 7.",
+                       "Load item 1 × 1 and item 2 × 1: total weight 5 of a maximum load of 5; "
+                       "total value 7.",
                        {"Item", "Copies", "Weight", "Value"},
                        {{"1", "1", "2", "3"}, {"2", "1", "3", "4"}},
                        {"Total", "", "5", "7"}}},
@@ -87,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       &prueba::kProduccion,
                       Idioma::Es,
                       {"Política 1",
-                       "",
+                       "Producir 2 en el periodo 1 y 0 en el periodo 2; coste total 6.",
                        {"Periodo", "Producción", "Inventario final", "Coste"},
                        {{"1", "2", "1", "6"}, {"2", "0", "0", "0"}},
                        {"Total", "2", "", "6"}}},
@@ -95,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       &prueba::kProduccion,
                       Idioma::En,
                       {"Policy 1",
-                       "",
+                       "Produce 2 in period 1 and 0 in period 2; total cost 6.",
                        {"Period", "Production", "Closing stock", "Cost"},
                        {{"1", "2", "1", "6"}, {"2", "0", "0", "0"}},
                        {"Total", "2", "", "6"}}}),
@@ -148,23 +150,28 @@ TEST(Respuesta, PorDefectoCadaEtapaYLaSumaDeSusContribuciones) {
             (std::vector<std::vector<std::string>>{{"1", "5", "1", "3"}, {"2", "3", "1", "4"}}));
   EXPECT_EQ(r.Total, (std::vector<std::string>{"Total", "", "", "7"}));
 
-  const TextoModelo m = ProblemaCarga().Problema::Modelo(Idioma::Es);
+  const TextoModelo m = ProblemaCarga().Problema::Modelo(Idioma::Es, &t);
   EXPECT_EQ(m.Titulo, "Carga");
-  EXPECT_EQ(m.Recurrencia.texto, "fₙ(e) = máx sobre xₙ de { cₙ(e, xₙ) + f*ₙ₊₁(e') }");
-  EXPECT_EQ(ProblemaPlanProd().Problema::Modelo(Idioma::En).Recurrencia.texto,
-            "fₙ(e) = min over xₙ of { cₙ(e, xₙ) + f*ₙ₊₁(e') }");
+  EXPECT_EQ(m.Recurrencia.texto,
+            "fₙ(eₙ, xₙ) = cₙ + f*ₙ₊₁(eₙ₊₁);  f*ₙ(eₙ) = max sobre xₙ de fₙ(eₙ, xₙ)");
+  EXPECT_TRUE(m.PorEtapa.empty());
+  EXPECT_EQ(ProblemaPlanProd().Problema::Modelo(Idioma::En, nullptr).Recurrencia.texto,
+            "fₙ(eₙ, xₙ) = cₙ + f*ₙ₊₁(eₙ₊₁);  f*ₙ(eₙ) = min over xₙ of fₙ(eₙ, xₙ)");
 }
 
-// ---- The model of each kind -------------------------------------------------
+// ---- The model of each kind, with the worked examples' numbers --------------
 
 struct CasoModelo {
   const char* nombre;
   const Problema* problema;
+  const Resolver* ejemplo;
   Idioma idioma;
   std::string titulo;
   std::vector<std::string> columnas;
-  std::string recurrencia;
+  std::string contribucion;
   std::string transicion;
+  std::string frontera;  // with the example's numbers
+  std::vector<std::string> porEtapa;
 };
 
 void PrintTo(const CasoModelo& c, std::ostream* os) { *os << c.nombre; }
@@ -192,9 +199,11 @@ bool Ascii(const std::string& s) {
   return true;
 }
 
-TEST_P(ModeloTipo, NombraSusDatosYSuRecurrencia) {
+TEST_P(ModeloTipo, NombraSusDatosYSuRecurrenciaConSusNumeros) {
   const CasoModelo& c = GetParam();
-  const TextoModelo m = c.problema->Modelo(c.idioma);
+  Tablero t;
+  (*c.ejemplo)(t);
+  const TextoModelo m = c.problema->Modelo(c.idioma, &t);
   EXPECT_EQ(m.Titulo, c.titulo);
   std::vector<std::string> columnas;
   for (const ColumnaModelo& col : m.Columnas) {
@@ -202,71 +211,129 @@ TEST_P(ModeloTipo, NombraSusDatosYSuRecurrencia) {
     EXPECT_FALSE(col.significado.empty()) << col.nombre;
   }
   EXPECT_EQ(columnas, c.columnas);
-  EXPECT_EQ(m.Recurrencia.texto, c.recurrencia);
+  EXPECT_EQ(m.Contribucion.texto, c.contribucion);
   EXPECT_EQ(m.Transicion.texto, c.transicion);
+  EXPECT_EQ(m.Recurrencia.texto, Recurrencia(c.problema->Objetivo()).texto.En(c.idioma));
+  EXPECT_EQ(m.Frontera.texto, c.frontera);
+  EXPECT_EQ(m.PorEtapa, c.porEtapa);
   EXPECT_EQ(m.CargaMaxima.empty(), !c.problema->ConCargaMaxima());
-  for (const std::string* texto :
-       {&m.Fila, &m.Objetivo, &m.Etapas, &m.Estados, &m.Decisiones, &m.Frontera.texto}) {
+  for (const std::string* texto : {&m.Fila, &m.Objetivo, &m.Etapas, &m.Estados, &m.Decisiones}) {
     EXPECT_FALSE(texto->empty());
   }
   // pdflatex reads the formulas as they are: ASCII, and braces that close.
-  for (const Formula* f : {&m.Recurrencia, &m.Transicion, &m.Frontera}) {
+  for (const Formula* f : {&m.Contribucion, &m.Transicion, &m.Recurrencia, &m.Frontera}) {
     EXPECT_TRUE(Ascii(f->latex)) << f->latex;
     EXPECT_TRUE(LlavesEquilibradas(f->latex)) << f->latex;
   }
+  // Without numbers, the general model: the same letters, nothing per stage.
+  const TextoModelo general = c.problema->Modelo(c.idioma, nullptr);
+  EXPECT_EQ(general.Contribucion.texto, c.contribucion);
+  EXPECT_TRUE(general.PorEtapa.empty());
+  EXPECT_NE(general.Frontera.texto, c.frontera);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tipos, ModeloTipo,
     testing::Values(
+        // W = 5; items (2, 3, 2) and (3, 4, 1).
         CasoModelo{"carga_es",
                    &ProblemaCarga(),
+                   &prueba::kMochila,
                    Idioma::Es,
                    "Problema de carga",
                    {"Peso", "Valor", "MaxN"},
-                   "fₙ(s) = máx sobre xₙ de { Valorₙ·xₙ + f*ₙ₊₁(s − Pesoₙ·xₙ) }",
-                   "s' = s − Pesoₙ·xₙ, factible cuando s' ≥ 0"},
+                   "cₙ = Valorₙ·xₙ, el valor de lo que se carga",
+                   "eₙ₊₁ = eₙ − Pesoₙ·xₙ, factible cuando eₙ₊₁ ≥ 0",
+                   "f*₃(e₃) = 0 tras el último artículo (N = 2); el óptimo del problema es f*₁(5)",
+                   {"n = 1: c₁ = 3·x₁,  e₂ = e₁ − 2·x₁,  0 ≤ x₁ ≤ 2",
+                    "n = 2: c₂ = 4·x₂,  e₃ = e₂ − 3·x₂,  0 ≤ x₂ ≤ 1"}},
         CasoModelo{"carga_en",
                    &ProblemaCarga(),
+                   &prueba::kMochila,
                    Idioma::En,
                    "Loading problem",
                    {"Weight", "Value", "MaxN"},
-                   "fₙ(s) = max over xₙ of { Valueₙ·xₙ + f*ₙ₊₁(s − Weightₙ·xₙ) }",
-                   "s' = s − Weightₙ·xₙ, feasible when s' ≥ 0"},
+                   "cₙ = Valueₙ·xₙ, the value of what is loaded",
+                   "eₙ₊₁ = eₙ − Weightₙ·xₙ, feasible when eₙ₊₁ ≥ 0",
+                   "f*₃(e₃) = 0 after the last item (N = 2); the problem's optimum is f*₁(5)",
+                   {"n = 1: c₁ = 3·x₁,  e₂ = e₁ − 2·x₁,  0 ≤ x₁ ≤ 2",
+                    "n = 2: c₂ = 4·x₂,  e₃ = e₂ − 3·x₂,  0 ≤ x₂ ≤ 1"}},
+        // Six cities in S = 3 stages: {1}, {2, 3}, {4, 5}, then 6.
         CasoModelo{"diligencia_es",
                    &ProblemaDiligencia(),
+                   &prueba::kDiligencia,
                    Idioma::Es,
                    "Problema de la diligencia",
                    {"d(i, j)"},
-                   "fₙ(e) = mín sobre xₙ de { d(e, xₙ) + f*ₙ₊₁(xₙ) }",
-                   "e' = xₙ"},
+                   "cₙ = d(eₙ, xₙ), la distancia de la ciudad eₙ a la ciudad xₙ",
+                   "eₙ₊₁ = xₙ: el tramo siguiente empieza donde acaba este",
+                   "f*₄(6) = 0 tras la última etapa (S = 3), que llega a la ciudad 6; el óptimo "
+                   "del problema es f*₁(1)",
+                   {"n = 1: e₁ = 1,  x₁ ∈ {2, 3},  c₁ = d(e₁, x₁): d(1, 2) = 2, d(1, 3) = 4",
+                    "n = 2: e₂ ∈ {2, 3},  x₂ ∈ {4, 5},  c₂ = d(e₂, x₂): d(2, 4) = 7, d(2, 5) = 4, "
+                    "d(3, 4) = 3, d(3, 5) = 2",
+                    "n = 3: e₃ ∈ {4, 5},  x₃ ∈ {6},  c₃ = d(e₃, x₃): d(4, 6) = 1, d(5, 6) = 4"}},
         CasoModelo{"diligencia_en",
                    &ProblemaDiligencia(),
+                   &prueba::kDiligencia,
                    Idioma::En,
                    "Stagecoach problem",
                    {"d(i, j)"},
-                   "fₙ(e) = min over xₙ of { d(e, xₙ) + f*ₙ₊₁(xₙ) }",
-                   "e' = xₙ"},
+                   "cₙ = d(eₙ, xₙ), the distance from city eₙ to city xₙ",
+                   "eₙ₊₁ = xₙ: the next leg starts where this one ends",
+                   "f*₄(6) = 0 after the last stage (S = 3), which reaches city 6; the problem's "
+                   "optimum is f*₁(1)",
+                   {"n = 1: e₁ = 1,  x₁ ∈ {2, 3},  c₁ = d(e₁, x₁): d(1, 2) = 2, d(1, 3) = 4",
+                    "n = 2: e₂ ∈ {2, 3},  x₂ ∈ {4, 5},  c₂ = d(e₂, x₂): d(2, 4) = 7, d(2, 5) = 4, "
+                    "d(3, 4) = 3, d(3, 5) = 2",
+                    "n = 3: e₃ ∈ {4, 5},  x₃ ∈ {6},  c₃ = d(e₃, x₃): d(4, 6) = 1, d(5, 6) = 4"}},
+        // Periods (P, D, W, M, V, A) = (2, 1, 1, 3, 1, 1) and (1, 1, 0, 2, 2, 1).
         CasoModelo{"planprod_es",
                    &ProblemaPlanProd(),
+                   &prueba::kProduccion,
                    Idioma::Es,
                    "Problema de planificación de la producción",
                    {"Pn", "Dn", "Wn", "Mn", "Vn", "An"},
-                   "fₙ(I) = mín sobre xₙ de { Mₙ·[xₙ > 0] + Vₙ·xₙ + Aₙ·I' + f*ₙ₊₁(I') }",
-                   "I' = I + xₙ − Dₙ, factible cuando 0 ≤ I' ≤ Wₙ (I' = 0 en el último periodo)"},
+                   "cₙ = Mₙ·[xₙ > 0] + Vₙ·xₙ + Aₙ·eₙ₊₁: la preparación si se produce, la "
+                   "producción y el almacén",
+                   "eₙ₊₁ = eₙ + xₙ − Dₙ, factible cuando 0 ≤ eₙ₊₁ ≤ Wₙ (eₙ₊₁ = 0 en el último "
+                   "periodo)",
+                   "f*₃(0) = 0 tras el último periodo (N = 2); el óptimo del problema es f*₁(0)",
+                   {"n = 1: c₁ = 3·[x₁ > 0] + 1·x₁ + 1·e₂,  e₂ = e₁ + x₁ − 1,  0 ≤ x₁ ≤ 2,  "
+                    "0 ≤ e₂ ≤ 1",
+                    "n = 2: c₂ = 2·[x₂ > 0] + 2·x₂ + 1·e₃,  e₃ = e₂ + x₂ − 1 = 0,  0 ≤ x₂ ≤ 1"}},
         CasoModelo{"planprod_en",
                    &ProblemaPlanProd(),
+                   &prueba::kProduccion,
                    Idioma::En,
                    "Production planning problem",
                    {"Pn", "Dn", "Wn", "Mn", "Vn", "An"},
-                   "fₙ(I) = min over xₙ of { Mₙ·[xₙ > 0] + Vₙ·xₙ + Aₙ·I' + f*ₙ₊₁(I') }",
-                   "I' = I + xₙ − Dₙ, feasible when 0 ≤ I' ≤ Wₙ (I' = 0 in the last period)"}),
+                   "cₙ = Mₙ·[xₙ > 0] + Vₙ·xₙ + Aₙ·eₙ₊₁: the setup when anything is produced, the "
+                   "production and the storage",
+                   "eₙ₊₁ = eₙ + xₙ − Dₙ, feasible when 0 ≤ eₙ₊₁ ≤ Wₙ (eₙ₊₁ = 0 in the last "
+                   "period)",
+                   "f*₃(0) = 0 after the last period (N = 2); the problem's optimum is f*₁(0)",
+                   {"n = 1: c₁ = 3·[x₁ > 0] + 1·x₁ + 1·e₂,  e₂ = e₁ + x₁ − 1,  0 ≤ x₁ ≤ 2,  "
+                    "0 ≤ e₂ ≤ 1",
+                    "n = 2: c₂ = 2·[x₂ > 0] + 2·x₂ + 1·e₃,  e₃ = e₂ + x₂ − 1 = 0,  0 ≤ x₂ ≤ 1"}}),
     [](const testing::TestParamInfo<CasoModelo>& i) { return std::string(i.param.nombre); });
 
+// A long problem lists its first stages and says there are more.
+TEST(Modelo, UnProblemaLargoListaSusPrimerasEtapas) {
+  std::vector<std::vector<int64_t>> items(20, {1, 1, 1});
+  Tablero t;
+  prueba::Carga(items, "3")(t);
+  const TextoModelo m = ProblemaCarga().Modelo(Idioma::Es, &t);
+  ASSERT_EQ(m.PorEtapa.size(), static_cast<size_t>(kEtapasModelo) + 1);
+  EXPECT_EQ(m.PorEtapa.back(), "…");
+  EXPECT_EQ(m.PorEtapa[11], "n = 12: c₁₂ = 1·x₁₂,  e₁₃ = e₁₂ − 1·x₁₂,  0 ≤ x₁₂ ≤ 1");
+}
+
 TEST(Leyenda, ExplicaLasLetrasLasMarcasYLosColoresEnCadaIdioma) {
-  const std::vector<std::string> es = {"e",  "c", "f",       "f*",
-                                       "x*", "-", "negrita", "azul, discontinuo"};
-  const std::vector<std::string> en = {"e", "c", "f", "f*", "x*", "-", "bold", "blue, dashed"};
+  const std::vector<std::string> es = {
+      "eₙ", "xₙ", "cₙ", "fₙ", "f*ₙ", "x*ₙ", "-", "negrita", "azul, discontinuo"};
+  const std::vector<std::string> en = {"eₙ",  "xₙ", "cₙ",   "fₙ",          "f*ₙ",
+                                       "x*ₙ", "-",  "bold", "blue, dashed"};
   for (const auto& [idioma, simbolos] : {std::pair{Idioma::Es, es}, std::pair{Idioma::En, en}}) {
     const std::vector<EntradaLeyenda> leyenda = Leyenda(idioma);
     std::set<std::string> presentes;

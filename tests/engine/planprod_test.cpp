@@ -61,7 +61,7 @@ TEST(PlanProd, AlmacenHastaWnYEstadoSinSalida) {
   prueba::ResolverPaginaPlanProd(t, RejillaPlanProd({{3, 0, 2, 1, 1, 1}, {0, 2, 0, 5, 5, 5}}));
   EXPECT_EQ(TextoEtapa(t, 2),
             (Etapa{"0 | -,-,-,- | - | -", "1 | -,-,-,- | - | -", "2 | 0,0,0,0 | 0 | 0"}));
-  EXPECT_EQ(TextoEtapa(t, 1), (Etapa{"0 | 0,-,-,- | 1,-,-,- | 2,0,5,5 | -,-,-,- | 5 | 2"}));
+  EXPECT_EQ(TextoEtapa(t, 1), (Etapa{"0 | 0,-,0,- | 1,-,3,- | 2,0,5,5 | -,-,-,- | 5 | 2"}));
 }
 
 TEST(PlanProd, ElMontajeSePagaUnaVez) {

@@ -68,6 +68,9 @@ const Casilla kX2Empate{2, 0, 0, TipoColumna::Decisiones};
 const Casilla kProdF1x2{1, 0, 3, TipoColumna::Total};
 const Casilla kProdFSig1x2{1, 0, 3, TipoColumna::FSiguiente};
 const Casilla kProdF2De1{2, 1, 0, TipoColumna::Optimo};
+// The dead end 4 → 8: stage 3, city 4 (row 0), x = 8 (column 2).
+const Casilla kCallejonC{3, 0, 2, TipoColumna::Contribucion};
+const Casilla kCallejonF{3, 0, 2, TipoColumna::Total};
 
 INSTANTIATE_TEST_SUITE_P(
     EjemplosResueltos, Veredictos,
@@ -222,7 +225,32 @@ INSTANTIATE_TEST_SUITE_P(
                       {{kProdF2De1, "1"}, {kProdFSig1x2, "2"}},
                       {kProdF1x2, "8"},
                       false,
-                      V::Arrastre}),
+                      V::Arrastre},
+        // Into a dead end: c is the real distance, f is "-" as f*4(8) is.
+        CasoVeredicto{"callejon: su c es la distancia",
+                      &prueba::kDiligenciaCallejon,
+                      {},
+                      {kCallejonC, "9"},
+                      false,
+                      V::Correcto},
+        CasoVeredicto{"callejon: c como guion",
+                      &prueba::kDiligenciaCallejon,
+                      {},
+                      {kCallejonC, "-"},
+                      false,
+                      V::Guion},
+        CasoVeredicto{"callejon: f es guion",
+                      &prueba::kDiligenciaCallejon,
+                      {{kCallejonC, "9"}},
+                      {kCallejonF, "-"},
+                      false,
+                      V::Correcto},
+        CasoVeredicto{"callejon: f como c",
+                      &prueba::kDiligenciaCallejon,
+                      {{kCallejonC, "9"}},
+                      {kCallejonF, "9"},
+                      false,
+                      V::Guion}),
     [](const testing::TestParamInfo<CasoVeredicto>& i) {
       std::string nombre = i.param.nombre;
       for (char& c : nombre) {
@@ -242,6 +270,13 @@ TEST(Correccion, LaClaveSeEscribeComoElCsv) {
   EXPECT_FALSE(k.Existe({1, 0, 3, TipoColumna::Total}));
   const Tablero m = Resuelto(prueba::kMochila);
   EXPECT_EQ(Correccion(m).Esperado({2, 1, 2, TipoColumna::Total}), "-");
+  // A dead end's key: its state and real c, "-" for f*4 and f3.
+  const Tablero c = Resuelto(prueba::kDiligenciaCallejon);
+  const Correccion callejon(c);
+  EXPECT_EQ(callejon.Esperado({3, 0, 2, TipoColumna::Siguiente}), "8");
+  EXPECT_EQ(callejon.Esperado({3, 0, 2, TipoColumna::FSiguiente}), "-");
+  EXPECT_EQ(callejon.Esperado(kCallejonC), "9");
+  EXPECT_EQ(callejon.Esperado(kCallejonF), "-");
 }
 
 OpcionesPractica Completa() {
@@ -288,7 +323,7 @@ TEST(Practica, LaEscaleraDePistasYLaPuntuacion) {
   EXPECT_EQ(p.LineaPista({1, 0, 3, TipoColumna::Siguiente}).Texto(), "e₂ = 5 − 2·2 = ?");
   EXPECT_EQ(p.LineaPista({1, 0, 3, TipoColumna::FSiguiente}).Texto(), "f*₂(1) = ?");
   // A "-" of the key: the derivation's reason.
-  EXPECT_NE(p.LineaPista({2, 0, 2, TipoColumna::Total}).Texto().find("f2(0, x2 = 1)"),
+  EXPECT_NE(p.LineaPista({2, 0, 2, TipoColumna::Total}).Texto().find("f₂(0, x₂ = 1)"),
             std::string::npos);
 
   // Score: stage 1 has 3 decisions × 4 fields (e2, f*2, c1, f1) + f* + x*.

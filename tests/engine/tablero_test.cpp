@@ -187,8 +187,11 @@ TEST(SeleccionarOptimos, SoloCuentanLasCeldasConEstadoYTotalDefinidos) {
     t.FijarCelda(1, 1, c, celdas[c - 1].estado, celdas[c - 1].contribucion);
   }
   t.SeleccionarOptimos(1, Sentido::Maximizar);
-  EXPECT_EQ(TextoFila(t, 1, 1), "0 | -,-,-,- | 1,-,-,- | 0,0,7,7 | 0,0,5,5 | 7 | 30");
+  // The decision into state 1, a dead end, keeps its real contribution.
+  EXPECT_EQ(TextoFila(t, 1, 1), "0 | -,-,-,- | 1,-,9,- | 0,0,7,7 | 0,0,5,5 | 7 | 30");
   EXPECT_EQ(t.Celda(1, 1, 2).Estado().Marca, 0);
+  EXPECT_EQ(t.Celda(1, 1, 2).Contribucion().Marca, 0);
+  EXPECT_EQ(t.Celda(1, 1, 2).FSiguiente().Marca, -1);
   EXPECT_EQ(t.Celda(1, 1, 2).Total().Marca, -1);
 }
 

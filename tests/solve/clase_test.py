@@ -39,27 +39,27 @@ LISTA = ("email,id,nombre\r\n"
 # The class folder of LISTA with --random kvc and no other option: the
 # SHA-256 of each file, to catch any change of what is written.
 HUELLAS = {
-    "ana/clave.html": "b1cbefc8d6519271eda7ca4678b30ac922978cdb5a42551be26640aa304b0a7e",
-    "ana/clave.tex": "1dcf4d3fc7213a50d215171dc604d9ee420ede95fc9551f39a7d5d2e003dc100",
-    "ana/enunciado.html": "a9205e8f104c249757e1f2eb7c45f82ac77f0b51d804f46a0f0df43c6d66de00",
-    "ana/enunciado.tex": "b339a57451e88dc50521a29c2e6ca115fce402f107f88ed39f91d823672f8b25",
+    "ana/clave.html": "4ac3b6d97b5f7d530d842ad6532a8226093899c883e6ec4431bb5b69eb630d56",
+    "ana/clave.tex": "f30c0df2362610d3532fdd33922180197373fa62063bd3c99e40383fdca00a8c",
+    "ana/enunciado.html": "9f71a2ff9c5d7c5d2da807914cede9257c890f60c45466b4936a7c9bf473cac4",
+    "ana/enunciado.tex": "4fdc0c5bc1f1665b19d7c0935164216ca3ebd36ff1ff0c4a1d5608bc2ea909b1",
     "ana/problema.kvc": "a18f15677c84bf5fae3c4e7ee16757fd7b5e48b9833466ab38be131d8b58dd08",
     "ana/respuestas.csv": "f34146e05f6ca4e2ff39b9dc791931b0812e93189a56db9fa3fe0c5daec56622",
-    "beto/clave.html": "c8e96c499bf83ed6998ea63172d06e2f0a044412f2fa000f557cf57c60cc442d",
-    "beto/clave.tex": "3c83af4245213a57371f72cbbe7d693a853b3d079f05cb801274bb6e14d1ef41",
-    "beto/enunciado.html": "6b1c7154f6e92c69259e4cf324afbab30cbcd1ede08cb7e90c024eb9351696b8",
-    "beto/enunciado.tex": "deab7d65ac38bee0a4c709a7eafa1d85df7aec3e893918cfa87dd5e289e10464",
+    "beto/clave.html": "b5e1715f7ad204891259cffee1fadfa5c4371be0b924721970f76c0abebb4adf",
+    "beto/clave.tex": "522ae72353d91c9d1ce0eb409821bfaeb75d35a323fee21e442440bafe2aaf28",
+    "beto/enunciado.html": "b5bd73580cdcf7f602c9eda64bdc39f8d24513d859e29a9de7f6b708c6f1b215",
+    "beto/enunciado.tex": "cd9578f0b845b03548426bcae9e5bc665060f10ea8fe935aea3a8e7568db45fb",
     "beto/problema.kvc": "b3ba681d0adb3b286d8eff3385ff1368548f8d00eeb7296ab4d2365438a9d5d5",
     "beto/respuestas.csv": "75499e83f3ec4f90a393eeaae477bc4182be9ec5162794a453c527f60c6ee256",
-    "c3/clave.html": "95c6ea22a08d17bd0665109c14d2dc948eb9d1c5f6a3a64a3ebc5a76e491007d",
-    "c3/clave.tex": "a836adc8339eb47fdd78f9d2b3effdb1225174992c59e0cf43dfe7fa92cd7f74",
-    "c3/enunciado.html": "891667356e8aaf0fa7ce5f8b9d64f65b50278f84267c9bd92c136a2de538f735",
-    "c3/enunciado.tex": "4abae9081fba3cb045d25b4c01d084ae6d8a4d312970e352dd808e51f73c6ae7",
+    "c3/clave.html": "56cc63033dfc42642d3485a8dd62ca7e7fee6db7989f829499ce31e3501f5662",
+    "c3/clave.tex": "9e84242f4f7ed0001013debcf3f0c28aeb929607d230b29d978107c5425e4c61",
+    "c3/enunciado.html": "9f72c5227109de4fde77294cc03fcd235fe5646dc6625cf0189e242c3665e51b",
+    "c3/enunciado.tex": "6b17eb249bffbf561d71eb5675ee9505a60f8724b76a7c5e93aad11f577adce5",
     "c3/problema.kvc": "84d5bb67dd16c64099b3e459c1bf956ad5fd362b7807a19cda164d2d6a868f60",
     "c3/respuestas.csv": "86c9a57bb40dcf75f89acfdddf4b7d0b0798ea9c38bf2bb9c6b447cb06d46ee1",
     "clase.csv": "eabd99185c2798d866c40fafd950bd47e6756e85b2e76efef58d763415a87faa",
-    "ficheros.sha256": "1bca8a87a66ee52ca0f9a3c046584892b6e0cd35e620e0ff7b9a9c792f30d94a",
-    "moodle.xml": "0cad78019af4382a9b264411a601eb0b06b18bc3e8df98e9cb92d2f598d42a28",
+    "ficheros.sha256": "3d7b4e091741587946ef6cd31a958b3b17c8c0a650bbb093404b06e773d80d8a",
+    "moodle.xml": "cd973e7a9e6b147949c55db75b85e0dcdab6436c77dfc1f49ca41e7603a2902e",
     "variantes.csv": "6ca0f29a9c346a92b34a3404d56b64f1634bb1e80704628359632a912851f20b",
 }
 
@@ -320,7 +320,7 @@ class Clase(unittest.TestCase):
                         with open(os.path.join(suya, hoja), encoding="utf-8") as f:
                             primera = f.readline()
                         motor = "lualatex" if alumno == "xiaoming" else "pdflatex"
-                        self.assertTrue(primera.startswith("% KAVRO: Carga. Compílese con "
+                        self.assertTrue(primera.startswith("% KAVRO: Problema de carga. Compílese con "
                                                            + motor), primera)
                         if not shutil.which(motor) or not shutil.which("pdftotext"):
                             self.fail(f"{motor} and pdftotext are needed "
@@ -388,7 +388,7 @@ class Clase(unittest.TestCase):
                     else:
                         self.assertTrue(acepta(alternativas, valor), (valor, correctas))
                     # A wrong answer's feedback is the entry's derivation.
-                    self.assertRegex(erroneas[0], r"^f\*?\d+\(")
+                    self.assertRegex(erroneas[0], r"^f\*?[₀-₉]+\(")
                 solucion = q.find("generalfeedback/text").text
                 self.assertIn("<table", solucion)
                 self.assertEqual(leer_cloze(solucion), [])

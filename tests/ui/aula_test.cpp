@@ -1,8 +1,8 @@
 // The window as a room reads it: the grid headers say what each column holds,
-// "Ayuda › Modelo del problema" states the page's model, the grid can be
-// hidden (remembered) and zoomed, a long stage keeps its headings in view,
-// the selected entry stays in view through a zoom, and step by step says
-// what each step computed and ends on the policies.
+// the grid can be hidden (remembered) and zoomed, a long stage keeps its
+// headings in view and the selected entry stays in view through a zoom. The
+// "Modelo" view and step by step have tests of their own
+// (modelo_pasos_test.cpp).
 #include <QAction>
 #include <QFile>
 #include <QHeaderView>
@@ -19,6 +19,7 @@
 #include <QToolTip>
 #include <QtTest>
 #include <memory>
+#include <string_view>
 
 #include "comun_ventana.h"
 #include "engine/modelo.h"
@@ -130,7 +131,7 @@ class AulaTest : public QObject {
     QFETCH(T, tipo);
     Abrir(tipo);
     const kavro::TextoModelo modelo =
-        espacio().Pagina(tipo).problema().Modelo(ventana_->IdiomaDocumentos());
+        espacio().Pagina(tipo).problema().Modelo(ventana_->IdiomaDocumentos(), nullptr);
     kavro::ModeloRejilla* rejilla = ventana_->Matriz(tipo)->Modelo();
     QVERIFY(rejilla->columnCount() >= 3);
     for (int c = 0; c < rejilla->columnCount(); ++c) {
@@ -152,36 +153,6 @@ class AulaTest : public QObject {
       QCOMPARE(rejilla->headerData(5, Qt::Horizontal, Qt::ToolTipRole).toString(),
                QStringLiteral("An: coste unitario de almacenamiento al final del periodo"));
     }
-  }
-
-  // "Ayuda › Modelo del problema" states the model of the page in front,
-  // and follows the pages while it is open.
-  void elModeloDeCadaPagina() {
-    QAction* accion = Accion("AyudaModelo");
-    QVERIFY(accion);
-    QCOMPARE(accion->shortcut(), QKeySequence(QKeySequence::HelpContents));
-    for (T tipo : {T::Carga, T::Diligencia, T::PlanProd}) {
-      ventana_->PageControl()->setCurrentIndex(static_cast<int>(tipo));
-      if (!ventana_->Modelo() || !ventana_->Modelo()->isVisible()) accion->trigger();
-      QVERIFY(ventana_->Modelo()->isVisible());
-      const QString texto = ventana_->Modelo()->Texto()->toPlainText();
-      const kavro::TextoModelo m =
-          espacio().Pagina(tipo).problema().Modelo(ventana_->IdiomaDocumentos());
-      for (const std::string* parte :
-           {&m.Titulo, &m.Objetivo, &m.Etapas, &m.Estados, &m.Decisiones, &m.Recurrencia.texto,
-            &m.Transicion.texto, &m.Frontera.texto, &m.Columnas.front().significado}) {
-        QVERIFY2(texto.contains(Q(*parte)), qPrintable(Q(*parte)));
-      }
-      for (const char* titulo :
-           {"Etapas", "Estado", "Decisión", "Recurrencia", "Condición de contorno"}) {
-        QVERIFY2(texto.contains(QString::fromUtf8(titulo)), titulo);
-      }
-      // The contribution is among the tables' letters.
-      QVERIFY(texto.contains(QStringLiteral("Contribución inmediata de la decisión")));
-    }
-    // The loading kind alone has a maximum load.
-    ventana_->PageControl()->setCurrentIndex(static_cast<int>(T::Carga));
-    QVERIFY(ventana_->Modelo()->Texto()->toPlainText().contains(QStringLiteral("Carga máxima W")));
   }
 
   // F9 hides the grids of every page, and the next window remembers it.
@@ -481,18 +452,24 @@ class AulaTest : public QObject {
       QApplication::sendEvent(tabla->viewport(), &evento);
       return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
-    const auto leyenda = kavro::Leyenda(kavro::Idioma::Es);
+    // The legend's meaning of a letter, "cₙ" or "f*ₙ".
+    const auto significado = [](std::string_view simbolo) {
+      for (const kavro::EntradaLeyenda& e : kavro::Leyenda(kavro::Idioma::Es)) {
+        if (e.simbolo == simbolo) return Q(e.significado);
+      }
+      return QStringLiteral("?");
+    };
     const int etiquetas = modelo->FilaTitulo(4) + 2;
     const QModelIndex contribucion = modelo->index(etiquetas, 3);
     QCOMPARE(contribucion.data().toString(), QStringLiteral("c₄"));
     QCOMPARE(ayuda(tabla->visualRect(contribucion).center()),
-             QStringLiteral("c₄: ") + Q(leyenda[1].significado));
+             QStringLiteral("c₄: ") + significado("cₙ"));
     QCOMPARE(ayuda(tabla->visualRect(modelo->index(etiquetas + 5, 3)).center()), QString());
     // Scrolled into stage 3: its labels, drawn over the top, explain themselves.
     tabla->scrollTo(modelo->index(modelo->FilaTitulo(3) + 20, 0), QAbstractItemView::PositionAtTop);
     QVERIFY(tabla->CabeceraFija()->isVisible());
     const QPoint sobreLaFija(tabla->columnViewportPosition(2) + 5, 2 * tabla->rowHeight(0) + 5);
-    QCOMPARE(ayuda(sobreLaFija), QStringLiteral("f*₄: ") + Q(leyenda[3].significado));
+    QCOMPARE(ayuda(sobreLaFija), QStringLiteral("f*₄: ") + significado("f*ₙ"));
     QToolTip::hideText();
   }
 
@@ -522,41 +499,6 @@ class AulaTest : public QObject {
     QVERIFY(FilaALaVista(*tabla, fila, fija->isVisible() ? fija->geometry().bottom() + 1 : 0));
     const QRect celda = tabla->visualRect(entrada);
     QVERIFY(celda.right() > 0 && celda.left() < tabla->viewport()->width());
-  }
-
-  // Each step says what it computed; the last one traces the policies and
-  // brings them into view.
-  void cadaPasoDiceLoQueCalcula() {
-    ResolverLargo();
-    PanelSolucion* panel = Panel(T::Carga);
-    QLabel* frase = panel->FrasePaso();
-    QVERIFY(frase && !frase->isVisible());
-    panel->BotonPasoAPaso()->click();
-    QVERIFY(frase->isVisible());
-    QCOMPARE(frase->text(),
-             QStringLiteral("Etapa 4: f*₄(e) para cada estado e, a partir de la condición de "
-                            "contorno f*₅"));
-    panel->Siguiente();
-    QCOMPARE(frase->text(), QStringLiteral("Etapa 3: f*₃(e) para cada estado e, a partir de f*₄"));
-    panel->Siguiente();
-    panel->Siguiente();
-    QCOMPARE(frase->text(), QStringLiteral("Etapa 1: f*₁(e) para cada estado e, a partir de f*₂"));
-    panel->Siguiente();
-    QCOMPARE(frase->text(),
-             QStringLiteral("Se trazan las políticas óptimas desde el estado inicial."));
-    kavro::TablaEtapas* tabla = Tabla(T::Carga);
-    ModeloTablas* modelo = Modelo(T::Carga);
-    QVERIFY(modelo->FilaPolitica(0) >= 0);
-    QVERIFY(FilaALaVista(*tabla, modelo->FilaOptimo()));
-    QVERIFY(FilaALaVista(*tabla, modelo->FilaPolitica(0)));
-    panel->Anterior();
-    QVERIFY(frase->text().startsWith(QStringLiteral("Etapa 1:")));
-    panel->MostrarVista(PanelSolucion::Vista::Texto);
-    QVERIFY(!frase->isVisible());
-    panel->MostrarVista(PanelSolucion::Vista::Red);
-    QVERIFY(frase->isVisible());
-    panel->BotonPasoAPaso()->click();
-    QVERIFY(!frase->isVisible());
   }
 };
 

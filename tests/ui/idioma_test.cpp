@@ -76,8 +76,10 @@ class IdiomaTest : public QObject {
              Segun("Row 3, column Weight", "Fila 3, columna Peso"));
     // A derivation: the words translated, the numbers and formulas as they are.
     QCOMPARE(kavro::Traducir(kavro::mensajes::CargaNoCabe(2, "0", "1", "3·1 = 3")),
-             Segun("f2(0, x2 = 1) is not feasible: the weight 3·1 = 3 exceeds the free capacity, 0",
-                   "f2(0, x2 = 1) no es factible: el peso 3·1 = 3 supera la capacidad libre, 0"));
+             Segun("f₂(0, x₂ = 1) is not feasible: the weight 3·1 = 3 exceeds the free capacity, "
+                   "e₂ = 0",
+                   "f₂(0, x₂ = 1) no es factible: el peso 3·1 = 3 supera la capacidad libre, "
+                   "e₂ = 0"));
   }
 
   // The first lines the program keeps in English for kavro-solve's scripts
@@ -163,24 +165,29 @@ class IdiomaTest : public QObject {
     QCOMPARE(ventana.Matriz(T::Carga)->model()->headerData(1, Qt::Vertical, Qt::ToolTipRole),
              Segun("Item 2: the data of stage 2", "Artículo 2: los datos de la etapa 2"));
     ventana.findChild<QAction*>(QStringLiteral("AyudaModelo"))->trigger();
-    const QString modelo = ventana.Modelo()->Texto()->toPlainText();
+    kavro::PanelSolucion* carga = ventana.Panel(T::Carga);
+    QCOMPARE(carga->VistaActual(), kavro::PanelSolucion::Vista::Modelo);
+    QCOMPARE(carga->Boton(kavro::PanelSolucion::Vista::Modelo)->text(), Segun("Model", "Modelo"));
+    const QString modelo = carga->Modelo()->toPlainText();
     QVERIFY(modelo.contains(Segun("Loading problem", "Problema de carga")));
     QVERIFY(modelo.contains(Segun("Boundary condition", "Condición de contorno")));
-    QVERIFY(modelo.contains(Segun("max over xₙ", "máx sobre xₙ")));
+    // Subscripts are the page's <sub>: its plain text reads "xn".
+    QVERIFY(modelo.contains(Segun("max over xn", "max sobre xn")));
+    QVERIFY(modelo.contains(Segun("cannot be read yet", "aún no se pueden leer")));
 
     ventana.espacio().AbrirDocumento(KAVRO_EJEMPLOS "/diligencia.kvd");
     ventana.TBResolverClick();
     kavro::PanelSolucion* panel = ventana.Panel(T::Diligencia);
     panel->FijarPasoAPaso(true);
     panel->Siguiente();
-    QCOMPARE(panel->FrasePaso()->text(),
-             Segun("Stage 2: f*₂(e) for every state e, from f*₃",
-                   "Etapa 2: f*₂(e) para cada estado e, a partir de f*₃"));
+    QVERIFY(panel->FrasePaso()->text().startsWith(
+        Segun("Stage 2: for every state e₂ and every decision x₂, the total is",
+              "Etapa 2: para cada estado e₂ y cada decisión x₂, el total es")));
     panel->Siguiente();
     panel->Siguiente();
-    QCOMPARE(panel->FrasePaso()->text(),
-             Segun("The optimal policies are traced from the initial state.",
-                   "Se trazan las políticas óptimas desde el estado inicial."));
+    QVERIFY(panel->FrasePaso()->text().endsWith(
+        Segun("The optimal policy is x₁ = 3, x₂ = 4, x₃ = 6. Route: 1 → 3 → 4 → 6; length 8.",
+              "La política óptima es x₁ = 3, x₂ = 4, x₃ = 6. Ruta: 1 → 3 → 4 → 6; longitud 8.")));
   }
 
   void losDialogosDeQtEnElMismoIdioma() {

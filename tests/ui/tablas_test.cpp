@@ -207,7 +207,7 @@ class TablasTest : public QObject {
         kavro::prueba::Lineas(espacio().Pagina(T::Carga).informe);
     QCOMPARE(Texto(T::Carga, ultima, 0), Q(informe.back()));
     QCOMPARE(Texto(T::Carga, ultima, 0),
-             Q(kavro::mensajes::PoliticasOmitidas("16384", kavro::kMaximoPoliticas)));
+             Q(kavro::mensajes::PoliticasOmitidas("16384", kavro::kMaximoPoliticas).Texto()));
   }
 
   void aspectoDeLasCeldas_data() {
@@ -310,23 +310,24 @@ class TablasTest : public QObject {
     QTest::addColumn<QList<QPoint>>("celdas");
     QTest::newRow("carga: una copia del ítem 1 con capacidad 5")
         << T::Carga << 13 << 8
-        << "f1(5, x1 = 1) = c1 + f*2(e2) = 3 + 4 = 7,  c1 = 3·1 = 3,  e2 = 5 − 2·1 = 3" << 6
+        << "f₁(5, x₁ = 1) = c₁ + f*₂(e₂) = 3 + 4 = 7,  c₁ = 3·1 = 3,  e₂ = 5 − 2·1 = 3" << 6
         << QList<QPoint>{{2, 1}, {1, 1}, {3, 1}};
     QTest::newRow("carga: un ítem que no cabe")
         << T::Carga << 3 << 6
-        << "f2(0, x2 = 1) no es factible: el peso 3·1 = 3 supera la capacidad libre, 0" << -1
+        << "f₂(0, x₂ = 1) no es factible: el peso 3·1 = 3 supera la capacidad libre, e₂ = 0" << -1
         << QList<QPoint>{{1, 2}};
     QTest::newRow("diligencia: de la ciudad 1 a la 3")
-        << T::Diligencia << 15 << 8 << "f1(1, x1 = 3) = d(1, 3) + f*2(3) = 4 + 4 = 8" << 10
+        << T::Diligencia << 15 << 8
+        << "f₁(1, x₁ = 3) = c₁ + f*₂(e₂) = 4 + 4 = 8,  c₁ = d(1, 3) = 4,  e₂ = x₁ = 3" << 10
         << QList<QPoint>{{3, 1}};
     QTest::newRow("diligencia: el óptimo de un empate")
-        << T::Diligencia << 9 << 9 << "f*2(2) = min(8, 8) = 8, x*2 = 4, 5" << 3 << QList<QPoint>{};
+        << T::Diligencia << 9 << 9 << "f*₂(2) = min(8, 8) = 8, x*₂ = 4, 5" << 3 << QList<QPoint>{};
     QTest::newRow("producción: el óptimo del problema")
-        << T::PlanProd << 11 << 0 << "f*1(0) = min(8, 6) = 6, x*1 = 2" << 4 << QList<QPoint>{};
+        << T::PlanProd << 11 << 0 << "f*₁(0) = min(8, 6) = 6, x*₁ = 2" << 4 << QList<QPoint>{};
     QTest::newRow("producción: dos unidades con montaje")
         << T::PlanProd << 9 << 12
-        << "f1(0, x1 = 2) = c1 + f*2(I') = 6 + 0 = 6,  c1 = M + V·x + A·I' = 3 + 1·2 + 1·1 = 6,  "
-           "I' = I + x − D = 0 + 2 − 1 = 1"
+        << "f₁(0, x₁ = 2) = c₁ + f*₂(e₂) = 6 + 0 = 6,  c₁ = M₁ + V₁·x₁ + A₁·e₂ = 3 + 1·2 + 1·1 "
+           "= 6,  e₂ = e₁ + x₁ − D₁ = 0 + 2 − 1 = 1"
         << 4 << QList<QPoint>{{4, 1}, {5, 1}, {6, 1}, {2, 1}, {1, 1}};
   }
 
@@ -436,8 +437,13 @@ class TablasTest : public QObject {
   void celdasUnidas() {
     Resolver(T::Carga);
     const std::vector<QRect>& tramos = Tablas(T::Carga)->Tabla()->TramosPuestos();
+    // The optimum's line spans every column: the stage tables' and the blank
+    // ones past them that the answer's lines need.
+    const int todas = Modelo(T::Carga)->columnCount();
+    QVERIFY(todas >= 15);
     for (const QRect& esperado : {QRect(0, 0, 11, 1), QRect(1, 1, 4, 1), QRect(5, 1, 4, 1),
-                                  QRect(0, 10, 15, 1), QRect(9, 11, 4, 1), QRect(0, 15, 15, 1)}) {
+                                  QRect(0, 10, 15, 1), QRect(9, 11, 4, 1),
+                                  QRect(0, 15, todas, 1)}) {
       QVERIFY2(std::find(tramos.begin(), tramos.end(), esperado) != tramos.end(),
                qPrintable(QStringLiteral("%1,%2 %3")
                               .arg(esperado.x())
@@ -453,9 +459,8 @@ class TablasTest : public QObject {
     kavro::VistaTablas* vista = Tablas(T::PlanProd);
     Elegir(T::PlanProd, vista->Modelo()->FilaPolitica(0), 1);
     QCOMPARE(vista->LineaDerivacion()->text(),
-             QStringLiteral("Política 1: x₁ = 2, x₂ = 0 — Periodo 1: Producción 2, Inventario "
-                            "final 1, Coste 6; Periodo 2: Producción 0, Inventario final 0, "
-                            "Coste 0; Total: Producción 2, Coste 6"));
+             QStringLiteral("Política 1: x₁ = 2, x₂ = 0 — Producir 2 en el periodo 1 y 0 en el "
+                            "periodo 2; coste total 6."));
   }
 
   void politicaElegidaMarcaSuCamino() {
@@ -507,8 +512,9 @@ class TablasTest : public QObject {
     QCOMPARE(vista->Tabla()->currentIndex(), vista->Modelo()->index(13, 8));
   }
 
-  // Step k of N shows stages N..N-k+1, then the policies; the keys move
-  // through the steps while the panel has the focus.
+  // Step k of N shows stages N..N-k+1, then the policies; PageDown and
+  // PageUp move through the steps while the panel has the focus, and the
+  // arrow keys keep moving between the cells.
   void pasoAPaso() {
     Resolver(T::Diligencia);
     PanelSolucion* panel = Panel(T::Diligencia);
@@ -537,16 +543,20 @@ class TablasTest : public QObject {
     };
     comprobar(pasos[0]);
     QVERIFY(!panel->BotonAnterior()->isEnabled());
+    tabla->setCurrentIndex(modelo->index(3, 1));
     QTest::keyClick(tabla, Qt::Key_Right);
+    comprobar(pasos[0]);
+    QCOMPARE(tabla->currentIndex(), modelo->index(3, 2));
+    QTest::keyClick(tabla, Qt::Key_PageDown);
     comprobar(pasos[1]);
     QTest::keyClick(tabla, Qt::Key_PageDown);
     comprobar(pasos[2]);
     panel->BotonSiguiente()->click();
     comprobar(pasos[3]);
     QVERIFY(!panel->BotonSiguiente()->isEnabled());
-    QTest::keyClick(tabla, Qt::Key_Right);  // nothing past the last step
+    QTest::keyClick(tabla, Qt::Key_PageDown);  // nothing past the last step
     comprobar(pasos[3]);
-    QTest::keyClick(tabla, Qt::Key_Left);
+    QTest::keyClick(tabla, Qt::Key_PageUp);
     comprobar(pasos[2]);
     QTest::keyClick(tabla, Qt::Key_PageUp);
     comprobar(pasos[1]);
@@ -677,6 +687,7 @@ class TablasTest : public QObject {
   void compactaEnTodasLasPaginas() {
     Resolver(T::Carga);
     Resolver(T::Diligencia);
+    const int columnasCompleta = Modelo(T::Carga)->columnCount();
     PanelSolucion* panel = Panel(T::Carga);
     QToolButton* boton = panel->BotonCompacta();
     QCOMPARE(boton->objectName(), QStringLiteral("CompactaCarga"));
@@ -726,7 +737,7 @@ class TablasTest : public QObject {
     Panel(T::Diligencia)->BotonCompacta()->click();
     QCOMPARE(ventana_->DisposicionTablas(), kavro::Disposicion::Completa);
     QVERIFY(!boton->isChecked());
-    QCOMPARE(Modelo(T::Carga)->columnCount(), 15);
+    QCOMPARE(Modelo(T::Carga)->columnCount(), columnasCompleta);
     QCOMPARE(Modelo(T::Carga)->Camino(), 0);
     QCOMPARE(Tablas(T::Carga)->Tabla()->currentIndex().data(ModeloTablas::RolPolitica), 0);
     QCOMPARE(QSettings(QStringLiteral("kavro"), QStringLiteral("kavro"))
@@ -880,6 +891,31 @@ class TablasTest : public QObject {
     QVERIFY(Modelo(T::PlanProd)->rowCount() > 0);
     ventana_->TBNuevoClick();
     QCOMPARE(Modelo(T::PlanProd)->rowCount(), 0);
+  }
+
+  // A decision into a dead end shows its real contribution, and "-" for
+  // the next stage's optimum and its total, as the checker expects them.
+  void callejonConSuContribucion() {
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("callejon.kvd"));
+    QFile fichero(ruta);
+    QVERIFY(fichero.open(QIODevice::WriteOnly));
+    // City 8 has no road on: 4 → 8 (9) and 5 → 8 (8) lead nowhere.
+    fichero.write(
+        "9\r\n\t2\t3\t\t\t\t\t\t\r\n\t\t\t6\t4\t4\t\t\t\r\n\t\t\t1\t8\t1\t\t\t\r\n"
+        "\t\t\t\t\t\t2\t9\t\r\n\t\t\t\t\t\t4\t8\t\r\n\t\t\t\t\t\t\t6\t\r\n"
+        "\t\t\t\t\t\t\t\t5\r\n\t\t\t\t\t\t\t\t\r\n\t\t\t\t\t\t\t\t\r\n");
+    fichero.close();
+    espacio().AbrirDocumento(ruta.toStdString());
+    ventana_->TBResolverClick();
+    QVERIFY(espacio().Pagina(T::Diligencia).Resuelto);
+    const int fila = Modelo(T::Diligencia)->FilaDe(3, 1);  // city 4 at stage 3
+    QCOMPARE(Texto(T::Diligencia, fila, 0), QStringLiteral("4"));
+    // Decision 8, the second: e₄, f*₄, c₃, f₃ in columns 5 to 8.
+    QCOMPARE(Texto(T::Diligencia, fila, 5), QStringLiteral("8"));
+    QCOMPARE(Texto(T::Diligencia, fila, 6), QStringLiteral("-"));
+    QCOMPARE(Texto(T::Diligencia, fila, 7), QStringLiteral("9"));
+    QCOMPARE(Texto(T::Diligencia, fila, 8), QStringLiteral("-"));
   }
 
   void copiarMuestraElTexto() {

@@ -382,7 +382,7 @@ class VentanaTest : public QObject {
     QCOMPARE(caja.icono, QMessageBox::Critical);
     QCOMPARE(caja.titulo, QStringLiteral("KAVRO"));
     QCOMPARE(caja.texto,
-             QStringLiteral("'abc' is not a valid integer value\nFila 2, columna Valor."));
+             QStringLiteral("'abc' no es un número entero válido\nFila 2, columna Valor."));
     QCOMPARE(caja.botones, 1);
     QVERIFY(!Accion("TBCopiar")->isEnabled());
 
@@ -448,7 +448,7 @@ class VentanaTest : public QObject {
     Tamano(QStringLiteral("dos"));
     QCOMPARE(cajas_->vistas.size(), 2);
     QCOMPARE(cajas_->vistas[0].texto, Q(kavro::mensajes::TamanoFueraDeRango().Texto()) + u'.');
-    QCOMPARE(cajas_->vistas[1].texto, QStringLiteral("'dos' is not a valid integer value."));
+    QCOMPARE(cajas_->vistas[1].texto, QStringLiteral("'dos' no es un número entero válido."));
     QCOMPARE(Modelo(T::Diligencia)->rowCount(), 7);
   }
 
@@ -603,13 +603,13 @@ class VentanaTest : public QObject {
         {QStringLiteral("CSV (*.csv)"), QStringLiteral("tabla.csv"),
          QStringLiteral("etapa,estado,decision,siguiente,f_siguiente,contribucion,f,optima\r\n")},
         {QStringLiteral("Página web (*.html)"), QStringLiteral("apuntes.tex"),
-         QStringLiteral("% KAVRO: Plan. Prod.\n")},
+         QStringLiteral("% KAVRO: Problema de planificaci")},
         {QStringLiteral("Página web (*.html)"), QStringLiteral("datos.dat"),
          QStringLiteral("<!DOCTYPE html>\n")},
         {QStringLiteral("LaTeX (*.tex)"), QStringLiteral("compactas.tex"),
-         QStringLiteral("% KAVRO: Plan. Prod.\n"), 1, false},
+         QStringLiteral("% KAVRO: Problema de planificaci"), 1, false},
         {QStringLiteral("LaTeX (*.tex)"), QStringLiteral("desde_compactas.tex"),
-         QStringLiteral("% KAVRO: Plan. Prod.\n"), 0, true, true},
+         QStringLiteral("% KAVRO: Problema de planificaci"), 0, true, true},
     };
     QStringList filtros;
     QString filtroPropuesto, sufijo, propuesta;
@@ -779,7 +779,7 @@ class VentanaTest : public QObject {
     // window's own while no policy or arc is chosen.
     const QString dibujo = TextoPdf(red);
     for (const char* esperado : {"Etapa 1", "Etapa 2", "Final", "Arco de una política óptima",
-                                 "Arco no óptimo", "Estado e sobre su óptimo f*"}) {
+                                 "Arco no óptimo", "Estado eₙ sobre su óptimo f*ₙ(eₙ)"}) {
       QVERIFY2(dibujo.contains(QString::fromUtf8(esperado)), qPrintable(dibujo));
     }
     QVERIFY(!dibujo.contains(QStringLiteral("Política elegida")));
@@ -950,7 +950,8 @@ class VentanaTest : public QObject {
     sinFichero.FormCreate({carpeta.filePath(QStringLiteral("falta.kvp")).toStdString()});
     QCOMPARE(cajas_->vistas.size(), 1);
     QCOMPARE(cajas_->vistas.first().icono, QMessageBox::Critical);
-    QVERIFY(cajas_->vistas.first().texto.startsWith(QStringLiteral("Cannot open file")));
+    QVERIFY(
+        cajas_->vistas.first().texto.startsWith(QStringLiteral("No se puede abrir el fichero")));
     QCOMPARE(sinFichero.Matriz(T::PlanProd)->Modelo()->Esquina(), QStringLiteral("n"));
   }
 

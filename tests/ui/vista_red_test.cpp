@@ -326,6 +326,19 @@ class VistaRedTest : public QObject {
     QVERIFY(Lienzo()->viewport()->rect().adjusted(-1, -1, 1, 1).contains(visible));
   }
 
+  // Pointing at an arc or a node says what it is in the tables' notation.
+  void lasAyudasEnLaNotacionDeLasTablas() {
+    Mostrar(ResolverEjemplo(QStringLiteral("diligencia.kvd")));
+    QStringList arcos, nodos;
+    for (auto* a : Arcos()) arcos << a->toolTip();
+    for (auto* n : Nodos()) nodos << n->toolTip();
+    QVERIFY2(arcos.contains(QStringLiteral("Etapa 2: de 3 a 4, x₂ = 4, c₂ = 3")),
+             qPrintable(arcos.join(u'|')));
+    QVERIFY2(nodos.contains(QStringLiteral("Etapa 2, estado e₂ = 3: f*₂(3) = 4")),
+             qPrintable(nodos.join(u'|')));
+    QVERIFY(nodos.contains(QStringLiteral("Estado final 6")));
+  }
+
   void redVaciaSinNadaQueGuardar() {
     Mostrar(ResolverEjemplo("diligencia.kvd"));
     vista_->MostrarRed(nullptr, nullptr, nullptr);

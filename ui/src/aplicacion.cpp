@@ -34,10 +34,8 @@ void InstalarIdioma(const QString& idioma) {
       QCoreApplication::installTranslator(&propia);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   } else {
-    // Spanish is the program's own language, but for the error texts it
-    // keeps in English.
-    if (propia.load(QStringLiteral(":/i18n/kavro_es.qm")))
-      QCoreApplication::installTranslator(&propia);
+    // Spanish is the program's own language (its messages carry their
+    // Spanish whatever kavro-solve writes).
     if (deQt.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
       QCoreApplication::installTranslator(&deQt);
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));

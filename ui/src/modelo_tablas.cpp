@@ -8,6 +8,7 @@
 #include "engine/anchos.h"
 #include "engine/modelo.h"
 #include "engine/tabla_etapa.h"
+#include "ui/texto.h"
 
 namespace kavro {
 namespace {
@@ -246,9 +247,8 @@ void ModeloTablas::Medir() {
     for (int n = 1; n <= etapas; ++n) {
       anchoPolitica_ = std::max(anchoPolitica_, medidas_[static_cast<size_t>(n - 1)].decision);
     }
-    omitidas_ = TablasSolucion(t, politicas_).LineaOmitidas();
-    const Idioma idioma = QLocale().language() == QLocale::English ? Idioma::En : Idioma::Es;
-    const TablaRespuesta respuesta = RespuestaPolitica(t, *politicas_, 0, idioma);
+    omitidas_ = TablasSolucion(t, politicas_).LineaOmitidas(IdiomaVentana());
+    const TablaRespuesta respuesta = RespuestaPolitica(t, *politicas_, 0, IdiomaVentana());
     const QStringList lineas = LineasRespuesta(respuesta);
     if (!lineas.isEmpty()) {
       respuesta_ << tr("Respuesta en los términos del problema (%1):")

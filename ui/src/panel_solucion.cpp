@@ -3,12 +3,17 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
+#include "documents/exportar.h"
+#include "engine/paso_a_paso.h"
 #include "ui/memo_informe.h"
 #include "ui/modelo_tablas.h"
 #include "ui/texto.h"
@@ -30,6 +35,21 @@ QLabel* Marca(const QString& nombre, const QString& estilo) {
   etiqueta->hide();
   return etiqueta;
 }
+
+// The model's text at 100 %: large enough to be projected.
+constexpr int kPixelesModelo = 16;
+
+// How the model's page (the exports' HTML) reads on screen.
+const char* const kEstiloModelo =
+    "h1 { font-size: x-large; } h2 { font-size: large; margin-top: 12px; }"
+    "h3 { font-size: medium; } dt { font-weight: bold; margin-top: 4px; }"
+    "dd { margin-left: 18px; } p.nota { color: #6b2c00; }"
+    "table.datos { border-collapse: collapse; }"
+    "table.datos th, table.datos td { border: 1px solid #b0b0b0; padding: 2px 8px; }"
+    "table.datos th { background: #eeeeee; }";
+
+// A key's name as the window writes it, for a tooltip: "Av Pág".
+QString NombreTecla(const QKeySequence& tecla) { return tecla.toString(QKeySequence::NativeText); }
 
 QToolButton* BotonPanel(const QString& nombre, const QString& texto, bool marcable) {
   auto* boton = new QToolButton;
@@ -71,6 +91,7 @@ PanelSolucion::PanelSolucion(const PaginaProblema& pagina, const QString& sufijo
       {Vista::Tablas, "VerTablas", QT_TR_NOOP("Tablas")},
       {Vista::Texto, "VerTexto", QT_TR_NOOP("Texto")},
       {Vista::Red, "VerRed", QT_TR_NOOP("Red")},
+      {Vista::Modelo, "VerModelo", QT_TR_NOOP("Modelo")},
   };
   for (const auto& v : kVistas) {
     QToolButton* boton = BotonPanel(QString::fromLatin1(v.nombre) + sufijo, tr(v.texto), true);
@@ -84,6 +105,10 @@ PanelSolucion::PanelSolucion(const PaginaProblema& pagina, const QString& sufijo
   botones_[static_cast<size_t>(Vista::Texto)]->setToolTip(
       tr("El informe tal como se guarda: bajo cada decisión, la columna fₙ₊₁ es el óptimo "
          "f*ₙ₊₁ de la etapa siguiente; f*ₙ y x*ₙ, los de la etapa"));
+  botones_[static_cast<size_t>(Vista::Modelo)]->setToolTip(
+      tr("El modelo del problema con sus propios datos: etapas, estados, decisiones, "
+         "contribución, transición, recurrencia y condición de contorno (Ayuda › Modelo del "
+         "problema, F1)"));
   connect(grupo, &QButtonGroup::idClicked, this,
           [this](int id) { MostrarVista(static_cast<Vista>(id)); });
   barra->addSpacing(6);
@@ -110,6 +135,11 @@ PanelSolucion::PanelSolucion(const PaginaProblema& pagina, const QString& sufijo
   pasoAPaso_->setToolTip(tr("Mostrar la recursión etapa por etapa"));
   anterior_ = BotonPanel(QStringLiteral("PasoAnterior") + sufijo, tr("Anterior"), false);
   siguiente_ = BotonPanel(QStringLiteral("PasoSiguiente") + sufijo, tr("Siguiente"), false);
+  // Stepping has keys of its own, so that the arrow keys keep moving
+  // between the tables' cells; a presenter's remote sends them too.
+  const QKeySequence teclaAnterior(Qt::Key_PageUp), teclaSiguiente(Qt::Key_PageDown);
+  anterior_->setToolTip(tr("Paso anterior (%1)").arg(NombreTecla(teclaAnterior)));
+  siguiente_->setToolTip(tr("Paso siguiente (%1)").arg(NombreTecla(teclaSiguiente)));
   etiquetaPaso_ = new QLabel;
   etiquetaPaso_->setObjectName(QStringLiteral("EtiquetaPaso") + sufijo);
   etiquetaPaso_->setAlignment(Qt::AlignCenter);
@@ -126,9 +156,8 @@ PanelSolucion::PanelSolucion(const PaginaProblema& pagina, const QString& sufijo
   // The step keys are the panel's while stepping, whichever of its views
   // has the focus.
   for (const auto& [tecla, adelante] :
-       {std::pair(Qt::Key_Left, false), std::pair(Qt::Key_Right, true),
-        std::pair(Qt::Key_PageUp, false), std::pair(Qt::Key_PageDown, true)}) {
-    auto* atajo = new QShortcut(QKeySequence(tecla), this);
+       {std::pair(teclaAnterior, false), std::pair(teclaSiguiente, true)}) {
+    auto* atajo = new QShortcut(tecla, this);
     atajo->setContext(Qt::WidgetWithChildrenShortcut);
     atajo->setEnabled(false);
     connect(atajo, &QShortcut::activated, this,
@@ -225,9 +254,21 @@ PanelSolucion::PanelSolucion(const PaginaProblema& pagina, const QString& sufijo
                                [this](int porcentaje) { memo_->FijarZoom(porcentaje); });
   red_ = CrearRed();
   red_->setObjectName(QStringLiteral("Red") + sufijo);
+  modelo_ = new QTextBrowser;
+  modelo_->setObjectName(QStringLiteral("Modelo") + sufijo);
+  modelo_->setOpenLinks(false);
+  modelo_->document()->setDefaultStyleSheet(QString::fromLatin1(kEstiloModelo));
+  zoomModelo_ = new ControlZoom(
+      modelo_, modelo_->viewport(), QStringLiteral("zoom/modelo"), [this](int porcentaje) {
+        QFont fuente = modelo_->font();
+        fuente.setPixelSize(
+            std::max(1, static_cast<int>(std::lround(kPixelesModelo * porcentaje / 100.0))));
+        modelo_->document()->setDefaultFont(fuente);
+      });
   vistas_->insertWidget(static_cast<int>(Vista::Tablas), tablas_);
   vistas_->insertWidget(static_cast<int>(Vista::Texto), memo_);
   vistas_->insertWidget(static_cast<int>(Vista::Red), red_);
+  vistas_->insertWidget(static_cast<int>(Vista::Modelo), modelo_);
   oculta_ =
       new QLabel(tr("La solución está oculta mientras practica.\nTermine la práctica "
                     "(«Practicar») para verla."));
@@ -263,7 +304,9 @@ QAbstractButton* PanelSolucion::Boton(Vista vista) const {
 
 void PanelSolucion::MostrarVista(Vista vista) {
   vista_ = vista;
-  if (practica_ && vista != Vista::Tablas) {
+  if (vista == Vista::Modelo) ActualizarModelo();
+  // The model tells nothing of the solution: it stays in a practice.
+  if (practica_ && (vista == Vista::Texto || vista == Vista::Red)) {
     vistas_->setCurrentWidget(oculta_);
   } else {
     vistas_->setCurrentIndex(static_cast<int>(vista));
@@ -341,8 +384,22 @@ void PanelSolucion::ActualizarPuntos() {
   puntos_->setToolTip(partes.join(u'\n'));
 }
 
+void PanelSolucion::DatosCambiados() {
+  modeloAlDia_ = false;
+  if (vista_ == Vista::Modelo) ActualizarModelo();
+}
+
+void PanelSolucion::ActualizarModelo() {
+  if (modeloAlDia_) return;
+  modeloAlDia_ = true;
+  const int desplazado = modelo_->verticalScrollBar()->value();
+  modelo_->setHtml(TextoQt(ModeloHtml(pagina_, IdiomaVentana())));
+  modelo_->verticalScrollBar()->setValue(desplazado);
+}
+
 void PanelSolucion::InformeCambiado() {
   memo_->InformeCambiado();
+  modeloAlDia_ = false;
   if (practica_) {
     // The practice checks its own copy of the solve; the page's new one
     // waits, hidden, until it ends.
@@ -420,7 +477,9 @@ void PanelSolucion::ActualizarControles() {
   compacta_->setVisible(VistaActual() == Vista::Tablas && !practica_);
   // A practice needs no solve on screen: the workspace solves out of sight.
   practicar_->setEnabled(etapas_ > 0 || practicable_ || practica_ != nullptr);
-  const bool conPasos = etapas_ > 0 && (VistaActual() != Vista::Texto || practica_);
+  const bool conPasos =
+      etapas_ > 0 && (VistaActual() == Vista::Tablas || VistaActual() == Vista::Red ||
+                      (practica_ && VistaActual() == Vista::Texto));
   pasoAPaso_->setEnabled(conPasos);
   {
     const QSignalBlocker bloqueo(pasoAPaso_);
@@ -437,19 +496,24 @@ void PanelSolucion::ActualizarControles() {
 }
 
 void PanelSolucion::ActualizarFrase() {
-  frasePaso_->setVisible(enPasos_ && etapas_ > 0 && VistaActual() != Vista::Texto);
+  frasePaso_->setVisible(enPasos_ && etapas_ > 0 &&
+                         (VistaActual() == Vista::Tablas || VistaActual() == Vista::Red));
   if (!enPasos_ || etapas_ == 0) return;
-  if (paso_ > etapas_) {
-    frasePaso_->setText(tr("Se trazan las políticas óptimas desde el estado inicial."));
-    return;
+  // The solve the views show: the practice's own, or the page's.
+  const Tablero& tablero = practica_ ? practica_->Solucion() : pagina_.tablero;
+  QStringList frases;
+  if (practica_ && paso_ > etapas_) {
+    frases << tr("Todas las etapas de la práctica están a la vista.");
+  } else {
+    for (const std::string& frase :
+         FrasesPaso(tablero, pagina_.politicas, paso_, IdiomaVentana())) {
+      frases << TextoQt(frase);
+      // A practice's own entries are the student's to find: only the
+      // recurrence, without the numbers.
+      if (practica_) break;
+    }
   }
-  const int etapa = etapas_ - paso_ + 1;
-  frasePaso_->setText(
-      (etapa == etapas_
-           ? tr("Etapa %1: f*%2(e) para cada estado e, a partir de la condición de contorno f*%3")
-           : tr("Etapa %1: f*%2(e) para cada estado e, a partir de f*%3"))
-          .arg(etapa)
-          .arg(Subindice(etapa), Subindice(etapa + 1)));
+  frasePaso_->setText(frases.join(u'\n'));
 }
 
 }  // namespace kavro

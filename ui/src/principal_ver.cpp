@@ -3,8 +3,8 @@
 // report views are (ControlZoom, "zoom/datos", shared by the three grids),
 // the presentation mode ("Ver › Modo presentación", F11) leaves the whole
 // screen to the report area in larger text, their headers say what each
-// column holds, and "Ayuda › Modelo del problema" (F1) states the model of
-// the page in front.
+// column holds, and "Ayuda › Modelo del problema" (F1) brings the page in
+// front's "Modelo" view to the front.
 #include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QToolBar>
 
 #include "ajustes.h"
@@ -66,16 +67,14 @@ void TMainForm::CrearVer() {
     const Pagina& p = paginas_.at(Indice(tipo));
     ModeloRejilla* modelo = p.modelo;
     modelo->FijarAyuda([this, tipo, modelo](Qt::Orientation orientacion, int seccion) {
-      return AyudaCabecera(espacio_.Pagina(tipo).problema().Modelo(IdiomaDocumentos()), orientacion,
-                           seccion, modelo->headerData(seccion, orientacion).toString());
+      return AyudaCabecera(espacio_.Pagina(tipo).problema().Modelo(IdiomaDocumentos(), nullptr),
+                           orientacion, seccion,
+                           modelo->headerData(seccion, orientacion).toString());
     });
     MatrizRejilla* matriz = p.matriz;
     new ControlZoom(matriz, matriz->viewport(), QStringLiteral("zoom/datos"),
                     [matriz](int porcentaje) { matriz->AplicarZoom(porcentaje); });
   }
-  connect(pageControl1_, &QTabWidget::currentChanged, this, [this] {
-    if (dialogoModelo_ && dialogoModelo_->isVisible()) AyudaModeloClick();
-  });
 
   const bool visibles = Ajustes().value(kDatosVisibles, true).toBool();
   VerDatos->setChecked(visibles);
@@ -127,12 +126,9 @@ void TMainForm::keyPressEvent(QKeyEvent* evento) {
 }
 
 void TMainForm::AyudaModeloClick() {
-  if (!dialogoModelo_) dialogoModelo_ = new DialogoModelo(this);
-  const TextoModelo modelo =
-      espacio_.Pagina(espacio_.TipoActivo()).problema().Modelo(IdiomaDocumentos());
-  dialogoModelo_->Mostrar(modelo, IdiomaDocumentos());
-  dialogoModelo_->show();
-  dialogoModelo_->raise();
+  PanelSolucion* panel = Panel(espacio_.TipoActivo());
+  panel->MostrarVista(PanelSolucion::Vista::Modelo);
+  panel->Modelo()->setFocus(Qt::ShortcutFocusReason);
 }
 
 }  // namespace kavro

@@ -95,6 +95,8 @@ void TMainForm::MostrarDiagnostico(TipoProblema tipo, const Diagnostico& diagnos
                                              : QStringLiteral(" ") + Traducir(diagnostico.detalle));
   p.estado->setText(texto);
   p.estado->setVisible(!texto.isEmpty());
+  // The diagnosis follows every change of the page's texts; so does its model.
+  p.panel->DatosCambiados();
   QList<QPoint> celdas;
   bool cargaMaxima = false;
   for (const Lugar& lugar : diagnostico.lugares) {
@@ -368,6 +370,9 @@ VistaSolucion TMainForm::VistaDelante(TipoProblema tipo) const {
       return VistaSolucion::Tablas;
     case PanelSolucion::Vista::Red:
       return VistaSolucion::Red;
+    // The model prints as the handout that opens with it.
+    case PanelSolucion::Vista::Modelo:
+      return VistaSolucion::Tablas;
     case PanelSolucion::Vista::Texto:
       break;
   }

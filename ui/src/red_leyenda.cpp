@@ -32,7 +32,7 @@ QPixmap Muestra(const EntradaClaveRed& entrada, Idioma idioma) {
 // "f*" as the nodes show a state over its optimum. Sizes are the window's at
 // its 48 x 28 sample, scaled to the box.
 void PintarMuestraClave(QPainter& pintor, const QRectF& caja, const EntradaClaveRed& entrada,
-                        Idioma idioma) {
+                        [[maybe_unused]] Idioma idioma) {
   pintor.save();
   pintor.translate(caja.topLeft());
   pintor.scale(caja.width() / kMuestra.width(), caja.height() / kMuestra.height());
@@ -50,7 +50,7 @@ void PintarMuestraClave(QPainter& pintor, const QRectF& caja, const EntradaClave
     QFont fuente = Fuente(9);
     pintor.setFont(fuente);
     pintor.drawText(QRectF(centro.x() - r, 1, 2 * r, medio - 1), Qt::AlignCenter,
-                    idioma == Idioma::En ? QStringLiteral("s") : QStringLiteral("e"));
+                    QStringLiteral("e"));
     pintor.drawText(QRectF(centro.x() - r, medio, 2 * r, medio - 1), Qt::AlignCenter,
                     entrada.sinSalida ? QStringLiteral("\u2014") : QStringLiteral("f*"));
   } else {

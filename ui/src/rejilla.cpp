@@ -55,9 +55,8 @@ QVariant ModeloRejilla::headerData(int seccion, Qt::Orientation orientacion, int
   if (rol == Qt::TextAlignmentRole) return static_cast<int>(kAlineacion);
   if (rol == Qt::ToolTipRole && ayuda_) return ayuda_(orientacion, seccion);
   if (rol != Qt::DisplayRole) return {};
-  return orientacion == Qt::Horizontal
-             ? TraducirTexto("kavro::textos", rejilla_.Celda(seccion + 1, 0))
-             : TraducirTexto("kavro::textos", rejilla_.Celda(0, seccion + 1));
+  return orientacion == Qt::Horizontal ? TextoCabecera(rejilla_.Celda(seccion + 1, 0))
+                                       : TextoCabecera(rejilla_.Celda(0, seccion + 1));
 }
 
 Qt::ItemFlags ModeloRejilla::flags(const QModelIndex& indice) const {
@@ -74,9 +73,7 @@ bool ModeloRejilla::setData(const QModelIndex& indice, const QVariant& valor, in
   return true;
 }
 
-QString ModeloRejilla::Esquina() const {
-  return TraducirTexto("kavro::textos", rejilla_.Celda(0, 0));
-}
+QString ModeloRejilla::Esquina() const { return TextoCabecera(rejilla_.Celda(0, 0)); }
 
 void ModeloRejilla::Marcar(const QList<QPoint>& celdas) {
   if (celdas == marcadas_) return;

@@ -1,6 +1,7 @@
 #include "ui/texto.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <vector>
 
 #include "workspace/rejilla_pagina.h"
@@ -18,22 +19,30 @@ QString TraducirTexto(const char* contexto, std::string_view texto) {
   return QCoreApplication::translate(contexto, fuente.c_str());
 }
 
+Idioma IdiomaVentana() {
+  return QLocale().language() == QLocale::English ? Idioma::En : Idioma::Es;
+}
+
+QString TextoCabecera(std::string_view texto) {
+  return TextoQt(mensajes::TextoFijo(texto, IdiomaVentana()));
+}
+
 QString Traducir(const Mensaje& mensaje) {
   if (mensaje.Vacio()) return {};
+  const Idioma idioma = IdiomaVentana();
+  if (idioma == Idioma::Es || mensaje.PlantillaEn(Idioma::En) != nullptr) {
+    return TextoQt(mensaje.Texto(idioma));
+  }
+  // A template not yet written in English beside its Spanish: the window's
+  // own translation, if it has one.
   std::vector<std::string> argumentos;
   argumentos.reserve(mensaje.Argumentos().size());
   for (const Argumento& a : mensaje.Argumentos()) {
-    if (a.errorSistema != 0) {
-      // The system's reason in the window's language where the program knows
-      // it, else as the system gives it.
-      const char* motivo = mensajes::MotivoSistemaTraducible(a.errorSistema);
-      argumentos.push_back(motivo ? TextoUtf8(TraducirTexto("kavro::sistema", motivo)) : a.texto);
-    } else {
-      argumentos.push_back(a.traducible ? TextoUtf8(TraducirTexto("kavro::textos", a.texto))
-                                        : a.texto);
-    }
+    argumentos.push_back(a.errorSistema != 0 ? mensajes::MotivoSistema(a.errorSistema, idioma)
+                                             : std::string(a.En(idioma)));
   }
-  const QString plantilla = QCoreApplication::translate("kavro::mensajes", mensaje.Plantilla());
+  const QString plantilla =
+      QCoreApplication::translate("kavro::mensajes", mensaje.PlantillaEn(Idioma::Es));
   // In one pass, so that an argument's own "%1" (a typed text) stays as it is.
   return TextoQt(Componer(TextoUtf8(plantilla), argumentos));
 }

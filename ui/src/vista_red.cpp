@@ -25,6 +25,7 @@
 #include "red_leyenda.h"
 #include "red_lienzo.h"
 #include "red_nodo.h"
+#include "ui/modelo_tablas.h"
 #include "ui/zoom.h"
 
 namespace kavro {
@@ -213,10 +214,11 @@ void VistaRed::Dibujar() {
     const ArcoRed& arco = red_->Arcos[i];
     const GeometriaArco& g = geometria.arcos[i];
     auto* linea = new LineaArco(QLineF(Punto(g.desde), Punto(g.hasta)));
-    linea->setToolTip(tr("Etapa %1: de %2 a %3, x%1 = %4, contribución %5")
+    linea->setToolTip(tr("Etapa %1: de %2 a %3, x%4 = %5, c%4 = %6")
                           .arg(arco.etapa)
                           .arg(red_->Nodos[arco.origen].estado)
                           .arg(red_->Nodos[arco.destino].estado)
+                          .arg(Subindice(arco.etapa))
                           .arg(arco.decision)
                           .arg(arco.contribucion));
     if (arco.sinSalida) linea->setToolTip(linea->toolTip() + tr(", hacia un estado sin salida"));
@@ -262,8 +264,9 @@ void VistaRed::Estilizar() {
         TrazoNodoRed(RolNodoRed(nodo, pasos_.Politicas, nodoElegido[i] != 0, calculado));
     nodos_[i]->setPen(PlumaQt(trazo));
     QString ayuda = esFinal ? tr("Estado final %1").arg(nodo.estado)
-                            : tr("Etapa %1, estado %2: f*%1(%2) = %3")
+                            : tr("Etapa %1, estado e%2 = %3: f*%2(%3) = %4")
                                   .arg(nodo.columna)
+                                  .arg(Subindice(nodo.columna))
                                   .arg(nodo.estado)
                                   .arg(optimo);
     if (calculado && nodo.sinSalida) ayuda += tr(": sin salida, ninguna decisión es factible");

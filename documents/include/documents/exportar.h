@@ -52,11 +52,10 @@
 // The HTML and the LaTeX write their stage tables in the options' layout
 // (full or compact, engine/tabla_etapa.h) and their own texts (titles,
 // captions, headers, the model and the answer, the network's key and
-// headings) in the options' language; the text report and the CSV
-// read the report, which is always the full layout in Spanish. The grid's
-// own headers of a matrix's data, the network's labels, the explanation and
-// the line under the policies table that counts the policies left out are
-// the engine's, in Spanish.
+// headings), the explanation of a start without a feasible decision and
+// the line that counts the policies left out, in the options' language; the
+// text report and the CSV read the report, which is always the full layout
+// in Spanish.
 //
 // A stage wider than the page is cut into parts of consecutive decisions
 // (TablaEtapa::Partes), each repeating the state column, the last one ending
@@ -145,6 +144,13 @@ std::string DocumentoLatex(const PaginaProblema& pagina, const OpcionesExportaci
                            const Hoja& hoja);
 std::string ExportarXlsx(const PaginaProblema& pagina, const OpcionesExportacion& opciones = {},
                          std::string_view fichero = {});
+
+// The page's model and data as the window's "Modelo" view shows them: its
+// title, then the HTML page's model and data sections, with the numbers
+// the page's grid holds now (engine/modelo.h); while the grid cannot be read
+// (a value missing or not a number), the model without numbers and a note
+// that says so.
+std::string ModeloHtml(const PaginaProblema& pagina, Idioma idioma);
 
 // The stage network as one <svg> element, usable inline in HTML or as an
 // SVG file, drawn from the network's geometry (engine/geometria_red.h), as

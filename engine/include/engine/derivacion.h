@@ -2,22 +2,27 @@
 // the recurrence with its numbers, the row of the next stage that supplied
 // the optimum it adds, and the input cells it used.
 //
-// For a decision cell (stage n, state row r, decision column c):
-//   loading      "f1(5, x1 = 1) = c1 + f*2(e2) = 3 + 4 = 7,  c1 = 3·1 = 3,
-//                 e2 = 5 − 2·1 = 3"
+// For a decision cell (stage n, state row r, decision column c), in one
+// notation for every kind, fₙ(eₙ, xₙ) = cₙ + f*ₙ₊₁(eₙ₊₁) and then the
+// clauses of cₙ and eₙ₊₁:
+//   loading      "f₁(5, x₁ = 1) = c₁ + f*₂(e₂) = 3 + 4 = 7,  c₁ = 3·1 = 3,
+//                 e₂ = 5 − 2·1 = 3"
 //                (the item's value times x, the free capacity less its weight
 //                times x)
-//   stagecoach   "f1(1, x1 = 3) = d(1, 3) + f*2(3) = 4 + 4 = 8"
-//   production   "f1(0, x1 = 2) = c1 + f*2(I') = 6 + 0 = 6,
-//                 c1 = M + V·x + A·I' = 3 + 1·2 + 1·1 = 6,  I' = I + x − D = 0 + 2 − 1 = 1"
+//   stagecoach   "f₁(1, x₁ = 3) = c₁ + f*₂(e₂) = 4 + 4 = 8,  c₁ = d(1, 3) = 4,
+//                 e₂ = x₁ = 3"
+//   production   "f₁(0, x₁ = 2) = c₁ + f*₂(e₂) = 6 + 0 = 6,
+//                 c₁ = M₁ + V₁·x₁ + A₁·e₂ = 3 + 1·2 + 1·1 = 6,
+//                 e₂ = e₁ + x₁ − D₁ = 0 + 2 − 1 = 1"
 // (the worked examples; each on one line).
-// Production without a setup (x = 0) writes "c1 = V·x + A·I' = ...". An
-// infeasible decision says why (the weight over the free capacity, no arc,
+// Production without a setup (x = 0) writes "c₁ = V₁·x₁ + A₁·e₂ = ...". An
+// infeasible decision says why (the weight over the free capacity, no road,
 // the inventory out of 0..W, or left after the last period); a decision
-// whose next state has no feasible decision says so. A loading decision is
+// into a state without a feasible decision (a dead end) has its real c and
+// its clauses, f*ₙ₊₁ and fₙ "-", and says why. A loading decision is
 // never over MaxN: the columns stop at min(W / Peso, MaxN). For the optimum
 // column of a row (columna 0): the row's feasible totals in column order,
-// the best and the decisions reaching it, "f*1(5) = max(7, 6) = 7, x*1 = 1"
+// the best and the decisions reaching it, "f*₁(5) = max(7, 6) = 7, x*₁ = 1"
 // (min for the stagecoach and production; at most 12 of each listed, then
 // "…"); a row without a feasible decision, or whose totals never beat the
 // optimum search's starting value, says so. Negative numbers are written
@@ -73,7 +78,11 @@ struct EntradaDerivada {
   std::string Contribucion() const;
   std::string Siguiente() const;  // f*(n+1), after an operator
   std::string Total() const;
-  // "a decision whose next state has no feasible decision".
+  // The line of a feasible decision, or of a dead end, from the kind's
+  // clauses after "cₙ = " and "eₙ₊₁ = ", each with its result
+  // (mensajes::DerivacionDecision, DerivacionSinPlan).
+  Mensaje Texto(std::string_view coste, std::string_view transicion) const;
+  // "a decision whose next state has no feasible decision", without clauses.
   Mensaje SinPlan() const;
 };
 

@@ -6,11 +6,16 @@
 // the window can select it. The texts are built here and nowhere else, so
 // this file lists every message the program can show.
 //
-// A message is a Spanish template with %1..%9 for its arguments. The window
-// translates the template (Qt Linguist finds each one by its
-// QT_TRANSLATE_NOOP mark, context "kavro::mensajes") and the arguments
-// marked as translatable (a column's name: context "kavro::textos"); the
-// headless solver, the report and the tests read the Spanish text.
+// A message is a template with %1..%9 for its arguments, written once in
+// both languages, Spanish and then English, side by side (PlantillaMensaje):
+// the window shows it in its own language, the exports in theirs
+// (Texto(Idioma)), and the headless solver, the report and the files read
+// Texto(), which is the Spanish, or the English for the few first lines of
+// errors that kavro-solve keeps in English for the scripts that read them.
+// A template given only in Spanish (Mensaje(const char*), marked
+// QT_TRANSLATE_NOOP("kavro::mensajes", ...)) still works: the window finds
+// its English in its own translation, and every other output writes it in
+// Spanish until its English is written here (a test lists such templates).
 #pragma once
 
 #include <cstdint>
@@ -18,6 +23,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/idioma.h"
 
 // Marks a text that the window translates; here it is the text itself. Qt
 // defines the same macro the same way.
@@ -29,27 +36,60 @@ namespace kavro {
 
 struct Argumento {
   std::string texto;
-  bool traducible = false;  // a fixed text of the program, such as a column's name
+  // A fixed text of the program, such as a column's name: `en` is then its
+  // English (empty when it reads the same in both languages).
+  bool traducible = false;
   // The system's reason for a failed file operation, by its errno; `texto`
   // is then its English description, the same under every locale.
   int errorSistema = 0;
+  std::string en = {};
+
+  // The argument in a language.
+  std::string_view En(Idioma idioma) const;
+};
+
+// A message's template in both languages, %1..%9 standing for the same
+// arguments in each.
+struct PlantillaMensaje {
+  // `guionEnIngles`: kavro-solve, the report and the scripts read the
+  // English (the first lines of errors kept as scripts know them); the
+  // Spanish is then the window's and the documents' alone.
+  constexpr PlantillaMensaje(const char* espanol, const char* ingles, bool guionEnIngles = false)
+      : es(espanol), en(ingles), ingles(guionEnIngles) {}
+  const char* es;
+  const char* en;
+  bool ingles;
 };
 
 class Mensaje {
  public:
   Mensaje() = default;
+  // A template written only in Spanish, for the window to translate.
   explicit Mensaje(const char* plantilla, std::vector<Argumento> argumentos = {})
-      : plantilla_(plantilla), argumentos_(std::move(argumentos)) {}
+      : es_(plantilla), argumentos_(std::move(argumentos)) {}
+  explicit Mensaje(PlantillaMensaje plantilla, std::vector<Argumento> argumentos = {})
+      : es_(plantilla.es),
+        en_(plantilla.en),
+        guionEnIngles_(plantilla.ingles),
+        argumentos_(std::move(argumentos)) {}
 
-  bool Vacio() const { return plantilla_ == nullptr; }
-  // The Spanish template, with %1..%9; "" for an empty message.
-  const char* Plantilla() const { return plantilla_ ? plantilla_ : ""; }
+  bool Vacio() const { return es_ == nullptr; }
+  // The template Texto() composes, with %1..%9; "" for an empty message.
+  const char* Plantilla() const { return guionEnIngles_ ? en_ : es_ ? es_ : ""; }
+  // The template in a language: nullptr for English when only the Spanish
+  // was written.
+  const char* PlantillaEn(Idioma idioma) const { return idioma == Idioma::En ? en_ : es_; }
   const std::vector<Argumento>& Argumentos() const { return argumentos_; }
-  // The message in Spanish.
+  // The message as scripts, the report and the files read it.
   std::string Texto() const;
+  // The message in a language (a template without its English: the
+  // Spanish).
+  std::string Texto(Idioma idioma) const;
 
  private:
-  const char* plantilla_ = nullptr;
+  const char* es_ = nullptr;
+  const char* en_ = nullptr;
+  bool guionEnIngles_ = false;
   std::vector<Argumento> argumentos_;
 };
 
@@ -97,6 +137,8 @@ int64_t Caracteres(std::string_view utf8);
 std::string_view HastaCaracteres(std::string_view utf8, size_t maximo);
 // `texto` cut to kMaximoCita characters, "…" marking the cut.
 std::string Cita(std::string_view texto);
+// An index as a formula writes it, in subscript digits: 12 gives "₁₂".
+std::string Subindice(int64_t n);
 
 namespace mensajes {
 
@@ -130,11 +172,21 @@ Mensaje LugarCargaMaxima();
 Mensaje AvisoGrafo(int ciudades);
 
 // The names of the data columns as the grids head them, for a place named
-// away from the grid (a refusal checks the numbers) or under an empty header.
-// Fixed texts of the program: the window translates them (context
-// "kavro::textos").
+// away from the grid (a refusal checks the numbers) or under an empty header,
+// in both languages.
+inline constexpr TextoBilingue kColumnasCarga[] = {
+    {"Peso", "Weight"}, {"Valor", "Value"}, {"MaxN", "MaxN"}};
+inline constexpr TextoBilingue kColumnasPlanProd[] = {{"Pn", "Pn"}, {"Dn", "Dn"}, {"Wn", "Wn"},
+                                                      {"Mn", "Mn"}, {"Vn", "Vn"}, {"An", "An"}};
+// The corners of the grids: what a data row is.
+inline constexpr TextoBilingue kEsquinaCarga{"Item", "Item"};
+inline constexpr TextoBilingue kEsquinaPlanProd{"n", "n"};
+// The Spanish names, as the grids hold them.
 std::string_view ColumnaCarga(int columna);     // 1 Peso, 2 Valor, 3 MaxN
 std::string_view ColumnaPlanProd(int columna);  // 1 Pn, 2 Dn, 3 Wn, 4 Mn, 5 Vn, 6 An
+// A fixed text of the program that a grid holds (a column's name, a
+// corner) in a language; any other text (a city's number) as it is.
+std::string_view TextoFijo(std::string_view texto, Idioma idioma);
 
 // The second line of the weight-0 errors.
 Mensaje PesaCero(int item);
@@ -166,27 +218,31 @@ Mensaje EtapaSinDecision(int etapa, std::string_view estados, int numero);
 Mensaje PlanesEnElLimite(int64_t limite);
 Mensaje RutasEnElLimite(int64_t limite);
 
-// How an entry of a stage table was computed (engine/derivacion.h). The
-// arguments are numbers and formulas of numbers, written as the derivation
-// shows them; `n` is the stage, `estado` and `x` the row's state and the
-// column's decision.
-// A feasible decision, by problem: `contribucion` and `siguiente` are the
-// entry's two terms; the loading's `valor` ("3·1 = 3") and `resto` ("5 −
-// 2·1 = 3"), the production's `coste` ("3 + 1·2 + 1·1 = 6") and `inventario`
-// ("0 + 2 − 1 = 1").
-Mensaje DerivacionCarga(int n, std::string_view estado, std::string_view x,
-                        std::string_view contribucion, std::string_view siguiente,
-                        std::string_view total, std::string_view valor, std::string_view resto);
-Mensaje DerivacionDiligencia(int n, std::string_view estado, std::string_view x,
-                             std::string_view contribucion, std::string_view siguiente,
-                             std::string_view total);
-Mensaje DerivacionPlanProd(int n, std::string_view estado, std::string_view x,
+// How an entry of a stage table was computed (engine/derivacion.h), in the
+// one notation of every kind: "fₙ(e, xₙ = x) = cₙ + f*ₙ₊₁(eₙ₊₁) = c + f =
+// total,  cₙ = <cost> = c,  eₙ₊₁ = <transition> = e'", indices as
+// subscripts. The arguments are numbers and formulas of numbers, written as
+// the derivation shows them; `n` is the stage, `estado` and `x` the row's
+// state and the column's decision; `coste` and `transicion` are the kind's
+// clauses after "cₙ = " and "eₙ₊₁ = " ("3·1 = 3" and "5 − 2·1 = 3";
+// "d(1, 3) = 4" and "x₁ = 3"; "M₁ + V₁·x₁ + A₁·e₂ = 3 + 1·2 + 1·1 = 6" and
+// "e₁ + x₁ − D₁ = 0 + 2 − 1 = 1").
+Mensaje DerivacionDecision(int n, std::string_view estado, std::string_view x,
                            std::string_view contribucion, std::string_view siguiente,
                            std::string_view total, std::string_view coste,
-                           std::string_view inventario, bool montaje);
+                           std::string_view transicion);
+// A decision into `siguiente`, a state of stage n + 1 without a feasible
+// decision (a dead end): its contribution is real, and f*ₙ₊₁, so fₙ, is "-".
+Mensaje DerivacionSinPlan(int n, std::string_view estado, std::string_view x,
+                          std::string_view contribucion, std::string_view coste,
+                          std::string_view transicion, std::string_view siguiente);
+// The same reason alone, for a kind that gives no clauses.
+Mensaje DecisionSinPlan(int n, std::string_view estado, std::string_view x,
+                        std::string_view siguiente);
 // An infeasible decision: the weight ("2·3 = 6") over the free capacity;
-// no arc between two cities; the inventory left ("0 + 0 − 1 = −1") below 0,
-// over the period's storage `almacen`, or above 0 after the last period.
+// no road between two cities; the next inventory (`inventario`, "e₁ + x₁ −
+// D₁ = 0 + 0 − 1 = −1") below 0, over the period's storage `almacen`, or
+// above 0 after the last period.
 Mensaje CargaNoCabe(int n, std::string_view estado, std::string_view x, std::string_view peso);
 Mensaje SinArco(int n, std::string_view estado, std::string_view x);
 Mensaje InventarioNegativo(int n, std::string_view estado, std::string_view x,
@@ -195,10 +251,6 @@ Mensaje InventarioSobreAlmacen(int n, std::string_view estado, std::string_view 
                                std::string_view inventario, std::string_view almacen);
 Mensaje InventarioAlFinal(int n, std::string_view estado, std::string_view x,
                           std::string_view inventario);
-// A decision whose next state (`siguiente`, at stage n + 1) has no feasible
-// decision.
-Mensaje DecisionSinPlan(int n, std::string_view estado, std::string_view x,
-                        std::string_view siguiente);
 // The optimum of a row: the feasible totals ("7, 6, 5"), the best and the
 // decisions reaching it ("1, 2"); a row without a feasible decision; a row
 // whose totals (`totales`) all stay at the optimum search's starting value
@@ -209,16 +261,34 @@ Mensaje FilaSinDecision(int n, std::string_view estado);
 Mensaje FilaEnElLimite(int n, std::string_view estado, bool maximizar, std::string_view totales,
                        std::string_view limite);
 
+// What a step of "Paso a paso" computed (engine/paso_a_paso.h). Stage `n`:
+// the recurrence it applies (`ultima`: from the boundary condition, else
+// from stage n + 1); an entry of its first row with its numbers
+// (`derivacion`, the derivation's line of state `estado`); the optimum of
+// that row kept (`optimo`, its line "f*₂(3) = max(11, 9) = 11, x*₂ = 1");
+// no state of the stage with a feasible decision.
+Mensaje PasoEtapa(int n, bool ultima);
+// `primera`: the table's first row; else the first with a feasible decision.
+Mensaje PasoEjemplo(int n, bool primera, std::string_view estado, std::string_view derivacion);
+Mensaje PasoOptimo(int n, bool maximizar, std::string_view optimo);
+Mensaje PasoSinFactibles(int n);
+// The last step: the optimum from the initial state `estado`; the policies
+// and the first's answer in the problem's terms (`respuesta`); or none.
+Mensaje PasoOptimoProblema(std::string_view estado, std::string_view optimo);
+Mensaje PasoPolitica(std::string_view decisiones, std::string_view respuesta);
+Mensaje PasoPoliticas(std::string_view total, std::string_view decisiones,
+                      std::string_view respuesta);
+Mensaje PasoSinPolitica(std::string_view estado);
+
 // Files. `codigo` is the errno of the system's reason.
 Mensaje NoSePuedeAbrir(std::string_view fichero, int codigo);
 Mensaje NoSePuedeCrear(std::string_view fichero, int codigo);
 // The system's reason for errno `codigo` in English, the same under every
 // locale (what the headless solver writes).
 std::string MotivoSistema(int codigo);
-// The same reason as a Spanish text the window translates (context
-// "kavro::sistema"), for the reasons a file operation commonly meets;
-// nullptr for any other (the window then shows the English one).
-const char* MotivoSistemaTraducible(int codigo);
+// The same reason in a language: in Spanish for the reasons a file
+// operation commonly meets, else the English one.
+std::string MotivoSistema(int codigo, Idioma idioma);
 // Only regular files are read as problems, and only up to a size.
 inline constexpr int64_t kMaximoBytesProblema = 4 * 1024 * 1024;
 Mensaje NoEsFicheroNormal(std::string_view fichero);
@@ -275,8 +345,9 @@ Mensaje GuardarCambiosPlanProd();
 Mensaje DatosCambiados();
 Mensaje GuardarRespuestas();
 
-// Report lines: part of the report, never translated.
-std::string PoliticasOmitidas(std::string_view total, int mostradas);
+// The line under the policies when only the first are listed: the report
+// writes its Spanish (Texto()), a view or a document its language's.
+Mensaje PoliticasOmitidas(std::string_view total, int mostradas);
 
 // The command-line solver: for scripts, never translated.
 std::string UsoSolve();

@@ -70,7 +70,7 @@ class Problema {
   // The grid: its data columns for `filas` data rows (a fixed number, or
   // one per row for a square matrix), and the header of column `columna`,
   // 0 being the row numbers' column. Headers are the program's own texts
-  // (translated by the window, context "kavro::textos").
+  // (engine/errores.h gives them in both languages: mensajes::TextoFijo).
   virtual int ColumnasDatos(int filas) const = 0;
   virtual std::string Cabecera(int columna) const = 0;
   // A data value as the exported data table writes it (a missing arc of
@@ -139,9 +139,12 @@ class Problema {
   // The question before a page's unsaved changes are dropped.
   virtual Mensaje PreguntaGuardar() const = 0;
 
-  // What was solved, for handouts (engine/modelo.h). By default a model in
-  // the stage tables' own letters: e, x, c and f.
-  virtual TextoModelo Modelo(Idioma idioma) const;
+  // What was solved, for handouts and the window's "Modelo" view
+  // (engine/modelo.h): with the numbers of `datos` (its DatosProblema and
+  // CargaMaxima, read from the page), or the general model when it is
+  // nullptr. By default a model in the stage tables' own letters: eₙ, xₙ, cₙ
+  // and fₙ.
+  virtual TextoModelo Modelo(Idioma idioma, const Tablero* datos) const;
   // The answer of one policy traced on `tablero` (its steps, stage 1 first)
   // in the kind's terms, its title left empty. By default each stage's
   // state, decision and contribution, and their sum.

@@ -71,6 +71,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/idioma.h"
 #include "engine/politicas.h"
 #include "engine/tablero.h"
 
@@ -218,25 +219,28 @@ class TablaEtapa {
   };
   Caracteres MedirCaracteres() const;
 
-  // The four entries of one decision, read from the tableau at once: the
-  // first Definidas() of them have a value, the rest show "-". Its cells are
-  // those of the table's layout: [k] is the k-th of AnchoGrupo().
+  // The four entries of one decision, read from the tableau at once: those
+  // Definida() have a value, the rest show "-". Its cells are those of the
+  // table's layout: [k] is the k-th of AnchoGrupo().
   class GrupoCeldas {
    public:
-    // Of the four entries: 4, 1 when no plan goes on from the state it
-    // leads to (only that state is defined), 0 for an infeasible decision.
-    int Definidas() const {
+    // Whether entry k (from 0, of the four: e, f*, c, f) has a value: all
+    // four of a feasible decision, none of an infeasible one, and e and c of
+    // a decision into a state without a feasible decision (a dead end),
+    // whose f*, and so f, is "-".
+    bool Definida(int k) const {
       switch (celda_.tipo) {
         case CeldaTabla::Tipo::Completa:
-          return kColumnasGrupo;
+          return true;
         case CeldaTabla::Tipo::SinPlan:
-          return 1;
+          return k == 0 || k == 2;
         case CeldaTabla::Tipo::Infactible:
           break;
       }
-      return 0;
+      return false;
     }
-    // The value of entry k (from 0, of the four) when k < Definidas().
+    CeldaTabla::Tipo Tipo() const { return celda_.tipo; }
+    // The value of entry k (from 0, of the four) when Definida(k).
     int64_t Valor(int k) const {
       switch (k) {
         case 0:
@@ -327,9 +331,10 @@ class TablasSolucion {
   }
   // More policies than kMaximoPoliticas: only the first are listed.
   bool Truncado() const { return pol_ && pol_->Truncado(); }
-  // "Hay N políticas óptimas; se muestran las primeras 10000", counted over
-  // the tableau (linear in its cells); empty when every policy is listed.
-  std::string LineaOmitidas() const;
+  // "Hay N políticas óptimas; se muestran las primeras 10000" (the
+  // report's line, in Spanish), or the same in a language, counted over the
+  // tableau (linear in its cells); empty when every policy is listed.
+  std::string LineaOmitidas(Idioma idioma = Idioma::Es) const;
 
  private:
   const Tablero& t_;

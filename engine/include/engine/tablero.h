@@ -14,7 +14,8 @@
 // Estado and its Contribucion; FSiguiente, Total and the marks follow from
 // stage s+1 when the cell is read. An infeasible decision (Estado
 // kInfactible) has all four undefined; a decision leading to a state of stage
-// s+1 without a feasible decision has its Estado alone. Per state the optimum
+// s+1 without a feasible decision (a dead end) has its Estado and its real
+// Contribucion, and FSiguiente and Total undefined, since f(s+1) is. Per state the optimum
 // selection keeps FOptima, the best total, and every decision that reaches it
 // (ColumnasOptimas, in column order); NumOptimas is -1 when the state has no
 // feasible decision. The initial state of every problem is the last row of
@@ -56,7 +57,7 @@ struct Entrada {
 struct CeldaTabla {
   enum class Tipo : uint8_t {
     Infactible,  // no entry defined
-    SinPlan,     // only Estado: no plan goes on from the state it reaches
+    SinPlan,     // Estado and Contribucion: no plan goes on from the state it reaches
     Completa,
   };
 
@@ -67,7 +68,7 @@ struct CeldaTabla {
 
   Entrada Estado() const { return {estado, tipo == Tipo::Infactible ? -1 : 0}; }
   Entrada FSiguiente() const { return {fsiguiente, Marca()}; }
-  Entrada Contribucion() const { return {contribucion, Marca()}; }
+  Entrada Contribucion() const { return {contribucion, tipo == Tipo::Infactible ? -1 : 0}; }
   Entrada Total() const { return {fsiguiente + contribucion, Marca()}; }
   // The optimum selection counts a cell whose Estado and Total are defined.
   bool Factible() const { return tipo == Tipo::Completa; }
@@ -326,7 +327,9 @@ inline CeldaTabla Tablero::LectorFila::operator[](int columna) const {
   if (estado == kInfactible) return {CeldaTabla::Tipo::Infactible, 0, 0, 0};
   const int r = siguiente_.Fila(estado);
   if (r < 0) return {CeldaTabla::Tipo::Completa, estado, 0, fila_.contribucion[columna - 1]};
-  if (siguiente_.optimas[r] == kSinOptima) return {CeldaTabla::Tipo::SinPlan, estado, 0, 0};
+  if (siguiente_.optimas[r] == kSinOptima) {
+    return {CeldaTabla::Tipo::SinPlan, estado, 0, fila_.contribucion[columna - 1]};
+  }
   return {CeldaTabla::Tipo::Completa, estado, siguiente_.fOptima[r],
           fila_.contribucion[columna - 1]};
 }

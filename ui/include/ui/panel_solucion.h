@@ -1,17 +1,23 @@
 // The report area of a page: the marks above it (the data changed since the
-// solve; why the start has no feasible decision) and three views of the same
-// solve, chosen by a row of buttons:
+// solve; why the start has no feasible decision) and four views, chosen by a
+// row of buttons:
 //   "Tablas"  the stage tables (VistaTablas), shown after every solve;
 //   "Texto"   the report panel (MemoInforme), the text that is copied,
 //             printed and saved;
-//   "Red"     the stage network.
+//   "Red"     the stage network;
+//   "Modelo"  the page's model with its own numbers and its data, the same
+//             text as the exports' (documents/exportar.h, ModeloHtml), read
+//             from the grid as it is now (DatosCambiados), solved or not;
+//             zoomed as the other views are ("zoom/modelo").
 // Beside them the step-by-step control: "Paso a paso" shows the backward
 // recursion a stage at a time in the tables and the network, "Anterior" and
-// "Siguiente" (or Left/Right and PageUp/PageDown while the focus is in the
-// panel) move through the steps, named beside them ("Etapa n", then
-// "Políticas"), and under them a sentence says what the step computed
-// (FrasePaso); the last step brings the policies into view. Leaving it
-// shows the whole solve again. While the tables are
+// "Siguiente" (or their keys, PageUp and PageDown, while the focus is in the
+// panel; the arrow keys keep moving between cells) move through the steps,
+// named beside them ("Etapa n", then "Políticas"), and under them a few
+// sentences say, with the stage's own numbers, how its totals were formed
+// and which of each row was kept (engine/paso_a_paso.h); the last step gives
+// the optimum and the answer in the problem's terms and brings the policies
+// into view. Leaving it shows the whole solve again. While the tables are
 // in front, "Compacta" asks for their layout (DisposicionPedida): the
 // window's one layout, which it sets on every panel (FijarDisposicion).
 //
@@ -39,6 +45,7 @@ class QAbstractButton;
 class QLabel;
 class QShortcut;
 class QStackedWidget;
+class QTextBrowser;
 class QToolButton;
 
 namespace kavro {
@@ -51,7 +58,7 @@ class VistaTablas;
 class PanelSolucion : public QWidget {
   Q_OBJECT
  public:
-  enum class Vista { Tablas = 0, Texto = 1, Red = 2 };
+  enum class Vista { Tablas = 0, Texto = 1, Red = 2, Modelo = 3 };
 
   // `sufijo` names the widgets of the page ("Carga": "MemoCarga",
   // "DesfasadoCarga", ...).
@@ -60,6 +67,7 @@ class PanelSolucion : public QWidget {
   MemoInforme* Memo() const { return memo_; }
   VistaTablas* Tablas() const { return tablas_; }
   VistaRed* Red() const { return red_; }
+  QTextBrowser* Modelo() const { return modelo_; }
   QLabel* Desfasado() const { return desfasado_; }
   QLabel* Explicacion() const { return explicacion_; }
   QAbstractButton* Boton(Vista vista) const;
@@ -73,6 +81,7 @@ class PanelSolucion : public QWidget {
   QToolButton* BotonPracticar() const { return practicar_; }
   QLabel* Puntos() const { return puntos_; }
   ControlZoom* ZoomTexto() const { return zoomTexto_; }
+  ControlZoom* ZoomModelo() const { return zoomModelo_; }
 
   void MostrarVista(Vista vista);
   Vista VistaActual() const;
@@ -80,6 +89,8 @@ class PanelSolucion : public QWidget {
   // The page's solve changed (solved, emptied, read from a file): every view
   // reads it again, the tables come to the front and step by step ends.
   void InformeCambiado();
+  // The page's grid or maximum load changed: the model reads them again.
+  void DatosCambiados();
 
   // Step by step: steps 1..N compute stages N..1, step N + 1 traces the
   // policies.
@@ -124,6 +135,7 @@ class PanelSolucion : public QWidget {
   void ActualizarControles();
   void ActualizarPuntos();
   void ActualizarFrase();
+  void ActualizarModelo();
 
   const PaginaProblema& pagina_;
   QLabel* desfasado_;
@@ -131,6 +143,8 @@ class PanelSolucion : public QWidget {
   MemoInforme* memo_;
   VistaTablas* tablas_;
   VistaRed* red_;
+  QTextBrowser* modelo_;
+  bool modeloAlDia_ = false;
   QStackedWidget* vistas_;
   std::vector<QAbstractButton*> botones_;
   QToolButton* pasoAPaso_;
@@ -141,6 +155,7 @@ class PanelSolucion : public QWidget {
   QToolButton* compacta_;
   std::vector<QShortcut*> teclasPaso_;
   ControlZoom* zoomTexto_ = nullptr;
+  ControlZoom* zoomModelo_ = nullptr;
   QToolButton* practicar_;
   QWidget* barraPractica_;
   QLabel* puntos_;

@@ -30,7 +30,6 @@ class QKeyEvent;
 
 namespace kavro {
 
-class DialogoModelo;
 class MatrizRejilla;
 class MemoInforme;
 class ModeloRejilla;
@@ -71,9 +70,6 @@ class TMainForm : public QMainWindow, public Vista {
   QLabel* MarcaDesfasado(TipoProblema tipo) const { return paginas_.at(Indice(tipo)).desfasado; }
   QLabel* Explicacion(TipoProblema tipo) const { return paginas_.at(Indice(tipo)).explicacion; }
   QMenu* MenuRecientes() const { return recientes_; }
-  // "Ayuda › Modelo del problema": the model of the page in front (null
-  // until first asked for).
-  DialogoModelo* Modelo() const { return dialogoModelo_; }
 
   // Vista
   void Habilitar(Comando comando, bool habilitado) override;
@@ -236,7 +232,6 @@ class TMainForm : public QMainWindow, public Vista {
   QAction* AyudaModelo = nullptr;
   QAction* VerDatos = nullptr;
   QAction* VerPresentacion = nullptr;
-  DialogoModelo* dialogoModelo_ = nullptr;
   QToolBar* toolBar1_ = nullptr;
   QMenu* archivoMenu_ = nullptr;
   QMenu* recientes_ = nullptr;
