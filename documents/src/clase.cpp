@@ -116,15 +116,16 @@ constexpr TextoBilingue kRellene{
 // The kind's short name in the quiz's language, as a category and a
 // question's name read it.
 std::string NombreTipoQuiz(TipoProblema tipo, Idioma idioma) {
+  if (idioma == Idioma::Es) return std::string(Descripcion(tipo).nombre);
   switch (tipo) {
     case TipoProblema::Carga:
-      return idioma == Idioma::En ? "Loading" : "Carga";
+      return "Loading";
     case TipoProblema::Diligencia:
-      return idioma == Idioma::En ? "Stagecoach" : "Diligencia";
+      return "Stagecoach";
     case TipoProblema::PlanProd:
       break;
   }
-  return idioma == Idioma::En ? "Production" : "Plan. Prod.";
+  return "Production";
 }
 
 // The category of a class's questions: the kind and a fingerprint of the

@@ -279,7 +279,7 @@ class Clase(unittest.TestCase):
             llave = registros_csv(ejecutar(os.path.join(clase, "ana", "problema.kvp"),
                                            "--format", "csv").stdout)
             _, [q] = preguntas(clase)
-            self.assertTrue(q.find("name/text").text.startswith("ana · PlanProd (seed "))
+            self.assertTrue(q.find("name/text").text.startswith("ana · Production (seed "))
             # Compact: f per decision, then f* and x* per state; the form
             # has only those columns.
             esperados = []
