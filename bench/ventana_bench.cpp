@@ -14,14 +14,18 @@
 #include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "documents/exportar.h"
 #include "ui/dialogos.h"
+#include "ui/impresora.h"
 #include "ui/memo_informe.h"
 #include "ui/panel_solucion.h"
 #include "ui/principal.h"
@@ -324,6 +328,49 @@ void TablasUnPeriodo(benchmark::State& estado) {
   });
 }
 BENCHMARK(TablasUnPeriodo)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// The printed stage tables as "Imprimir" lays them out before it draws the
+// first page: the print document parsed and paged on the printer. Ten items
+// of weight w to w + 9, up to 9 copies, in a load of 10w - 1: 10 stages of
+// 10w states and 10 decisions (w = 1000 is CargaDiezItems, 1,000,000 cells,
+// which Qt's rich text takes minutes to lay out).
+void MaquetarTablasImpresas(benchmark::State& estado) {
+  const auto w = static_cast<int>(estado.range(0));
+  auto ventana = NuevaVentana();
+  ventana->PageControl()->setCurrentIndex(static_cast<int>(T::Carga));
+  Tamano(*ventana, 10);
+  ventana->espacio().FijarCargaMaxima(T::Carga, std::to_string(10 * w - 1));
+  for (int i = 1; i <= 10; ++i) {
+    const std::string peso = std::to_string(w - 1 + i), valor = std::to_string(i);
+    Fila(*ventana, T::Carga, i, {peso.c_str(), valor.c_str(), "9"});
+  }
+  ventana->RejillaCambiada(T::Carga);
+  ventana->TBResolverClick();
+  const PaginaProblema& pagina = ventana->espacio().Pagina(T::Carga);
+  if (!pagina.Resuelto) {
+    estado.SkipWithError("the problem was not solved");
+    return;
+  }
+  const QString html = QString::fromStdString(
+      ExportarHtml(pagina, {Disposicion::Completa, ventana->IdiomaDocumentos(), true}));
+  QPrinter& impresora = ventana->Impresora();
+  impresora.setOutputFormat(QPrinter::PdfFormat);
+  std::vector<double> ms;
+  int paginas = 0;
+  QElapsedTimer reloj;
+  for (auto _ : estado) {
+    reloj.start();
+    QTextDocument documento;
+    MaquetarDocumento(documento, impresora, html);
+    paginas = documento.pageCount();
+    ms.push_back(static_cast<double>(reloj.nsecsElapsed()) / 1e6);
+  }
+  Tiempos(estado, ms);
+  estado.counters["pages"] = paginas;
+  estado.counters["cells"] = static_cast<double>(pagina.tablero.NumCeldas());
+  estado.counters["html_MB"] = static_cast<double>(html.size()) / 1e6;
+}
+BENCHMARK(MaquetarTablasImpresas)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The network view of the layered stagecoach of n cities: laying the
 // network out (ConstruirRed), building the drawing and painting it for the

@@ -56,6 +56,16 @@ constexpr std::string_view kEstiloPantalla =
     ".impresion{display:none}\n"
     "@media print{@page{size:A4;margin:15mm}body{margin:0}table.etapa{font-size:9pt}"
     ".pantalla{display:none}.impresion{display:block}}\n";
+// Qt's rich text paints a table's header again at the top of every page
+// that the table's frame reaches, its bottom margin included, while it keeps
+// only the table's top margin clear of a page's foot: a table ending there
+// pushed its header alone onto the next page, over the title that starts
+// it. A printed table ends at its last rule, never past a page's foot, and
+// the space below it is the top margin of what follows: a title, a list, or
+// a section's heading.
+constexpr std::string_view kEstiloImpresion =
+    "table{margin-bottom:0}\n"
+    "table + *,table + section h2{margin-top:2.4em}\n";
 
 // "x<sub>2</sub>"
 std::string Sub(std::string_view letra, int n) {
@@ -294,7 +304,7 @@ std::string ExportarHtml(const PaginaProblema& p, const OpcionesExportacion& opc
   s += "\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
   s += "KAVRO: " + titulo + "</title>\n<style>\n";
   s += kEstilo;
-  if (!opciones.impresion) s += kEstiloPantalla;
+  s += opciones.impresion ? kEstiloImpresion : kEstiloPantalla;
   s += "</style>\n</head>\n<body>\n<h1>" + titulo + "</h1>\n";
   if (!hoja.ficha.empty()) {
     s += "<dl class=\"ficha\">\n";

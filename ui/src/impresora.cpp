@@ -1,7 +1,9 @@
 #include "ui/impresora.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPageRanges>
 #include <QPrinter>
+#include <QTextDocument>
 
 #include "engine/errores.h"
 #include "ui/texto.h"
@@ -14,6 +16,12 @@ QFont FuenteParaImprimir(const QFont& pantalla, int puntosPorPulgada) {
                          (puntosPorPulgada > 0 ? puntosPorPulgada : 96));
   }
   return fuente;
+}
+
+void MaquetarDocumento(QTextDocument& documento, QPrinter& impresora, const QString& html) {
+  documento.documentLayout()->setPaintDevice(&impresora);
+  documento.setHtml(html);
+  documento.setPageSize(QSizeF(impresora.width(), impresora.height()));
 }
 
 PaginaImpresoraQt::PaginaImpresoraQt(QPrinter& impresora, const QFont& fuente, const QColor& color)

@@ -1,7 +1,6 @@
 // The window's answers to the workspace (Vista): what it shows of a page,
 // the questions, the file and print dialogs, the boxes and the clipboard.
 // principal.cpp builds the window and runs its commands.
-#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -392,10 +391,8 @@ bool PaginaPedida(const QPrinter& impresora, int p) {
 
 void TMainForm::ImprimirDocumento(std::string_view html) {
   QTextDocument documento;
-  documento.documentLayout()->setPaintDevice(&Impresora());
-  documento.setHtml(TextoQt(html));
-  const QSizeF hoja(Impresora().width(), Impresora().height());
-  documento.setPageSize(hoja);
+  MaquetarDocumento(documento, Impresora(), TextoQt(html));
+  const QSizeF hoja = documento.pageSize();
   std::vector<int> paginas;
   for (int p = 1; p <= documento.pageCount(); ++p) {
     if (PaginaPedida(Impresora(), p)) paginas.push_back(p);

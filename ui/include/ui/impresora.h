@@ -10,6 +10,7 @@
 #include "workspace/vista.h"
 
 class QPrinter;
+class QTextDocument;
 
 namespace kavro {
 
@@ -17,6 +18,10 @@ namespace kavro {
 // screen pixels becomes the same size in points, so that the printout does
 // not shrink to the printer's far smaller pixels.
 QFont FuenteParaImprimir(const QFont& pantalla, int puntosPorPulgada);
+
+// `html` laid out as "Imprimir" prints it: a page of the document is the
+// printer's paintable area, in its device pixels.
+void MaquetarDocumento(QTextDocument& documento, QPrinter& impresora, const QString& html);
 
 // The print job starts with the first text drawn, so that a page range that
 // holds nothing sends nothing to the printer; it throws ErrorKavro when the
