@@ -240,8 +240,8 @@ std::string PreguntaCloze(const Alumno& alumno, uint64_t semilla, const PaginaPr
     const std::string comentario =
         clase.retroalimentacion == Retroalimentacion::Veredicto
             ? TextoCloze(kIncorrecto.En(idioma))
-            : TextoCloze(
-                  Derivar(t, tabla.Etapa(), tabla.FilaTablero(fila), c.decision).Texto.Texto(idioma));
+            : TextoCloze(Derivar(t, tabla.Etapa(), tabla.FilaTablero(fila), c.decision)
+                             .Texto.Texto(idioma));
     s += "<td>{1:";
     if (esperado.guion) {
       s += "SHORTANSWER:=-";

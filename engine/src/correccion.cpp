@@ -311,8 +311,8 @@ std::optional<Correccion::OptimoPropio> Correccion::OptimoDeLaFila(int etapa, in
 
 std::optional<ValorLeido> Correccion::ValorArrastre(const Casilla& c) const {
   // A decision the key has no e for has no operands of its own.
-  if (DeDecision(c.campo) &&
-      TablaEtapa(t_, c.etapa).Leer(c.fila).Grupo(c.decision).Tipo() == CeldaTabla::Tipo::Infactible) {
+  if (DeDecision(c.campo) && TablaEtapa(t_, c.etapa).Leer(c.fila).Grupo(c.decision).Tipo() ==
+                                 CeldaTabla::Tipo::Infactible) {
     return std::nullopt;
   }
   switch (c.campo) {

@@ -441,9 +441,9 @@ class TablasTest : public QObject {
     // ones past them that the answer's lines need.
     const int todas = Modelo(T::Carga)->columnCount();
     QVERIFY(todas >= 15);
-    for (const QRect& esperado : {QRect(0, 0, 11, 1), QRect(1, 1, 4, 1), QRect(5, 1, 4, 1),
-                                  QRect(0, 10, 15, 1), QRect(9, 11, 4, 1),
-                                  QRect(0, 15, todas, 1)}) {
+    for (const QRect& esperado :
+         {QRect(0, 0, 11, 1), QRect(1, 1, 4, 1), QRect(5, 1, 4, 1), QRect(0, 10, 15, 1),
+          QRect(9, 11, 4, 1), QRect(0, 15, todas, 1)}) {
       QVERIFY2(std::find(tramos.begin(), tramos.end(), esperado) != tramos.end(),
                qPrintable(QStringLiteral("%1,%2 %3")
                               .arg(esperado.x())
