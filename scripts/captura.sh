@@ -130,12 +130,15 @@ captura C.UTF-8 "$raiz/examples/diligencia.kvd" "$raiz/docs/captura-pasos.png" F
 captura C.UTF-8 "$raiz/examples/diligencia.kvd" "$raiz/docs/captura-pasos-final.png" F5 \
   clic:1011:105 clic:1239:105 clic:1239:105 clic:1239:105
 
-# "Practicar" and its dialog accepted; stage 2 typed in (two mistakes), then
-# the total of x1 = 1 at stage 1 typed wrong, selected again, and "Pista".
-captura C.UTF-8 "$raiz/examples/mochila.kvc" "$raiz/docs/captura-practica.png" F5 \
-  clic:609:138 Return 0 Return minus Return 1 Return 0 Return minus Return 0 Return 0 Return \
-  0 Return 0 Return minus Return 0 Return 0 Return 0 Return 4 Return 4 Return 1 Return \
-  clic:542:514 6 Return clic:542:514 clic:911:162
+# "Practicar" (no solve first) and its dialog accepted as it comes (the
+# compact tables: f, f*, x*); stage 2 typed in with two mistakes, each
+# commit going on to the next empty entry; at stage 1 the total of x1 = 1
+# typed wrong, selected again, and "Pista".
+captura C.UTF-8 "$raiz/examples/mochila.kvc" "$raiz/docs/captura-practica.png" clic:664:138 \
+  Return 0 Return minus Return 0 Return 0 Return 0 Return minus Return 0 Return 0 Return \
+  0 Return minus Return 1 Return 0 Return 0 Return 4 Return 4 Return 1 Return \
+  0 Return 4 Return 4 Return 1 Return 0 Return 4 Return 4 Return 2 Return \
+  4 Return 6 Return clic:542:514 clic:910:162
 
 # Cities 6 and 8 lead nowhere: the network draws them and the arcs into them.
 "$(dirname "$kavro")/../solve/kavro-solve" --random kvd --seed 12602420112383113660 --ties 1 \
@@ -145,7 +148,7 @@ captura C.UTF-8 "$carpeta/sin-salida.kvd" "$raiz/docs/captura-red-sin-salida.png
 
 # "Compacta", then F11. Last of the window's: the layout chosen is remembered.
 captura C.UTF-8 "$raiz/tests/solve/datos/produccion-cuatro-periodos.kvp" \
-  "$raiz/docs/captura-presentacion.png" F5 clic:537:105 F11
+  "$raiz/docs/captura-presentacion.png" F5 clic:591:105 F11
 
 # A class of one: the student's sheet and its key.
 printf 'id,nombre\r\nana,Ana Pérez\r\n' > "$carpeta/lista.csv"

@@ -402,6 +402,13 @@ class AulaTest : public QObject {
       const int debajo = tabla->rowAt(fija->geometry().bottom() + 1);
       QCOMPARE(tabla->rowViewportPosition(debajo), fija->geometry().bottom() + 1);
     }
+    // At the very end the view shows the last row whole and cuts the top
+    // one: the headings still reach down to where a row starts.
+    tabla->scrollToBottom();
+    QVERIFY(fija->isVisible());
+    QVERIFY(tabla->rowViewportPosition(tabla->rowAt(0)) < 0);
+    const int debajo = tabla->rowAt(fija->geometry().bottom() + 1);
+    QCOMPARE(tabla->rowViewportPosition(debajo), fija->geometry().bottom() + 1);
     // The line under the headings ends with the table, not across the view
     // (the compact tables are narrower than it, with the grid hidden).
     ventana_->FijarDisposicionTablas(kavro::Disposicion::Compacta);

@@ -259,8 +259,12 @@ void TablaEtapas::ActualizarCabeceraFija() {
     return;
   }
   filaFija_ = titulo;
-  fija_->setGeometry(0, std::min(0, abajo - kFilasCabecera * alto), viewport()->width(),
-                     kFilasCabecera * alto);
+  // At the end of the view the top row may be cut: the headings then cover
+  // down to the next row's edge, so that no strip of a row shows under them.
+  const int cortado = std::max(0, -rowViewportPosition(arriba)) % std::max(1, alto);
+  rellenoFija_ = cortado > 0 ? alto - cortado : 0;
+  const int altura = kFilasCabecera * alto + rellenoFija_;
+  fija_->setGeometry(0, std::min(0, abajo - altura), viewport()->width(), altura);
   fija_->show();
   fija_->raise();
   fija_->update();
@@ -292,7 +296,7 @@ void TablaEtapas::PintarCabeceraFija(QPainter& pintor) {
         ancho = 0;
         for (int j = primera; j < primera + tramo->width(); ++j) ancho += columnWidth(j);
       }
-      opcion.rect = QRect(columnViewportPosition(primera), k * alto, ancho, alto);
+      opcion.rect = QRect(columnViewportPosition(primera), rellenoFija_ + k * alto, ancho, alto);
       delegado_->paint(&pintor, opcion, modelo_->index(fila, primera));
       if (modelo_->Describir(fila, primera).enTabla)
         derecha = std::max(derecha, opcion.rect.right());
@@ -322,7 +326,9 @@ bool TablaEtapas::viewportEvent(QEvent* evento) {
   const auto* ayuda = static_cast<QHelpEvent*>(evento);
   int fila = rowAt(ayuda->pos().y());
   if (fija_->isVisible() && fija_->geometry().contains(ayuda->pos())) {
-    fila = filaFija_ + (ayuda->pos().y() - fija_->y()) / verticalHeader()->defaultSectionSize();
+    const int k = (ayuda->pos().y() - fija_->y() - rellenoFija_) /
+                  std::max(1, verticalHeader()->defaultSectionSize());
+    fila = filaFija_ + std::clamp(k, 0, kFilasCabecera - 1);
   }
   const QModelIndex indice = modelo_->index(fila, columnAt(ayuda->pos().x()));
   const QString texto =

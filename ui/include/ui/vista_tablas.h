@@ -110,6 +110,9 @@ class TablaEtapas : public QTableView {
   std::vector<QRect> tramos_;
   QWidget* fija_;
   int filaFija_ = -1;
+  // The blank over the kept headings, to the next row's edge when the top
+  // row is scrolled part way (at the end of the view).
+  int rellenoFija_ = 0;
 };
 
 class VistaTablas : public QWidget {
