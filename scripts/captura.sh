@@ -21,6 +21,10 @@
 #   docs/captura-pasos-final.png  the same at its last step: the optimum and the route;
 #   docs/captura-practica.png  examples/mochila.kvc practised: stage 2 typed in, its
 #                            verdicts marked, and the hint of a wrong total of stage 1;
+#   docs/captura-compacta.png  examples/produccion.kvp in the compact tables, a total
+#                            selected;
+#   docs/captura-impresion-tablas.png  examples/diligencia.kvd printed (to PDF): its first
+#                            page;
 #   docs/captura-red-sin-salida.png  the stage network of a stagecoach with dead ends
 #                            (kavro-solve --random kvd --seed 12602420112383113660
 #                            --ties 1 --dead-ends 1), drawn with the arcs into them;
@@ -146,9 +150,19 @@ captura C.UTF-8 "$raiz/examples/mochila.kvc" "$raiz/docs/captura-practica.png" c
 captura C.UTF-8 "$carpeta/sin-salida.kvd" "$raiz/docs/captura-red-sin-salida.png" F5 \
   clic:479:105
 
+# "Compacta", and the total of x1 = 2 at stage 1 selected: its derivation.
+captura C.UTF-8 "$raiz/examples/produccion.kvp" "$raiz/docs/captura-compacta.png" F5 \
+  clic:591:105 clic:633:347
+
 # "Compacta", then F11. Last of the window's: the layout chosen is remembered.
 captura C.UTF-8 "$raiz/tests/solve/datos/produccion-cuatro-periodos.kvp" \
   "$raiz/docs/captura-presentacion.png" F5 clic:591:105 F11
+
+# Ctrl+P and the print dialog accepted: with no printer, Qt prints to
+# print.pdf in the home folder; its first page at 80 dots per inch.
+(export HOME="$carpeta" && captura C.UTF-8 "$raiz/examples/diligencia.kvd" "$carpeta/impresion.png" F5 \
+  ctrl+p Return)
+pdftoppm -r 80 -f 1 -l 1 -singlefile -png "$carpeta/print.pdf" "$raiz/docs/captura-impresion-tablas"
 
 # A class of one: the student's sheet and its key.
 printf 'id,nombre\r\nana,Ana Pérez\r\n' > "$carpeta/lista.csv"
