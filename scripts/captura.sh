@@ -168,13 +168,14 @@ pdftoppm -r 80 -f 1 -l 1 -singlefile -png "$carpeta/print.pdf" "$raiz/docs/captu
 printf 'id,nombre\r\nana,Ana Pérez\r\n' > "$carpeta/lista.csv"
 "$(dirname "$kavro")/../solve/kavro-solve" --batch "$carpeta/lista.csv" --random kvc \
   --course-key curso-2026 --out "$carpeta/clase" --ties 1 --layout compact
-# The page's head (the student, the seed) over its data and first tables; the
-# model and the legend between them are left out.
+# The page's head (the student, the seed) over its data and first tables: a
+# copy without the model and the legend between them.
 for hoja in enunciado clave; do
-  chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=900,2400 \
-    --screenshot="$carpeta/$hoja.png" "file://$carpeta/clase/ana/$hoja.html" 2>/dev/null
-  convert "$carpeta/$hoja.png" \( -clone 0 -crop 900x200+0+0 +repage \) \
-    \( -clone 0 -crop 900x900+0+1000 +repage \) -delete 0 -append "$raiz/docs/captura-$hoja.png"
+  perl -0pe 's{<section id="modelo">.*?</section>\n}{}s' "$carpeta/clase/ana/$hoja.html" \
+    > "$carpeta/clase/ana/$hoja-sin-modelo.html"
+  chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=900,1100 \
+    --screenshot="$raiz/docs/captura-$hoja.png" "file://$carpeta/clase/ana/$hoja-sin-modelo.html" \
+    2>/dev/null
   echo "Screenshot written to $raiz/docs/captura-$hoja.png"
 done
 
