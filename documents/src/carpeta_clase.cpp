@@ -11,12 +11,13 @@
 #include <cstdio>
 #include <set>
 
+#include "documents/disco.h"
 #include "engine/errores.h"
 
 namespace kavro {
 namespace {
 
-constexpr std::string_view kPrefijoTemporal = ".kavro-clase-";
+constexpr std::string_view kPrefijoClase = ".kavro-clase-";
 constexpr std::string_view kAnteriores = ".anterior";
 
 ErrorKavro Error(const std::string& texto) { return ErrorKavro(mensajes::Otro(texto)); }
@@ -43,18 +44,6 @@ std::string Padre(const std::string& ruta) {
 std::string CarpetaDeRuta(std::string_view relativa) {
   const size_t barra = relativa.find('/');
   return barra == std::string_view::npos ? std::string() : std::string(relativa.substr(0, barra));
-}
-
-int EscribirTodo(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return 0;
 }
 
 // The SHA-256 of a regular file's bytes (a link is not followed); empty when
@@ -185,7 +174,7 @@ CarpetaClase::CarpetaClase(const std::string& carpeta) : carpeta_(carpeta) {
       bool vacia = true;
       while (const dirent* e = ::readdir(d)) {
         const std::string_view nombre = e->d_name;
-        if (nombre == "." || nombre == ".." || nombre.starts_with(kPrefijoTemporal)) continue;
+        if (nombre == "." || nombre == ".." || nombre.starts_with(kPrefijoClase)) continue;
         vacia = false;
       }
       ::closedir(d);
@@ -193,7 +182,7 @@ CarpetaClase::CarpetaClase(const std::string& carpeta) : carpeta_(carpeta) {
     }
   }
   std::string plantilla =
-      Unir(nueva_ ? Padre(carpeta_) : carpeta_, std::string(kPrefijoTemporal) + "XXXXXX");
+      Unir(nueva_ ? Padre(carpeta_) : carpeta_, std::string(kPrefijoClase) + "XXXXXX");
   if (!::mkdtemp(plantilla.data())) FallarCrear(carpeta_, errno);
   temporal_ = plantilla;
   // A new class folder gets what a plain mkdir would give it, not the

@@ -72,21 +72,6 @@ class Temporal {
   std::string nombre_;
 };
 
-// Writes every byte, going on after an interruption or a short write; 0, or
-// the errno of the failure.
-int EscribirTodo(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (n == 0) return ENOSPC;  // a device that takes nothing more
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return 0;
-}
-
 // Hands what `producir` makes to `fd`; the first failure stops the writing
 // (the rest is produced but dropped) and its errno is the answer.
 int Volcar(int fd, const std::function<void(const Escritor&)>& producir) {
@@ -290,6 +275,19 @@ std::string DestinoDeEnlace(const std::string& fichero) {
 }
 
 }  // namespace
+
+int EscribirTodo(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return ENOSPC;  // a device that takes nothing more
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return 0;
+}
 
 void QuitarRestos(const std::string& carpeta) {
   DIR* lista = ::opendir(carpeta.c_str());

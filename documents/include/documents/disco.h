@@ -35,6 +35,11 @@ inline constexpr long kEdadRestos = 24 * 60 * 60;
 // the user's, with one link, last changed more than kEdadRestos ago.
 void QuitarRestos(const std::string& carpeta);
 
+// Writes every byte to `fd`, going on after an interruption or a short
+// write; 0, or the errno of the failure (ENOSPC for a device that takes
+// nothing more).
+int EscribirTodo(int fd, std::string_view bytes);
+
 // Writes what `producir` hands its writer to `fichero`, as said above, and
 // answers the seal of the file written. Throws ErrorKavro "Cannot create
 // file "NAME". REASON" (REASON the system's) on any failure, before the
